@@ -1,0 +1,73 @@
+#pragma once
+
+#include "db/rowset.h"
+#include "text/money.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+class Connection;
+
+// A read-only query bound to a connection. Open runs the statement and keeps
+// all its rows; First/Next/Eof walk the rows that pass the row filter.
+class Query
+{
+public:
+    explicit Query(Connection& connection);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    void setSql(std::string sql) { m_sql = std::move(sql); }
+    const std::string& sql() const { return m_sql; }
+    // When on, ":NAME" in the statement is a parameter; when off, a colon is an ordinary character.
+    void setParamCheck(bool on) { m_paramCheck = on; }
+    void setIntParam(const std::string& name, std::int64_t value);
+
+    // Opens the connection first when it is closed (its AfterConnect included).
+    // Throws EDatabaseError; the query then stays closed.
+    void Open();
+    void Close();
+    bool IsOpen() const { return m_rows != nullptr; }
+
+    // A client-side row filter over the stored rows; an empty function lets every row pass.
+    using RowPredicate = std::function<bool(const RowSet&, std::size_t row)>;
+    void setRowFilter(RowPredicate predicate);
+
+    void First();
+    void Next();
+    bool Eof() const;
+
+    // Fields of the current row by column name (any letter case). NULL gives "" or 0.
+    // Throws std::runtime_error for a column the result lacks.
+    std::string_view FieldText(std::string_view name) const;
+    std::int64_t FieldInt(std::string_view name) const;
+    Money FieldMoney(std::string_view name) const;
+
+    // The stored rows, shared so that a table can keep them after Close; null while closed.
+    std::shared_ptr<const RowSet> rows() const { return m_rows; }
+    // Row numbers of the passing rows, in result order.
+    const std::vector<std::uint32_t>& passingRows() const { return m_passing; }
+
+private:
+    int column(std::string_view name) const;
+    void applyFilter();
+
+    Connection& m_connection;
+    std::string m_sql;
+    bool m_paramCheck = true;
+    std::map<std::string, std::int64_t> m_intParams;
+    std::shared_ptr<const RowSet> m_rows;
+    RowPredicate m_filter;
+    std::vector<std::uint32_t> m_passing;
+    std::size_t m_position = 0;
+};
+
+} // namespace quillet

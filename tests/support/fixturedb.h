@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace quillet::test {
+
+// The finance tables as the companion application creates them, with a few of
+// its extra columns so that "SELECT *" meets columns the program ignores.
+extern const char* const FinanceSchemaSql;
+
+// A fresh finance database in a temporary folder that lives as long as the
+// test program: the schema, then the given SQL. Returns its UTF-8 path.
+std::string MakeFinanceDb(const std::string& sql);
+
+// A database file built from the given SQL alone, without the schema.
+std::string MakeDb(const std::string& sql);
+
+// A temporary folder for files a test writes; removed when the program ends.
+std::string TempDir();
+
+} // namespace quillet::test
