@@ -1,0 +1,96 @@
+#include "db/rowset.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace quillet {
+
+namespace {
+
+// Rows are packed into chunks of this size; a larger row gets a chunk of its own.
+constexpr std::size_t ChunkBytes = 4 << 20;
+constexpr std::uint32_t NullMark = 0xFFFFFFFFu;
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+void appendLength(std::string& out, std::uint32_t length)
+{
+    char bytes[sizeof length];
+    std::memcpy(bytes, &length, sizeof length);
+    out.append(bytes, sizeof length);
+}
+
+} // namespace
+
+RowSet::RowSet(std::vector<std::string> columnNames) : m_columns(std::move(columnNames)) {}
+
+int RowSet::columnIndex(std::string_view name) const
+{
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (sameName(m_columns[i], name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void RowSet::addCell(std::string_view text)
+{
+    if (text.size() >= NullMark)
+        throw std::length_error("cell text too long");
+    appendLength(m_pending, static_cast<std::uint32_t>(text.size()));
+    m_pending.append(text);
+}
+
+void RowSet::addNull()
+{
+    appendLength(m_pending, NullMark);
+}
+
+void RowSet::endRow()
+{
+    const std::size_t size = m_pending.size();
+    if (m_chunks.empty() || m_chunkSize - m_chunkUsed < size) {
+        m_chunkSize = std::max(ChunkBytes, size);
+        m_chunks.push_back(std::make_unique<char[]>(m_chunkSize));
+        m_chunkUsed = 0;
+    }
+    char* record = m_chunks.back().get() + m_chunkUsed;
+    std::memcpy(record, m_pending.data(), size);
+    m_chunkUsed += size;
+    m_rows.push_back(record);
+    m_pending.clear();
+}
+
+const char* RowSet::cell(std::size_t row, int column, std::uint32_t& length) const
+{
+    const char* p = m_rows.at(row);
+    for (int c = 0;; ++c) {
+        std::memcpy(&length, p, sizeof length);
+        p += sizeof length;
+        if (c == column)
+            return p;
+        if (length != NullMark)
+            p += length;
+    }
+}
+
+bool RowSet::isNull(std::size_t row, int column) const
+{
+    std::uint32_t length = 0;
+    cell(row, column, length);
+    return length == NullMark;
+}
+
+std::string_view RowSet::text(std::size_t row, int column) const
+{
+    std::uint32_t length = 0;
+    const char* p = cell(row, column, length);
+    return length == NullMark ? std::string_view() : std::string_view(p, length);
+}
+
+} // namespace quillet
