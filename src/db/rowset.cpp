@@ -1,6 +1,7 @@
 #include "db/rowset.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <stdexcept>
 
