@@ -3,7 +3,9 @@
 #include "db/rowset.h"
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet {
 
