@@ -1,0 +1,42 @@
+#include "report/celllook.h"
+
+#include "report/texttomoney.h"
+
+namespace quillet {
+
+namespace {
+
+constexpr int TextMargin = 2;
+
+bool IsAmountColumn(int column)
+{
+    return column == 1 || column == 2;
+}
+
+} // namespace
+
+CellLook DataCellLook(int row, int column, std::string_view text)
+{
+    CellLook look{row % 2 != 0 ? ReportColors::OddRow : ReportColors::EvenRow, ReportColors::Text,
+                  IsAmountColumn(column)};
+    if (const auto amount = TextToMoney(text))
+        look.text = *amount >= 0 ? ReportColors::NotNegative : ReportColors::Negative;
+    return look;
+}
+
+int DataTextLeft(int left, int right, int textWidth, bool rightAligned)
+{
+    return rightAligned ? right - textWidth - TextMargin : left + TextMargin;
+}
+
+int HeaderTextLeft(int left, int right, int textWidth)
+{
+    return left + (right - left - textWidth) / 2;
+}
+
+int TextTop(int top, int bottom, int textHeight)
+{
+    return top + (bottom - top - textHeight) / 2;
+}
+
+} // namespace quillet

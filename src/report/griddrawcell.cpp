@@ -1,0 +1,68 @@
+#include "report/griddrawcell.h"
+
+#include "report/celllook.h"
+#include "report/reportfont.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTableView>
+
+namespace quillet {
+
+namespace {
+
+constexpr int WidthToSpare = 4;
+
+} // namespace
+
+void WidenToFit(QHeaderView& columns, int column, int textWidth)
+{
+    if (textWidth <= columns.sectionSize(column))
+        return;
+    QMetaObject::invokeMethod(
+        &columns,
+        [&columns, column, textWidth] {
+            if (textWidth > columns.sectionSize(column))
+                columns.resizeSection(column, textWidth + WidthToSpare);
+        },
+        Qt::QueuedConnection);
+}
+
+void GridDrawCell(QPainter& painter, const QTableView& grid, int column, int row, const QRect& cell,
+                  const QString& text, bool fixed)
+{
+    painter.save();
+    painter.setFont(ReportFont(fixed));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int textWidth = metrics.horizontalAdvance(text);
+    const int right = cell.x() + cell.width();
+    const int top = TextTop(cell.y(), cell.y() + cell.height(), metrics.height());
+
+    CellLook look{ReportColors::Header, ReportColors::Text, false};
+    int left = HeaderTextLeft(cell.x(), right, textWidth);
+    if (!fixed) {
+        look = DataCellLook(row, column, text.toStdString());
+        left = DataTextLeft(cell.x(), right, textWidth, look.rightAligned);
+    }
+
+    painter.fillRect(cell, look.fill);
+    WidenToFit(*grid.horizontalHeader(), column, textWidth);
+    painter.setClipRect(cell, Qt::IntersectClip);
+    painter.setPen(look.text);
+    painter.drawText(QPoint(left, top + metrics.ascent()), text);
+    painter.restore();
+}
+
+void GridDrawSection(QPainter& painter, const QTableView& grid, int column, int row, const QRect& section,
+                     const QString& text, bool fixed, const QColor& lineColor)
+{
+    GridDrawCell(painter, grid, column, row, section.adjusted(0, 0, -1, -1), text, fixed);
+    painter.save();
+    painter.setPen(lineColor);
+    painter.drawLine(section.topRight(), section.bottomRight());
+    painter.drawLine(section.bottomLeft(), section.bottomRight());
+    painter.restore();
+}
+
+} // namespace quillet

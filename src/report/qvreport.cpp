@@ -1,0 +1,202 @@
+#include "report/qvreport.h"
+
+#include "app/dialogs.h"
+#include "report/categorycollector.h"
+#include "report/outlineshape.h"
+#include "report/reportgrid.h"
+#include "report/reportmodel.h"
+#include "report/reportstatement.h"
+#include "report/rowfilter.h"
+#include "report/totalbar.h"
+#include "text/moneytext.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace quillet {
+
+namespace {
+
+constexpr int RealAmountColumn = 2;
+
+} // namespace
+
+TQVReport::TQVReport(QWidget* owner, Connection& connection) : QFrame(owner)
+{
+    setUpView();
+    FCategories = std::make_unique<TQVRCategories>();
+    FQuery = std::make_unique<Query>(connection);
+    // The statement holds no parameters; a colon in it is plain text.
+    FQuery->setParamCheck(false);
+    FAccountQuery = std::make_unique<Query>(connection);
+    FAccounts = std::make_unique<TQVRAccounts>();
+    loadAccounts();
+}
+
+TQVReport::~TQVReport()
+{
+    delete FTotalPanel;
+    FTotalPanel = nullptr;
+    FTotalLabel = nullptr;
+    FTotalFrame = nullptr;
+    FTopLine = nullptr;
+    delete FGrid;
+    FGrid = nullptr;
+    FQuery.reset();
+    FAccountQuery.reset();
+    FAccounts.reset();
+    FCategories.reset();
+}
+
+void TQVReport::setUpView()
+{
+    // A lowered outer and a raised inner bevel.
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Sunken);
+    setLineWidth(1);
+    setMidLineWidth(0);
+
+    FGrid = new ReportGrid(this);
+    FGrid->setObjectName(QStringLiteral("FGrid"));
+    FTotalPanel = new TotalBar(this);
+    FTotalPanel->setObjectName(QStringLiteral("FTotalPanel"));
+    FTotalLabel = FTotalPanel->label();
+    FTotalLabel->setObjectName(QStringLiteral("FTotalLabel"));
+    FTotalLabel->setText(QString::fromStdString(FixedText(0, 9, 2)));
+    FTotalFrame = FTotalPanel->frame();
+    FTotalFrame->setObjectName(QStringLiteral("FTotalFrame"));
+    FTopLine = FTotalPanel->topLine();
+    FTopLine->setObjectName(QStringLiteral("FTopLine"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FGrid);
+    layout->addWidget(FTotalPanel);
+
+    connect(FGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &TQVReport::placeTotal);
+    connect(FGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TQVReport::placeTotal);
+    placeTotal();
+}
+
+void TQVReport::loadAccounts()
+{
+    FAccountQuery->setSql(std::string(OpenAccountsStatement));
+    FAccountQuery->Open();
+    for (FAccountQuery->First(); !FAccountQuery->Eof(); FAccountQuery->Next()) {
+        auto account = std::make_unique<TQVRAccount>();
+        account->AccountId = static_cast<std::int32_t>(FAccountQuery->FieldInt("ACCOUNTID"));
+        account->AccountName = std::string(FAccountQuery->FieldText("ACCOUNTNAME"));
+        account->InitialBal = FAccountQuery->FieldMoney("INITIALBAL");
+        account->CurrencyId = static_cast<std::int32_t>(FAccountQuery->FieldInt("CURRENCYID"));
+        account->Selected = false;
+        FAccounts->AddAccount(std::move(account));
+    }
+    FAccountQuery->Close();
+}
+
+void TQVReport::RunReport(DateValue startDate, DateValue endDate)
+{
+    FQuery->Close();
+    m_filterText.clear();
+    m_filtered = false;
+    FQuery->setRowFilter({});
+
+    const AccountLists lists = SelectedAccountLists(*FAccounts);
+    if (lists.from.empty()) {
+        dialogs().message(MessageKind::Information, "You have to select at least one account.");
+        return;
+    }
+    FQuery->setSql(ReportStatement(lists, startDate, endDate));
+    FQuery->Open();
+    CollectCategories(*FQuery->rows(), *FCategories);
+    FillGrid();
+    FStartDate = startDate;
+    FEndDate = endDate;
+}
+
+void TQVReport::SetFilter(const std::string& text)
+{
+    m_filtered = false;
+    m_filterText = text;
+    m_filtered = !m_filterText.empty();
+    filterAndFill();
+}
+
+void TQVReport::AddFilter(const std::string& fieldName, const std::string& value, const std::string& op)
+{
+    if (fieldName.empty() || op.empty())
+        return;
+    m_filtered = false;
+    const std::string condition = fieldName + "=" + QuoteText(value);
+    m_filterText = m_filterText.empty() ? condition : m_filterText + " " + op + " " + condition;
+    m_filtered = true;
+    filterAndFill();
+}
+
+void TQVReport::filterAndFill()
+{
+    try {
+        applyFilter();
+    } catch (const EFilterError&) {
+        // Every row passes now; the table shows them before the refusal passes on.
+        FillGrid();
+        throw;
+    }
+    FillGrid();
+}
+
+void TQVReport::applyFilter()
+{
+    // A closed query only keeps the text; the next run drops it.
+    if (!FQuery->IsOpen())
+        return;
+    if (!m_filtered) {
+        FQuery->setRowFilter({});
+        return;
+    }
+    try {
+        auto filter = std::make_shared<const RowFilter>(m_filterText, *FQuery->rows());
+        FQuery->setRowFilter(
+            [filter](const RowSet& rows, std::size_t row) { return filter->matches(rows, row); });
+    } catch (const EFilterError&) {
+        m_filtered = false;
+        FQuery->setRowFilter({});
+        throw;
+    }
+}
+
+void TQVReport::FillGrid()
+{
+    if (!FQuery->IsOpen())
+        return;
+    FTotal = FGrid->reportModel().fill(FQuery->rows(), FQuery->passingRows());
+    FTotalLabel->setText(QString::fromStdString(MoneyText(FTotal)));
+}
+
+const ReportTable& TQVReport::Table() const
+{
+    return FGrid->reportModel().table();
+}
+
+void TQVReport::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    placeTotal();
+}
+
+void TQVReport::placeTotal()
+{
+    if (!FGrid || !FTotalPanel)
+        return;
+    // A grid section ends in its grid line, so the lines on either side of the
+    // REAL AMOUNT column are the last pixels of columns 1 and 2.
+    const QPoint column =
+        FGrid->viewport()->mapTo(this, QPoint(FGrid->columnViewportPosition(RealAmountColumn), 0));
+    const int left = FTotalPanel->mapFrom(this, column).x() - 1;
+    FTotalPanel->placeTotal(left, FGrid->columnWidth(RealAmountColumn) - 1, FGrid->width());
+}
+
+} // namespace quillet

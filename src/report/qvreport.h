@@ -1,0 +1,80 @@
+#pragma once
+
+#include "db/query.h"
+#include "report/entities.h"
+#include "text/money.h"
+
+#include <QFrame>
+
+#include <memory>
+#include <string>
+
+class QLabel;
+
+namespace quillet {
+
+class Connection;
+class OutlineShape;
+class ReportGrid;
+class ReportTable;
+class TotalBar;
+
+// The report panel of one tab: its own accounts, the transaction query of its
+// last run with the row filter, the table of the rows that pass and their total.
+class TQVReport : public QFrame
+{
+    Q_OBJECT
+public:
+    // Loads the open accounts, none selected. A database failure passes out,
+    // and whatever was built is destroyed.
+    TQVReport(QWidget* owner, Connection& connection);
+    ~TQVReport() override;
+
+    // Runs the statement for the selected accounts and the dates, both included;
+    // drops the filter. With no account selected it only tells the user so.
+    void RunReport(DateValue startDate, DateValue endDate);
+
+    // Replaces the filter text and refills the table. A text that cannot be read
+    // is refused with EFilterError: filtering stays off and Filter gives that text.
+    void SetFilter(const std::string& text);
+    // Appends FieldName='Value', joined by Op to a filter already set; ignored
+    // without FieldName or Op.
+    void AddFilter(const std::string& fieldName, const std::string& value, const std::string& op);
+    const std::string& Filter() const { return m_filterText; }
+    Query& DataSet() const { return *FQuery; }
+
+    // Copies the rows that pass the filter into the table and sums their signed
+    // amounts; nothing happens while the query is closed.
+    void FillGrid();
+
+    // What the grid shows, the header row included; the CSV export writes it.
+    const ReportTable& Table() const;
+
+    std::unique_ptr<Query> FQuery;
+    std::unique_ptr<Query> FAccountQuery;
+    TotalBar* FTotalPanel = nullptr;
+    QLabel* FTotalLabel = nullptr;
+    OutlineShape* FTotalFrame = nullptr;
+    OutlineShape* FTopLine = nullptr;
+    ReportGrid* FGrid = nullptr;
+    std::unique_ptr<TQVRAccounts> FAccounts;
+    std::unique_ptr<TQVRCategories> FCategories;
+    DateValue FStartDate = 0;
+    DateValue FEndDate = 0;
+    Money FTotal = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setUpView();
+    void loadAccounts();
+    void filterAndFill();
+    void applyFilter();
+    void placeTotal();
+
+    std::string m_filterText;
+    bool m_filtered = false;
+};
+
+} // namespace quillet

@@ -1,0 +1,12 @@
+#include "report/reportfont.h"
+
+namespace quillet {
+
+QFont ReportFont(bool bold)
+{
+    QFont font(QStringLiteral("Tahoma"), 8, bold ? QFont::Bold : QFont::Normal);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace quillet

@@ -1,0 +1,53 @@
+#include "report/reportmodel.h"
+
+namespace quillet {
+
+ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+Money ReportModel::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown)
+{
+    beginResetModel();
+    try {
+        const Money total = m_table.fill(std::move(rows), std::move(shown));
+        endResetModel();
+        return total;
+    } catch (...) {
+        endResetModel();
+        throw;
+    }
+}
+
+int ReportModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_table.rowCount() - 1;
+}
+
+int ReportModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ReportTable::ColumnCount;
+}
+
+QVariant ReportModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    return QString::fromStdString(m_table.cellText(index.row() + 1, index.column()));
+}
+
+QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role != Qt::DisplayRole || section < 0 || section >= ReportTable::ColumnCount)
+        return {};
+    return QString::fromStdString(m_table.cellText(0, section));
+}
+
+Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
+} // namespace quillet

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+namespace quillet {
+
+class OutlineShape;
+
+// The bar under the report grid: the caption "Total:" at its left, the total
+// amount kept under the REAL AMOUNT column inside a frame whose top and bottom
+// fall outside the bar, and a line along its top.
+class TotalBar : public QFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int Height = 22;
+
+    explicit TotalBar(QWidget* parent = nullptr);
+
+    QLabel* label() const { return m_label; }
+    OutlineShape* frame() const { return m_frame; }
+    OutlineShape* topLine() const { return m_topLine; }
+
+    // Puts the amount at [left, left + width) and the frame's two visible
+    // lines at left and left + width + 1; the top line spans lineWidth.
+    void placeTotal(int left, int width, int lineWidth);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_label;
+    OutlineShape* m_frame;
+    OutlineShape* m_topLine;
+};
+
+} // namespace quillet
