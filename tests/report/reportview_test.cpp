@@ -1,0 +1,261 @@
+#include "reporttesting.h"
+
+#include "report/celllook.h"
+#include "report/outlineshape.h"
+#include "report/reportfont.h"
+#include "report/reportgrid.h"
+#include "report/texttomoney.h"
+#include "report/totalbar.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace quillet::test {
+namespace {
+
+struct TextToMoneyCase
+{
+    const char* symbol;
+    const char* groupMark;
+    const char* text;
+    std::optional<Money> amount;
+};
+
+TEST(TextToMoneyTest, ReadsThreeWaysOrFails)
+{
+    const TMoneyFormat saved = MoneyFormat;
+    const TextToMoneyCase cases[] = {
+        {"$", ",", "-$1,234.56", -12345600}, {"$", ",", "$0.00", 0},
+        {"$", ",", "2009", 20090000},        {"$", ",", "2009-03-01", std::nullopt},
+        {"$", ",", "", std::nullopt},        {"$", ",", "Shop", std::nullopt},
+        {"$", ",", "x12", 120000},           {"$", ",", "12x", 120000},
+        {"$", ",", "(12)", std::nullopt},    {"$", ",", "1,234.50-", std::nullopt},
+        {"$", ",", "12€", 120000},           {"EUR", ".", "1.234eur", 12340000},
+        {"", "", "1,234", std::nullopt},
+    };
+    UseDollarFormat();
+    for (const TextToMoneyCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        MoneyFormat.CurrencySymbol = c.symbol;
+        MoneyFormat.GroupMark = c.groupMark;
+        EXPECT_EQ(TextToMoney(c.text), c.amount);
+    }
+    MoneyFormat = saved;
+}
+
+std::string ColorText(const QColor& color)
+{
+    return std::to_string(color.red()) + "," + std::to_string(color.green()) + "," +
+           std::to_string(color.blue());
+}
+
+struct LookCase
+{
+    int row;
+    int column;
+    const char* text;
+    const char* look;
+};
+
+TEST(CellLookTest, ColoursByRowAndAmountAlignsAmountColumns)
+{
+    const TMoneyFormat saved = MoneyFormat;
+    UseDollarFormat();
+    const LookCase cases[] = {
+        {1, 0, "2009-03-01", "255,255,255 0,0,0 left"}, {2, 2, "-$5.00", "238,238,238 255,0,0 right"},
+        {3, 1, "$0.00", "255,255,255 0,128,0 right"},   {2, 5, "2009", "238,238,238 0,128,0 left"},
+        {1, 9, "", "255,255,255 0,0,0 left"},           {4, 2, "", "238,238,238 0,0,0 right"},
+    };
+    for (const LookCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CellLook look = DataCellLook(c.row, c.column, c.text);
+        EXPECT_EQ(ColorText(look.fill) + " " + ColorText(look.text) +
+                      (look.rightAligned ? " right" : " left"),
+                  c.look);
+    }
+    MoneyFormat = saved;
+}
+
+TEST(CellLookTest, PlacesTextTwoPixelsInOrCentred)
+{
+    EXPECT_EQ(DataTextLeft(10, 74, 30, true), 42);
+    EXPECT_EQ(DataTextLeft(10, 74, 30, false), 12);
+    EXPECT_EQ(HeaderTextLeft(0, 63, 30), 16);
+    EXPECT_EQ(HeaderTextLeft(0, 63, 70), -3);
+    EXPECT_EQ(TextTop(18, 35, 13), 20);
+    EXPECT_EQ(TextTop(0, 17, 20), -1);
+}
+
+// Reads pixels of a grabbed widget.
+class Picture
+{
+public:
+    explicit Picture(QWidget& widget) : m_image(widget.grab().toImage()) {}
+
+    std::string at(int x, int y) const { return ColorText(m_image.pixelColor(x, y)); }
+    // Whether some pixel in the rectangle is close to the colour.
+    bool has(const QRect& area, const QColor& color) const
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = m_image.pixelColor(x, y);
+                if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                        std::abs(pixel.blue() - color.blue()) <
+                    60)
+                    return true;
+            }
+        return false;
+    }
+    // The rightmost column in the rectangle with a pixel of another colour than its fill; -1 for none.
+    int lastInk(const QRect& area, const QColor& fill) const
+    {
+        for (int x = area.right(); x >= area.left(); --x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (m_image.pixelColor(x, y) != fill)
+                    return x;
+        return -1;
+    }
+
+private:
+    QImage m_image;
+};
+
+class ViewTest : public ReportTest
+{
+protected:
+    void Show(int width)
+    {
+        auto* layout = new QVBoxLayout(&m_tab);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_report);
+        m_tab.resize(width, 200);
+        m_tab.show();
+        QCoreApplication::processEvents();
+    }
+
+    // The cell of table row `row` in grid coordinates, its grid lines excluded.
+    QRect Cell(int row, int column) const
+    {
+        const ReportGrid& grid = *m_report->FGrid;
+        const int top = row == 0 ? 0 : grid.viewport()->y() + grid.rowViewportPosition(row - 1);
+        const int height = row == 0 ? grid.horizontalHeader()->height() : grid.rowHeight(row - 1);
+        return QRect(grid.columnViewportPosition(column), top, grid.columnWidth(column) - 1, height - 1);
+    }
+};
+
+TEST_F(ViewTest, DrawsHeaderRowsAndAmounts)
+{
+    MakeReport(Transactions(R"(
+        (1, 1, -1, 1, 'Withdrawal', 5, 'R', NULL, NULL, NULL, '2009-03-01'),
+        (2, 1, -1, 1, 'Deposit', 0, 'R', NULL, NULL, NULL, '2009-03-02'),
+        (3, 1, -1, 1, 'Deposit', 1, 'R', NULL, NULL, NULL, '2009-03-03'))"));
+    Select({"Cash"});
+    Run(2009, 3, 1, 2009, 3, 31);
+    Show(900);
+    // The keyboard's cell looks like any other.
+    m_report->FGrid->setFocus();
+    m_report->FGrid->setCurrentIndex(m_report->FGrid->model()->index(0, 4));
+    const Picture grid(*m_report->FGrid);
+
+    const QRect header = Cell(0, 4);
+    EXPECT_EQ(grid.at(header.left(), header.top()), "192,220,192");
+    EXPECT_EQ(grid.at(header.right() + 1, header.center().y()), "0,0,0");
+    EXPECT_EQ(grid.at(header.center().x(), header.bottom() + 1), "0,0,0");
+
+    const char* const fills[] = {"255,255,255", "238,238,238", "255,255,255"};
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        const QRect empty = Cell(row, 4);
+        EXPECT_EQ(grid.at(empty.left(), empty.top()), fills[row - 1]);
+        EXPECT_EQ(grid.at(empty.right(), empty.bottom()), fills[row - 1]);
+        EXPECT_EQ(grid.at(empty.right() + 1, empty.center().y()), "192,192,192");
+        EXPECT_EQ(grid.at(empty.center().x(), empty.bottom() + 1), "192,192,192");
+    }
+
+    const QRect negative = Cell(1, 2);
+    EXPECT_TRUE(grid.has(negative, ReportColors::Negative));
+    EXPECT_GE(grid.lastInk(negative, ReportColors::OddRow), negative.right() - 4);
+    EXPECT_LE(grid.lastInk(negative, ReportColors::OddRow), negative.right() - 2);
+    EXPECT_TRUE(grid.has(Cell(2, 2), ReportColors::NotNegative));
+    EXPECT_FALSE(grid.has(Cell(2, 2), ReportColors::Negative));
+    const QRect date = Cell(1, 0);
+    EXPECT_TRUE(grid.has(date, ReportColors::Text));
+    EXPECT_FALSE(grid.has(date, ReportColors::NotNegative));
+    EXPECT_LT(grid.lastInk(date, ReportColors::OddRow), date.right() - 2);
+    EXPECT_TRUE(grid.has(header, ReportColors::Text));
+}
+
+TEST_F(ViewTest, ColumnsWidenToDrawnTextsAndNeverNarrow)
+{
+    const std::string note = "a note far longer than the sixty-four pixels of a new column";
+    MakeReport(Transactions("(1, 1, -1, 1, 'Deposit', 1, 'R', '" + note +
+                            "', NULL, NULL, '2009-03-01'),"
+                            "(2, 1, -1, 1, 'Deposit', 1, 'R', 'short', NULL, NULL, '2009-03-02')"));
+    Select({"Cash"});
+    Run(2009, 3, 1, 2009, 3, 31);
+    Show(1400);
+    ReportGrid& grid = *m_report->FGrid;
+    EXPECT_EQ(grid.columnWidth(9), 64);
+    grid.grab();
+    QCoreApplication::processEvents();
+
+    const int noteWidth = QFontMetrics(ReportFont()).horizontalAdvance(QString::fromStdString(note));
+    EXPECT_EQ(grid.columnWidth(9), noteWidth + 4);
+    const int headerWidth = QFontMetrics(ReportFont(true)).horizontalAdvance("SUBCATEGORY");
+    EXPECT_EQ(grid.columnWidth(8), std::max(64, headerWidth + 4));
+    EXPECT_EQ(grid.columnWidth(0), 64);
+
+    Run(2009, 3, 2, 2009, 3, 2);
+    grid.grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(9), noteWidth + 4);
+}
+
+TEST_F(ViewTest, TotalStaysUnderTheRealAmountColumn)
+{
+    MakeReport("");
+    Show(300);
+    TotalBar& bar = *m_report->FTotalPanel;
+    ReportGrid& grid = *m_report->FGrid;
+    const auto place = [&] {
+        return std::to_string(m_report->FTotalLabel->x()) + "+" +
+               std::to_string(m_report->FTotalLabel->width()) + " frame " +
+               std::to_string(m_report->FTotalFrame->x()) + "+" +
+               std::to_string(m_report->FTotalFrame->width()) + " line " +
+               std::to_string(m_report->FTopLine->width());
+    };
+    EXPECT_EQ(bar.height(), 22);
+    EXPECT_EQ(place(), "127+63 frame 127+65 line " + std::to_string(grid.width()));
+
+    grid.setColumnWidth(0, 100);
+    EXPECT_EQ(place(), "163+63 frame 163+65 line " + std::to_string(grid.width()));
+    grid.setColumnWidth(2, 80);
+    EXPECT_EQ(place(), "163+79 frame 163+81 line " + std::to_string(grid.width()));
+
+    grid.horizontalScrollBar()->setValue(1);
+    EXPECT_EQ(place(), "63+79 frame 63+81 line " + std::to_string(grid.width()));
+
+    // The frame's visible lines fall on the grid lines on either side of the column.
+    const Picture picture(bar);
+    EXPECT_EQ(picture.at(63, 10), "0,0,0");
+    EXPECT_EQ(picture.at(63 + 79 + 1, 10), "0,0,0");
+    EXPECT_EQ(picture.at(62, 10), "192,220,192");
+    EXPECT_EQ(picture.at(200, 0), "0,0,0");
+    EXPECT_EQ(picture.at(200, 10), "192,220,192");
+}
+
+TEST_F(ViewTest, FirstTotalIsTheFixedZeroText)
+{
+    MoneyFormat.DecimalMark = ",";
+    MakeReport("");
+    EXPECT_EQ(m_report->FTotalLabel->text(), "     0,00");
+    EXPECT_EQ(m_report->FTotalLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+} // namespace
+} // namespace quillet::test
