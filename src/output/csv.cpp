@@ -30,8 +30,7 @@ void appendItem(std::string& out, std::string_view item)
     out.push_back('"');
 }
 
-template <class Items>
-void appendJoined(std::string& out, const Items& items)
+template <class Items> void appendJoined(std::string& out, const Items& items)
 {
     if (items.size() == 1 && std::string_view(items[0]).empty()) {
         out.append("\"\"");

@@ -88,8 +88,9 @@ int TQVRCategories::Count() const
 
 TQVRCategory* TQVRCategories::Find(std::string_view name) const
 {
-    const auto found = std::find_if(FItems.begin(), FItems.end(),
-                                    [&](const auto& category) { return category && category->CategName == name; });
+    const auto found = std::find_if(FItems.begin(), FItems.end(), [&](const auto& category) {
+        return category && category->CategName == name;
+    });
     return found == FItems.end() ? nullptr : found->get();
 }
 

@@ -41,12 +41,13 @@ public:
     // A value between apostrophes, each doubled apostrophe inside standing for one.
     std::string quotedValue()
     {
+        const std::size_t open = m_pos;
         expect('\'', "an apostrophe expected after \"=\"");
         std::string value;
         for (;;) {
             const std::size_t quote = m_text.find('\'', m_pos);
             if (quote == std::string_view::npos)
-                fail("the closing apostrophe is missing");
+                fail("no closing apostrophe for the value", open);
             value.append(m_text.substr(m_pos, quote - m_pos));
             m_pos = quote + 1;
             if (atEnd() || m_text[m_pos] != '\'')
@@ -66,10 +67,12 @@ public:
         fail("OR or AND expected");
     }
 
-    [[noreturn]] void fail(const std::string& reason) const
+    [[noreturn]] void fail(const std::string& reason) const { fail(reason, m_pos); }
+
+    [[noreturn]] void fail(const std::string& reason, std::size_t pos) const
     {
         throw EFilterError("Cannot read the filter \"" + std::string(m_text) + "\": " + reason +
-                           " at position " + std::to_string(m_pos + 1));
+                           " at position " + std::to_string(pos + 1));
     }
 
 private:
@@ -94,12 +97,13 @@ RowFilter::RowFilter(std::string_view text, const RowSet& rows)
     bool andWithPrevious = false;
     while (!reader.atEnd()) {
         const std::string_view name = reader.columnName();
+        reader.expect('=', "\"=\" expected after the column name");
+        std::string value = reader.quotedValue();
         const int column = rows.columnIndex(name);
         if (column < 0)
             throw EFilterError("Unknown column \"" + std::string(name) + "\" in the filter \"" +
                                std::string(text) + "\"");
-        reader.expect('=', "\"=\" expected after the column name");
-        m_conditions.push_back({column, reader.quotedValue(), andWithPrevious});
+        m_conditions.push_back({column, std::move(value), andWithPrevious});
         const bool blankBefore = reader.skipBlanks();
         if (reader.atEnd())
             break;

@@ -20,8 +20,12 @@ class AccountsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const auto& [id, name] : {std::pair{1, "Cash"}, {2, "épargne"}, {3, "Checking"}, {4, "CASH"},
-                                       {5, "Straße"}, {6, "Checking "}})
+        for (const auto& [id, name] : {std::pair{1, "Cash"},
+                                       {2, "épargne"},
+                                       {3, "Checking"},
+                                       {4, "CASH"},
+                                       {5, "Straße"},
+                                       {6, "Checking "}})
             ASSERT_EQ(accounts.AddAccount(MakeAccount(id, name)), id - 1);
     }
 
@@ -35,9 +39,9 @@ TEST_F(AccountsTest, FindsWholeNameIgnoringCaseFirstAddedWins)
         const char* name;
         std::int32_t expectedId; // 0: none
     } cases[] = {
-        {"Cash", 1},     {"cash", 1},         {"CASH", 1},      {"cAsH", 1},          {"ÉPARGNE", 2},
-        {"Épargne", 2},  {"epargne", 0},      {"checking", 3},  {"CHECKING ", 6},
-        {"STRAßE", 5},   {"Cas", 0},          {"Cash ", 0},     {"", 0},              {"Savings", 0},
+        {"Cash", 1},    {"cash", 1},    {"CASH", 1},     {"cAsH", 1},      {"ÉPARGNE", 2},
+        {"Épargne", 2}, {"epargne", 0}, {"checking", 3}, {"CHECKING ", 6}, {"STRAßE", 5},
+        {"Cas", 0},     {"Cash ", 0},   {"", 0},         {"Savings", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,7 +97,8 @@ TEST(CategoryTest, SubCategoriesCompareExactlyAndKeepDuplicates)
     EXPECT_EQ(category.SubCategoryCount(), 0);
     for (const char* name : {"Groceries", "Dining Out", "Groceries", "Café"})
         category.AddSubCategory(name);
-    EXPECT_EQ(category.SubCategories, (std::vector<std::string>{"Groceries", "Dining Out", "Groceries", "Café"}));
+    EXPECT_EQ(category.SubCategories,
+              (std::vector<std::string>{"Groceries", "Dining Out", "Groceries", "Café"}));
     EXPECT_EQ(category.SubCategoryCount(), 4);
     EXPECT_EQ(category.GetSubCategory(3), "Café");
 
@@ -102,8 +107,8 @@ TEST(CategoryTest, SubCategoriesCompareExactlyAndKeepDuplicates)
         const char* name;
         const char* expected;
     } cases[] = {
-        {"Groceries", "Groceries"}, {"groceries", ""}, {"GROCERIES", ""}, {"Groceries ", ""},
-        {"Dining Out", "Dining Out"}, {"CAFÉ", ""}, {"Café", "Café"}, {"", ""},
+        {"Groceries", "Groceries"},   {"groceries", ""}, {"GROCERIES", ""}, {"Groceries ", ""},
+        {"Dining Out", "Dining Out"}, {"CAFÉ", ""},      {"Café", "Café"},  {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

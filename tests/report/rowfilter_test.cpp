@@ -58,7 +58,8 @@ protected:
 
 TEST_F(RowFilterTest, KeepsRowsWhereWholeTextHolds)
 {
-    const std::string all = "w-bills t-bills d-bills w-food w-kids w-lower w-blank w-nullcat w-emptycat d-odd";
+    const std::string all =
+        "w-bills t-bills d-bills w-food w-kids w-lower w-blank w-nullcat w-emptycat d-odd";
     const struct
     {
         const char* text;
@@ -97,31 +98,38 @@ TEST_F(RowFilterTest, RefusesTextItCannotRead)
         const char* text;
         const char* message;
     } cases[] = {
-        {"CATEGNAME='Bills", "Cannot read the filter \"CATEGNAME='Bills\": the closing apostrophe is missing at "
-                             "position 17"},
-        {"CATEGNAME='Kid''s", "Cannot read the filter \"CATEGNAME='Kid''s\": the closing apostrophe is missing "
-                              "at position 18"},
-        {"CATEGNAME=Bills", "Cannot read the filter \"CATEGNAME=Bills\": an apostrophe expected after \"=\" at "
-                            "position 11"},
+        {"CATEGNAME='Bills",
+         "Cannot read the filter \"CATEGNAME='Bills\": no closing apostrophe for the value "
+         "at position 11"},
+        {"CATEGNAME='Kid''s", "Cannot read the filter \"CATEGNAME='Kid''s\": no closing apostrophe for the "
+                              "value at position 11"},
+        {"CATEGNAME=Bills",
+         "Cannot read the filter \"CATEGNAME=Bills\": an apostrophe expected after \"=\" at "
+         "position 11"},
         {"CATEGNAME 'Bills'", "Cannot read the filter \"CATEGNAME 'Bills'\": \"=\" expected after the column "
                               "name at position 10"},
         {"CATEGNAME = 'Bills'", "Cannot read the filter \"CATEGNAME = 'Bills'\": \"=\" expected after the "
                                 "column name at position 10"},
         {"='Bills'", "Cannot read the filter \"='Bills'\": a column name expected at position 1"},
         {"CATEGNAME='Bills' or TRANSCODE='Deposit'",
-         "Cannot read the filter \"CATEGNAME='Bills' or TRANSCODE='Deposit'\": OR or AND expected at position 19"},
-        {"CATEGNAME='Bills' TRANSCODE='Deposit'",
-         "Cannot read the filter \"CATEGNAME='Bills' TRANSCODE='Deposit'\": OR or AND expected at position 19"},
+         "Cannot read the filter \"CATEGNAME='Bills' or TRANSCODE='Deposit'\": OR or AND expected at "
+         "position 19"},
+        {"CATEGNAME='Bills' TRANSCODE='Deposit'", "Cannot read the filter \"CATEGNAME='Bills' "
+                                                  "TRANSCODE='Deposit'\": OR or AND expected at position 19"},
         {"CATEGNAME='Bills' XOR TRANSCODE='Deposit'",
-         "Cannot read the filter \"CATEGNAME='Bills' XOR TRANSCODE='Deposit'\": OR or AND expected at position 19"},
+         "Cannot read the filter \"CATEGNAME='Bills' XOR TRANSCODE='Deposit'\": OR or AND expected at "
+         "position 19"},
         {"CATEGNAME='Bills'AND TRANSCODE='Deposit'",
-         "Cannot read the filter \"CATEGNAME='Bills'AND TRANSCODE='Deposit'\": a blank expected before OR or AND "
+         "Cannot read the filter \"CATEGNAME='Bills'AND TRANSCODE='Deposit'\": a blank expected before OR or "
+         "AND "
          "at position 18"},
         {"CATEGNAME='Bills' ANDTRANSCODE='Deposit'",
-         "Cannot read the filter \"CATEGNAME='Bills' ANDTRANSCODE='Deposit'\": a blank expected after OR or AND "
+         "Cannot read the filter \"CATEGNAME='Bills' ANDTRANSCODE='Deposit'\": a blank expected after OR or "
+         "AND "
          "at position 22"},
-        {"CATEGNAME='Bills' AND", "Cannot read the filter \"CATEGNAME='Bills' AND\": a blank expected after OR "
-                                  "or AND at position 22"},
+        {"CATEGNAME='Bills' AND",
+         "Cannot read the filter \"CATEGNAME='Bills' AND\": a blank expected after OR "
+         "or AND at position 22"},
         {"CATEGNAME='Bills' AND ", "Cannot read the filter \"CATEGNAME='Bills' AND \": a condition expected "
                                    "after OR or AND at position 23"},
         {"OR CATEGNAME='Bills'", "Cannot read the filter \"OR CATEGNAME='Bills'\": \"=\" expected after the "
