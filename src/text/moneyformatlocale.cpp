@@ -33,14 +33,15 @@ std::string TextOr(const QString& text, const std::string& fallback)
     return text.isEmpty() ? fallback : text.toStdString();
 }
 
-// The locale's currency text of an amount with the symbol as "$", the number as "*", every run of blanks as
-// one blank and the minus sign as "-"; direction marks and the like are left out.
+// A currency text read as a money pattern, and the number of decimals it was written with.
 struct CurrencyShape
 {
     std::string pattern;
     int fractionDigits = 0;
 };
 
+// The locale's currency text of an amount with the symbol as "$", the number as "*", every run of blanks as
+// one blank and the minus sign as "-"; direction marks and the like are left out.
 CurrencyShape ShapeOf(const QLocale& locale, double amount)
 {
     const QString text = locale.toCurrencyString(amount, kSymbolStandIn);

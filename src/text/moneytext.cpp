@@ -87,7 +87,8 @@ std::string MoneyText(Money value, int width, std::optional<int> decimals)
     for (int i = r; i < kMoneyDecimals; ++i)
         divisor *= 10;
     // Unsigned arithmetic: the magnitude of the smallest Money value does not fit a Money.
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const std::uint64_t rounded = DivideHalfEven(magnitude, divisor);
     // A negative amount that rounds to zero is written without a sign.
     const bool negative = value < 0 && rounded != 0;

@@ -119,6 +119,20 @@ TEST(MoneyFormatFromLocaleTest, DatePicturesWriteWhatTheLocaleWrites)
     }
 }
 
+TEST(LoadMoneyFormatTest, ReplacesEveryFieldWithTheSystemLocale)
+{
+    TMoneyFormat changed = test::DollarFormat();
+    changed.CurrencySymbol = "XYZ";
+    changed.ShortDatePicture = "yyyy";
+    changed.MonthNames[0] = "Month one";
+    test::MoneyFormatGuard guard(changed);
+    LoadMoneyFormat();
+    const TMoneyFormat expected = MoneyFormatFromLocale(QLocale::system());
+    EXPECT_EQ(MoneyFormat.CurrencySymbol, expected.CurrencySymbol);
+    EXPECT_EQ(MoneyFormat.ShortDatePicture, expected.ShortDatePicture);
+    EXPECT_EQ(MoneyFormat.MonthNames, expected.MonthNames);
+}
+
 struct FormatCase
 {
     const char* qtFormat;
