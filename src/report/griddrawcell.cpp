@@ -2,6 +2,7 @@
 
 #include "report/celllook.h"
 #include "report/reportfont.h"
+#include "report/reportgridmetrics.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -18,13 +19,13 @@ constexpr int WidthToSpare = 4;
 
 void WidenToFit(QHeaderView& columns, int column, int textWidth)
 {
-    if (textWidth <= columns.sectionSize(column))
+    if (textWidth <= CellSize(columns.sectionSize(column)))
         return;
     QMetaObject::invokeMethod(
         &columns,
         [&columns, column, textWidth] {
-            if (textWidth > columns.sectionSize(column))
-                columns.resizeSection(column, textWidth + WidthToSpare);
+            if (textWidth > CellSize(columns.sectionSize(column)))
+                columns.resizeSection(column, SectionSize(textWidth + WidthToSpare));
         },
         Qt::QueuedConnection);
 }

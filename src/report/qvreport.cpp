@@ -4,6 +4,7 @@
 #include "report/categorycollector.h"
 #include "report/outlineshape.h"
 #include "report/reportgrid.h"
+#include "report/reportgridmetrics.h"
 #include "report/reportmodel.h"
 #include "report/reportstatement.h"
 #include "report/rowfilter.h"
@@ -191,12 +192,12 @@ void TQVReport::placeTotal()
 {
     if (!FGrid || !FTotalPanel)
         return;
-    // A grid section ends in its grid line, so the lines on either side of the
-    // REAL AMOUNT column are the last pixels of columns 1 and 2.
-    const QPoint column =
-        FGrid->viewport()->mapTo(this, QPoint(FGrid->columnViewportPosition(RealAmountColumn), 0));
-    const int left = FTotalPanel->mapFrom(this, column).x() - 1;
-    FTotalPanel->placeTotal(left, FGrid->columnWidth(RealAmountColumn) - 1, FGrid->width());
+    // The amount starts on the grid line before the REAL AMOUNT cell and is as
+    // wide as the cell. The grid has no frame and no row header: its cells
+    // start at its left edge.
+    const int left =
+        FGrid->x() - FTotalPanel->x() + FGrid->columnViewportPosition(RealAmountColumn) - GridLineWidth;
+    FTotalPanel->placeTotal(left, CellSize(FGrid->columnWidth(RealAmountColumn)), FGrid->width());
 }
 
 } // namespace quillet

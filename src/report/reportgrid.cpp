@@ -19,7 +19,7 @@ ReportGrid::ReportGrid(QWidget* parent) : QTableView(parent), m_model(new Report
 
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+    verticalHeader()->setDefaultSectionSize(SectionSize(DefaultRowHeight));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     // The cells draw their own grid lines, in the colours of header and data.

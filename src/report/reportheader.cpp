@@ -12,7 +12,7 @@ namespace quillet {
 
 ReportHeader::ReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
-    setDefaultSectionSize(DefaultColumnWidth);
+    setDefaultSectionSize(SectionSize(DefaultColumnWidth));
     setSectionResizeMode(QHeaderView::Interactive);
     setSectionsMovable(false);
     setSectionsClickable(false);
@@ -23,7 +23,7 @@ ReportHeader::ReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent
 QSize ReportHeader::sizeHint() const
 {
     QSize size = QHeaderView::sizeHint();
-    size.setHeight(DefaultRowHeight);
+    size.setHeight(SectionSize(DefaultRowHeight));
     return size;
 }
 

@@ -4,6 +4,7 @@
 #include "report/outlineshape.h"
 #include "report/reportfont.h"
 #include "report/reportgrid.h"
+#include "report/reportgridmetrics.h"
 #include "report/texttomoney.h"
 #include "report/totalbar.h"
 
@@ -111,17 +112,21 @@ public:
             }
         return false;
     }
-    // The rightmost column in the rectangle with a pixel of another colour than its fill; -1 for none.
-    int lastInk(const QRect& area, const QColor& fill) const
+    // The leftmost and rightmost columns in the rectangle with a pixel of
+    // another colour than its fill; -1 for none.
+    int firstInk(const QRect& area, const QColor& fill) const { return ink(area, fill, area.left(), 1); }
+    int lastInk(const QRect& area, const QColor& fill) const { return ink(area, fill, area.right(), -1); }
+
+private:
+    int ink(const QRect& area, const QColor& fill, int from, int step) const
     {
-        for (int x = area.right(); x >= area.left(); --x)
+        for (int x = from; x >= area.left() && x <= area.right(); x += step)
             for (int y = area.top(); y <= area.bottom(); ++y)
                 if (m_image.pixelColor(x, y) != fill)
                     return x;
         return -1;
     }
 
-private:
     QImage m_image;
 };
 
@@ -160,6 +165,9 @@ TEST_F(ViewTest, DrawsHeaderRowsAndAmounts)
     // The keyboard's cell looks like any other.
     m_report->FGrid->setFocus();
     m_report->FGrid->setCurrentIndex(m_report->FGrid->model()->index(0, 4));
+    // The first paint widens the date column to its text.
+    m_report->FGrid->grab();
+    QCoreApplication::processEvents();
     const Picture grid(*m_report->FGrid);
 
     const QRect header = Cell(0, 4);
@@ -186,7 +194,8 @@ TEST_F(ViewTest, DrawsHeaderRowsAndAmounts)
     const QRect date = Cell(1, 0);
     EXPECT_TRUE(grid.has(date, ReportColors::Text));
     EXPECT_FALSE(grid.has(date, ReportColors::NotNegative));
-    EXPECT_LT(grid.lastInk(date, ReportColors::OddRow), date.right() - 2);
+    EXPECT_GE(grid.firstInk(date, ReportColors::OddRow), date.left() + 2);
+    EXPECT_LE(grid.firstInk(date, ReportColors::OddRow), date.left() + 4);
     EXPECT_TRUE(grid.has(header, ReportColors::Text));
 }
 
@@ -200,20 +209,20 @@ TEST_F(ViewTest, ColumnsWidenToDrawnTextsAndNeverNarrow)
     Run(2009, 3, 1, 2009, 3, 31);
     Show(1400);
     ReportGrid& grid = *m_report->FGrid;
-    EXPECT_EQ(grid.columnWidth(9), 64);
+    EXPECT_EQ(grid.columnWidth(9), SectionSize(64));
     grid.grab();
     QCoreApplication::processEvents();
 
     const int noteWidth = QFontMetrics(ReportFont()).horizontalAdvance(QString::fromStdString(note));
-    EXPECT_EQ(grid.columnWidth(9), noteWidth + 4);
+    EXPECT_EQ(grid.columnWidth(9), SectionSize(noteWidth + 4));
     const int headerWidth = QFontMetrics(ReportFont(true)).horizontalAdvance("SUBCATEGORY");
-    EXPECT_EQ(grid.columnWidth(8), std::max(64, headerWidth + 4));
-    EXPECT_EQ(grid.columnWidth(0), 64);
+    EXPECT_EQ(grid.columnWidth(8), SectionSize(std::max(64, headerWidth + 4)));
+    EXPECT_EQ(grid.columnWidth(6), SectionSize(64));
 
     Run(2009, 3, 2, 2009, 3, 2);
     grid.grab();
     QCoreApplication::processEvents();
-    EXPECT_EQ(grid.columnWidth(9), noteWidth + 4);
+    EXPECT_EQ(grid.columnWidth(9), SectionSize(noteWidth + 4));
 }
 
 TEST_F(ViewTest, TotalStaysUnderTheRealAmountColumn)
@@ -230,21 +239,25 @@ TEST_F(ViewTest, TotalStaysUnderTheRealAmountColumn)
                std::to_string(m_report->FTopLine->width());
     };
     EXPECT_EQ(bar.height(), 22);
-    EXPECT_EQ(place(), "127+63 frame 127+65 line " + std::to_string(grid.width()));
+    // Cells of 64 pixels with a grid line after each: column 2 lies between the lines at 129 and 194.
+    EXPECT_EQ(place(), "129+64 frame 129+66 line " + std::to_string(grid.width()));
 
-    grid.setColumnWidth(0, 100);
-    EXPECT_EQ(place(), "163+63 frame 163+65 line " + std::to_string(grid.width()));
-    grid.setColumnWidth(2, 80);
-    EXPECT_EQ(place(), "163+79 frame 163+81 line " + std::to_string(grid.width()));
+    grid.setColumnWidth(0, SectionSize(100));
+    EXPECT_EQ(place(), "165+64 frame 165+66 line " + std::to_string(grid.width()));
+    grid.setColumnWidth(2, SectionSize(80));
+    EXPECT_EQ(place(), "165+80 frame 165+82 line " + std::to_string(grid.width()));
 
     grid.horizontalScrollBar()->setValue(1);
-    EXPECT_EQ(place(), "63+79 frame 63+81 line " + std::to_string(grid.width()));
+    EXPECT_EQ(place(), "64+80 frame 64+82 line " + std::to_string(grid.width()));
 
     // The frame's visible lines fall on the grid lines on either side of the column.
     const Picture picture(bar);
-    EXPECT_EQ(picture.at(63, 10), "0,0,0");
-    EXPECT_EQ(picture.at(63 + 79 + 1, 10), "0,0,0");
-    EXPECT_EQ(picture.at(62, 10), "192,220,192");
+    EXPECT_EQ(picture.at(64, 10), "0,0,0");
+    EXPECT_EQ(picture.at(64 + 80 + 1, 10), "0,0,0");
+    EXPECT_EQ(picture.at(63, 10), "192,220,192");
+    const Picture cells(grid);
+    EXPECT_EQ(cells.at(64, 10), "0,0,0");
+    EXPECT_EQ(cells.at(64 + 80 + 1, 10), "0,0,0");
     EXPECT_EQ(picture.at(200, 0), "0,0,0");
     EXPECT_EQ(picture.at(200, 10), "192,220,192");
 }
