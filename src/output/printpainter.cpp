@@ -1,0 +1,162 @@
+#include "output/printpainter.h"
+
+#include "output/printtextfit.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace quillet {
+
+namespace {
+
+constexpr double mm(Mm100 length)
+{
+    return length / 100.0;
+}
+
+QColor colour(Rgb rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+} // namespace
+
+void SetReportPageLayout(QPagedPaintDevice& device)
+{
+    const double margin = mm(PageMargin);
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
+}
+
+QPointF PaintOriginMm(const QPagedPaintDevice& device)
+{
+    return device.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+}
+
+QFont ReportFont(const PrintFont& font)
+{
+    // The template names the fonts of another system; these are their installed stand-ins.
+    const char* family =
+        std::strcmp(font.family, "Lucida Console") == 0 ? "DejaVu Sans Mono" : "Liberation Mono";
+    QFont result(QString::fromLatin1(family));
+    result.setStyleHint(QFont::TypeWriter);
+    result.setPointSizeF(font.points);
+    result.setBold(font.bold);
+    return result;
+}
+
+PagePainter::PagePainter(QPainter& painter, QPointF originMm)
+    : m_painter(painter), m_origin(originMm), m_xPerMm(painter.device()->logicalDpiX() / 25.4),
+      m_yPerMm(painter.device()->logicalDpiY() / 25.4)
+{
+}
+
+const PagePainter::Font& PagePainter::font(const ItemSpec& spec)
+{
+    auto found = m_fonts.find(&spec);
+    if (found == m_fonts.end()) {
+        const QFont font = ReportFont(spec.font);
+        const QFontMetricsF metrics(font, m_painter.device());
+        found = m_fonts.emplace(&spec, Font{font, metrics, metrics.height() / m_yPerMm}).first;
+    }
+    return found->second;
+}
+
+double PagePainter::widthMm(const Font& font, const QString& text) const
+{
+    return font.metrics.horizontalAdvance(text) / m_xPerMm;
+}
+
+QRectF PagePainter::device(double left, double top, double width, double height) const
+{
+    return QRectF((left - m_origin.x()) * m_xPerMm, (top - m_origin.y()) * m_yPerMm, width * m_xPerMm,
+                  height * m_yPerMm);
+}
+
+// Frame lines lie inside the box's edges and are never thinner than a device pixel.
+void PagePainter::frame(const QRectF& box, unsigned sides, Rgb rgb)
+{
+    const double x = std::max(1.0, FrameLineMm * m_xPerMm);
+    const double y = std::max(1.0, FrameLineMm * m_yPerMm);
+    const QColor c = colour(rgb);
+    if (sides & FrameLeft)
+        m_painter.fillRect(QRectF(box.left(), box.top(), x, box.height()), c);
+    if (sides & FrameTop)
+        m_painter.fillRect(QRectF(box.left(), box.top(), box.width(), y), c);
+    if (sides & FrameRight)
+        m_painter.fillRect(QRectF(box.right() - x, box.top(), x, box.height()), c);
+    if (sides & FrameBottom)
+        m_painter.fillRect(QRectF(box.left(), box.bottom() - y, box.width(), y), c);
+}
+
+void PagePainter::paint(const Page& page)
+{
+    for (const PlacedBand& band : page.bands)
+        paintBand(band);
+    const Mm100 printableWidth = PaperWidth - 2 * PageMargin;
+    const Mm100 printableHeight = PaperHeight - 2 * PageMargin;
+    frame(device(mm(PageMargin), mm(PageMargin), mm(printableWidth), mm(printableHeight)),
+          FrameLeft | FrameTop | FrameRight | FrameBottom, Silver);
+}
+
+void PagePainter::paintBand(const PlacedBand& band)
+{
+    const QRectF box = device(mm(PageMargin), mm(band.top), mm(BandWidth), mm(band.spec->height));
+    m_painter.fillRect(box, colour(band.spec->fill));
+    for (const PlacedItem& item : band.items)
+        paintItem(item);
+    frame(box, band.spec->frame, Silver);
+}
+
+void PagePainter::paintItem(const PlacedItem& item)
+{
+    const ItemSpec& spec = *item.spec;
+    const Font& f = font(spec);
+    const QString text = QString::fromUtf8(item.text);
+
+    double left = mm(item.left);
+    double width = mm(item.width);
+    if (spec.growing) {
+        width = widthMm(f, text);
+        if (spec.align == Align::Right)
+            left -= width;
+    }
+    const double top = mm(item.top);
+    const double height = mm(item.height);
+    const QRectF box = device(left, top, width, height);
+    if (spec.opaque)
+        m_painter.fillRect(box, Qt::white);
+
+    const double indentLeft = (spec.frames & FrameLeft) ? mm(FramedTextIndent) : 0.0;
+    const double indentTop = (spec.frames & FrameTop) ? mm(FramedTextIndent) : 0.0;
+    const double textLeft = left + indentLeft;
+    const double textWidth = width - indentLeft;
+    // Only whole lines are drawn.
+    const int maxLines = static_cast<int>(std::floor((height - indentTop) / f.heightMm + 1e-9));
+    const QStringList lines =
+        spec.growing ? QStringList{text}
+                     : WrapText(text, textWidth, maxLines, [&](const QString& s) { return widthMm(f, s); });
+
+    m_painter.setFont(f.font);
+    m_painter.setPen(colour(item.colour));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const double lineWidth = widthMm(f, lines[i]);
+        double x = textLeft;
+        if (spec.align == Align::Right)
+            x = left + width - lineWidth;
+        else if (spec.align == Align::Centre)
+            x = textLeft + (textWidth - lineWidth) / 2;
+        const QRectF line = device(x, top + indentTop + i * f.heightMm, lineWidth, f.heightMm);
+        m_painter.drawText(QPointF(line.left(), line.top() + f.metrics.ascent()), lines[i]);
+    }
+    frame(box, spec.frames, spec.frameColour);
+}
+
+} // namespace quillet
