@@ -31,8 +31,9 @@ public:
     void setParamCheck(bool on) { m_paramCheck = on; }
     void setIntParam(const std::string& name, std::int64_t value);
 
-    // Opens the connection first when it is closed (its AfterConnect included).
-    // Throws EDatabaseError; the query then stays closed.
+    // Does nothing when open. Opens the connection first when it is closed (its
+    // AfterConnect included). Throws EDatabaseError; the query then stays closed.
+    // A statement that would write to the database is refused.
     void Open();
     void Close();
     bool IsOpen() const { return m_rows != nullptr; }
@@ -60,7 +61,8 @@ private:
     int column(std::string_view name) const;
     void applyFilter();
 
-    Connection& m_connection;
+    friend class Connection;
+    Connection* m_connection; // null once the connection is gone
     std::string m_sql;
     bool m_paramCheck = true;
     std::map<std::string, std::int64_t> m_intParams;
