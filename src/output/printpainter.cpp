@@ -115,46 +115,64 @@ void PagePainter::paintBand(const PlacedBand& band)
     frame(box, band.spec->frame, Silver);
 }
 
+namespace {
+
+double indentLeft(const ItemSpec& spec)
+{
+    return (spec.frames & FrameLeft) ? mm(FramedTextIndent) : 0.0;
+}
+
+double indentTop(const ItemSpec& spec)
+{
+    return (spec.frames & FrameTop) ? mm(FramedTextIndent) : 0.0;
+}
+
+} // namespace
+
+QStringList PagePainter::lines(const PlacedItem& item)
+{
+    const ItemSpec& spec = *item.spec;
+    const QString text = QString::fromUtf8(item.text);
+    if (spec.growing)
+        return {text};
+    const Font& f = font(spec);
+    const int maxLines =
+        static_cast<int>(std::floor((mm(item.height) - indentTop(spec)) / f.heightMm + 1e-9));
+    return WrapText(text, mm(item.width) - indentLeft(spec), maxLines,
+                    [&](const QString& s) { return widthMm(f, s); });
+}
+
 void PagePainter::paintItem(const PlacedItem& item)
 {
     const ItemSpec& spec = *item.spec;
     const Font& f = font(spec);
-    const QString text = QString::fromUtf8(item.text);
+    const QStringList shown = lines(item);
 
     double left = mm(item.left);
     double width = mm(item.width);
     if (spec.growing) {
-        width = widthMm(f, text);
+        width = widthMm(f, shown.value(0));
         if (spec.align == Align::Right)
             left -= width;
     }
     const double top = mm(item.top);
-    const double height = mm(item.height);
-    const QRectF box = device(left, top, width, height);
+    const QRectF box = device(left, top, width, mm(item.height));
     if (spec.opaque)
         m_painter.fillRect(box, Qt::white);
 
-    const double indentLeft = (spec.frames & FrameLeft) ? mm(FramedTextIndent) : 0.0;
-    const double indentTop = (spec.frames & FrameTop) ? mm(FramedTextIndent) : 0.0;
-    const double textLeft = left + indentLeft;
-    const double textWidth = width - indentLeft;
-    // Only whole lines are drawn.
-    const int maxLines = static_cast<int>(std::floor((height - indentTop) / f.heightMm + 1e-9));
-    const QStringList lines =
-        spec.growing ? QStringList{text}
-                     : WrapText(text, textWidth, maxLines, [&](const QString& s) { return widthMm(f, s); });
-
+    const double textLeft = left + indentLeft(spec);
+    const double textWidth = width - indentLeft(spec);
     m_painter.setFont(f.font);
     m_painter.setPen(colour(item.colour));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const double lineWidth = widthMm(f, lines[i]);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const double lineWidth = widthMm(f, shown[i]);
         double x = textLeft;
         if (spec.align == Align::Right)
             x = left + width - lineWidth;
         else if (spec.align == Align::Centre)
             x = textLeft + (textWidth - lineWidth) / 2;
-        const QRectF line = device(x, top + indentTop + i * f.heightMm, lineWidth, f.heightMm);
-        m_painter.drawText(QPointF(line.left(), line.top() + f.metrics.ascent()), lines[i]);
+        const QRectF line = device(x, top + indentTop(spec) + i * f.heightMm, lineWidth, f.heightMm);
+        m_painter.drawText(QPointF(line.left(), line.top() + f.metrics.ascent()), shown[i]);
     }
     frame(box, spec.frames, spec.frameColour);
 }

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 
 #include <unordered_map>
 
@@ -31,6 +32,9 @@ public:
     PagePainter(QPainter& painter, QPointF originMm);
     // Draws on the current sheet; the caller starts new sheets.
     void paint(const Page& page);
+    // The lines of an item's text that are drawn: a growing item's whole text, or
+    // as many wrapped lines as fit whole into a fixed item's box.
+    QStringList lines(const PlacedItem& item);
 
 private:
     struct Font
