@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScreen>
 
 namespace quillet {
 
@@ -64,6 +65,8 @@ void ShowPrintPreview(TfrmPrint& form)
 
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(QString::fromLatin1(ReportTitle));
+    // The screen's size as well, for a desktop whose window manager ignores the maximised state.
+    dialog.setGeometry(dialog.screen()->availableGeometry());
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &form,
                      [&form](QPrinter* target) { form.Render(*target); });
