@@ -64,7 +64,7 @@ private:
             m_stopped = true;
     }
 
-    void place(const BandSpec& band, std::optional<std::size_t> row = std::nullopt)
+    void place(const TemplateBand& band, std::optional<std::size_t> row = std::nullopt)
     {
         if (!m_open) {
             beginPage();
@@ -77,32 +77,32 @@ private:
         put(band, row);
     }
 
-    void put(const BandSpec& band, std::optional<std::size_t> row = std::nullopt)
+    void put(const TemplateBand& band, std::optional<std::size_t> row = std::nullopt)
     {
         PlacedBand& placed = m_page.bands.emplace_back();
-        placed.spec = &band;
+        placed.design = &band;
         placed.top = m_position;
         placed.items.reserve(band.items.size());
-        for (const ItemSpec& spec : band.items) {
+        for (const TemplateItem& design : band.items) {
             PlacedItem& item = placed.items.emplace_back();
-            item.spec = &spec;
-            item.left = PageMargin + spec.left;
-            item.top = m_position + spec.top;
-            item.width = spec.width;
-            item.height = spec.height;
-            item.text = text(spec, row);
-            if (spec.source == ItemSource::Field && spec.column == PrintColumn::Realamount &&
+            item.design = &design;
+            item.left = PageMargin + design.left;
+            item.top = m_position + design.top;
+            item.width = design.width;
+            item.height = design.height;
+            item.text = text(design, row);
+            if (design.source == ItemSource::Field && design.column == PrintColumn::Realamount &&
                 !item.text.empty())
                 qrTextRealamountPrint(item.text, item.colour);
         }
         m_position += band.height;
     }
 
-    std::string text(const ItemSpec& spec, std::optional<std::size_t> row) const
+    std::string text(const TemplateItem& design, std::optional<std::size_t> row) const
     {
-        switch (spec.source) {
+        switch (design.source) {
         case ItemSource::Caption:
-            return spec.caption;
+            return design.caption;
         case ItemSource::Title:
             return m_texts.title;
         case ItemSource::Total:
@@ -116,7 +116,7 @@ private:
         case ItemSource::PageNumber:
             return IntegerText(m_page.number);
         case ItemSource::Field:
-            return row ? std::string(m_rows.cell(*row, spec.column)) : std::string();
+            return row ? std::string(m_rows.cell(*row, design.column)) : std::string();
         }
         return {};
     }

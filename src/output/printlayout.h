@@ -15,8 +15,8 @@ class PrintRows;
 // An item with its text, placed on the paper (positions from the paper's top-left corner).
 struct PlacedItem
 {
-    const ItemSpec* spec = nullptr;
-    // A growing item has no width here: left is its anchored edge (see ItemSpec).
+    const TemplateItem* design = nullptr;
+    // A growing item has no width here: left is its anchored edge (see TemplateItem).
     Mm100 left = 0;
     Mm100 top = 0;
     Mm100 width = 0;
@@ -27,7 +27,7 @@ struct PlacedItem
 
 struct PlacedBand
 {
-    const BandSpec* spec = nullptr;
+    const TemplateBand* design = nullptr;
     Mm100 top = 0; // from the top of the paper; the band starts at the left margin
     std::vector<PlacedItem> items;
 };

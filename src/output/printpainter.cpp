@@ -26,6 +26,17 @@ QColor colour(Rgb rgb)
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
+// Text inside a top or left frame line starts a little further in.
+double indentLeft(const TemplateItem& design)
+{
+    return (design.frames & FrameLeft) ? mm(FramedTextIndent) : 0.0;
+}
+
+double indentTop(const TemplateItem& design)
+{
+    return (design.frames & FrameTop) ? mm(FramedTextIndent) : 0.0;
+}
+
 } // namespace
 
 void SetReportPageLayout(QPagedPaintDevice& device)
@@ -58,13 +69,13 @@ PagePainter::PagePainter(QPainter& painter, QPointF originMm)
 {
 }
 
-const PagePainter::Font& PagePainter::font(const ItemSpec& spec)
+const PagePainter::Font& PagePainter::font(const TemplateItem& design)
 {
-    auto found = m_fonts.find(&spec);
+    auto found = m_fonts.find(&design);
     if (found == m_fonts.end()) {
-        const QFont font = ReportFont(spec.font);
+        const QFont font = ReportFont(design.font);
         const QFontMetricsF metrics(font, m_painter.device());
-        found = m_fonts.emplace(&spec, Font{font, metrics, metrics.height() / m_yPerMm}).first;
+        found = m_fonts.emplace(&design, Font{font, metrics, metrics.height() / m_yPerMm}).first;
     }
     return found->second;
 }
@@ -108,73 +119,59 @@ void PagePainter::paint(const Page& page)
 
 void PagePainter::paintBand(const PlacedBand& band)
 {
-    const QRectF box = device(mm(PageMargin), mm(band.top), mm(BandWidth), mm(band.spec->height));
-    m_painter.fillRect(box, colour(band.spec->fill));
+    const QRectF box = device(mm(PageMargin), mm(band.top), mm(BandWidth), mm(band.design->height));
+    m_painter.fillRect(box, colour(band.design->fill));
     for (const PlacedItem& item : band.items)
         paintItem(item);
-    frame(box, band.spec->frame, Silver);
+    frame(box, band.design->frame, Silver);
 }
-
-namespace {
-
-double indentLeft(const ItemSpec& spec)
-{
-    return (spec.frames & FrameLeft) ? mm(FramedTextIndent) : 0.0;
-}
-
-double indentTop(const ItemSpec& spec)
-{
-    return (spec.frames & FrameTop) ? mm(FramedTextIndent) : 0.0;
-}
-
-} // namespace
 
 QStringList PagePainter::lines(const PlacedItem& item)
 {
-    const ItemSpec& spec = *item.spec;
+    const TemplateItem& design = *item.design;
     const QString text = QString::fromUtf8(item.text);
-    if (spec.growing)
+    if (design.growing)
         return {text};
-    const Font& f = font(spec);
+    const Font& f = font(design);
     const int maxLines =
-        static_cast<int>(std::floor((mm(item.height) - indentTop(spec)) / f.heightMm + 1e-9));
-    return WrapText(text, mm(item.width) - indentLeft(spec), maxLines,
+        static_cast<int>(std::floor((mm(item.height) - indentTop(design)) / f.heightMm + 1e-9));
+    return WrapText(text, mm(item.width) - indentLeft(design), maxLines,
                     [&](const QString& s) { return widthMm(f, s); });
 }
 
 void PagePainter::paintItem(const PlacedItem& item)
 {
-    const ItemSpec& spec = *item.spec;
-    const Font& f = font(spec);
+    const TemplateItem& design = *item.design;
+    const Font& f = font(design);
     const QStringList shown = lines(item);
 
     double left = mm(item.left);
     double width = mm(item.width);
-    if (spec.growing) {
+    if (design.growing) {
         width = widthMm(f, shown.value(0));
-        if (spec.align == Align::Right)
+        if (design.align == Align::Right)
             left -= width;
     }
     const double top = mm(item.top);
     const QRectF box = device(left, top, width, mm(item.height));
-    if (spec.opaque)
+    if (design.opaque)
         m_painter.fillRect(box, Qt::white);
 
-    const double textLeft = left + indentLeft(spec);
-    const double textWidth = width - indentLeft(spec);
+    const double textLeft = left + indentLeft(design);
+    const double textWidth = width - indentLeft(design);
     m_painter.setFont(f.font);
     m_painter.setPen(colour(item.colour));
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const double lineWidth = widthMm(f, shown[i]);
         double x = textLeft;
-        if (spec.align == Align::Right)
+        if (design.align == Align::Right)
             x = left + width - lineWidth;
-        else if (spec.align == Align::Centre)
+        else if (design.align == Align::Centre)
             x = textLeft + (textWidth - lineWidth) / 2;
-        const QRectF line = device(x, top + indentTop(spec) + i * f.heightMm, lineWidth, f.heightMm);
+        const QRectF line = device(x, top + indentTop(design) + i * f.heightMm, lineWidth, f.heightMm);
         m_painter.drawText(QPointF(line.left(), line.top() + f.metrics.ascent()), shown[i]);
     }
-    frame(box, spec.frames, spec.frameColour);
+    frame(box, design.frames, design.frameColour);
 }
 
 } // namespace quillet

@@ -44,7 +44,7 @@ private:
         double heightMm;
     };
 
-    const Font& font(const ItemSpec& spec);
+    const Font& font(const TemplateItem& design);
     double widthMm(const Font& font, const QString& text) const;
     QRectF device(double left, double top, double width, double height) const;
     void frame(const QRectF& box, unsigned sides, Rgb colour);
@@ -55,7 +55,7 @@ private:
     QPointF m_origin;
     double m_xPerMm;
     double m_yPerMm;
-    std::unordered_map<const ItemSpec*, Font> m_fonts;
+    std::unordered_map<const TemplateItem*, Font> m_fonts;
 };
 
 } // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "output/printtemplate.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -19,15 +19,15 @@ constexpr PrintFont LucidaConsole12{"Lucida Console", 12, false};
 constexpr Mm100 CellTop = 53;
 constexpr Mm100 CellHeight = 450;
 
-ItemSpec growing(const char* name, ItemSource source, const char* caption, Mm100 edge, Mm100 top,
-                 Mm100 height, Align align, PrintFont font)
+TemplateItem growing(const char* name, ItemSource source, const char* caption, Mm100 edge, Mm100 top,
+                     Mm100 height, Align align, PrintFont font)
 {
     return {name, source,    caption, PrintColumn::Transdate, edge, top, 0, height, align, font, true,
             true, FrameNone, Black};
 }
 
-ItemSpec columnLabel(const char* name, const char* caption, Mm100 left, Mm100 width, Align align,
-                     unsigned frames)
+TemplateItem columnLabel(const char* name, const char* caption, Mm100 left, Mm100 width, Align align,
+                         unsigned frames)
 {
     return {name,    ItemSource::Caption,
             caption, PrintColumn::Transdate,
@@ -38,13 +38,14 @@ ItemSpec columnLabel(const char* name, const char* caption, Mm100 left, Mm100 wi
             frames,  White};
 }
 
-ItemSpec field(const char* name, PrintColumn column, Mm100 left, Mm100 width, Align align, unsigned frames)
+TemplateItem field(const char* name, PrintColumn column, Mm100 left, Mm100 width, Align align,
+                   unsigned frames)
 {
     return {name,  ItemSource::Field, "",    column, left,   CellTop, width, CellHeight,
             align, CourierNew8,       false, true,   frames, Silver};
 }
 
-ItemSpec summaryLabel(const char* name, ItemSource source, const char* caption, Mm100 left, Mm100 width)
+TemplateItem summaryLabel(const char* name, ItemSource source, const char* caption, Mm100 left, Mm100 width)
 {
     return {name,      source,     caption,      PrintColumn::Transdate, left,  CellTop,
             width,     CellHeight, Align::Right, CourierNew9Bold,        false, false,
@@ -53,19 +54,19 @@ ItemSpec summaryLabel(const char* name, ItemSource source, const char* caption, 
 
 } // namespace
 
-const std::array<BandSpec, 6>& ReportBands()
+const std::array<TemplateBand, 6>& ReportBands()
 {
-    static const std::array<BandSpec, 6> bands = {
-        BandSpec{"PageHeaderBand1",
-                 BandKind::PageHeader,
-                 1058,
-                 White,
-                 FrameNone,
-                 {growing("qrlblPageHeader", ItemSource::Caption, ReportTitle, 212, 317, 582, Align::Left,
-                          LucidaConsole12),
-                  {"qrSysDate", ItemSource::DateTime, "", PrintColumn::Transdate, 19050, 212, 8520, 582,
-                   Align::Right, CourierNew8, false, true, FrameNone, Black}}},
-        BandSpec{
+    static const std::array<TemplateBand, 6> bands = {
+        TemplateBand{"PageHeaderBand1",
+                     BandKind::PageHeader,
+                     1058,
+                     White,
+                     FrameNone,
+                     {growing("qrlblPageHeader", ItemSource::Caption, ReportTitle, 212, 317, 582, Align::Left,
+                              LucidaConsole12),
+                      {"qrSysDate", ItemSource::DateTime, "", PrintColumn::Transdate, 19050, 212, 8520, 582,
+                       Align::Right, CourierNew8, false, true, FrameNone, Black}}},
+        TemplateBand{
             "TitleBand1",
             BandKind::Title,
             1058,
@@ -75,21 +76,21 @@ const std::array<BandSpec, 6>& ReportBands()
              growing("QRLabel10", ItemSource::Caption, "Number of transactions:", 19579, 265, 450,
                      Align::Left, CourierNew10),
              growing("QRSysData1", ItemSource::RowCount, "", 24553, 265, 450, Align::Left, CourierNew10)}},
-        BandSpec{"ColumnHeaderBand1",
-                 BandKind::ColumnHeader,
-                 529,
-                 Silver,
-                 FrameNone,
-                 {columnLabel("QRLabel1", "Date", 53, 2011, Align::Centre, FrameRight),
-                  columnLabel("QRLabel2", "Amount", 2090, 2249, Align::Centre, FrameNone),
-                  columnLabel("QRLabel3", "Code", 4419, 2011, Align::Centre, FrameLeft | FrameRight),
-                  columnLabel("QRLabel4", "From Acc.", 6482, 2646, Align::Centre, FrameRight),
-                  columnLabel("QRLabel5", "To Acc.", 9181, 2646, Align::Centre, FrameRight),
-                  columnLabel("QRLabel6", "Payee", 11880, 2646, Align::Centre, FrameRight),
-                  columnLabel("QRLabel7", "Category", 14605, 2646, Align::Centre, FrameRight),
-                  columnLabel("QRLabel8", "Sub Categ.", 17330, 2646, Align::Centre, FrameRight),
-                  columnLabel("QRLabel9", "Notes", 20055, 2011, Align::Left, FrameNone)}},
-        BandSpec{
+        TemplateBand{"ColumnHeaderBand1",
+                     BandKind::ColumnHeader,
+                     529,
+                     Silver,
+                     FrameNone,
+                     {columnLabel("QRLabel1", "Date", 53, 2011, Align::Centre, FrameRight),
+                      columnLabel("QRLabel2", "Amount", 2090, 2249, Align::Centre, FrameNone),
+                      columnLabel("QRLabel3", "Code", 4419, 2011, Align::Centre, FrameLeft | FrameRight),
+                      columnLabel("QRLabel4", "From Acc.", 6482, 2646, Align::Centre, FrameRight),
+                      columnLabel("QRLabel5", "To Acc.", 9181, 2646, Align::Centre, FrameRight),
+                      columnLabel("QRLabel6", "Payee", 11880, 2646, Align::Centre, FrameRight),
+                      columnLabel("QRLabel7", "Category", 14605, 2646, Align::Centre, FrameRight),
+                      columnLabel("QRLabel8", "Sub Categ.", 17330, 2646, Align::Centre, FrameRight),
+                      columnLabel("QRLabel9", "Notes", 20055, 2011, Align::Left, FrameNone)}},
+        TemplateBand{
             "DetailBand1",
             BandKind::Detail,
             529,
@@ -105,26 +106,27 @@ const std::array<BandSpec, 6>& ReportBands()
              field("qrTextCategname", PrintColumn::Categname, 14605, 2646, Align::Left, FrameRight),
              field("qrTextSubcategname", PrintColumn::Subcategname, 17330, 2646, Align::Left, FrameRight),
              field("qrTextNotes", PrintColumn::Notes, 20055, 7488, Align::Left, FrameNone)}},
-        BandSpec{"SummaryBand1",
-                 BandKind::Summary,
-                 529,
-                 MoneyGreen,
-                 FrameBottom,
-                 {summaryLabel("QRLabel11", ItemSource::Caption, "Total:", 53, 2011),
-                  summaryLabel("qrlblTotal", ItemSource::Total, "", 2090, 2249)}},
-        BandSpec{"PageFooterBand1",
-                 BandKind::PageFooter,
-                 529,
-                 White,
-                 FrameTop,
-                 {growing("QRExpr1", ItemSource::PageNumber, "", 24739, 53, 423, Align::Right, CourierNew8),
-                  growing("qrlblNumOfPages", ItemSource::NumOfPages, "", 24765, 53, 423, Align::Left,
-                          CourierNew8)}},
+        TemplateBand{"SummaryBand1",
+                     BandKind::Summary,
+                     529,
+                     MoneyGreen,
+                     FrameBottom,
+                     {summaryLabel("QRLabel11", ItemSource::Caption, "Total:", 53, 2011),
+                      summaryLabel("qrlblTotal", ItemSource::Total, "", 2090, 2249)}},
+        TemplateBand{
+            "PageFooterBand1",
+            BandKind::PageFooter,
+            529,
+            White,
+            FrameTop,
+            {growing("QRExpr1", ItemSource::PageNumber, "", 24739, 53, 423, Align::Right, CourierNew8),
+             growing("qrlblNumOfPages", ItemSource::NumOfPages, "", 24765, 53, 423, Align::Left,
+                     CourierNew8)}},
     };
     return bands;
 }
 
-const BandSpec& ReportBand(BandKind kind)
+const TemplateBand& ReportBand(BandKind kind)
 {
     return ReportBands()[static_cast<std::size_t>(kind)];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,7 +71,7 @@ struct PrintFont
     bool bold;
 };
 
-struct ItemSpec
+struct TemplateItem
 {
     const char* name;
     ItemSource source;
@@ -91,19 +92,19 @@ struct ItemSpec
     Rgb frameColour;
 };
 
-struct BandSpec
+struct TemplateBand
 {
     const char* name;
     BandKind kind;
     Mm100 height;
     Rgb fill;
     unsigned frame; // FrameTop or FrameBottom, silver
-    std::vector<ItemSpec> items;
+    std::vector<TemplateItem> items;
 };
 
 // The six bands of the report template, in the order of BandKind.
-const std::array<BandSpec, 6>& ReportBands();
-const BandSpec& ReportBand(BandKind kind);
+const std::array<TemplateBand, 6>& ReportBands();
+const TemplateBand& ReportBand(BandKind kind);
 
 // The texts that the print flow sets; they start with their design texts.
 struct PrintTexts

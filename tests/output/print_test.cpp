@@ -59,7 +59,7 @@ std::vector<std::string> Column(const std::vector<Page>& pages, PrintColumn colu
     std::vector<std::string> cells;
     for (const Page& page : pages)
         for (const PlacedBand& band : page.bands)
-            if (band.spec->kind == BandKind::Detail)
+            if (band.design->kind == BandKind::Detail)
                 cells.push_back(band.items.at(static_cast<std::size_t>(column)).text);
     return cells;
 }
@@ -67,7 +67,7 @@ std::vector<std::string> Column(const std::vector<Page>& pages, PrintColumn colu
 bool HasColumnHeader(const Page& page)
 {
     for (const PlacedBand& band : page.bands)
-        if (band.spec->kind == BandKind::ColumnHeader)
+        if (band.design->kind == BandKind::ColumnHeader)
             return true;
     return false;
 }

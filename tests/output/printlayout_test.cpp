@@ -69,13 +69,13 @@ std::string Structure(const std::vector<Page>& pages)
         for (std::size_t i = 0; i < page.bands.size();) {
             const PlacedBand& band = page.bands[i];
             std::size_t run = 1;
-            while (i + run < page.bands.size() && page.bands[i + run].spec == band.spec &&
-                   page.bands[i + run].top == band.top + static_cast<Mm100>(run) * band.spec->height)
+            while (i + run < page.bands.size() && page.bands[i + run].design == band.design &&
+                   page.bands[i + run].top == band.top + static_cast<Mm100>(run) * band.design->height)
                 ++run;
-            out += std::string(band.spec->name) + "@" + Mm(band.top);
+            out += std::string(band.design->name) + "@" + Mm(band.top);
             if (run > 1)
                 out += " x" + std::to_string(run);
-            const BandKind kind = band.spec->kind;
+            const BandKind kind = band.design->kind;
             if (kind == BandKind::Title || kind == BandKind::Summary || kind == BandKind::PageFooter)
                 out += " " + Texts(band);
             if (kind == BandKind::Detail && AllEmpty(band))
@@ -91,11 +91,11 @@ std::string Everything(const Page& page)
 {
     std::string out;
     for (const PlacedBand& band : page.bands) {
-        const BandSpec& b = *band.spec;
+        const TemplateBand& b = *band.design;
         out += std::string(b.name) + "@" + Mm(band.top) + " h=" + Mm(b.height) + " fill=" + Hex(b.fill) +
                " frame=" + Frames(b.frame) + "\n";
         for (const PlacedItem& item : band.items) {
-            const ItemSpec& s = *item.spec;
+            const TemplateItem& s = *item.design;
             const char* align = s.align == Align::Left    ? "left"
                                 : s.align == Align::Right ? "right"
                                                           : "centre";
@@ -298,9 +298,9 @@ TEST_F(PrintLayoutTest, ColoursAmountsThatReadAsMoneyUnderTheDecimalMark)
         PrintRow row{"2024-01-15", c.stored};
         const std::vector<Page> pages = LayoutPages(TableRows({row}), {}, FixedMoment);
         const PlacedBand& detail = pages.at(0).bands.at(3);
-        ASSERT_EQ(detail.spec->kind, BandKind::Detail);
+        ASSERT_EQ(detail.design->kind, BandKind::Detail);
         const PlacedItem& amount = detail.items.at(1);
-        ASSERT_STREQ(amount.spec->name, "qrTextRealamount");
+        ASSERT_STREQ(amount.design->name, "qrTextRealamount");
         EXPECT_EQ(amount.text, c.printed);
         EXPECT_EQ(Hex(amount.colour), Hex(c.colour));
     }

@@ -58,7 +58,7 @@ const PlacedItem& Item(const Page& page, const char* name)
 {
     for (const PlacedBand& band : page.bands)
         for (const PlacedItem& item : band.items)
-            if (std::string_view(item.spec->name) == name)
+            if (std::string_view(item.design->name) == name)
                 return item;
     throw std::out_of_range(name);
 }
