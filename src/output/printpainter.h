@@ -1,0 +1,61 @@
+#pragma once
+
+#include "output/printlayout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+
+#include <unordered_map>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace quillet {
+
+// A4 landscape with 10 mm margins on every side.
+void SetReportPageLayout(QPagedPaintDevice& device);
+// Where a painter's origin lies on the paper of a paged device, in millimetres.
+QPointF PaintOriginMm(const QPagedPaintDevice& device);
+
+// The installed font that stands for a template font; Cyrillic letters included.
+QFont ReportFont(const PrintFont& font);
+
+// Draws laid-out pages with an active painter, at the resolution of its device.
+class PagePainter
+{
+public:
+    // 'originMm' is the point of the paper where the painter's origin lies.
+    PagePainter(QPainter& painter, QPointF originMm);
+    // Draws on the current sheet; the caller starts new sheets.
+    void paint(const Page& page);
+    // The lines of an item's text that are drawn: a growing item's whole text, or
+    // as many wrapped lines as fit whole into a fixed item's box.
+    QStringList lines(const PlacedItem& item);
+
+private:
+    struct Font
+    {
+        QFont font;
+        QFontMetricsF metrics;
+        double heightMm;
+    };
+
+    const Font& font(const TemplateItem& design);
+    double widthMm(const Font& font, const QString& text) const;
+    QRectF device(double left, double top, double width, double height) const;
+    void frame(const QRectF& box, unsigned sides, Rgb colour);
+    void paintBand(const PlacedBand& band);
+    void paintItem(const PlacedItem& item);
+
+    QPainter& m_painter;
+    QPointF m_origin;
+    double m_xPerMm;
+    double m_yPerMm;
+    std::unordered_map<const TemplateItem*, Font> m_fonts;
+};
+
+} // namespace quillet

@@ -1,0 +1,147 @@
+#include "output/printtemplate.h"
+
+#include "text/moneytext.h"
+
+namespace quillet {
+
+const std::array<const char*, PrintColumnCount> PrintColumnNames = {
+    "TRANSDATE", "REALAMOUNT", "TRANSCODE",    "FROMACCOUNT", "TOACCOUNT",
+    "PAYEENAME", "CATEGNAME",  "SUBCATEGNAME", "NOTES"};
+
+namespace {
+
+constexpr PrintFont CourierNew8{"Courier New", 8, false};
+constexpr PrintFont CourierNew9Bold{"Courier New", 9, true};
+constexpr PrintFont CourierNew10{"Courier New", 10, false};
+constexpr PrintFont LucidaConsole12{"Lucida Console", 12, false};
+
+// Column header and detail cells share their row: 0.53 mm down, 4.50 mm high.
+constexpr Mm100 CellTop = 53;
+constexpr Mm100 CellHeight = 450;
+
+TemplateItem growing(const char* name, ItemSource source, const char* caption, Mm100 edge, Mm100 top,
+                     Mm100 height, Align align, PrintFont font)
+{
+    return {name, source,    caption, PrintColumn::Transdate, edge, top, 0, height, align, font, true,
+            true, FrameNone, Black};
+}
+
+TemplateItem columnLabel(const char* name, const char* caption, Mm100 left, Mm100 width, Align align,
+                         unsigned frames)
+{
+    return {name,    ItemSource::Caption,
+            caption, PrintColumn::Transdate,
+            left,    CellTop,
+            width,   CellHeight,
+            align,   CourierNew8,
+            false,   false,
+            frames,  White};
+}
+
+TemplateItem field(const char* name, PrintColumn column, Mm100 left, Mm100 width, Align align,
+                   unsigned frames)
+{
+    return {name,  ItemSource::Field, "",    column, left,   CellTop, width, CellHeight,
+            align, CourierNew8,       false, true,   frames, Silver};
+}
+
+TemplateItem summaryLabel(const char* name, ItemSource source, const char* caption, Mm100 left, Mm100 width)
+{
+    return {name,      source,     caption,      PrintColumn::Transdate, left,  CellTop,
+            width,     CellHeight, Align::Right, CourierNew9Bold,        false, false,
+            FrameNone, Black};
+}
+
+} // namespace
+
+const std::array<TemplateBand, 6>& ReportBands()
+{
+    static const std::array<TemplateBand, 6> bands = {
+        TemplateBand{"PageHeaderBand1",
+                     BandKind::PageHeader,
+                     1058,
+                     White,
+                     FrameNone,
+                     {growing("qrlblPageHeader", ItemSource::Caption, ReportTitle, 212, 317, 582, Align::Left,
+                              LucidaConsole12),
+                      {"qrSysDate", ItemSource::DateTime, "", PrintColumn::Transdate, 19050, 212, 8520, 582,
+                       Align::Right, CourierNew8, false, true, FrameNone, Black}}},
+        TemplateBand{
+            "TitleBand1",
+            BandKind::Title,
+            1058,
+            White,
+            FrameNone,
+            {growing("qrlblTitle", ItemSource::Title, "", 423, 370, 450, Align::Left, CourierNew10),
+             growing("QRLabel10", ItemSource::Caption, "Number of transactions:", 19579, 265, 450,
+                     Align::Left, CourierNew10),
+             growing("QRSysData1", ItemSource::RowCount, "", 24553, 265, 450, Align::Left, CourierNew10)}},
+        TemplateBand{"ColumnHeaderBand1",
+                     BandKind::ColumnHeader,
+                     529,
+                     Silver,
+                     FrameNone,
+                     {columnLabel("QRLabel1", "Date", 53, 2011, Align::Centre, FrameRight),
+                      columnLabel("QRLabel2", "Amount", 2090, 2249, Align::Centre, FrameNone),
+                      columnLabel("QRLabel3", "Code", 4419, 2011, Align::Centre, FrameLeft | FrameRight),
+                      columnLabel("QRLabel4", "From Acc.", 6482, 2646, Align::Centre, FrameRight),
+                      columnLabel("QRLabel5", "To Acc.", 9181, 2646, Align::Centre, FrameRight),
+                      columnLabel("QRLabel6", "Payee", 11880, 2646, Align::Centre, FrameRight),
+                      columnLabel("QRLabel7", "Category", 14605, 2646, Align::Centre, FrameRight),
+                      columnLabel("QRLabel8", "Sub Categ.", 17330, 2646, Align::Centre, FrameRight),
+                      columnLabel("QRLabel9", "Notes", 20055, 2011, Align::Left, FrameNone)}},
+        TemplateBand{
+            "DetailBand1",
+            BandKind::Detail,
+            529,
+            White,
+            FrameTop,
+            {field("qrTextTransdate", PrintColumn::Transdate, 53, 2011, Align::Left, FrameRight),
+             field("qrTextRealamount", PrintColumn::Realamount, 2090, 2249, Align::Right, FrameNone),
+             field("qrTextTranscode", PrintColumn::Transcode, 4419, 2011, Align::Left,
+                   FrameLeft | FrameRight),
+             field("qrTextFromaccount", PrintColumn::Fromaccount, 6482, 2646, Align::Left, FrameRight),
+             field("qrTextToaccount", PrintColumn::Toaccount, 9181, 2646, Align::Left, FrameRight),
+             field("qrTextPayeename", PrintColumn::Payeename, 11880, 2646, Align::Left, FrameRight),
+             field("qrTextCategname", PrintColumn::Categname, 14605, 2646, Align::Left, FrameRight),
+             field("qrTextSubcategname", PrintColumn::Subcategname, 17330, 2646, Align::Left, FrameRight),
+             field("qrTextNotes", PrintColumn::Notes, 20055, 7488, Align::Left, FrameNone)}},
+        TemplateBand{"SummaryBand1",
+                     BandKind::Summary,
+                     529,
+                     MoneyGreen,
+                     FrameBottom,
+                     {summaryLabel("QRLabel11", ItemSource::Caption, "Total:", 53, 2011),
+                      summaryLabel("qrlblTotal", ItemSource::Total, "", 2090, 2249)}},
+        TemplateBand{
+            "PageFooterBand1",
+            BandKind::PageFooter,
+            529,
+            White,
+            FrameTop,
+            {growing("QRExpr1", ItemSource::PageNumber, "", 24739, 53, 423, Align::Right, CourierNew8),
+             growing("qrlblNumOfPages", ItemSource::NumOfPages, "", 24765, 53, 423, Align::Left,
+                     CourierNew8)}},
+    };
+    return bands;
+}
+
+const TemplateBand& ReportBand(BandKind kind)
+{
+    return ReportBands()[static_cast<std::size_t>(kind)];
+}
+
+void qrTextRealamountPrint(std::string& value, Rgb& fontColour)
+{
+    Money amount = 0;
+    try {
+        amount = ParseMoney(value);
+    } catch (const EConvertError&) {
+        fontColour = Black;
+        return;
+    }
+    fontColour = amount >= 0 ? AmountGreen : AmountRed;
+    value = MoneyText(amount, 9, 2);
+}
+
+} // namespace quillet

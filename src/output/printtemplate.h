@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+// Lengths in hundredths of a millimetre, so that page breaks compare exactly.
+using Mm100 = int;
+
+struct Rgb
+{
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb White{255, 255, 255};
+inline constexpr Rgb Silver{192, 192, 192};
+inline constexpr Rgb MoneyGreen{192, 220, 192};
+inline constexpr Rgb AmountGreen{0, 128, 0};
+inline constexpr Rgb AmountRed{255, 0, 0};
+
+// A4 landscape with 10 mm margins on every side.
+inline constexpr Mm100 PaperWidth = 29700;
+inline constexpr Mm100 PaperHeight = 21000;
+inline constexpr Mm100 PageMargin = 1000;
+inline constexpr Mm100 BandWidth = 27702;
+// A frame line is 1 pt thick.
+inline constexpr double FrameLineMm = 25.4 / 72.0;
+// Text of an item with a top or left frame line starts this far in.
+inline constexpr Mm100 FramedTextIndent = 40;
+
+// The report title: the preview's caption and the print job's name.
+inline constexpr const char* ReportTitle = "Quillet Transactions Report";
+
+enum class BandKind { PageHeader, Title, ColumnHeader, Detail, Summary, PageFooter };
+enum class Align { Left, Centre, Right };
+
+// Frame line sides of a band or an item.
+enum Frame : unsigned { FrameNone = 0, FrameLeft = 1, FrameTop = 2, FrameRight = 4, FrameBottom = 8 };
+
+// The columns of the report's query that the detail band prints.
+enum class PrintColumn {
+    Transdate,
+    Realamount,
+    Transcode,
+    Fromaccount,
+    Toaccount,
+    Payeename,
+    Categname,
+    Subcategname,
+    Notes
+};
+inline constexpr std::size_t PrintColumnCount = 9;
+// The query's column name of each PrintColumn, in enum order.
+extern const std::array<const char*, PrintColumnCount> PrintColumnNames;
+
+// Where an item's text comes from.
+enum class ItemSource { Caption, Title, Total, NumOfPages, DateTime, RowCount, PageNumber, Field };
+
+struct PrintFont
+{
+    const char* family;
+    int points;
+    bool bold;
+};
+
+struct TemplateItem
+{
+    const char* name;
+    ItemSource source;
+    const char* caption; // the text of a Caption item
+    PrintColumn column;  // the column of a Field item
+    // Relative to the band. A growing item has no width of its own: it takes its
+    // text's width from its left edge (left-aligned) or back from its right edge
+    // (right-aligned), and 'left' holds that edge.
+    Mm100 left;
+    Mm100 top;
+    Mm100 width;
+    Mm100 height;
+    Align align;
+    PrintFont font;
+    bool growing;
+    bool opaque;
+    unsigned frames;
+    Rgb frameColour;
+};
+
+struct TemplateBand
+{
+    const char* name;
+    BandKind kind;
+    Mm100 height;
+    Rgb fill;
+    unsigned frame; // FrameTop or FrameBottom, silver
+    std::vector<TemplateItem> items;
+};
+
+// The six bands of the report template, in the order of BandKind.
+const std::array<TemplateBand, 6>& ReportBands();
+const TemplateBand& ReportBand(BandKind kind);
+
+// The texts that the print flow sets; they start with their design texts.
+struct PrintTexts
+{
+    std::string title = "qrlblTitle";
+    std::string total = "$0000.00";
+    std::string numOfPages = "qrlblNumOfPages";
+};
+
+// The amount field's print handler: a text that reads as money is shown in the
+// width-9 money form, green from zero up and red below; any other text stays as
+// it is, in black. The text is read as it comes: the database writes '.' as the
+// decimal point, so under another decimal mark such texts stay black.
+void qrTextRealamountPrint(std::string& value, Rgb& fontColour);
+
+} // namespace quillet

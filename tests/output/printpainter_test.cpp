@@ -1,0 +1,157 @@
+#include "output/printpainter.h"
+
+#include "printfixtures.h"
+#include "text/moneytext.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+using test::PrintRow;
+using test::TableRows;
+
+constexpr int Dpi = 200;
+
+DateValue FixedMoment()
+{
+    return EncodeDate(2024, 3, 5);
+}
+
+QImage BlankPaper()
+{
+    QImage image(qRound(PaperWidth / 2540.0 * Dpi), qRound(PaperHeight / 2540.0 * Dpi), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(Dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(Dpi / 0.0254));
+    image.fill(Qt::white);
+    return image;
+}
+
+QPoint Px(double xMm, double yMm)
+{
+    return QPoint(static_cast<int>(xMm / 25.4 * Dpi), static_cast<int>(yMm / 25.4 * Dpi));
+}
+
+QString ColourAt(const QImage& image, double xMm, double yMm)
+{
+    return QColor(image.pixel(Px(xMm, yMm))).name();
+}
+
+// Whether some pixel inside the box is close to the pure colour (text is smoothed at its edges).
+bool HasInk(const QImage& image, double leftMm, double topMm, double widthMm, double heightMm, QColor ink)
+{
+    const QRect box(Px(leftMm, topMm), Px(leftMm + widthMm, topMm + heightMm));
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (std::abs(c.red() - ink.red()) < 40 && std::abs(c.green() - ink.green()) < 40 &&
+                std::abs(c.blue() - ink.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
+const PlacedItem& Item(const Page& page, const char* name)
+{
+    for (const PlacedBand& band : page.bands)
+        for (const PlacedItem& item : band.items)
+            if (std::string_view(item.design->name) == name)
+                return item;
+    throw std::out_of_range(name);
+}
+
+class PrintPainterTest : public ::testing::Test
+{
+protected:
+    test::UsMoneyFormat m_format;
+};
+
+TEST_F(PrintPainterTest, TemplateFontsAreInstalledMonospacedFontsWithCyrillic)
+{
+    const struct
+    {
+        PrintFont font;
+        const char* family;
+    } cases[] = {
+        {{"Courier New", 8, false}, "Liberation Mono"},
+        {{"Courier New", 9, true}, "Liberation Mono"},
+        {{"Lucida Console", 12, false}, "DejaVu Sans Mono"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.font.family);
+        const QFont font = ReportFont(c.font);
+        EXPECT_EQ(QFontInfo(font).family().toStdString(), c.family);
+        EXPECT_EQ(QFontInfo(font).bold(), c.font.bold);
+        EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(U'\u0416'));
+    }
+}
+
+TEST_F(PrintPainterTest, FixedCellsShowOnlyTheLinesThatFitTheirBox)
+{
+    PrintRow row{"2024-01-15",
+                 "-12.5",
+                 "Withdrawal",
+                 "Checking",
+                 "",
+                 "Grocery Store-Market Downtown",
+                 "Supermarket Anderson Brothers",
+                 "",
+                 "Оплата наличными\rчек потерян"};
+    PrintTexts texts;
+    texts.title = "Start date: 1/1/2024, End date: 1/31/2024, and a title longer than any box";
+    const std::vector<Page> pages = LayoutPages(TableRows({row}), texts, FixedMoment);
+    QImage image = BlankPaper();
+    QPainter painter(&image);
+    PagePainter pagePainter(painter, {});
+    const struct
+    {
+        const char* item;
+        QStringList lines;
+    } cases[] = {
+        {"qrTextTransdate", {"2024-01-15"}},
+        {"qrTextPayeename", {"Grocery Store-"}},
+        {"qrTextCategname", {"Supermarket"}},
+        {"qrTextNotes", {"Оплата наличными"}},
+        {"qrTextToaccount", {""}},
+        {"qrlblTitle", {QString::fromStdString(texts.title)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(pagePainter.lines(Item(pages.at(0), c.item)), c.lines);
+    }
+}
+
+TEST_F(PrintPainterTest, PaintsFillsFramesAndAmountColours)
+{
+    const std::vector<Page> pages = LayoutPages(
+        TableRows({PrintRow{"2024-01-15", "-12.5"}, PrintRow{"2024-01-16", "30"}}), {}, FixedMoment);
+    ASSERT_EQ(pages.size(), 1u);
+    QImage image = BlankPaper();
+    {
+        QPainter painter(&image);
+        PagePainter(painter, {}).paint(pages[0]);
+    }
+    const double frame = 0.17; // the middle of a frame line
+    // Column header band at 31.16, details at 36.45 and 41.74, summary at 47.03.
+    EXPECT_EQ(ColourAt(image, 250, 34), "#c0c0c0");
+    EXPECT_EQ(ColourAt(image, 30.64 - frame, 34), "#ffffff") << "column header frame";
+    EXPECT_EQ(ColourAt(image, 250, 36.45 + frame), "#c0c0c0") << "detail band top line";
+    EXPECT_EQ(ColourAt(image, 30.64 - frame, 39), "#c0c0c0") << "date cell frame";
+    EXPECT_EQ(ColourAt(image, 150, 49.5), "#c0dcc0") << "summary fill";
+    EXPECT_EQ(ColourAt(image, 11.5, 49.5), "#c0dcc0") << "transparent summary label";
+    EXPECT_EQ(ColourAt(image, 150, 52.32 - frame), "#c0c0c0") << "summary bottom line";
+    EXPECT_EQ(ColourAt(image, 10 + frame, 100), "#c0c0c0") << "page frame";
+    EXPECT_EQ(ColourAt(image, 287 - frame, 100), "#c0c0c0") << "page frame";
+    EXPECT_EQ(ColourAt(image, 150, 200 - frame), "#c0c0c0") << "page frame";
+    EXPECT_EQ(ColourAt(image, 150, 100), "#ffffff");
+    EXPECT_TRUE(HasInk(image, 30.90, 36.98, 22.49, 4.50, QColor(255, 0, 0)));
+    EXPECT_FALSE(HasInk(image, 30.90, 36.98, 22.49, 4.50, QColor(0, 128, 0)));
+    EXPECT_TRUE(HasInk(image, 30.90, 42.27, 22.49, 4.50, QColor(0, 128, 0)));
+    EXPECT_FALSE(HasInk(image, 30.90, 42.27, 22.49, 4.50, QColor(255, 0, 0)));
+}
+
+} // namespace
+} // namespace quillet
