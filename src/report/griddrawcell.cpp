@@ -58,7 +58,7 @@ void GridDrawCell(QPainter& painter, const QTableView& grid, int column, int row
 void GridDrawSection(QPainter& painter, const QTableView& grid, int column, int row, const QRect& section,
                      const QString& text, bool fixed, const QColor& lineColor)
 {
-    GridDrawCell(painter, grid, column, row, section.adjusted(0, 0, -1, -1), text, fixed);
+    GridDrawCell(painter, grid, column, row, section.adjusted(0, 0, -GridLineWidth, -GridLineWidth), text, fixed);
     painter.save();
     painter.setPen(lineColor);
     painter.drawLine(section.topRight(), section.bottomRight());

@@ -120,7 +120,6 @@ void TQVReport::RunReport(DateValue startDate, DateValue endDate)
 
 void TQVReport::SetFilter(const std::string& text)
 {
-    m_filtered = false;
     m_filterText = text;
     m_filtered = !m_filterText.empty();
     filterAndFill();
@@ -130,7 +129,6 @@ void TQVReport::AddFilter(const std::string& fieldName, const std::string& value
 {
     if (fieldName.empty() || op.empty())
         return;
-    m_filtered = false;
     const std::string condition = fieldName + "=" + QuoteText(value);
     m_filterText = m_filterText.empty() ? condition : m_filterText + " " + op + " " + condition;
     m_filtered = true;

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, ReportTable::ColumnCount> SourceColumns =
 constexpr int AmountColumn = 1;
 constexpr int RealAmountColumn = 2;
 
-// A stored number read as money, as a floating value would be.
+// A stored number read as money, the way Query::FieldMoney reads a field.
 Money FieldMoney(std::string_view text)
 {
     double value = 0;

@@ -30,6 +30,7 @@ TotalBar::TotalBar(QWidget* parent)
     setPalette(colors);
 
     m_label->setFont(ReportFont(true));
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette labelColors = m_label->palette();
