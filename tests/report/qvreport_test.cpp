@@ -202,6 +202,21 @@ TEST_F(RunTest, ANewRunDropsTheFilter)
     EXPECT_EQ(Label(*m_report), "$3.00");
 }
 
+TEST_F(RunTest, TableOutlivesTheClosedConnection)
+{
+    MakeReport(Transactions(R"(
+        (1, 1, -1, 1, 'Deposit', 5, 'R', 'one', NULL, NULL, '2009-03-01'),
+        (2, 1, -1, 1, 'Withdrawal', 2, 'R', 'two', NULL, NULL, '2009-03-02'))"));
+    Select({"Cash"});
+    Run(2009, 3, 1, 2009, 3, 31);
+    const std::string table = DumpTable(m_report->Table());
+    m_connection.Close();
+    EXPECT_FALSE(m_report->DataSet().IsOpen());
+    m_report->AddFilter("NOTES", "one", "OR");
+    EXPECT_EQ(DumpTable(m_report->Table()), table);
+    EXPECT_EQ(Label(*m_report), "$3.00");
+}
+
 TEST_F(RunTest, CollectsCategoriesInFirstSeenOrderUnaffectedByTheFilter)
 {
     MakeReport(Transactions(R"(
