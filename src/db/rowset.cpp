@@ -11,6 +11,11 @@ namespace {
 
 // Rows are packed into chunks of this size; a larger row gets a chunk of its own.
 constexpr std::size_t ChunkBytes = 4 << 20;
+// Each cell starts with one byte: its length when below ShortLimit, NullByte for
+// NULL, or LongByte followed by a 4-byte length. Most cells are short texts.
+constexpr unsigned char ShortLimit = 0xFE;
+constexpr unsigned char NullByte = 0xFE;
+constexpr unsigned char LongByte = 0xFF;
 constexpr std::uint32_t NullMark = 0xFFFFFFFFu;
 
 bool sameName(std::string_view a, std::string_view b)
@@ -22,8 +27,13 @@ bool sameName(std::string_view a, std::string_view b)
 
 void appendLength(std::string& out, std::uint32_t length)
 {
+    if (length < ShortLimit) {
+        out.push_back(static_cast<char>(length));
+        return;
+    }
     char bytes[sizeof length];
     std::memcpy(bytes, &length, sizeof length);
+    out.push_back(static_cast<char>(LongByte));
     out.append(bytes, sizeof length);
 }
 
@@ -49,7 +59,7 @@ void RowSet::addCell(std::string_view text)
 
 void RowSet::addNull()
 {
-    appendLength(m_pending, NullMark);
+    m_pending.push_back(static_cast<char>(NullByte));
 }
 
 void RowSet::endRow()
@@ -71,8 +81,15 @@ const char* RowSet::cell(std::size_t row, int column, std::uint32_t& length) con
 {
     const char* p = m_rows.at(row);
     for (int c = 0;; ++c) {
-        std::memcpy(&length, p, sizeof length);
-        p += sizeof length;
+        const auto first = static_cast<unsigned char>(*p++);
+        if (first == NullByte) {
+            length = NullMark;
+        } else if (first == LongByte) {
+            std::memcpy(&length, p, sizeof length);
+            p += sizeof length;
+        } else {
+            length = first;
+        }
         if (c == column)
             return p;
         if (length != NullMark)

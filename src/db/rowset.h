@@ -10,7 +10,7 @@
 namespace quillet {
 
 // The rows of one result, stored compactly: each row is one record in large
-// shared chunks (per cell a length, or a NULL mark, then the bytes). No object
+// shared chunks (per cell a short length or NULL mark, then the bytes). No object
 // per row or cell, so a million rows cost little more than their text.
 class RowSet
 {

@@ -24,6 +24,24 @@ TEST(RowSet, KeepsTextsNullsAndEmptyTextsApart)
     EXPECT_EQ(rows.text(1, 1), std::string_view("a\0b", 3));
 }
 
+TEST(RowSet, KeepsCellsOfEveryLengthAroundTheShortLengthLimit)
+{
+    const std::vector<std::size_t> lengths = {0, 1, 253, 254, 255, 256, 70000};
+    RowSet rows({"A", "B", "C"});
+    for (std::size_t length : lengths) {
+        rows.addCell(std::string(length, 'a'));
+        rows.addNull();
+        rows.addCell("end");
+        rows.endRow();
+    }
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        SCOPED_TRACE(lengths[i]);
+        EXPECT_EQ(rows.text(i, 0), std::string(lengths[i], 'a'));
+        EXPECT_TRUE(rows.isNull(i, 1));
+        EXPECT_EQ(rows.text(i, 2), "end");
+    }
+}
+
 TEST(RowSet, FindsColumnsWithoutRegardToCase)
 {
     RowSet rows({"TRANSDATE", "PayeeName"});

@@ -1,0 +1,196 @@
+#include "financegenerator.h"
+
+#include "support/fixturedb.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace quillet::bench {
+
+namespace {
+
+struct DbCloser
+{
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer
+{
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+void exec(sqlite3* db, const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("generator SQL failed: " + message);
+    }
+}
+
+Statement prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("generator SQL failed: ") + sqlite3_errmsg(db));
+    return Statement(statement);
+}
+
+void stepAndReset(sqlite3_stmt* statement)
+{
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        throw std::runtime_error("generator insert failed");
+    sqlite3_reset(statement);
+}
+
+const std::array<const char*, 30> CategoryNames = {
+    "Bills",     "Food",        "Leisure",   "Automobile", "Education", "Homeneeds", "Healthcare",
+    "Insurance", "Vacation",    "Taxes",     "Gifts",      "Income",    "Other Expenses", "Other Income",
+    "Clothing",  "Kid's stuff", "Pets",      "Garden",     "Books",     "Charity",   "Sport",
+    "Music",     "Electronics", "Furniture", "Savings",    "Interest",  "Fees",      "Transport",
+    "Хозяйство", "Café & Bar"};
+
+const std::array<const char*, 5> SubCategoryStems = {"Regular", "One-off", "Online", "Shop", "Misc"};
+
+const std::array<const char*, 12> Notes = {
+    "",
+    "",
+    "",
+    "monthly",
+    "paid in cash, receipt kept",
+    "said \"thanks\"",
+    "first line\r\nsecond line",
+    "Überweisung für März",
+    "Оплата счёта",
+    "  padded with blanks  ",
+    "refund, partial",
+    "ref #2009",
+};
+
+} // namespace
+
+void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options)
+{
+    std::filesystem::remove(path);
+    sqlite3* raw = nullptr;
+    if (sqlite3_open(path.c_str(), &raw) != SQLITE_OK) {
+        sqlite3_close_v2(raw);
+        throw std::runtime_error("cannot create " + path);
+    }
+    Db db(raw);
+    exec(db.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
+    exec(db.get(), test::FinanceSchemaSql);
+    exec(db.get(), "BEGIN");
+
+    exec(db.get(), R"sql(
+        INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT,
+            GROUP_SEPARATOR, UNIT_NAME, CENT_NAME, SCALE, BASECONVRATE, CURRENCY_SYMBOL)
+        VALUES (1, 'Euro', '', '€', ',', '.', 'euro', 'cent', 100, 1, 'EUR'),
+               (2, 'US dollar', '$', '', '.', ',', 'dollar', 'cent', 100, 1, 'USD');
+        INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE) VALUES ('DATAVERSION', '2'),
+            ('USERNAME', 'Synthetic Household'), ('CREATEDATE', '2005-01-01'), ('MODIFIEDDATE', '2025-12-31');
+    )sql");
+
+    constexpr int accountCount = 10;
+    constexpr int closedAccount = 6;
+    auto account = prepare(db.get(), "INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, "
+                                      "INITIALBAL, CURRENCYID) VALUES (?, ?, 'Checking', ?, ?, ?)");
+    const std::array<const char*, accountCount> accountNames = {
+        "Checking", "Savings", "Cash", "Credit Card", "Épargne", "Brokerage", "Old Account", "Holiday Fund",
+        "Joint", "Wallet"};
+    for (int i = 0; i < accountCount; ++i) {
+        sqlite3_bind_int(account.get(), 1, i + 1);
+        sqlite3_bind_text(account.get(), 2, accountNames[i], -1, SQLITE_STATIC);
+        sqlite3_bind_text(account.get(), 3, i == closedAccount ? "Closed" : "Open", -1, SQLITE_STATIC);
+        sqlite3_bind_double(account.get(), 4, 100.0 * (i + 1) + 0.25);
+        sqlite3_bind_int(account.get(), 5, i % 3 == 1 ? 1 : 2); // the last account is in dollars
+        stepAndReset(account.get());
+    }
+
+    std::mt19937 random(options.seed);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+
+    auto category = prepare(db.get(), "INSERT INTO CATEGORY_V1 (CATEGID, CATEGNAME) VALUES (?, ?)");
+    auto subCategory =
+        prepare(db.get(), "INSERT INTO SUBCATEGORY_V1 (SUBCATEGID, SUBCATEGNAME, CATEGID) VALUES (?, ?, ?)");
+    std::vector<std::vector<int>> subCategoriesOf(CategoryNames.size());
+    int subCategoryId = 0;
+    for (std::size_t c = 0; c < CategoryNames.size(); ++c) {
+        sqlite3_bind_int(category.get(), 1, static_cast<int>(c + 1));
+        sqlite3_bind_text(category.get(), 2, CategoryNames[c], -1, SQLITE_STATIC);
+        stepAndReset(category.get());
+        const int count = 2 + static_cast<int>(c % 4);
+        for (int s = 0; s < count; ++s) {
+            const std::string name = std::string(SubCategoryStems[(c + s) % SubCategoryStems.size()]) +
+                                     (s < 2 ? "" : " " + std::to_string(s));
+            sqlite3_bind_int(subCategory.get(), 1, ++subCategoryId);
+            sqlite3_bind_text(subCategory.get(), 2, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(subCategory.get(), 3, static_cast<int>(c + 1));
+            stepAndReset(subCategory.get());
+            subCategoriesOf[c].push_back(subCategoryId);
+        }
+    }
+
+    constexpr int payeeCount = 300;
+    auto payee = prepare(db.get(), "INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (?, ?)");
+    for (int p = 1; p <= payeeCount; ++p) {
+        const std::string name = (p % 17 == 0 ? "Magasin n°" : p % 11 == 0 ? "Smith, Jones & Co " : "Payee ") +
+                                 std::to_string(p);
+        sqlite3_bind_int(payee.get(), 1, p);
+        sqlite3_bind_text(payee.get(), 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        stepAndReset(payee.get());
+    }
+
+    auto transaction = prepare(db.get(),
+        "INSERT INTO CHECKINGACCOUNT_V1 (ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS, "
+        "TRANSACTIONNUMBER, NOTES, CATEGID, SUBCATEGID, TRANSDATE, FOLLOWUPID, TOTRANSAMOUNT) "
+        "VALUES (?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, -1, ?)");
+    const int days = options.years * 365;
+    const std::array<const char*, 4> unreconciled = {"", "F", "V", "D"};
+    for (std::int64_t t = 0; t < options.transactions; ++t) {
+        // Entered roughly in date order, as people do.
+        const int day = static_cast<int>(t * days / options.transactions) + pick(5);
+        const int year = 2005 + day / 365, month = 1 + (day % 365) / 31 % 12, dayOfMonth = 1 + day % 28;
+        char date[32];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, dayOfMonth);
+
+        const int kind = pick(100);
+        const char* code = kind < 60 ? "Withdrawal" : kind < 85 ? "Deposit" : "Transfer";
+        int from = 1 + pick(accountCount);
+        int to = -1;
+        if (code[0] == 'T') {
+            to = 1 + pick(accountCount);
+            if (to == from)
+                to = to % accountCount + 1;
+        }
+        const double amount = (1 + pick(500000)) / 100.0;
+        const int c = pick(static_cast<int>(CategoryNames.size()));
+        const bool noCategory = pick(200) == 0;
+        const auto& subs = subCategoriesOf[c];
+
+        sqlite3_bind_int(transaction.get(), 1, from);
+        sqlite3_bind_int(transaction.get(), 2, to);
+        sqlite3_bind_int(transaction.get(), 3, pick(150) == 0 ? -1 : 1 + pick(payeeCount));
+        sqlite3_bind_text(transaction.get(), 4, code, -1, SQLITE_STATIC);
+        sqlite3_bind_double(transaction.get(), 5, amount);
+        sqlite3_bind_text(transaction.get(), 6, pick(10) == 0 ? unreconciled[pick(4)] : "R", -1, SQLITE_STATIC);
+        sqlite3_bind_text(transaction.get(), 7, Notes[pick(static_cast<int>(Notes.size()))], -1, SQLITE_STATIC);
+        sqlite3_bind_int(transaction.get(), 8, noCategory ? -1 : c + 1);
+        sqlite3_bind_int(transaction.get(), 9, noCategory || pick(4) == 0 ? -1 : subs[pick(static_cast<int>(subs.size()))]);
+        sqlite3_bind_text(transaction.get(), 10, date, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(transaction.get(), 11, amount);
+        stepAndReset(transaction.get());
+    }
+    exec(db.get(), "COMMIT");
+}
+
+} // namespace quillet::bench

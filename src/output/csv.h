@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+// The items as one line of comma-separated text: an item holding a control
+// character, a blank, a double quote or a comma is put in double quotes with
+// its double quotes doubled. A single empty item gives "".
+std::string JoinCommaText(const std::vector<std::string>& items);
+
+// The same line appended to out, so that a large export builds one block without copies.
+void AppendCommaText(std::string& out, std::span<const std::string_view> items);
+
+} // namespace quillet
