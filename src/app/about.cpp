@@ -15,22 +15,23 @@ namespace {
 constexpr int BoxWidth = 367;
 constexpr int BoxHeight = 313;
 
-const char* const AboutText = "\n"
-                              "Quillet Reports was written by A. N. Author (author@example.com)\n"
-                              "as an addition to Pursewise, the personal-finance application "
-                              "found at https://www.example.com/.\n"
-                              "\n"
-                              "DISCLAIMER\n"
-                              "This program is provided as is, without any warranty, express or implied.\n"
-                              "The author is not liable for any damages arising from its use.\n"
-                              "\n"
-                              "The program is distributed free of charge. You may use, copy and distribute it,\n"
-                              "provided that you do not sell it and that you include all of its files.\n"
-                              "\n"
-                              "To request the source code or additional features,\n"
-                              "or to report a problem,\n"
-                              "please contact the author at\n"
-                              "author@example.com.";
+const char* const AboutText =
+    "\n"
+    "Quillet Reports was written by A. N. Author (author@example.com)\n"
+    "as an addition to Pursewise, the personal-finance application "
+    "found at https://www.example.com/.\n"
+    "\n"
+    "DISCLAIMER\n"
+    "This program is provided as is, without any warranty, express or implied.\n"
+    "The author is not liable for any damages arising from its use.\n"
+    "\n"
+    "The program is distributed free of charge. You may use, copy and distribute it,\n"
+    "provided that you do not sell it and that you include all of its files.\n"
+    "\n"
+    "To request the source code or additional features,\n"
+    "or to report a problem,\n"
+    "please contact the author at\n"
+    "author@example.com.";
 
 QLabel* whiteBand(QWidget* parent, const char* name, int top, int height, int pointSize)
 {
@@ -81,7 +82,8 @@ TfrmAbout::TfrmAbout(const QString& version, QWidget* parent) : QDialog(parent)
     Memo1->setPalette(memoPalette);
     Memo1->setPlainText(QString::fromUtf8(AboutText));
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"), this);
+    BitBtn1 =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(284, 280, 75, 25);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

@@ -28,8 +28,7 @@ constexpr int LeftPanelWidth = 249;
 // their distances to its bottom edge.
 constexpr int LeftPanelHeight = 503;
 
-template <typename T>
-T* named(T* widget, const char* name)
+template <typename T> T* named(T* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -148,14 +147,17 @@ void TfrmMain::buildToolbar()
     pnlMainToolbar->setFrameStyle(QFrame::Box | QFrame::Sunken);
     pnlMainToolbar->setFixedHeight(ToolbarHeight);
 
-    btnExit = toolbarButton(pnlMainToolbar, "btnExit", 4, "E&xit", "Exit Quillet Reports", ToolbarPicture::Exit);
+    btnExit =
+        toolbarButton(pnlMainToolbar, "btnExit", 4, "E&xit", "Exit Quillet Reports", ToolbarPicture::Exit);
     btnOpen = toolbarButton(pnlMainToolbar, "btnOpen", 52, "&Open", "Open a database", ToolbarPicture::Open);
     Bevel1 = bevel(pnlMainToolbar, "Bevel1", QRect(106, 4, 2, 48), QFrame::VLine);
-    btnPrint = toolbarButton(pnlMainToolbar, "btnPrint", 113, "&Print...", "Print preview", ToolbarPicture::Print);
+    btnPrint =
+        toolbarButton(pnlMainToolbar, "btnPrint", 113, "&Print...", "Print preview", ToolbarPicture::Print);
     btnExport = toolbarButton(pnlMainToolbar, "btnExport", 161, "&Export", "Export current report to CSV",
                               ToolbarPicture::Export);
     Bevel2 = bevel(pnlMainToolbar, "Bevel2", QRect(213, 4, 2, 48), QFrame::VLine);
-    btnAbout = toolbarButton(pnlMainToolbar, "btnAbout", 0, "&About", "About Quillet Reports", ToolbarPicture::About);
+    btnAbout = toolbarButton(pnlMainToolbar, "btnAbout", 0, "&About", "About Quillet Reports",
+                             ToolbarPicture::About);
     new EdgeAnchor(btnAbout, EdgeAnchor::Edge::Right, 9);
 }
 
@@ -200,7 +202,8 @@ void TfrmMain::buildLeftPanel()
     new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom, LeftPanelHeight - (340 + 125));
     lblCategories = label(pnlLeft, "lblCategories", QPoint(8, 324), "Cate&gories:", tviewCategories);
 
-    btnClearFilter = panelButton(pnlLeft, "btnClearFilter", QRect(124, 472, 116, 24), "Clear", "Clear the filter.");
+    btnClearFilter =
+        panelButton(pnlLeft, "btnClearFilter", QRect(124, 472, 116, 24), "Clear", "Clear the filter.");
     new EdgeAnchor(btnClearFilter, EdgeAnchor::Edge::Bottom, LeftPanelHeight - (472 + 24));
 }
 
