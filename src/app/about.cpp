@@ -15,23 +15,22 @@ namespace {
 constexpr int BoxWidth = 367;
 constexpr int BoxHeight = 313;
 
-const char* const AboutText =
-    "\n"
-    "Quillet Reports was written by A. N. Author (author@example.com)\n"
-    "as an addition to Pursewise, the personal-finance application "
-    "found at https://www.example.com/.\n"
-    "\n"
-    "DISCLAIMER\n"
-    "This program is provided as is, without any warranty, express or implied.\n"
-    "The author is not liable for any damages arising from its use.\n"
-    "\n"
-    "The program is distributed free of charge. You may use, copy and distribute it,\n"
-    "provided that you do not sell it and that you include all of its files.\n"
-    "\n"
-    "To request the source code or additional features,\n"
-    "or to report a problem,\n"
-    "please contact the author at\n"
-    "author@example.com.";
+// Fifteen lines, none wider than the box, so nothing wraps or scrolls.
+const char* const AboutText = "\n"
+                              "Quillet Reports was written by A. N. Author\n"
+                              "(author@example.com) as an addition to Pursewise, the\n"
+                              "personal-finance application at https://www.example.com/.\n"
+                              "\n"
+                              "DISCLAIMER\n"
+                              "This program is provided as is, without any warranty,\n"
+                              "express or implied. The author is not liable for any\n"
+                              "damages arising from its use.\n"
+                              "\n"
+                              "This program is free. You may use, copy and distribute it,\n"
+                              "provided that it is not sold and all its files are included.\n"
+                              "\n"
+                              "Write to author@example.com to ask for the source code or\n"
+                              "additional features, or to report a problem.";
 
 QLabel* whiteBand(QWidget* parent, const char* name, int top, int height, int pointSize)
 {

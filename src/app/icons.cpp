@@ -74,16 +74,16 @@ void drawExport(QPainter& p)
 {
     p.setPen(QPen(QColor(20, 50, 120), 1));
     p.setBrush(QColor(60, 110, 210));
-    QPolygonF sheet{{5.5, 1.5}, {20.5, 1.5}, {27.5, 8.5}, {27.5, 30.5}, {5.5, 30.5}};
+    QPolygonF sheet{{3.5, 1.5}, {22.5, 1.5}, {29.5, 8.5}, {29.5, 30.5}, {3.5, 30.5}};
     p.drawPolygon(sheet);
     p.setBrush(QColor(150, 190, 250));
-    p.drawPolygon(QPolygonF{{20.5, 1.5}, {20.5, 8.5}, {27.5, 8.5}});
+    p.drawPolygon(QPolygonF{{22.5, 1.5}, {22.5, 8.5}, {29.5, 8.5}});
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(9);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, 10, Size, 14), Qt::AlignCenter, QStringLiteral("CSV"));
+    p.drawText(QRectF(3, 11, 27, 14), Qt::AlignCenter, QStringLiteral("CSV"));
 }
 
 void drawAbout(QPainter& p)

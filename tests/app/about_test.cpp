@@ -25,14 +25,17 @@ TEST(AboutBox, ShowsTheVersionOrTheWordVersion)
     }
 }
 
-TEST(AboutBox, FixedTextHasFifteenLines)
+TEST(AboutBox, FixedTextFillsFifteenLinesWithoutWrapping)
 {
     TfrmAbout about;
-    const QString text = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    about.show();
+    const auto* memo = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(lines.size(), 15);
-    EXPECT_TRUE(lines.contains(QStringLiteral("DISCLAIMER")));
     EXPECT_TRUE(lines.first().isEmpty());
+    EXPECT_EQ(lines.indexOf(QStringLiteral("DISCLAIMER")), 5);
+    EXPECT_EQ(memo->document()->lineCount(), 15);
+    about.close();
 }
 
 TEST(AboutBox, EscapeAndEnterLeaveItOpenAndItReopensWhereItWasLeft)
