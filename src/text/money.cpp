@@ -1,0 +1,37 @@
+#include "text/money.h"
+
+#include "text/moneyformatlocale.h"
+#include "text/moneytext.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+
+namespace quillet {
+
+TMoneyFormat MoneyFormat;
+
+void LoadMoneyFormat()
+{
+    MoneyFormat = MoneyFormatFromLocale(QLocale::system());
+}
+
+Money FloatToMoney(double x)
+{
+    const double scaled = x * 10000.0;
+    double rounded = std::round(scaled);
+    // std::round takes halves away from zero; step back to the even neighbour.
+    if (std::abs(rounded - scaled) == 0.5 && std::fmod(rounded, 2.0) != 0.0)
+        rounded -= std::copysign(1.0, scaled);
+    // 2^63 is exact as a double; anything from there on (or NaN) has no Money value.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(rounded >= -kLimit && rounded < kLimit)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", x);
+        throw EConvertError("'" + std::string(text) + "' is out of the money range");
+    }
+    return static_cast<Money>(rounded);
+}
+
+} // namespace quillet

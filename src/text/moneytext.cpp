@@ -1,0 +1,168 @@
+#include "text/moneytext.h"
+
+#include "text/currencypatterns.h"
+#include "text/utf8length.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quillet {
+
+namespace {
+
+constexpr int kMaxDecimals = 18;
+constexpr int kMoneyDecimals = 4;
+
+std::string PadLeft(std::string text, int width)
+{
+    const std::size_t length = Utf8Length(text);
+    if (width > 0 && length < static_cast<std::size_t>(width))
+        text.insert(0, static_cast<std::size_t>(width) - length, ' ');
+    return text;
+}
+
+// 'digits' with GroupMark between groups of three, counted from the right.
+std::string Grouped(std::string_view digits)
+{
+    const std::string& mark = MoneyFormat.GroupMark;
+    if (mark.empty())
+        return std::string(digits);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += mark;
+        out += digits[i];
+    }
+    return out;
+}
+
+// The whole digits of 'scaled' (a count of 10^-fractionDigits units), then, when 'decimals' is above 0, the
+// decimal mark, the fractional digits and zeros up to 'decimals' places.
+std::string NumberBody(std::string scaled, int fractionDigits, int decimals, bool grouped)
+{
+    const auto fractionLength = static_cast<std::size_t>(fractionDigits);
+    if (scaled.size() <= fractionLength)
+        scaled.insert(0, fractionLength + 1 - scaled.size(), '0');
+    const std::string_view digits(scaled);
+    const std::string_view whole = digits.substr(0, digits.size() - fractionLength);
+    std::string body = grouped ? Grouped(whole) : std::string(whole);
+    if (decimals > 0) {
+        body.append(MoneyFormat.DecimalMark).append(digits.substr(whole.size()));
+        body.append(static_cast<std::size_t>(decimals - fractionDigits), '0');
+    }
+    return body;
+}
+
+std::uint64_t DivideHalfEven(std::uint64_t value, std::uint64_t divisor)
+{
+    std::uint64_t quotient = value / divisor;
+    const std::uint64_t twiceRemainder = value % divisor * 2;
+    if (twiceRemainder > divisor || (twiceRemainder == divisor && quotient % 2 != 0))
+        ++quotient;
+    return quotient;
+}
+
+// Adds one to a text of decimal digits.
+void Increment(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+} // namespace
+
+std::string MoneyText(Money value, int width, std::optional<int> decimals)
+{
+    const int d = std::clamp(decimals.value_or(MoneyFormat.CurrencyDigits), 0, kMaxDecimals);
+    const int r = std::min(d, kMoneyDecimals);
+    std::uint64_t divisor = 1;
+    for (int i = r; i < kMoneyDecimals; ++i)
+        divisor *= 10;
+    // Unsigned arithmetic: the magnitude of the smallest Money value does not fit a Money.
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t rounded = DivideHalfEven(magnitude, divisor);
+    // A negative amount that rounds to zero is written without a sign.
+    const bool negative = value < 0 && rounded != 0;
+
+    const std::string body = NumberBody(std::to_string(rounded), r, d, true);
+
+    const std::string_view pattern =
+        negative ? kNegativeCurrencyPatterns[std::min<std::size_t>(MoneyFormat.NegativeCurrencyOrder, 15)]
+                 : kPositiveCurrencyPatterns[std::min<std::size_t>(MoneyFormat.PositiveCurrencyOrder, 3)];
+    std::string text;
+    for (const char c : pattern) {
+        if (c == '$')
+            text += MoneyFormat.CurrencySymbol;
+        else if (c == '*')
+            text += body;
+        else
+            text += c;
+    }
+    return PadLeft(std::move(text), width);
+}
+
+std::string FixedText(long double value, int width, int decimals)
+{
+    if (std::isnan(value))
+        return PadLeft("NAN", width);
+    if (std::isinf(value))
+        return PadLeft(value < 0 ? "-INF" : "INF", width);
+    const int places = std::clamp(decimals, 0, kMaxDecimals);
+
+    // printf rounds the exact binary value to 18 significant digits, ties to even: "-d.ddd…de+x".
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", value);
+    std::string_view printed(buffer);
+    const bool negative = printed.front() == '-';
+    if (negative)
+        printed.remove_prefix(1);
+    const std::size_t exponentAt = printed.find('e');
+    const std::string significant = std::string(printed.substr(0, 1)) + std::string(printed.substr(2, 17));
+    const long exponent = std::strtol(printed.data() + exponentAt + 1, nullptr, 10);
+
+    // The digits of 'significant' that stand in front of the point once the value is scaled by 10^places;
+    // the next one decides the rounding, half away from zero.
+    const long kept = exponent + 1 + places;
+    const auto significantLength = static_cast<long>(significant.size());
+    std::string scaled;
+    if (kept >= significantLength) {
+        scaled = significant + std::string(static_cast<std::size_t>(kept - significantLength), '0');
+    } else if (kept >= 0) {
+        scaled = significant.substr(0, static_cast<std::size_t>(kept));
+        if (significant[static_cast<std::size_t>(kept)] >= '5')
+            Increment(scaled);
+    }
+    scaled.erase(0, scaled.find_first_not_of('0'));
+    const bool zero = scaled.empty();
+    std::string text = negative && !zero ? "-" : "";
+    text += NumberBody(zero ? "0" : scaled, places, places, false);
+    return PadLeft(std::move(text), width);
+}
+
+std::string IntegerText(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::string QuoteText(std::string_view text)
+{
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'')
+            quoted += '\'';
+        quoted += c;
+    }
+    quoted += '\'';
+    return quoted;
+}
+
+} // namespace quillet
