@@ -24,6 +24,8 @@ namespace {
 
 constexpr const char* DatabaseNameText = "Database name";
 constexpr const char* CannotOpenText = "Cannot open database.";
+// SQLite's "file is encrypted or is not a database".
+constexpr int NotADatabaseCode = 26;
 // Message texts break their lines with LF CR.
 constexpr const char* LineBreak = "\n\r";
 
@@ -40,7 +42,7 @@ std::string fileNamePart(const std::string& path)
 
 std::string openFailureText(const EDatabaseError& error)
 {
-    if (error.code() == 26)
+    if (error.code() == NotADatabaseCode)
         return std::string(CannotOpenText) + LineBreak + "Encrypted databases are not supported yet.";
     return std::string(CannotOpenText) + LineBreak + error.what();
 }
