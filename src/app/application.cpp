@@ -1,0 +1,32 @@
+#include "app/application.h"
+
+#include "app/apptitle.h"
+#include "app/lastresort.h"
+#include "text/money.h"
+
+namespace quillet {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QString::fromUtf8(ApplicationTitle));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        ShowUnhandled(failure);
+    }
+    return false;
+}
+
+bool TApplication::event(QEvent* event)
+{
+    // The currency taken from an open database gives way to the locale again.
+    if (event->type() == QEvent::LocaleChange)
+        LoadMoneyFormat();
+    return QApplication::event(event);
+}
+
+} // namespace quillet

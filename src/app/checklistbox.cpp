@@ -1,0 +1,35 @@
+#include "app/checklistbox.h"
+
+#include <QScopedValueRollback>
+
+namespace quillet {
+
+TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemChanged, this, [this] {
+        if (!m_settingByProgram)
+            emit clickCheck();
+    });
+}
+
+void TCheckListBox::addEntry(const QString& text, bool checked)
+{
+    const QScopedValueRollback guard(m_settingByProgram, true);
+    auto* entry = new QListWidgetItem(text, this);
+    entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool TCheckListBox::isChecked(int row) const
+{
+    return item(row)->checkState() == Qt::Checked;
+}
+
+void TCheckListBox::setChecked(int row, bool checked)
+{
+    const QScopedValueRollback guard(m_settingByProgram, true);
+    item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+} // namespace quillet

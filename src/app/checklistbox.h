@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace quillet {
+
+// A list of entries with check boxes. clickCheck is emitted only when the user
+// toggles a box; checks set through setChecked and addEntry stay silent.
+class TCheckListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TCheckListBox(QWidget* parent = nullptr);
+
+    void addEntry(const QString& text, bool checked);
+    bool isChecked(int row) const;
+    void setChecked(int row, bool checked);
+
+signals:
+    void clickCheck();
+
+private:
+    bool m_settingByProgram = false;
+};
+
+} // namespace quillet

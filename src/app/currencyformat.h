@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace quillet {
+
+struct TQVRAccount;
+
+// Overwrites the money fields of MoneyFormat with an account's currency: the
+// prefix symbol before the amount, else the suffix symbol after it. The marks are
+// the first characters of the currency's texts; an empty text keeps the mark as it was.
+void ApplyAccountCurrency(const TQVRAccount& account, std::string_view decimalPoint,
+                          std::string_view groupSeparator);
+
+// The first UTF-8 character of text; empty for an empty text.
+std::string_view FirstCharacter(std::string_view text);
+
+} // namespace quillet

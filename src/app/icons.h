@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace quillet {
+
+enum class ToolbarPicture { Exit, Open, Print, Export, About };
+
+// The toolbar's 32 by 32 pictures, drawn here, each with a grey form for the disabled state.
+QIcon ToolbarIcon(ToolbarPicture picture);
+
+} // namespace quillet

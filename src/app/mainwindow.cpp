@@ -1,0 +1,243 @@
+#include "app/mainwindow.h"
+
+#include "app/about.h"
+#include "app/apptitle.h"
+#include "app/busycursor.h"
+#include "app/checklistbox.h"
+#include "app/currencyformat.h"
+#include "app/lastresort.h"
+#include "app/statusbar.h"
+#include "db/dberror.h"
+#include "db/schema.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+namespace quillet {
+
+namespace {
+
+constexpr const char* DatabaseNameText = "Database name";
+constexpr const char* CannotOpenText = "Cannot open database.";
+// SQLite's "file is encrypted or is not a database".
+constexpr int NotADatabaseCode = 26;
+// Message texts break their lines with LF CR.
+constexpr const char* LineBreak = "\n\r";
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string fileNamePart(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string openFailureText(const EDatabaseError& error)
+{
+    if (error.code() == NotADatabaseCode)
+        return std::string(CannotOpenText) + LineBreak + "Encrypted databases are not supported yet.";
+    return std::string(CannotOpenText) + LineBreak + error.what();
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent)
+    : QWidget(parent), m_settingsPath(SettingsPath(settingsFolder))
+{
+    InstallBusyCursor();
+    buildControls();
+    setWindowTitle(QString::fromUtf8(ApplicationTitle));
+    resize(795, 612);
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    sbarMain->setPanelText(0, QString::fromLatin1(panel::NoDatabase));
+    sbarMain->setPanelText(1, QString::fromLatin1(panel::StartCreated));
+    sbarMain->setPanelText(2, QString::fromLatin1(panel::StartModified));
+    sbarMain->setPanelText(3, QString::fromLatin1(panel::StartFilter));
+
+    dlgOpenDB.title = "Open Database";
+    dlgOpenDB.filters = {{"Pursewise files (*.qvb)", "*.qvb"},
+                         {"Pursewise encrypted files (*.qve)", "*.qve"},
+                         {"All files (*.*)", "*.*"}};
+    dlgOpenDB.defaultSuffix = "qvb";
+    qryCurrencies.setSql(schema::CurrencySql);
+    dbSQLite.AfterConnect = [this] { dbSQLiteAfterConnect(); };
+    dbSQLite.AfterDisconnect = [this] { dbSQLiteAfterDisconnect(); };
+
+    connect(btnExit, &QToolButton::clicked, this, &TfrmMain::btnExitClick);
+    connect(btnOpen, &QToolButton::clicked, this, [this] { btnOpenClick(btnOpen); });
+    connect(btnAbout, &QToolButton::clicked, this, &TfrmMain::btnAboutClick);
+    connect(clbAccounts, &TCheckListBox::clickCheck, this, &TfrmMain::clbAccountsClickCheck);
+    connect(clbTransactionTypes, &TCheckListBox::clickCheck, this, &TfrmMain::clbTransactionTypesClickCheck);
+
+    // Like any handler, creation goes on after a failure, which the last-resort box shows.
+    try {
+        FormCreate();
+    } catch (const std::exception& failure) {
+        ShowUnhandled(failure);
+    }
+}
+
+TfrmMain::~TfrmMain()
+{
+    // The connection outlives no control, but its events must not reach a half-destroyed window.
+    dbSQLite.AfterConnect = nullptr;
+    dbSQLite.AfterDisconnect = nullptr;
+}
+
+void TfrmMain::FormCreate()
+{
+    const QDate today = QDate::currentDate();
+    dtpFromDate->setDate(today);
+    dtpToDate->setDate(today);
+    if (!QFileInfo::exists(QString::fromStdString(m_settingsPath)))
+        return;
+    dbSQLite.setPath(ReadSettingsFile(m_settingsPath));
+    btnOpenClick(nullptr);
+}
+
+void TfrmMain::btnOpenClick(QObject* Sender)
+{
+    if (Sender) {
+        if (const std::optional<FileChoice> choice = dialogs().openFile(dlgOpenDB)) {
+            dlgOpenDB.fileName = choice->path;
+            dlgOpenDB.filterIndex = choice->filterIndex;
+            dbSQLite.Close();
+            dbSQLite.setPath(choice->path);
+        }
+    }
+    try {
+        dbSQLite.Open();
+    } catch (const EDatabaseError& error) {
+        dialogs().message(MessageKind::Error, openFailureText(error));
+    } catch (...) {
+        dialogs().message(MessageKind::Error, CannotOpenText);
+    }
+    if (dbSQLite.IsOpen())
+        WriteSettingsFile(m_settingsPath, dbSQLite.path());
+}
+
+void TfrmMain::dbSQLiteAfterConnect()
+{
+    namespace col = schema::col;
+
+    qryInfo.Close();
+    qryInfo.setSql(schema::OpenAccountsSql);
+    qryInfo.Open();
+    for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next()) {
+        auto account = std::make_unique<TQVRAccount>();
+        account->AccountId = static_cast<std::int32_t>(qryInfo.FieldInt(col::AccountId));
+        account->AccountName = qryInfo.FieldText(col::AccountName);
+        account->InitialBal = qryInfo.FieldMoney(col::InitialBal);
+        account->CurrencyId = static_cast<std::int32_t>(qryInfo.FieldInt(col::CurrencyId));
+
+        qryCurrencies.Close();
+        qryCurrencies.setIntParam(schema::CurrencyIdParam, account->CurrencyId);
+        qryCurrencies.Open();
+        qryCurrencies.First();
+        std::string decimalPoint, groupSeparator;
+        if (!qryCurrencies.Eof()) {
+            account->CurrencyName = qryCurrencies.FieldText(col::CurrencyName);
+            account->PfxSymbol = qryCurrencies.FieldText(col::PfxSymbol);
+            account->SfxSymbol = qryCurrencies.FieldText(col::SfxSymbol);
+            decimalPoint = qryCurrencies.FieldText(col::DecimalPoint);
+            groupSeparator = qryCurrencies.FieldText(col::GroupSeparator);
+        }
+        ApplyAccountCurrency(*account, decimalPoint, groupSeparator);
+        qryCurrencies.Close();
+
+        clbAccounts->addEntry(QString::fromStdString(account->AccountName), true);
+        m_accounts.push_back(std::move(account));
+    }
+    qryInfo.Close();
+
+    qryInfo.setSql(schema::TransactionTypesSql);
+    qryInfo.Open();
+    clbTransactionTypes->clear();
+    for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next())
+        clbTransactionTypes->addEntry(qs(qryInfo.FieldText(col::TransCode)), true);
+    qryInfo.Close();
+
+    qryInfo.setSql(schema::InfoSql);
+    qryInfo.Open();
+    for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next()) {
+        const std::string_view name = qryInfo.FieldText(col::InfoName);
+        const QString value = qs(qryInfo.FieldText(col::InfoValue));
+        if (name == schema::info::CreateDate)
+            sbarMain->setPanelText(1, QString::fromLatin1(panel::CreatedPrefix) + value);
+        else if (name == schema::info::UserName)
+            lblDBName->setText(value);
+        else if (name == schema::info::ModifiedDate)
+            sbarMain->setPanelText(2, QString::fromLatin1(panel::ModifiedPrefix) + value);
+    }
+    qryInfo.Close();
+
+    setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral(" - ") +
+                   QString::fromStdString(fileNamePart(dbSQLite.path())));
+    sbarMain->setPanelText(0, QString::fromLatin1(panel::Ready));
+}
+
+void TfrmMain::dbSQLiteAfterDisconnect()
+{
+    clbAccounts->clear();
+    m_accounts.clear();
+    clbTransactionTypes->clear();
+    lblDBName->setText(QString::fromLatin1(DatabaseNameText));
+    sbarMain->setPanelText(0, QString::fromLatin1(panel::NoDatabase));
+    sbarMain->setPanelText(1, QString::fromLatin1(panel::ClosedCreated));
+    sbarMain->setPanelText(2, QString::fromLatin1(panel::ClosedModified));
+    sbarMain->setPanelText(3, QString::fromLatin1(panel::ClosedFilter));
+    setWindowTitle(QString::fromUtf8(ApplicationTitle));
+}
+
+void TfrmMain::clbAccountsClickCheck()
+{
+    bool anyChecked = false;
+    for (int row = 0; row < clbAccounts->count() && !anyChecked; ++row)
+        anyChecked = clbAccounts->isChecked(row);
+    btnNew->setEnabled(anyChecked);
+    btnUpdate->setEnabled(anyChecked);
+}
+
+void TfrmMain::clbTransactionTypesClickCheck() {}
+
+void TfrmMain::btnExitClick()
+{
+    close();
+}
+
+void TfrmMain::btnAboutClick()
+{
+    if (m_about)
+        m_about->exec();
+}
+
+void TfrmMain::FormCloseQuery(bool& CanClose)
+{
+    CanClose = dialogs().message(MessageKind::Confirm, "Are you sure you want to exit?") == Answer::Yes;
+    if (CanClose)
+        dbSQLite.Close();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    bool canClose = false;
+    FormCloseQuery(canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace quillet

@@ -1,0 +1,228 @@
+// The main window's controls, at the designed pixel positions.
+#include "app/mainwindow.h"
+
+#include "app/anchors.h"
+#include "app/checklistbox.h"
+#include "app/icons.h"
+#include "app/statusbar.h"
+#include "app/uistyle.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quillet {
+
+namespace {
+
+constexpr int ToolbarHeight = 56;
+constexpr int LeftPanelWidth = 249;
+// The designed height of the left panel; the tree and the Clear button keep
+// their distances to its bottom edge.
+constexpr int LeftPanelHeight = 503;
+
+template <typename T> T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QToolButton* toolbarButton(QWidget* parent, const char* name, int left, const char* caption,
+                           const char* tooltip, ToolbarPicture picture)
+{
+    auto* button = named(new QToolButton(parent), name);
+    button->setGeometry(left, 4, 48, 48);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(32, 32));
+    button->setIcon(ToolbarIcon(picture));
+    button->setFont(UiFont(7));
+    button->setText(QString::fromLatin1(caption));
+    button->setToolTip(QString::fromLatin1(tooltip));
+    return button;
+}
+
+// Flat, without picture, caption in bold maroon.
+QToolButton* panelButton(QWidget* parent, const char* name, QRect geometry, const char* caption,
+                         const char* tooltip)
+{
+    auto* button = named(new QToolButton(parent), name);
+    button->setGeometry(geometry);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFont(UiFont(9, true));
+    SetTextColour(button, Maroon);
+    button->setText(QString::fromLatin1(caption));
+    button->setToolTip(QString::fromLatin1(tooltip));
+    return button;
+}
+
+QFrame* bevel(QWidget* parent, const char* name, QRect geometry, QFrame::Shape shape)
+{
+    auto* line = named(new QFrame(parent), name);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(geometry);
+    return line;
+}
+
+QLabel* label(QWidget* parent, const char* name, QPoint position, const char* text, QWidget* buddy)
+{
+    auto* result = named(new QLabel(QString::fromLatin1(text), parent), name);
+    SetTextColour(result, Navy);
+    result->setBuddy(buddy);
+    result->adjustSize();
+    result->move(position);
+    return result;
+}
+
+// Bold, centred, in the window-text colour; shows its text as it is, "&" included.
+QLabel* heading(QWidget* parent, const char* name, QRect geometry, const char* text)
+{
+    auto* result = named(new QLabel(QString::fromLatin1(text), parent), name);
+    result->setTextFormat(Qt::PlainText);
+    result->setFont(UiFont(8, true));
+    result->setAlignment(Qt::AlignCenter);
+    result->setGeometry(geometry);
+    return result;
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* picker = named(new QDateEdit(parent), name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("ddd, dd/MM/yyyy"));
+    picker->setGeometry(geometry);
+    return picker;
+}
+
+TCheckListBox* checkList(QWidget* parent, const char* name, QRect geometry, const char* tooltip)
+{
+    auto* list = named(new TCheckListBox(parent), name);
+    list->setGeometry(geometry);
+    list->setToolTip(QString::fromLatin1(tooltip));
+    SetTextColour(list, Navy);
+    return list;
+}
+
+} // namespace
+
+void TfrmMain::buildControls()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setFont(UiFont(8));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    buildToolbar();
+    outer->addWidget(pnlMainToolbar);
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    buildLeftPanel();
+    middle->addWidget(pnlLeft);
+    buildReportTabs();
+    middle->addWidget(pcReports, 1);
+    outer->addLayout(middle, 1);
+
+    sbarMain = named(new TStatusBar(this), "sbarMain");
+    outer->addWidget(sbarMain);
+}
+
+void TfrmMain::buildToolbar()
+{
+    // A groove: lowered outer and raised inner bevel.
+    pnlMainToolbar = named(new QFrame(this), "pnlMainToolbar");
+    pnlMainToolbar->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    pnlMainToolbar->setFixedHeight(ToolbarHeight);
+
+    btnExit =
+        toolbarButton(pnlMainToolbar, "btnExit", 4, "E&xit", "Exit Quillet Reports", ToolbarPicture::Exit);
+    btnOpen = toolbarButton(pnlMainToolbar, "btnOpen", 52, "&Open", "Open a database", ToolbarPicture::Open);
+    Bevel1 = bevel(pnlMainToolbar, "Bevel1", QRect(106, 4, 2, 48), QFrame::VLine);
+    btnPrint =
+        toolbarButton(pnlMainToolbar, "btnPrint", 113, "&Print...", "Print preview", ToolbarPicture::Print);
+    btnExport = toolbarButton(pnlMainToolbar, "btnExport", 161, "&Export", "Export current report to CSV",
+                              ToolbarPicture::Export);
+    Bevel2 = bevel(pnlMainToolbar, "Bevel2", QRect(213, 4, 2, 48), QFrame::VLine);
+    btnAbout = toolbarButton(pnlMainToolbar, "btnAbout", 0, "&About", "About Quillet Reports",
+                             ToolbarPicture::About);
+    new EdgeAnchor(btnAbout, EdgeAnchor::Edge::Right, 9);
+}
+
+void TfrmMain::buildLeftPanel()
+{
+    pnlLeft = named(new QWidget(this), "pnlLeft");
+    pnlLeft->setFixedWidth(LeftPanelWidth);
+
+    lblDBName = heading(pnlLeft, "lblDBName", QRect(0, 0, LeftPanelWidth, 16), "Database name");
+    Bevel3 = bevel(pnlLeft, "Bevel3", QRect(0, 16, LeftPanelWidth, 2), QFrame::HLine);
+
+    dtpFromDate = datePicker(pnlLeft, "dtpFromDate", QRect(8, 40, 113, 21));
+    lblFromDate = label(pnlLeft, "lblFromDate", QPoint(8, 24), "&From:", dtpFromDate);
+    dtpToDate = datePicker(pnlLeft, "dtpToDate", QRect(128, 40, 113, 21));
+    lblToDate = label(pnlLeft, "lblToDate", QPoint(128, 24), "&To:", dtpToDate);
+
+    clbAccounts = checkList(pnlLeft, "clbAccounts", QRect(8, 88, 233, 89),
+                            "Select which account to include in the report.");
+    lblAccounts = label(pnlLeft, "lblAccounts", QPoint(8, 72), "A&ccounts:", clbAccounts);
+
+    btnUpdate = panelButton(pnlLeft, "btnUpdate", QRect(7, 184, 116, 24), "Update", "Update current report.");
+    btnNew = panelButton(pnlLeft, "btnNew", QRect(124, 184, 116, 24), "New", "Create new report.");
+    Bevel4 = bevel(pnlLeft, "Bevel4", QRect(0, 216, LeftPanelWidth, 2), QFrame::HLine);
+
+    lblFilter = heading(pnlLeft, "lblFilter", QRect(4, 223, LeftPanelWidth, 16), "Filter");
+    clbTransactionTypes =
+        checkList(pnlLeft, "clbTransactionTypes", QRect(8, 256, 233, 61), "Filter by transaction type.");
+    Label1 = label(pnlLeft, "Label1", QPoint(8, 240), "Transaction t&ypes:", clbTransactionTypes);
+
+    tviewCategories = named(new QTreeWidget(pnlLeft), "tviewCategories");
+    tviewCategories->setGeometry(8, 340, 233, 125);
+    tviewCategories->setToolTip(QStringLiteral("Filter by category"));
+    tviewCategories->setHeaderHidden(true);
+    tviewCategories->setIndentation(19);
+    tviewCategories->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tviewCategories->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetTextColour(tviewCategories, Navy);
+    QPalette treePalette = tviewCategories->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        treePalette.setColor(QPalette::Inactive, role, treePalette.color(QPalette::Active, role));
+    tviewCategories->setPalette(treePalette);
+    new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom, LeftPanelHeight - (340 + 125));
+    lblCategories = label(pnlLeft, "lblCategories", QPoint(8, 324), "Cate&gories:", tviewCategories);
+
+    btnClearFilter =
+        panelButton(pnlLeft, "btnClearFilter", QRect(124, 472, 116, 24), "Clear", "Clear the filter.");
+    new EdgeAnchor(btnClearFilter, EdgeAnchor::Edge::Bottom, LeftPanelHeight - (472 + 24));
+}
+
+void TfrmMain::buildReportTabs()
+{
+    pcReports = named(new QTabWidget(this), "pcReports");
+    pcReports->tabBar()->setFont(UiFont(7));
+    pcReports->tabBar()->setAttribute(Qt::WA_Hover);
+    pcReports->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopupMenu1 = named(new QMenu(pcReports), "PopupMenu1");
+    Close1 = named(PopupMenu1->addAction(QStringLiteral("&Close")), "Close1");
+    connect(pcReports, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(pcReports->mapToGlobal(at)); });
+
+    setTabOrder(clbAccounts, dtpFromDate);
+    setTabOrder(dtpFromDate, dtpToDate);
+    setTabOrder(dtpToDate, clbTransactionTypes);
+    setTabOrder(clbTransactionTypes, tviewCategories);
+    setTabOrder(tviewCategories, pcReports);
+}
+
+} // namespace quillet

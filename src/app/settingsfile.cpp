@@ -1,0 +1,80 @@
+#include "app/settingsfile.h"
+
+#include "output/textfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <stdexcept>
+#include <vector>
+
+namespace quillet {
+
+namespace {
+
+constexpr std::string_view Key = "last_db";
+
+bool isKey(std::string_view name)
+{
+    if (name.size() != Key.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != Key[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ExecutableFolder()
+{
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string SettingsPath(const std::string& folder)
+{
+    if (!folder.empty() && folder.back() == '/')
+        return folder + "qvreports.ini";
+    return folder + "/qvreports.ini";
+}
+
+std::string ReadLastDb(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        const std::size_t equals = line.find('=');
+        if (equals != std::string_view::npos && isKey(line.substr(0, equals)))
+            return std::string(line.substr(Key.size() + 1));
+        if (end == std::string_view::npos)
+            break;
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crLf ? 2 : 1));
+    }
+    return {};
+}
+
+std::string ReadSettingsFile(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot open file " + path);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error("Cannot open file " + path);
+    return ReadLastDb(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void WriteSettingsFile(const std::string& path, const std::string& databasePath)
+{
+    std::vector<std::string> lines;
+    if (!databasePath.empty())
+        lines.push_back(std::string(Key) + "=" + databasePath);
+    WriteLines(lines, path);
+}
+
+} // namespace quillet

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStatusBar>
+
+#include <array>
+
+class QLabel;
+
+namespace quillet {
+
+// The main window's status bar: four text panels of 100, 150 and 150 pixels and the rest.
+class TStatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    // index 0 to 3, from the left.
+    void setPanelText(int index, const QString& text);
+    QString panelText(int index) const;
+
+private:
+    std::array<QLabel*, 4> m_panels{};
+};
+
+// Panel texts. The designed start texts differ from those written when a database closes.
+namespace panel {
+inline constexpr const char* NoDatabase = " No database open";
+inline constexpr const char* Ready = " Ready";
+inline constexpr const char* StartCreated = " Create on:";
+inline constexpr const char* StartModified = " Last modified on:";
+inline constexpr const char* StartFilter = "Filter: <empty>";
+inline constexpr const char* ClosedCreated = " Created on: ";
+inline constexpr const char* ClosedModified = " Last modified on: ";
+inline constexpr const char* ClosedFilter = " Filter: <empty>";
+inline constexpr const char* CreatedPrefix = " Created on ";
+inline constexpr const char* ModifiedPrefix = " Last modified on ";
+inline constexpr const char* FilterPrefix = " Filter: ";
+} // namespace panel
+
+} // namespace quillet

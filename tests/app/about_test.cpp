@@ -1,0 +1,61 @@
+#include "app/about.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+TEST(AboutBox, ShowsTheVersionOrTheWordVersion)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("2.0.14b"), QStringLiteral("2.0.14b")},
+        {QString(), QStringLiteral("Version")},
+        {ProductVersion(), ProductVersion().isEmpty() ? QStringLiteral("Version") : ProductVersion()},
+    };
+    for (const auto& [version, shown] : cases) {
+        SCOPED_TRACE(version.toStdString());
+        TfrmAbout about(version);
+        EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), shown);
+        EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                  QStringLiteral("Quillet Reports"));
+    }
+}
+
+TEST(AboutBox, FixedTextFillsFifteenLinesWithoutWrapping)
+{
+    TfrmAbout about;
+    about.show();
+    const auto* memo = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 15);
+    EXPECT_TRUE(lines.first().isEmpty());
+    EXPECT_EQ(lines.indexOf(QStringLiteral("DISCLAIMER")), 5);
+    EXPECT_EQ(memo->document()->lineCount(), 15);
+    about.close();
+}
+
+TEST(AboutBox, EscapeAndEnterLeaveItOpenAndItReopensWhereItWasLeft)
+{
+    TfrmAbout about;
+    about.show();
+    auto* memo = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    EXPECT_EQ(about.focusWidget(), memo);
+    QTest::keyClick(memo, Qt::Key_Escape);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_TRUE(about.isVisible());
+
+    const QPoint moved = about.pos() + QPoint(37, 23);
+    about.move(moved);
+    about.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    EXPECT_FALSE(about.isVisible());
+    about.show();
+    EXPECT_EQ(about.pos(), moved);
+    about.close();
+}
+
+} // namespace
+} // namespace quillet

@@ -1,0 +1,150 @@
+#include "app/dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quillet {
+namespace {
+
+// Runs inspect on the modal dialog once it is up; inspect must end it.
+void whenModalShows(std::function<void(QWidget*)> inspect)
+{
+    QTimer::singleShot(0, qApp, [inspect] { inspect(QApplication::activeModalWidget()); });
+}
+
+struct BoxSeen
+{
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QStringList buttons;
+};
+
+TEST(RealDialogs, MessageBoxesByKindWithEnterAndEscape)
+{
+    struct Case
+    {
+        const char* name;
+        MessageKind kind;
+        Qt::Key key;
+        const char* title;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"error, Enter",
+         MessageKind::Error,
+         Qt::Key_Return,
+         "Error",
+         QMessageBox::Critical,
+         {"OK"},
+         Answer::Ok},
+        {"error, Esc",
+         MessageKind::Error,
+         Qt::Key_Escape,
+         "Error",
+         QMessageBox::Critical,
+         {"OK"},
+         Answer::Ok},
+        {"information, Esc",
+         MessageKind::Information,
+         Qt::Key_Escape,
+         "Information",
+         QMessageBox::Information,
+         {"OK"},
+         Answer::Ok},
+        {"confirm, Enter",
+         MessageKind::Confirm,
+         Qt::Key_Return,
+         "Confirm",
+         QMessageBox::Question,
+         {"&Yes", "&No"},
+         Answer::Yes},
+        {"confirm, Esc",
+         MessageKind::Confirm,
+         Qt::Key_Escape,
+         "Confirm",
+         QMessageBox::Question,
+         {"&Yes", "&No"},
+         Answer::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxSeen seen;
+        whenModalShows([&seen, key = c.key](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = {box->windowTitle(), box->icon(), box->text(), {}};
+            for (QAbstractButton* button : box->buttons())
+                seen.buttons << button->text();
+            QTest::keyClick(box, key);
+        });
+        EXPECT_EQ(dialogs().message(c.kind, "Cannot open database.\n\rSQL Error: x"), c.answer);
+        EXPECT_EQ(seen.title.toStdString(), c.title);
+        EXPECT_EQ(seen.icon, c.icon);
+        EXPECT_EQ(seen.text, QStringLiteral("Cannot open database.\nSQL Error: x"));
+        seen.buttons.sort();
+        QStringList expected = c.buttons;
+        expected.sort();
+        EXPECT_EQ(seen.buttons, expected);
+    }
+}
+
+TEST(RealDialogs, FatalBoxCarriesTheApplicationTitle)
+{
+    BoxSeen seen;
+    whenModalShows([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        seen = {box->windowTitle(), box->icon(), box->text(), {}};
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    dialogs().fatal("Cannot create file /x.");
+    EXPECT_EQ(seen.title, QStringLiteral("Quillet Reports"));
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.text, QStringLiteral("Cannot create file /x."));
+}
+
+TEST(RealDialogs, FileDialogShowsTheRequest)
+{
+    FileDialogRequest request;
+    request.title = "Open Database";
+    request.filters = {{"Pursewise files (*.qvb)", "*.qvb"},
+                       {"Pursewise encrypted files (*.qve)", "*.qve"},
+                       {"All files (*.*)", "*.*"}};
+    request.filterIndex = 1;
+    request.defaultSuffix = "qvb";
+    struct
+    {
+        QString title;
+        QStringList filters;
+        QString selectedFilter;
+        QString suffix;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    } seen;
+    whenModalShows([&seen](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->selectedNameFilter(),
+                dialog->defaultSuffix(), dialog->fileMode()};
+        dialog->reject();
+    });
+    EXPECT_FALSE(dialogs().openFile(request).has_value());
+    EXPECT_EQ(seen.title, QStringLiteral("Open Database"));
+    EXPECT_EQ(seen.filters,
+              (QStringList{"Pursewise files (*.qvb)", "Pursewise encrypted files (*.qve)", "All files (*)"}));
+    EXPECT_EQ(seen.selectedFilter, QStringLiteral("Pursewise encrypted files (*.qve)"));
+    EXPECT_EQ(seen.suffix, QStringLiteral("qvb"));
+    EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
+}
+
+} // namespace
+} // namespace quillet

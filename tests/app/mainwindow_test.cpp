@@ -1,0 +1,399 @@
+#include "app/mainwindow.h"
+#include "app/statusbar.h"
+#include "fakedialogs.h"
+#include "support/fixturedb.h"
+#include "text/money.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Two currencies; the last open account uses the second one. The closed account is never listed.
+const char* const TwoCurrenciesSql = R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR)
+  VALUES (1, 'Dollar', '$', '', '.', ','), (2, 'Krone', '', ' kr', ',', ' ');
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, STATUS, INITIALBAL, CURRENCYID)
+  VALUES (1, 'Cheque', 'Open', 100.5, 1), (2, 'Old savings', 'Closed', 0, 1), (3, 'Holiday', 'Open', 0, 2);
+INSERT INTO CHECKINGACCOUNT_V1 (ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS, TRANSDATE)
+  VALUES (1, -1, 1, 'Withdrawal', 5, 'R', '2024-01-01'), (1, 3, 1, 'Transfer', 5, 'R', '2024-01-02'),
+         (3, -1, 1, 'Withdrawal', 1, '', '2024-01-03');
+INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE)
+  VALUES ('CREATEDATE', '2020-01-01'), ('USERNAME', 'Pat & Sam'), ('MODIFIEDDATE', '2024-05-06'),
+         ('username', 'other case is ignored');
+)sql";
+
+const char* const CodeOneText =
+    "Error: Cannot open database.\n\rSQL Error: SQL logic error or missing database";
+const char* const EncryptedText =
+    "Error: Cannot open database.\n\rEncrypted databases are not supported yet.";
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
+    void TearDown() override { MoneyFormat = m_savedFormat; }
+
+    std::string folder() const { return m_folder.path().toStdString(); }
+    std::string settingsPath() const { return SettingsPath(folder()); }
+
+    void writeSettings(const std::string& bytes) const
+    {
+        QFile file(QString::fromStdString(settingsPath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    std::string settings() const
+    {
+        QFile file(QString::fromStdString(settingsPath()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<no file>";
+    }
+
+    std::unique_ptr<TfrmMain> makeWindow() { return std::make_unique<TfrmMain>(folder()); }
+
+    template <typename T> static T* control(const TfrmMain& window, const char* name)
+    {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // "text" for a checked entry, "(text)" for an unchecked one.
+    static Lines entries(const TfrmMain& window, const char* name)
+    {
+        Lines result;
+        const auto* list = control<QListWidget>(window, name);
+        for (int row = 0; row < list->count(); ++row) {
+            const std::string text = list->item(row)->text().toStdString();
+            result.push_back(list->item(row)->checkState() == Qt::Checked ? text : "(" + text + ")");
+        }
+        return result;
+    }
+
+    // The caption, the database name and the four status panels.
+    static Lines displays(const TfrmMain& window)
+    {
+        Lines result{window.windowTitle().toStdString(),
+                     control<QLabel>(window, "lblDBName")->text().toStdString()};
+        const auto* bar = control<TStatusBar>(window, "sbarMain");
+        for (int panel = 0; panel < 4; ++panel)
+            result.push_back(bar->panelText(panel).toStdString());
+        return result;
+    }
+
+    static void chooseFile(TfrmMain& window, test::FakeDialogs& fake, std::optional<std::string> path)
+    {
+        fake.fileAnswers.push_back(path ? std::optional<FileChoice>(FileChoice{*path, 0}) : std::nullopt);
+        control<QToolButton>(window, "btnOpen")->click();
+    }
+
+    static const Lines& startDisplays()
+    {
+        static const Lines texts{"Quillet Reports", "Database name",      " No database open",
+                                 " Create on:",     " Last modified on:", "Filter: <empty>"};
+        return texts;
+    }
+
+    static const Lines& closedDisplays()
+    {
+        static const Lines texts{"Quillet Reports", "Database name",       " No database open",
+                                 " Created on: ",   " Last modified on: ", " Filter: <empty>"};
+        return texts;
+    }
+
+    test::FakeDialogs fake;
+
+private:
+    QTemporaryDir m_folder;
+    TMoneyFormat m_savedFormat = MoneyFormat;
+};
+
+TEST_F(MainWindowTest, WithoutSettingsFileStartsWithNothingOpen)
+{
+    auto window = makeWindow();
+    EXPECT_TRUE(fake.log.empty());
+    EXPECT_EQ(displays(*window), startDisplays());
+    EXPECT_TRUE(entries(*window, "clbAccounts").empty());
+    EXPECT_TRUE(entries(*window, "clbTransactionTypes").empty());
+    EXPECT_FALSE(window->connection().IsOpen());
+    EXPECT_EQ(window->connection().path(), "");
+    EXPECT_EQ(settings(), "<no file>");
+}
+
+TEST_F(MainWindowTest, RemembersDatabaseOpensBeforeShowingAndLastAccountDecidesMoneyFormat)
+{
+    const std::string db = test::MakeFinanceDb(TwoCurrenciesSql);
+    writeSettings("Last_DB=" + db + "\r\nwindow=maximised\r\n");
+    auto window = makeWindow();
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->connection().IsOpen());
+    EXPECT_TRUE(fake.log.empty());
+    EXPECT_EQ(entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(entries(*window, "clbTransactionTypes"), (Lines{"Withdrawal", "Transfer"}));
+    EXPECT_EQ(displays(*window),
+              (Lines{"Quillet Reports - " + QFileInfo(QString::fromStdString(db)).fileName().toStdString(),
+                     "Pat & Sam", " Ready", " Created on 2020-01-01", " Last modified on 2024-05-06",
+                     "Filter: <empty>"}));
+    EXPECT_EQ(settings(), "last_db=" + db + "\r\n");
+
+    EXPECT_EQ(MoneyFormat.CurrencySymbol, " kr");
+    EXPECT_EQ(MoneyFormat.PositiveCurrencyOrder, 1);
+    EXPECT_EQ(MoneyFormat.NegativeCurrencyOrder, 5);
+    EXPECT_EQ(MoneyFormat.DecimalMark, ",");
+    EXPECT_EQ(MoneyFormat.GroupMark, " ");
+}
+
+// The automatic open at start-up and a cancelled dialog with nothing open try the current path.
+TEST_F(MainWindowTest, PathWithoutFinanceDatabaseOpensAnEmptyOneAndReportsCodeOne)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> settingsText; // none: no settings file, the dialog is cancelled
+        std::string databasePath;
+        std::string writtenSettings;
+    };
+    const std::string gone = folder() + "/gone.qvb";
+    const Case cases[] = {
+        {"remembered file deleted", "last_db=" + gone + "\r\n", gone, "last_db=" + gone + "\r\n"},
+        {"no last_db line", std::string("recent=/a.qvb\r\n"), "", ""},
+        {"first start, dialog cancelled", std::nullopt, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QString::fromStdString(gone));
+        QFile::remove(QString::fromStdString(settingsPath()));
+        fake.log.clear();
+        if (c.settingsText)
+            writeSettings(*c.settingsText);
+        auto window = makeWindow();
+        if (!c.settingsText)
+            chooseFile(*window, fake, std::nullopt);
+
+        const Lines expected =
+            c.settingsText ? Lines{CodeOneText} : Lines{"open: Open Database", CodeOneText};
+        EXPECT_EQ(fake.log, expected);
+        EXPECT_TRUE(window->connection().IsOpen());
+        EXPECT_EQ(window->connection().path(), c.databasePath);
+        EXPECT_EQ(settings(), c.writtenSettings);
+        EXPECT_EQ(displays(*window), startDisplays());
+        EXPECT_TRUE(entries(*window, "clbAccounts").empty());
+        EXPECT_TRUE(c.databasePath.empty() || QFileInfo::exists(QString::fromStdString(c.databasePath)));
+    }
+}
+
+TEST_F(MainWindowTest, FileThatIsNoDatabaseShowsTheEncryptedBoxAfterTheReset)
+{
+    const std::string db = test::MakeFinanceDb(TwoCurrenciesSql);
+    const std::string junk = folder() + "/notes.qvb";
+    {
+        QFile file(QString::fromStdString(junk));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    writeSettings("last_db=" + db + "\r\n");
+    auto window = makeWindow();
+
+    chooseFile(*window, fake, junk);
+    EXPECT_EQ(fake.log, (Lines{"open: Open Database", EncryptedText}));
+    EXPECT_TRUE(window->connection().IsOpen());
+    EXPECT_TRUE(entries(*window, "clbAccounts").empty());
+    EXPECT_TRUE(entries(*window, "clbTransactionTypes").empty());
+    EXPECT_EQ(displays(*window), closedDisplays());
+    EXPECT_EQ(settings(), "last_db=" + junk + "\r\n");
+
+    // The next start tries the same file again.
+    fake.log.clear();
+    window.reset();
+    window = makeWindow();
+    EXPECT_EQ(fake.log, Lines{EncryptedText});
+    EXPECT_EQ(displays(*window), startDisplays());
+}
+
+TEST_F(MainWindowTest, OpenDialogKeepsTheLastChoice)
+{
+    const std::string first = test::MakeFinanceDb(TwoCurrenciesSql);
+    const std::string second = test::MakeFinanceDb("");
+    auto window = makeWindow();
+    fake.fileAnswers.push_back(FileChoice{first, 2});
+    control<QToolButton>(*window, "btnOpen")->click();
+    chooseFile(*window, fake, second);
+
+    ASSERT_EQ(fake.fileRequests.size(), 2u);
+    const FileDialogRequest& initial = fake.fileRequests[0];
+    EXPECT_EQ(initial.title, "Open Database");
+    EXPECT_EQ(initial.filters, (std::vector<std::pair<std::string, std::string>>{
+                                   {"Pursewise files (*.qvb)", "*.qvb"},
+                                   {"Pursewise encrypted files (*.qve)", "*.qve"},
+                                   {"All files (*.*)", "*.*"}}));
+    EXPECT_EQ(initial.filterIndex, 0);
+    EXPECT_EQ(initial.defaultSuffix, "qvb");
+    EXPECT_EQ(initial.fileName, "");
+    EXPECT_EQ(fake.fileRequests[1].fileName, first);
+    EXPECT_EQ(fake.fileRequests[1].filterIndex, 2);
+
+    // The second database has no accounts: the lists are empty again, not appended to.
+    EXPECT_EQ(window->connection().path(), second);
+    EXPECT_TRUE(entries(*window, "clbAccounts").empty());
+    EXPECT_EQ(settings(), "last_db=" + second + "\r\n");
+}
+
+TEST_F(MainWindowTest, CancelledDialogKeepsTheDatabaseAndRewritesTheSettings)
+{
+    const std::string db = test::MakeFinanceDb(TwoCurrenciesSql);
+    writeSettings("last_db=" + db + "\r\n");
+    auto window = makeWindow();
+    const Lines before = displays(*window);
+    writeSettings("stale");
+
+    chooseFile(*window, fake, std::nullopt);
+    EXPECT_EQ(fake.log, Lines{"open: Open Database"});
+    EXPECT_EQ(displays(*window), before);
+    EXPECT_EQ(entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(settings(), "last_db=" + db + "\r\n");
+}
+
+TEST_F(MainWindowTest, UnreadableSettingsFileGoesToTheLastResortBoxAndCannotBeWritten)
+{
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(settingsPath())));
+    auto window = makeWindow();
+    EXPECT_EQ(fake.log, Lines{"fatal: Cannot open file " + settingsPath() + "."});
+    EXPECT_FALSE(window->connection().IsOpen());
+    EXPECT_EQ(displays(*window), startDisplays());
+
+    fake.fileAnswers.push_back(FileChoice{test::MakeFinanceDb(TwoCurrenciesSql), 0});
+    try {
+        window->btnOpenClick(control<QToolButton>(*window, "btnOpen"));
+        FAIL() << "the settings file was written";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_EQ(std::string(failure.what()), "Cannot create file " + settingsPath());
+    }
+    EXPECT_TRUE(window->connection().IsOpen());
+    EXPECT_EQ(entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+}
+
+TEST_F(MainWindowTest, ExitAsksFirstAndYesClosesTheDatabase)
+{
+    struct Case
+    {
+        const char* name;
+        Answer answer;
+        bool byExitButton;
+    };
+    const Case cases[] = {
+        {"No from the close box", Answer::No, false},
+        {"No from Exit", Answer::No, true},
+        {"Yes from the close box", Answer::Yes, false},
+        {"Yes from Exit", Answer::Yes, true},
+    };
+    const std::string db = test::MakeFinanceDb(TwoCurrenciesSql);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("last_db=" + db + "\r\n");
+        auto window = makeWindow();
+        const Lines openDisplays = displays(*window);
+        window->show();
+        fake.log.clear();
+        fake.confirmAnswers = {c.answer};
+        if (c.byExitButton)
+            control<QToolButton>(*window, "btnExit")->click();
+        else
+            window->close();
+
+        const bool yes = c.answer == Answer::Yes;
+        EXPECT_EQ(fake.log, Lines{"Confirm: Are you sure you want to exit?"});
+        EXPECT_EQ(window->isVisible(), !yes);
+        EXPECT_EQ(window->connection().IsOpen(), !yes);
+        EXPECT_EQ(entries(*window, "clbAccounts").empty(), yes);
+        EXPECT_EQ(displays(*window), yes ? closedDisplays() : openDisplays);
+    }
+}
+
+TEST_F(MainWindowTest, OnlyUserTogglesOfAccountsEnableNewAndUpdate)
+{
+    const std::string db = test::MakeFinanceDb(TwoCurrenciesSql);
+    writeSettings("last_db=" + db + "\r\n");
+    auto window = makeWindow();
+    auto* accounts = control<QListWidget>(*window, "clbAccounts");
+    auto* btnNew = control<QToolButton>(*window, "btnNew");
+    auto* btnUpdate = control<QToolButton>(*window, "btnUpdate");
+    const auto buttons = [&] { return std::make_pair(btnNew->isEnabled(), btnUpdate->isEnabled()); };
+    EXPECT_EQ(buttons(), std::make_pair(true, true));
+
+    // The item model's check change is what a click or the space bar makes.
+    accounts->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(buttons(), std::make_pair(true, true));
+    accounts->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(buttons(), std::make_pair(false, false));
+    accounts->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(buttons(), std::make_pair(true, true));
+    accounts->item(1)->setCheckState(Qt::Unchecked);
+
+    // Opening the database again checks every account without enabling the buttons.
+    chooseFile(*window, fake, db);
+    EXPECT_EQ(entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(buttons(), std::make_pair(false, false));
+}
+
+TEST_F(MainWindowTest, ControlsCarryTheirNamesAndLabelsMoveTheFocus)
+{
+    auto window = makeWindow();
+    const std::pair<const char*, const char*> buddies[] = {
+        {"lblFromDate", "dtpFromDate"},       {"lblToDate", "dtpToDate"},
+        {"lblAccounts", "clbAccounts"},       {"Label1", "clbTransactionTypes"},
+        {"lblCategories", "tviewCategories"},
+    };
+    for (const auto& [label, target] : buddies) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(control<QLabel>(*window, label)->buddy(), control<QWidget>(*window, target));
+    }
+    for (const char* name :
+         {"pnlMainToolbar", "btnPrint", "btnExport", "btnAbout", "Bevel1", "Bevel2", "pnlLeft", "Bevel3",
+          "Bevel4", "lblFilter", "btnClearFilter", "pcReports", "PopupMenu1"})
+        control<QWidget>(*window, name);
+    EXPECT_NE(window->findChild<QAction*>(QStringLiteral("Close1")), nullptr);
+
+    const std::pair<const char*, const char*> shortcuts[] = {{"btnExit", "Alt+X"},
+                                                             {"btnOpen", "Alt+O"},
+                                                             {"btnPrint", "Alt+P"},
+                                                             {"btnExport", "Alt+E"},
+                                                             {"btnAbout", "Alt+A"}};
+    for (const auto& [button, keys] : shortcuts) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(control<QToolButton>(*window, button)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
+    }
+}
+
+TEST_F(MainWindowTest, AnchoredControlsFollowTheWindowEdges)
+{
+    auto window = makeWindow();
+    const auto* toolbar = control<QWidget>(*window, "pnlMainToolbar");
+    const auto* left = control<QWidget>(*window, "pnlLeft");
+    const auto* about = control<QWidget>(*window, "btnAbout");
+    const auto* tree = control<QWidget>(*window, "tviewCategories");
+    const auto* clear = control<QWidget>(*window, "btnClearFilter");
+    for (const QSize size : {QSize(795, 612), QSize(1000, 800), QSize(700, 560)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        window->show();
+        EXPECT_EQ(toolbar->width() - (about->x() + about->width()), 9);
+        EXPECT_EQ(tree->y(), 340);
+        EXPECT_EQ(left->height() - (tree->y() + tree->height()), 38);
+        EXPECT_EQ(left->height() - (clear->y() + clear->height()), 7);
+        EXPECT_EQ(clear->height(), 24);
+    }
+}
+
+} // namespace
+} // namespace quillet
