@@ -1,6 +1,7 @@
 #include "report/qvreport.h"
 
 #include "app/dialogs.h"
+#include "db/schema.h"
 #include "report/categorycollector.h"
 #include "report/outlineshape.h"
 #include "report/reportgrid.h"
@@ -84,14 +85,14 @@ void TQVReport::setUpView()
 
 void TQVReport::loadAccounts()
 {
-    FAccountQuery->setSql(std::string(OpenAccountsStatement));
+    FAccountQuery->setSql(schema::OpenAccountsSql);
     FAccountQuery->Open();
     for (FAccountQuery->First(); !FAccountQuery->Eof(); FAccountQuery->Next()) {
         auto account = std::make_unique<TQVRAccount>();
-        account->AccountId = static_cast<std::int32_t>(FAccountQuery->FieldInt("ACCOUNTID"));
-        account->AccountName = std::string(FAccountQuery->FieldText("ACCOUNTNAME"));
-        account->InitialBal = FAccountQuery->FieldMoney("INITIALBAL");
-        account->CurrencyId = static_cast<std::int32_t>(FAccountQuery->FieldInt("CURRENCYID"));
+        account->AccountId = static_cast<std::int32_t>(FAccountQuery->FieldInt(schema::col::AccountId));
+        account->AccountName = std::string(FAccountQuery->FieldText(schema::col::AccountName));
+        account->InitialBal = FAccountQuery->FieldMoney(schema::col::InitialBal);
+        account->CurrencyId = static_cast<std::int32_t>(FAccountQuery->FieldInt(schema::col::CurrencyId));
         account->Selected = false;
         FAccounts->AddAccount(std::move(account));
     }

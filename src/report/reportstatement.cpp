@@ -5,8 +5,6 @@
 
 namespace quillet {
 
-const std::string_view OpenAccountsStatement = "SELECT DISTINCT * FROM ACCOUNTLIST_V1 WHERE STATUS=\"Open\"";
-
 // One line: each line break of the readable form is a single blank.
 const std::string_view ReportStatementTemplate =
     "SELECT CHECKINGACCOUNT_V1.TRANSDATE,CHECKINGACCOUNT_V1.TRANSAMOUNT,CHECKINGACCOUNT_V1.TRANSCODE,"

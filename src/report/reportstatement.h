@@ -9,9 +9,6 @@ namespace quillet {
 
 class TQVRAccounts;
 
-// The open accounts, as a report loads them.
-extern const std::string_view OpenAccountsStatement;
-
 // The statement that lists a report's transactions; ":FromAccIds", ":ToAccIds",
 // ":StartDate" and ":EndDate" are filled in by ReportStatement.
 extern const std::string_view ReportStatementTemplate;
