@@ -1,8 +1,8 @@
 #include "report/griddrawcell.h"
 
 #include "report/celllook.h"
-#include "report/reportfont.h"
 #include "report/reportgridmetrics.h"
+#include "report/viewfont.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -34,7 +34,7 @@ void GridDrawCell(QPainter& painter, const QTableView& grid, int column, int row
                   const QString& text, bool fixed)
 {
     painter.save();
-    painter.setFont(ReportFont(fixed));
+    painter.setFont(ViewFont(fixed));
     const QFontMetrics metrics = painter.fontMetrics();
     const int textWidth = metrics.horizontalAdvance(text);
     const int right = cell.x() + cell.width();
@@ -58,7 +58,8 @@ void GridDrawCell(QPainter& painter, const QTableView& grid, int column, int row
 void GridDrawSection(QPainter& painter, const QTableView& grid, int column, int row, const QRect& section,
                      const QString& text, bool fixed, const QColor& lineColor)
 {
-    GridDrawCell(painter, grid, column, row, section.adjusted(0, 0, -GridLineWidth, -GridLineWidth), text, fixed);
+    GridDrawCell(painter, grid, column, row, section.adjusted(0, 0, -GridLineWidth, -GridLineWidth), text,
+                 fixed);
     painter.save();
     painter.setPen(lineColor);
     painter.drawLine(section.topRight(), section.bottomRight());

@@ -1,10 +1,10 @@
 #include "report/reportgrid.h"
 
 #include "report/reportdelegate.h"
-#include "report/reportfont.h"
 #include "report/reportgridmetrics.h"
 #include "report/reportheader.h"
 #include "report/reportmodel.h"
+#include "report/viewfont.h"
 
 #include <QScrollBar>
 
@@ -12,7 +12,7 @@ namespace quillet {
 
 ReportGrid::ReportGrid(QWidget* parent) : QTableView(parent), m_model(new ReportModel(this))
 {
-    setFont(ReportFont());
+    setFont(ViewFont());
     setHorizontalHeader(new ReportHeader(this));
     setModel(m_model);
     setItemDelegate(new ReportDelegate(this));

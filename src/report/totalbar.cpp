@@ -2,7 +2,7 @@
 
 #include "report/celllook.h"
 #include "report/outlineshape.h"
-#include "report/reportfont.h"
+#include "report/viewfont.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -23,13 +23,13 @@ TotalBar::TotalBar(QWidget* parent)
 {
     setFixedHeight(Height);
     setFrameShape(QFrame::NoFrame);
-    setFont(ReportFont());
+    setFont(ViewFont());
     setAutoFillBackground(true);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, ReportColors::Header);
     setPalette(colors);
 
-    m_label->setFont(ReportFont(true));
+    m_label->setFont(ViewFont(true));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_label->setAttribute(Qt::WA_TranslucentBackground);

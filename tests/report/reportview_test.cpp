@@ -2,11 +2,11 @@
 
 #include "report/celllook.h"
 #include "report/outlineshape.h"
-#include "report/reportfont.h"
 #include "report/reportgrid.h"
 #include "report/reportgridmetrics.h"
 #include "report/texttomoney.h"
 #include "report/totalbar.h"
+#include "report/viewfont.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -213,9 +213,9 @@ TEST_F(ViewTest, ColumnsWidenToDrawnTextsAndNeverNarrow)
     grid.grab();
     QCoreApplication::processEvents();
 
-    const int noteWidth = QFontMetrics(ReportFont()).horizontalAdvance(QString::fromStdString(note));
+    const int noteWidth = QFontMetrics(ViewFont()).horizontalAdvance(QString::fromStdString(note));
     EXPECT_EQ(grid.columnWidth(9), SectionSize(noteWidth + 4));
-    const int headerWidth = QFontMetrics(ReportFont(true)).horizontalAdvance("SUBCATEGORY");
+    const int headerWidth = QFontMetrics(ViewFont(true)).horizontalAdvance("SUBCATEGORY");
     EXPECT_EQ(grid.columnWidth(8), SectionSize(std::max(64, headerWidth + 4)));
     EXPECT_EQ(grid.columnWidth(6), SectionSize(64));
 

@@ -1,8 +1,8 @@
-#include "report/reportfont.h"
+#include "report/viewfont.h"
 
 namespace quillet {
 
-QFont ReportFont(bool bold)
+QFont ViewFont(bool bold)
 {
     QFont font(QStringLiteral("Tahoma"), 8, bold ? QFont::Bold : QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
