@@ -9,6 +9,7 @@
 #include "app/statusbar.h"
 #include "db/dberror.h"
 #include "db/schema.h"
+#include "text/utf8.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -28,11 +29,6 @@ constexpr const char* CannotOpenText = "Cannot open database.";
 constexpr int NotADatabaseCode = 26;
 // Message texts break their lines with LF CR.
 constexpr const char* LineBreak = "\n\r";
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string fileNamePart(const std::string& path)
 {
@@ -166,14 +162,14 @@ void TfrmMain::dbSQLiteAfterConnect()
     qryInfo.Open();
     clbTransactionTypes->clear();
     for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next())
-        clbTransactionTypes->addEntry(qs(qryInfo.FieldText(col::TransCode)), true);
+        clbTransactionTypes->addEntry(ToQString(qryInfo.FieldText(col::TransCode)), true);
     qryInfo.Close();
 
     qryInfo.setSql(schema::InfoSql);
     qryInfo.Open();
     for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next()) {
         const std::string_view name = qryInfo.FieldText(col::InfoName);
-        const QString value = qs(qryInfo.FieldText(col::InfoValue));
+        const QString value = ToQString(qryInfo.FieldText(col::InfoValue));
         if (name == schema::info::CreateDate)
             sbarMain->setPanelText(1, QString::fromLatin1(panel::CreatedPrefix) + value);
         else if (name == schema::info::UserName)

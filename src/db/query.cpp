@@ -168,7 +168,11 @@ std::int64_t Query::FieldInt(std::string_view name) const
 
 Money Query::FieldMoney(std::string_view name) const
 {
-    const std::string_view text = FieldText(name);
+    return MoneyFromField(FieldText(name));
+}
+
+Money MoneyFromField(std::string_view text)
+{
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return FloatToMoney(value);

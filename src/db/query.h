@@ -72,4 +72,8 @@ private:
     std::size_t m_position = 0;
 };
 
+// A stored value's text read as money: as a floating value, then FloatToMoney.
+// A text that is not a number reads as 0.
+Money MoneyFromField(std::string_view text);
+
 } // namespace quillet

@@ -1,5 +1,7 @@
 #include "report/entities.h"
 
+#include "text/utf8.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -18,11 +20,6 @@ namespace {
 bool inRange(int index, std::size_t size)
 {
     return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -44,9 +41,9 @@ int TQVRAccounts::AddAccount(std::unique_ptr<TQVRAccount> account)
 TQVRAccount* TQVRAccounts::FindAccount(std::string_view name) const
 {
     // Case folding goes beyond ASCII, so "ÉPARGNE" finds "épargne".
-    const QString wanted = fromUtf8(name);
+    const QString wanted = ToQString(name);
     const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const auto& entry) {
-        return QString::compare(fromUtf8(entry.first), wanted, Qt::CaseInsensitive) == 0;
+        return QString::compare(ToQString(entry.first), wanted, Qt::CaseInsensitive) == 0;
     });
     return found == m_entries.end() ? nullptr : found->second.get();
 }

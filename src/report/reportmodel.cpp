@@ -1,5 +1,7 @@
 #include "report/reportmodel.h"
 
+#include "text/utf8.h"
+
 namespace quillet {
 
 ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -31,7 +33,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return QString::fromStdString(m_table.cellText(index.row() + 1, index.column()));
+    return ToQString(m_table.cellText(index.row() + 1, index.column()));
 }
 
 QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -40,7 +42,7 @@ QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int r
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role != Qt::DisplayRole || section < 0 || section >= ReportTable::ColumnCount)
         return {};
-    return QString::fromStdString(m_table.cellText(0, section));
+    return ToQString(m_table.cellText(0, section));
 }
 
 Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const

@@ -1,11 +1,11 @@
 #include "report/reporttable.h"
 
+#include "db/query.h"
 #include "db/rowset.h"
 #include "report/resultcolumn.h"
 #include "text/moneytext.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace quillet {
 
@@ -20,14 +20,6 @@ constexpr std::array<std::string_view, ReportTable::ColumnCount> SourceColumns =
     "PAYEENAME", "TRANSCODE",   "CATEGNAME",  "SUBCATEGNAME", "NOTES"};
 constexpr int AmountColumn = 1;
 constexpr int RealAmountColumn = 2;
-
-// A stored number read as money, the way Query::FieldMoney reads a field.
-Money FieldMoney(std::string_view text)
-{
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return FloatToMoney(value);
-}
 
 // The engine writes a real with "."; ParseMoney wants the DecimalMark. With no
 // mark the NUL ends the reading there, as it ends any text ParseMoney reads.
@@ -54,20 +46,20 @@ int ReportTable::rowCount() const
     return static_cast<int>(std::max<std::size_t>(m_completeRows, 1)) + 1;
 }
 
-std::string ReportTable::cellText(int row, int column) const
+std::string_view ReportTable::cellText(int row, int column) const
 {
     if (column < 0 || column >= ColumnCount || row < 0)
         return {};
     if (row == 0)
-        return std::string(HeaderTexts[column]);
+        return HeaderTexts[column];
     const std::size_t index = static_cast<std::size_t>(row) - 1;
     const bool reached =
         index < m_completeRows || (m_partialRow && index == m_completeRows && column <= AmountColumn);
     if (!reached)
         return {};
     if (column == AmountColumn || column == RealAmountColumn)
-        return std::string(moneyText(2 * index + (column - AmountColumn)));
-    return std::string(m_rows->text(m_shown[index], m_sourceColumns[column]));
+        return moneyText(2 * index + (column - AmountColumn));
+    return m_rows->text(m_shown[index], m_sourceColumns[column]);
 }
 
 Money ReportTable::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown)
@@ -87,7 +79,7 @@ Money ReportTable::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uin
 
     Money total = 0;
     for (const std::uint32_t row : m_shown) {
-        appendMoneyText(FieldMoney(m_rows->text(row, m_sourceColumns[AmountColumn])));
+        appendMoneyText(MoneyFromField(m_rows->text(row, m_sourceColumns[AmountColumn])));
         m_partialRow = true;
         const Money realAmount =
             ParseMoney(WithDecimalMark(m_rows->text(row, m_sourceColumns[RealAmountColumn])));

@@ -25,8 +25,8 @@ public:
 
     // Table rows, the header row included: 2 before any fill and when no row is shown.
     int rowCount() const;
-    // Empty outside the table and for cells the fill did not reach.
-    std::string cellText(int row, int column) const;
+    // Empty outside the table and for cells the fill did not reach. Valid until the next fill.
+    std::string_view cellText(int row, int column) const;
 
     // Replaces rows 1 onward by the given result rows, in that order, and returns
     // the sum of their REALAMOUNT values. A REALAMOUNT that does not read as money

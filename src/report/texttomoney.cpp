@@ -1,6 +1,7 @@
 #include "report/texttomoney.h"
 
 #include "text/moneytext.h"
+#include "text/utf8.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ std::optional<Money> TryParseMoney(std::string_view text)
 
 std::string WithoutSymbolAndGroupMark(std::string_view text)
 {
-    QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString result = ToQString(text);
     for (const std::string& mark : {MoneyFormat.CurrencySymbol, MoneyFormat.GroupMark}) {
         if (!mark.empty())
             result.remove(QString::fromStdString(mark), Qt::CaseInsensitive);

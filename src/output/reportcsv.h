@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace quillet {
+
+class ReportTable;
+
+// The whole table, header row first, as CSV lines each followed by CR LF, in
+// one block: a million-row export holds the table's text once more, not twice.
+std::string ReportCsvBlock(const ReportTable& table);
+
+} // namespace quillet
