@@ -1,0 +1,53 @@
+#pragma once
+
+#include "text/money.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace quillet {
+class Connection;
+}
+
+namespace quillet::bench {
+
+struct BenchOptions
+{
+    std::string database;
+    // Where the CSV files of figure 3 go: a folder on the same disk as the database.
+    std::string workFolder;
+    int runs = 5;
+    // For the figures that take many seconds a run.
+    int slowRuns = 3;
+    std::size_t printRows = 10'000;
+};
+
+// What the whole report tells the later figures.
+struct ReportFacts
+{
+    std::size_t rows = 0;
+    // Figure 6 compares its peak memory with it.
+    std::int64_t shellCsvBytes = 0;
+    // The date of report row printRows: the range up to it gives figure 4 about that many rows.
+    DateValue printEndDate = 0;
+};
+
+// Figures 1 to 3: the report of all open accounts over the whole range, its
+// filter changes and its CSV export, each against the sqlite3 shell.
+ReportFacts ReportFigures(const BenchOptions& options, Connection& connection);
+// Figure 4: a report of about printRows rows rendered to a PDF file.
+void PrintFigure(const BenchOptions& options, Connection& connection, const ReportFacts& facts);
+// Figure 5: the main window opening the file named by its settings during construction.
+void OpenFigure(const BenchOptions& options);
+// Figure 6: the peak memory of a process that holds the whole report.
+void MemoryFigure(const BenchOptions& options, const ReportFacts& facts);
+
+// The child process of figure 6: builds the report (or, without a report, only
+// the connection) and prints its peak resident memory as "VmHWM <bytes>".
+int HoldReport(const std::string& database, bool withReport);
+
+// "within target" or "MISSES target", so that a missed figure stands out.
+const char* Verdict(bool withinTarget);
+
+} // namespace quillet::bench

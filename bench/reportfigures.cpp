@@ -1,0 +1,184 @@
+// Figures 1 to 3: building the whole report, changing its filter, exporting it.
+#include "benchclock.h"
+#include "figures.h"
+#include "reporttab.h"
+#include "shellreference.h"
+
+#include "db/query.h"
+#include "db/rowset.h"
+#include "output/reportcsv.h"
+#include "output/textfile.h"
+#include "report/categorycollector.h"
+#include "report/entities.h"
+#include "report/qvreport.h"
+#include "report/reporttable.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace quillet::bench {
+
+namespace {
+
+constexpr double ReportRatioTarget = 1.5;
+constexpr double FilterSecondsTarget = 0.5;
+constexpr double CsvRatioTarget = 1.0;
+
+struct ReportTimes
+{
+    Samples total;
+    Samples shell;
+    Samples sql;
+    Samples categories;
+    Samples tableFill;
+    Samples view;
+};
+
+// TQVReport constructor, RunReport (its FillGrid included) and the first paint.
+double TimeWholeReport(Connection& connection)
+{
+    const Stopwatch clock;
+    ReportTab tab(connection);
+    tab.selectAllAccounts();
+    tab.report().RunReport(WholeRangeStart(), WholeRangeEnd());
+    tab.paint();
+    return clock.seconds();
+}
+
+// The steps of RunReport one by one, on a report of its own: the statement with
+// the storing of its rows, the category walk, the fill, and the paint. The table
+// fill alone is timed on a separate table; the rest of FillGrid is the view's reset.
+void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& times)
+{
+    ReportTab tab(connection);
+    TQVReport& report = tab.report();
+    report.FQuery->setSql(sql);
+
+    Stopwatch clock;
+    report.FQuery->Open();
+    times.sql.add(clock.seconds());
+
+    clock = Stopwatch();
+    CollectCategories(*report.FQuery->rows(), *report.FCategories);
+    times.categories.add(clock.seconds());
+
+    clock = Stopwatch();
+    report.FillGrid();
+    const double fillGrid = clock.seconds();
+    clock = Stopwatch();
+    tab.paint();
+    const double paint = clock.seconds();
+
+    ReportTable table;
+    clock = Stopwatch();
+    table.fill(report.FQuery->rows(), report.FQuery->passingRows());
+    const double tableFill = clock.seconds();
+    times.tableFill.add(tableFill);
+    times.view.add(std::max(0.0, fillGrid - tableFill) + paint);
+}
+
+void Figure1(const BenchOptions& options, Connection& connection, const std::string& sql)
+{
+    ReportTimes times;
+    for (int run = 0; run < options.runs; ++run) {
+        times.shell.add(RunShellCsv(options.database, sql, "/dev/null").seconds);
+        times.total.add(TimeWholeReport(connection));
+        TimeBreakdown(connection, sql, times);
+    }
+    const double ratio = times.total.median() / times.shell.median();
+    std::printf("1 report of all open accounts, whole range: %.3f s; sqlite3 -csv >/dev/null: %.3f s; "
+                "ratio %.2f (target <= %.1f, %s) [median of %zu]\n",
+                times.total.median(), times.shell.median(), ratio, ReportRatioTarget,
+                Verdict(ratio <= ReportRatioTarget), times.total.count());
+    std::printf("  breakdown: SQL %.3f s, categories %.3f s, table fill %.3f s, view %.3f s "
+                "(reset and first paint)\n",
+                times.sql.median(), times.categories.median(), times.tableFill.median(), times.view.median());
+}
+
+void Figure2(const BenchOptions& options, TQVReport& report, ReportTab& tab)
+{
+    const std::string type = "Withdrawal";
+    const TQVRCategory* category = report.FCategories->Count() > 0 ? report.FCategories->Items(0) : nullptr;
+    const std::string categoryName = category ? category->CategName : std::string();
+
+    // Each change as the filter panel makes it, with the repaint that follows.
+    const auto timed = [&](const auto& change) {
+        const Stopwatch clock;
+        change();
+        tab.paint();
+        return clock.seconds();
+    };
+    Samples oneType, typeAndCategory, clear;
+    for (int run = 0; run < options.runs; ++run) {
+        oneType.add(timed([&] {
+            report.SetFilter("");
+            report.AddFilter("TRANSCODE", type, "OR");
+        }));
+        typeAndCategory.add(timed([&] {
+            report.SetFilter("");
+            report.AddFilter("TRANSCODE", type, "OR");
+            report.AddFilter("CATEGNAME", categoryName, "AND");
+        }));
+        clear.add(timed([&] { report.SetFilter(""); }));
+    }
+    const double worst = std::max({oneType.median(), typeAndCategory.median(), clear.median()});
+    std::printf("2 filter change on that report: one type %.3f s, a type and a category %.3f s, "
+                "clear %.3f s (target <= %.1f s each, %s) [median of %zu]\n",
+                oneType.median(), typeAndCategory.median(), clear.median(), FilterSecondsTarget,
+                Verdict(worst <= FilterSecondsTarget), oneType.count());
+}
+
+std::int64_t Figure3(const BenchOptions& options, const TQVReport& report, const std::string& sql)
+{
+    const std::string ours = options.workFolder + "/report.csv";
+    const std::string shellOutput = options.workFolder + "/shell.csv";
+    Samples export_, shell;
+    std::int64_t shellBytes = 0;
+    for (int run = 0; run < options.runs; ++run) {
+        const ShellRun reference = RunShellCsv(options.database, sql, shellOutput);
+        shell.add(reference.seconds);
+        shellBytes = reference.bytes;
+        const Stopwatch clock;
+        WriteBlock(ReportCsvBlock(report.Table()), ours);
+        export_.add(clock.seconds());
+    }
+    const double ratio = export_.median() / shell.median();
+    std::printf("3 CSV export of that report: %.3f s (%lld bytes); sqlite3 -csv to a file: %.3f s "
+                "(%lld bytes); ratio %.2f (target <= %.1f, %s) [median of %zu]\n",
+                export_.median(), static_cast<long long>(QFileInfo(QString::fromStdString(ours)).size()),
+                shell.median(), static_cast<long long>(shellBytes), ratio, CsvRatioTarget,
+                Verdict(ratio <= CsvRatioTarget), export_.count());
+    return shellBytes;
+}
+
+} // namespace
+
+ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
+{
+    // The first run warms the page cache for every run that follows, the shell's included.
+    ReportTab tab(connection);
+    tab.selectAllAccounts();
+    TQVReport& report = tab.report();
+    report.RunReport(WholeRangeStart(), WholeRangeEnd());
+    tab.paint();
+    const std::string sql = report.DataSet().sql();
+    ReportFacts facts;
+    const RowSet& rows = *report.DataSet().rows();
+    facts.rows = rows.rowCount();
+    if (facts.rows > 0) {
+        const std::size_t last = std::min(options.printRows, facts.rows) - 1;
+        facts.printEndDate = DateFromText(rows.text(last, rows.columnIndex("TRANSDATE")));
+    }
+    std::printf("report rows: %zu\n", facts.rows);
+    RunShellCsv(options.database, sql, "/dev/null");
+
+    Figure1(options, connection, sql);
+    Figure2(options, report, tab);
+    facts.shellCsvBytes = Figure3(options, report, sql);
+    return facts;
+}
+
+} // namespace quillet::bench

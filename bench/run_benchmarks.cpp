@@ -1,0 +1,103 @@
+// Measures the figures of docs/performance.md on a synthetic finance file.
+//   run_benchmarks [--quick] [--runs N] DATABASE
+// --quick: one run of each figure and a short printed report, to check that
+// the benchmark still builds and works; its times mean nothing.
+#include "benchdialogs.h"
+#include "figures.h"
+
+#include "db/connection.h"
+#include "text/money.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace quillet::bench {
+
+const char* Verdict(bool withinTarget)
+{
+    return withinTarget ? "within target" : "MISSES target";
+}
+
+} // namespace quillet::bench
+
+namespace {
+
+using quillet::bench::BenchOptions;
+
+int Usage(const char* program)
+{
+    std::fprintf(stderr, "usage: %s [--quick] [--runs N] DATABASE\n", program);
+    return 2;
+}
+
+int RunFigures(BenchOptions options)
+{
+    quillet::bench::BenchDialogs dialogs;
+    quillet::setDialogs(&dialogs);
+    const QString folder = QFileInfo(QString::fromStdString(options.database)).absolutePath();
+    const QTemporaryDir work(folder + QStringLiteral("/bench-XXXXXX"));
+    if (!work.isValid()) {
+        std::fprintf(stderr, "cannot make a work folder in %s\n", folder.toLocal8Bit().constData());
+        return 1;
+    }
+    options.workFolder = work.path().toStdString();
+
+    quillet::Connection connection;
+    connection.setPath(options.database);
+    connection.Open();
+    std::printf("file: %s\n", options.database.c_str());
+    const quillet::bench::ReportFacts facts = quillet::bench::ReportFigures(options, connection);
+    quillet::bench::PrintFigure(options, connection, facts);
+    connection.Close();
+    // Creating the main window installs the busy pointer; nothing measured in this process follows it.
+    quillet::bench::OpenFigure(options);
+    quillet::bench::MemoryFigure(options, facts);
+    quillet::setDialogs(nullptr);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    quillet::LoadMoneyFormat();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    try {
+        const QStringList args = app.arguments().mid(1);
+        if (args.size() == 2 && (args[0] == "--hold-report" || args[0] == "--hold-no-report"))
+            return quillet::bench::HoldReport(args[1].toStdString(), args[0] == "--hold-report");
+
+        BenchOptions options;
+        for (int i = 0; i < args.size(); ++i) {
+            if (args[i] == "--quick") {
+                options.runs = 1;
+                options.slowRuns = 1;
+                options.printRows = 300;
+            } else if (args[i] == "--runs" && i + 1 < args.size()) {
+                options.runs = args[++i].toInt();
+                if (options.runs < 1)
+                    return Usage(argv[0]);
+            } else if (options.database.empty() && !args[i].startsWith("--")) {
+                options.database = QFileInfo(args[i]).absoluteFilePath().toStdString();
+            } else {
+                return Usage(argv[0]);
+            }
+        }
+        if (options.database.empty())
+            return Usage(argv[0]);
+        return RunFigures(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "run_benchmarks: %s\n", error.what());
+        return 1;
+    }
+}
