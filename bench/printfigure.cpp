@@ -9,6 +9,8 @@
 #include "report/qvreport.h"
 
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 
 #include <cstdio>
 #include <optional>
@@ -53,29 +55,49 @@ void PrintFigure(const BenchOptions& options, Connection& connection, const Repo
     report.RunReport(WholeRangeStart(), facts.printEndDate);
     const std::string pdf = options.workFolder + "/report.pdf";
 
-    Samples counting, firstPage, render;
+    Samples counting, firstPage, render, preview;
     int pages = 0;
     TfrmPrint form;
+    const auto print = [&] {
+        form.Print(&report.DataSet(), report.FTotal, report.FStartDate, report.FEndDate);
+    };
     for (int run = 0; run < options.slowRuns; ++run) {
         const Stopwatch clock;
         // The print flow as the Print button runs it, with a PDF file in place of the preview.
-        form.setPreview([&](TfrmPrint& print) {
+        form.setPreview([&](TfrmPrint& printForm) {
             counting.add(clock.seconds());
             TimedPdfWriter writer(QString::fromStdString(pdf));
             SetReportPageLayout(writer);
             writer.startClock();
-            pages = print.Render(writer);
+            pages = printForm.Render(writer);
             const double seconds = writer.seconds();
             render.add(seconds);
             firstPage.add(writer.firstPage().value_or(seconds));
         });
-        form.Print(&report.DataSet(), report.FTotal, report.FStartDate, report.FEndDate);
+        print();
+    }
+    // The preview widget of the print preview draws every page before it shows
+    // the first: what the user waits for after pressing Print.
+    for (int run = 0; run < options.slowRuns; ++run) {
+        const Stopwatch clock;
+        form.setPreview([&](TfrmPrint& printForm) {
+            QPrinter printer(QPrinter::HighResolution);
+            SetReportPageLayout(printer);
+            QPrintPreviewWidget widget(&printer);
+            QObject::connect(&widget, &QPrintPreviewWidget::paintRequested,
+                             [&printForm](QPrinter* target) { printForm.Render(*target); });
+            widget.updatePreview();
+            preview.add(clock.seconds());
+        });
+        print();
     }
     std::printf("4 printed report of %zu rows to PDF: %d pages in %.3f s, %.1f pages/s; first page after "
                 "%.3f s (target <= %.1f s, %s); counting pass before it %.3f s [median of %zu]\n",
                 report.DataSet().passingRows().size(), pages, render.median(), pages / render.median(),
                 firstPage.median(), FirstPageSecondsTarget,
                 Verdict(firstPage.median() <= FirstPageSecondsTarget), counting.median(), render.count());
+    std::printf("  in the print preview the first page shows %.3f s after Print [median of %zu]\n",
+                preview.median(), preview.count());
 }
 
 } // namespace quillet::bench
