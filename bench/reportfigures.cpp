@@ -133,24 +133,24 @@ void Figure2(const BenchOptions& options, TQVReport& report, ReportTab& tab)
 
 std::int64_t Figure3(const BenchOptions& options, const TQVReport& report, const std::string& sql)
 {
-    const std::string ours = options.workFolder + "/report.csv";
+    const std::string reportCsv = options.workFolder + "/report.csv";
     const std::string shellOutput = options.workFolder + "/shell.csv";
-    Samples export_, shell;
+    Samples exports, shell;
     std::int64_t shellBytes = 0;
     for (int run = 0; run < options.runs; ++run) {
         const ShellRun reference = RunShellCsv(options.database, sql, shellOutput);
         shell.add(reference.seconds);
         shellBytes = reference.bytes;
         const Stopwatch clock;
-        WriteBlock(ReportCsvBlock(report.Table()), ours);
-        export_.add(clock.seconds());
+        WriteBlock(ReportCsvBlock(report.Table()), reportCsv);
+        exports.add(clock.seconds());
     }
-    const double ratio = export_.median() / shell.median();
+    const double ratio = exports.median() / shell.median();
     std::printf("3 CSV export of that report: %.3f s (%lld bytes); sqlite3 -csv to a file: %.3f s "
                 "(%lld bytes); ratio %.2f (target <= %.1f, %s) [median of %zu]\n",
-                export_.median(), static_cast<long long>(QFileInfo(QString::fromStdString(ours)).size()),
+                exports.median(), static_cast<long long>(QFileInfo(QString::fromStdString(reportCsv)).size()),
                 shell.median(), static_cast<long long>(shellBytes), ratio, CsvRatioTarget,
-                Verdict(ratio <= CsvRatioTarget), export_.count());
+                Verdict(ratio <= CsvRatioTarget), exports.count());
     return shellBytes;
 }
 
