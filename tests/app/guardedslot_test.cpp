@@ -1,5 +1,5 @@
 #include "app/guardedslot.h"
-#include "fakedialogs.h"
+#include "support/fakedialogs.h"
 
 #include <QAction>
 #include <gtest/gtest.h>

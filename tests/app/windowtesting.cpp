@@ -52,7 +52,7 @@ Lines Entries(const QWidget& window, const char* list)
     return result;
 }
 
-ReportWindowTest::ReportWindowTest() : m_savedFormat(MoneyFormat)
+ReportWindowTest::ReportWindowTest()
 {
     MoneyFormat.DateMark = "/";
     MoneyFormat.ShortDatePicture = "dd/mm/yyyy";
@@ -64,7 +64,6 @@ ReportWindowTest::ReportWindowTest() : m_savedFormat(MoneyFormat)
 ReportWindowTest::~ReportWindowTest()
 {
     window.reset();
-    MoneyFormat = m_savedFormat;
     QLocale::setDefault(m_savedLocale);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/mainwindow.h"
-#include "fakedialogs.h"
+#include "support/fakedialogs.h"
+#include "support/moneyformatguard.h"
 #include "text/money.h"
 
 #include <QDate>
@@ -78,7 +79,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
-    TMoneyFormat m_savedFormat;
+    MoneyFormatGuard m_format{MoneyFormat};
     QLocale m_savedLocale;
 };
 
