@@ -43,7 +43,6 @@ class MainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
-    void TearDown() override { MoneyFormat = m_savedFormat; }
 
     std::string folder() const { return m_folder.path().toStdString(); }
     std::string settingsPath() const { return SettingsPath(folder()); }
@@ -98,7 +97,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
-    TMoneyFormat m_savedFormat = MoneyFormat;
+    test::MoneyFormatGuard m_format{MoneyFormat};
 };
 
 TEST_F(MainWindowTest, WithoutSettingsFileStartsWithNothingOpen)
