@@ -10,10 +10,13 @@ namespace quillet {
 enum class MessageKind { Error, Confirm, Information };
 enum class Answer { Ok, Yes, No };
 
+// A line break inside a message text: line feed, then carriage return.
+inline constexpr const char* MessageLineBreak = "\n\r";
+
 // What an open or save dialog shows; the caller keeps the last choice.
 struct FileDialogRequest
 {
-    std::string title; // empty: the platform's default title
+    std::string title;                                        // empty: the platform's default title
     std::vector<std::pair<std::string, std::string>> filters; // caption, pattern
     int filterIndex = 0;
     std::string defaultSuffix;

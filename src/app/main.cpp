@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/lastresort.h"
 #include "app/mainwindow.h"
+#include "output/print.h"
 #include "text/money.h"
 
 #include <memory>
@@ -12,11 +13,13 @@ int main(int argc, char** argv)
     quillet::LoadMoneyFormat();
     std::unique_ptr<quillet::TfrmMain> frmMain;
     std::unique_ptr<quillet::TfrmAbout> frmAbout;
+    std::unique_ptr<quillet::TfrmPrint> frmPrint;
     try {
         frmMain = std::make_unique<quillet::TfrmMain>();
         frmAbout = std::make_unique<quillet::TfrmAbout>();
         frmMain->setAboutBox(frmAbout.get());
-        // TODO(print form): create TfrmPrint (output/print.h) here, after the About box, once it lands.
+        frmPrint = std::make_unique<quillet::TfrmPrint>();
+        frmMain->setPrintForm(frmPrint.get());
     } catch (const std::exception& failure) {
         quillet::ShowUnhandled(failure);
         return 1;

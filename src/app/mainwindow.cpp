@@ -5,19 +5,26 @@
 #include "app/busycursor.h"
 #include "app/checklistbox.h"
 #include "app/currencyformat.h"
+#include "app/guardedslot.h"
 #include "app/lastresort.h"
+#include "app/reporttabs.h"
 #include "app/statusbar.h"
 #include "db/dberror.h"
 #include "db/schema.h"
+#include "output/print.h"
+#include "report/qvreport.h"
 #include "text/utf8.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace quillet {
 
@@ -27,8 +34,6 @@ constexpr const char* DatabaseNameText = "Database name";
 constexpr const char* CannotOpenText = "Cannot open database.";
 // SQLite's "file is encrypted or is not a database".
 constexpr int NotADatabaseCode = 26;
-// Message texts break their lines with LF CR.
-constexpr const char* LineBreak = "\n\r";
 
 std::string fileNamePart(const std::string& path)
 {
@@ -39,8 +44,8 @@ std::string fileNamePart(const std::string& path)
 std::string openFailureText(const EDatabaseError& error)
 {
     if (error.code() == NotADatabaseCode)
-        return std::string(CannotOpenText) + LineBreak + "Encrypted databases are not supported yet.";
-    return std::string(CannotOpenText) + LineBreak + error.what();
+        return std::string(CannotOpenText) + MessageLineBreak + "Encrypted databases are not supported yet.";
+    return std::string(CannotOpenText) + MessageLineBreak + error.what();
 }
 
 } // namespace
@@ -68,14 +73,11 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent)
                          {"All files (*.*)", "*.*"}};
     dlgOpenDB.defaultSuffix = "qvb";
     qryCurrencies.setSql(schema::CurrencySql);
+    dlgExport.filters = {{"CSV Files (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}};
+    dlgExport.defaultSuffix = "csv";
     dbSQLite.AfterConnect = [this] { dbSQLiteAfterConnect(); };
     dbSQLite.AfterDisconnect = [this] { dbSQLiteAfterDisconnect(); };
-
-    connect(btnExit, &QToolButton::clicked, this, &TfrmMain::btnExitClick);
-    connect(btnOpen, &QToolButton::clicked, this, [this] { btnOpenClick(btnOpen); });
-    connect(btnAbout, &QToolButton::clicked, this, &TfrmMain::btnAboutClick);
-    connect(clbAccounts, &TCheckListBox::clickCheck, this, &TfrmMain::clbAccountsClickCheck);
-    connect(clbTransactionTypes, &TCheckListBox::clickCheck, this, &TfrmMain::clbTransactionTypesClickCheck);
+    connectHandlers();
 
     // Like any handler, creation goes on after a failure, which the last-resort box shows.
     try {
@@ -87,9 +89,33 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
+    for (int index = 0; index < pcReports->count(); ++index)
+        if (const TQVReport* report = ReportOfTab(*pcReports->widget(index)); report && m_print)
+            m_print->Forget(&report->DataSet());
     // The connection outlives no control, but its events must not reach a half-destroyed window.
     dbSQLite.AfterConnect = nullptr;
     dbSQLite.AfterDisconnect = nullptr;
+}
+
+void TfrmMain::connectHandlers()
+{
+    connect(btnExit, &QToolButton::clicked, &m_handlerScope, Guarded([this] { btnExitClick(); }));
+    connect(btnOpen, &QToolButton::clicked, &m_handlerScope, Guarded([this] { btnOpenClick(btnOpen); }));
+    connect(btnPrint, &QToolButton::clicked, &m_handlerScope, Guarded([this] { btnPrintClick(); }));
+    connect(btnExport, &QToolButton::clicked, &m_handlerScope, Guarded([this] { btnExportClick(); }));
+    connect(btnAbout, &QToolButton::clicked, &m_handlerScope, Guarded([this] { btnAboutClick(); }));
+    connect(clbAccounts, &TCheckListBox::clickCheck, &m_handlerScope,
+            Guarded([this] { clbAccountsClickCheck(); }));
+    connect(btnUpdate, &QToolButton::clicked, &m_handlerScope, Guarded([this] { btnUpdateClick(); }));
+    connect(btnNew, &QToolButton::clicked, &m_handlerScope, Guarded([this] { btnNewClick(); }));
+    connect(clbTransactionTypes, &TCheckListBox::clickCheck, &m_handlerScope,
+            Guarded([this] { clbTransactionTypesClickCheck(); }));
+    connect(tviewCategories, &QTreeWidget::itemSelectionChanged, &m_handlerScope,
+            Guarded([this] { tviewCategoriesChange(selectedCategory()); }));
+    connect(btnClearFilter, &QToolButton::clicked, &m_handlerScope,
+            Guarded([this] { btnClearFilterClick(); }));
+    connect(pcReports, &QTabWidget::currentChanged, &m_handlerScope, Guarded([this] { pcReportsChange(); }));
+    connect(Close1, &QAction::triggered, &m_handlerScope, Guarded([this] { Close1Click(); }));
 }
 
 void TfrmMain::FormCreate()
@@ -206,11 +232,14 @@ void TfrmMain::clbAccountsClickCheck()
     btnUpdate->setEnabled(anyChecked);
 }
 
-void TfrmMain::clbTransactionTypesClickCheck() {}
-
 void TfrmMain::btnExitClick()
 {
     close();
+}
+
+void TfrmMain::setPrintForm(TfrmPrint* print)
+{
+    m_print = print;
 }
 
 void TfrmMain::btnAboutClick()

@@ -6,6 +6,7 @@
 #include "db/query.h"
 #include "report/entities.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -20,12 +21,15 @@ class QMenu;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace quillet {
 
 class TCheckListBox;
+class TQVReport;
 class TStatusBar;
 class TfrmAbout;
+class TfrmPrint;
 
 // The main window: toolbar, left panel with dates, accounts and the filter
 // controls, the report tabs and the status bar. It owns the one database connection.
@@ -39,8 +43,9 @@ public:
     explicit TfrmMain(const std::string& settingsFolder = ExecutableFolder(), QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // The About box lives beside the main window, not inside it.
+    // The About box and the print form live beside the main window, not inside it.
     void setAboutBox(TfrmAbout* about) { m_about = about; }
+    void setPrintForm(TfrmPrint* print);
 
     const Connection& connection() const { return dbSQLite; }
 
@@ -49,10 +54,24 @@ public:
     void btnExitClick();
     void btnAboutClick();
     void clbAccountsClickCheck();
-    void clbTransactionTypesClickCheck();
     void dbSQLiteAfterConnect();
     void dbSQLiteAfterDisconnect();
     void FormCloseQuery(bool& CanClose);
+
+    // Report tabs and the commands on the active report.
+    void btnNewClick();
+    void btnUpdateClick();
+    void Close1Click();
+    void pcReportsChange();
+    void btnExportClick();
+    void btnPrintClick();
+
+    // The filter panel.
+    void clbTransactionTypesClickCheck();
+    // Node: the newly selected node, null when the selection was cleared.
+    void tviewCategoriesChange(QTreeWidgetItem* Node);
+    void btnClearFilterClick();
+    void FillCategoryTree();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +82,18 @@ private:
     void buildLeftPanel();
     void buildReportTabs();
     void FormCreate();
+    void connectHandlers();
+
+    // The report in the active tab, null when there is none.
+    TQVReport* activeReport() const;
+    // Sets the Selected flag of the report's account for each account entry.
+    void selectAccounts(TQVReport& report) const;
+    void runReport(TQVReport& report);
+    // The report's filter from the checked types and the category node.
+    void rebuildFilter(TQVReport& report, const QTreeWidgetItem* node);
+    void showFilter(const TQVReport& report);
+    QTreeWidgetItem* selectedCategory() const;
+    void clearCategorySelection();
 
     std::string m_settingsPath;
     Connection dbSQLite;
@@ -71,7 +102,10 @@ private:
     // The accounts of clbAccounts' entries, in list order; owned by the window.
     std::vector<std::unique_ptr<TQVRAccount>> m_accounts;
     FileDialogRequest dlgOpenDB;
+    FileDialogRequest dlgExport;
     TfrmAbout* m_about = nullptr;
+    // The template may refer to a report's query; it is told before that report goes.
+    QPointer<TfrmPrint> m_print;
 
     QFrame* pnlMainToolbar = nullptr;
     QToolButton* btnExit = nullptr;
@@ -106,6 +140,10 @@ private:
     QAction* Close1 = nullptr;
 
     TStatusBar* sbarMain = nullptr;
+
+    // The receiver of every handler connection. Destroyed first, before the
+    // controls, so that no signal of a control being torn down reaches a handler.
+    QObject m_handlerScope;
 };
 
 } // namespace quillet

@@ -3,6 +3,7 @@
 
 #include "app/anchors.h"
 #include "app/checklistbox.h"
+#include "app/guardedslot.h"
 #include "app/icons.h"
 #include "app/statusbar.h"
 #include "app/uistyle.h"
@@ -215,8 +216,10 @@ void TfrmMain::buildReportTabs()
     pcReports->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu1 = named(new QMenu(pcReports), "PopupMenu1");
     Close1 = named(PopupMenu1->addAction(QStringLiteral("&Close")), "Close1");
-    connect(pcReports, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(pcReports->mapToGlobal(at)); });
+    // A right click opens the menu without selecting the tab under the pointer.
+    connect(
+        pcReports, &QWidget::customContextMenuRequested, &m_handlerScope,
+        Guarded<const QPoint&>([this](const QPoint& at) { PopupMenu1->popup(pcReports->mapToGlobal(at)); }));
 
     setTabOrder(clbAccounts, dtpFromDate);
     setTabOrder(dtpFromDate, dtpToDate);

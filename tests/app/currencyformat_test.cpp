@@ -1,5 +1,6 @@
 #include "app/currencyformat.h"
 #include "report/entities.h"
+#include "support/moneyformatguard.h"
 #include "text/money.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(CurrencyFormat, AccountCurrencyOverwritesTheMoneyFields)
          "\xC2\xB7", "\xE2\x80\x99"},
         {"empty marks keep theirs", "$", "", "", "", "$", 0, 1, "#", "~"},
     };
-    const TMoneyFormat saved = MoneyFormat;
+    test::MoneyFormatGuard guard(MoneyFormat);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MoneyFormat.DecimalMark = "#";
@@ -45,7 +46,6 @@ TEST(CurrencyFormat, AccountCurrencyOverwritesTheMoneyFields)
         EXPECT_EQ(MoneyFormat.GroupMark, c.groupMark);
         EXPECT_EQ(MoneyFormat.CurrencyDigits, 3);
     }
-    MoneyFormat = saved;
 }
 
 } // namespace

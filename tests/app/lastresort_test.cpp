@@ -1,5 +1,5 @@
 #include "app/lastresort.h"
-#include "fakedialogs.h"
+#include "support/fakedialogs.h"
 
 #include <gtest/gtest.h>
 

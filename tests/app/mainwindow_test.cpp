@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 #include "app/statusbar.h"
-#include "fakedialogs.h"
 #include "support/fixturedb.h"
 #include "text/money.h"
+#include "windowtesting.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,9 @@
 namespace quillet {
 namespace {
 
-using Lines = std::vector<std::string>;
+using test::Control;
+using test::Entries;
+using test::Lines;
 
 // Two currencies; the last open account uses the second one. The closed account is never listed.
 const char* const TwoCurrenciesSql = R"sql(
@@ -41,7 +43,6 @@ class MainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
-    void TearDown() override { MoneyFormat = m_savedFormat; }
 
     std::string folder() const { return m_folder.path().toStdString(); }
     std::string settingsPath() const { return SettingsPath(folder()); }
@@ -61,31 +62,12 @@ protected:
 
     std::unique_ptr<TfrmMain> makeWindow() { return std::make_unique<TfrmMain>(folder()); }
 
-    template <typename T> static T* control(const TfrmMain& window, const char* name)
-    {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    // "text" for a checked entry, "(text)" for an unchecked one.
-    static Lines entries(const TfrmMain& window, const char* name)
-    {
-        Lines result;
-        const auto* list = control<QListWidget>(window, name);
-        for (int row = 0; row < list->count(); ++row) {
-            const std::string text = list->item(row)->text().toStdString();
-            result.push_back(list->item(row)->checkState() == Qt::Checked ? text : "(" + text + ")");
-        }
-        return result;
-    }
-
     // The caption, the database name and the four status panels.
     static Lines displays(const TfrmMain& window)
     {
         Lines result{window.windowTitle().toStdString(),
-                     control<QLabel>(window, "lblDBName")->text().toStdString()};
-        const auto* bar = control<TStatusBar>(window, "sbarMain");
+                     Control<QLabel>(window, "lblDBName")->text().toStdString()};
+        const auto* bar = Control<TStatusBar>(window, "sbarMain");
         for (int panel = 0; panel < 4; ++panel)
             result.push_back(bar->panelText(panel).toStdString());
         return result;
@@ -94,7 +76,7 @@ protected:
     static void chooseFile(TfrmMain& window, test::FakeDialogs& fake, std::optional<std::string> path)
     {
         fake.fileAnswers.push_back(path ? std::optional<FileChoice>(FileChoice{*path, 0}) : std::nullopt);
-        control<QToolButton>(window, "btnOpen")->click();
+        Control<QToolButton>(window, "btnOpen")->click();
     }
 
     static const Lines& startDisplays()
@@ -115,7 +97,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
-    TMoneyFormat m_savedFormat = MoneyFormat;
+    test::MoneyFormatGuard m_format{MoneyFormat};
 };
 
 TEST_F(MainWindowTest, WithoutSettingsFileStartsWithNothingOpen)
@@ -123,8 +105,8 @@ TEST_F(MainWindowTest, WithoutSettingsFileStartsWithNothingOpen)
     auto window = makeWindow();
     EXPECT_TRUE(fake.log.empty());
     EXPECT_EQ(displays(*window), startDisplays());
-    EXPECT_TRUE(entries(*window, "clbAccounts").empty());
-    EXPECT_TRUE(entries(*window, "clbTransactionTypes").empty());
+    EXPECT_TRUE(Entries(*window, "clbAccounts").empty());
+    EXPECT_TRUE(Entries(*window, "clbTransactionTypes").empty());
     EXPECT_FALSE(window->connection().IsOpen());
     EXPECT_EQ(window->connection().path(), "");
     EXPECT_EQ(settings(), "<no file>");
@@ -139,8 +121,8 @@ TEST_F(MainWindowTest, RemembersDatabaseOpensBeforeShowingAndLastAccountDecidesM
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->connection().IsOpen());
     EXPECT_TRUE(fake.log.empty());
-    EXPECT_EQ(entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
-    EXPECT_EQ(entries(*window, "clbTransactionTypes"), (Lines{"Withdrawal", "Transfer"}));
+    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(Entries(*window, "clbTransactionTypes"), (Lines{"Withdrawal", "Transfer"}));
     EXPECT_EQ(displays(*window),
               (Lines{"Quillet Reports - " + QFileInfo(QString::fromStdString(db)).fileName().toStdString(),
                      "Pat & Sam", " Ready", " Created on 2020-01-01", " Last modified on 2024-05-06",
@@ -188,7 +170,7 @@ TEST_F(MainWindowTest, PathWithoutFinanceDatabaseOpensAnEmptyOneAndReportsCodeOn
         EXPECT_EQ(window->connection().path(), c.databasePath);
         EXPECT_EQ(settings(), c.writtenSettings);
         EXPECT_EQ(displays(*window), startDisplays());
-        EXPECT_TRUE(entries(*window, "clbAccounts").empty());
+        EXPECT_TRUE(Entries(*window, "clbAccounts").empty());
         EXPECT_TRUE(c.databasePath.empty() || QFileInfo::exists(QString::fromStdString(c.databasePath)));
     }
 }
@@ -208,8 +190,8 @@ TEST_F(MainWindowTest, FileThatIsNoDatabaseShowsTheEncryptedBoxAfterTheReset)
     chooseFile(*window, fake, junk);
     EXPECT_EQ(fake.log, (Lines{"open: Open Database", EncryptedText}));
     EXPECT_TRUE(window->connection().IsOpen());
-    EXPECT_TRUE(entries(*window, "clbAccounts").empty());
-    EXPECT_TRUE(entries(*window, "clbTransactionTypes").empty());
+    EXPECT_TRUE(Entries(*window, "clbAccounts").empty());
+    EXPECT_TRUE(Entries(*window, "clbTransactionTypes").empty());
     EXPECT_EQ(displays(*window), closedDisplays());
     EXPECT_EQ(settings(), "last_db=" + junk + "\r\n");
 
@@ -227,7 +209,7 @@ TEST_F(MainWindowTest, OpenDialogKeepsTheLastChoice)
     const std::string second = test::MakeFinanceDb("");
     auto window = makeWindow();
     fake.fileAnswers.push_back(FileChoice{first, 2});
-    control<QToolButton>(*window, "btnOpen")->click();
+    Control<QToolButton>(*window, "btnOpen")->click();
     chooseFile(*window, fake, second);
 
     ASSERT_EQ(fake.fileRequests.size(), 2u);
@@ -245,7 +227,7 @@ TEST_F(MainWindowTest, OpenDialogKeepsTheLastChoice)
 
     // The second database has no accounts: the lists are empty again, not appended to.
     EXPECT_EQ(window->connection().path(), second);
-    EXPECT_TRUE(entries(*window, "clbAccounts").empty());
+    EXPECT_TRUE(Entries(*window, "clbAccounts").empty());
     EXPECT_EQ(settings(), "last_db=" + second + "\r\n");
 }
 
@@ -260,7 +242,7 @@ TEST_F(MainWindowTest, CancelledDialogKeepsTheDatabaseAndRewritesTheSettings)
     chooseFile(*window, fake, std::nullopt);
     EXPECT_EQ(fake.log, Lines{"open: Open Database"});
     EXPECT_EQ(displays(*window), before);
-    EXPECT_EQ(entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
     EXPECT_EQ(settings(), "last_db=" + db + "\r\n");
 }
 
@@ -274,13 +256,13 @@ TEST_F(MainWindowTest, UnreadableSettingsFileGoesToTheLastResortBoxAndCannotBeWr
 
     fake.fileAnswers.push_back(FileChoice{test::MakeFinanceDb(TwoCurrenciesSql), 0});
     try {
-        window->btnOpenClick(control<QToolButton>(*window, "btnOpen"));
+        window->btnOpenClick(Control<QToolButton>(*window, "btnOpen"));
         FAIL() << "the settings file was written";
     } catch (const std::runtime_error& failure) {
         EXPECT_EQ(std::string(failure.what()), "Cannot create file " + settingsPath());
     }
     EXPECT_TRUE(window->connection().IsOpen());
-    EXPECT_EQ(entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
 }
 
 TEST_F(MainWindowTest, ExitAsksFirstAndYesClosesTheDatabase)
@@ -307,7 +289,7 @@ TEST_F(MainWindowTest, ExitAsksFirstAndYesClosesTheDatabase)
         fake.log.clear();
         fake.confirmAnswers = {c.answer};
         if (c.byExitButton)
-            control<QToolButton>(*window, "btnExit")->click();
+            Control<QToolButton>(*window, "btnExit")->click();
         else
             window->close();
 
@@ -315,7 +297,7 @@ TEST_F(MainWindowTest, ExitAsksFirstAndYesClosesTheDatabase)
         EXPECT_EQ(fake.log, Lines{"Confirm: Are you sure you want to exit?"});
         EXPECT_EQ(window->isVisible(), !yes);
         EXPECT_EQ(window->connection().IsOpen(), !yes);
-        EXPECT_EQ(entries(*window, "clbAccounts").empty(), yes);
+        EXPECT_EQ(Entries(*window, "clbAccounts").empty(), yes);
         EXPECT_EQ(displays(*window), yes ? closedDisplays() : openDisplays);
     }
 }
@@ -325,9 +307,9 @@ TEST_F(MainWindowTest, OnlyUserTogglesOfAccountsEnableNewAndUpdate)
     const std::string db = test::MakeFinanceDb(TwoCurrenciesSql);
     writeSettings("last_db=" + db + "\r\n");
     auto window = makeWindow();
-    auto* accounts = control<QListWidget>(*window, "clbAccounts");
-    auto* btnNew = control<QToolButton>(*window, "btnNew");
-    auto* btnUpdate = control<QToolButton>(*window, "btnUpdate");
+    auto* accounts = Control<QListWidget>(*window, "clbAccounts");
+    auto* btnNew = Control<QToolButton>(*window, "btnNew");
+    auto* btnUpdate = Control<QToolButton>(*window, "btnUpdate");
     const auto buttons = [&] { return std::make_pair(btnNew->isEnabled(), btnUpdate->isEnabled()); };
     EXPECT_EQ(buttons(), std::make_pair(true, true));
 
@@ -342,7 +324,7 @@ TEST_F(MainWindowTest, OnlyUserTogglesOfAccountsEnableNewAndUpdate)
 
     // Opening the database again checks every account without enabling the buttons.
     chooseFile(*window, fake, db);
-    EXPECT_EQ(entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
     EXPECT_EQ(buttons(), std::make_pair(false, false));
 }
 
@@ -356,12 +338,12 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndLabelsMoveTheFocus)
     };
     for (const auto& [label, target] : buddies) {
         SCOPED_TRACE(label);
-        EXPECT_EQ(control<QLabel>(*window, label)->buddy(), control<QWidget>(*window, target));
+        EXPECT_EQ(Control<QLabel>(*window, label)->buddy(), Control<QWidget>(*window, target));
     }
     for (const char* name :
          {"pnlMainToolbar", "btnPrint", "btnExport", "btnAbout", "Bevel1", "Bevel2", "pnlLeft", "Bevel3",
           "Bevel4", "lblFilter", "btnClearFilter", "pcReports", "PopupMenu1"})
-        control<QWidget>(*window, name);
+        Control<QWidget>(*window, name);
     EXPECT_NE(window->findChild<QAction*>(QStringLiteral("Close1")), nullptr);
 
     const std::pair<const char*, const char*> shortcuts[] = {{"btnExit", "Alt+X"},
@@ -371,18 +353,18 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndLabelsMoveTheFocus)
                                                              {"btnAbout", "Alt+A"}};
     for (const auto& [button, keys] : shortcuts) {
         SCOPED_TRACE(button);
-        EXPECT_EQ(control<QToolButton>(*window, button)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
+        EXPECT_EQ(Control<QToolButton>(*window, button)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
     }
 }
 
 TEST_F(MainWindowTest, AnchoredControlsFollowTheWindowEdges)
 {
     auto window = makeWindow();
-    const auto* toolbar = control<QWidget>(*window, "pnlMainToolbar");
-    const auto* left = control<QWidget>(*window, "pnlLeft");
-    const auto* about = control<QWidget>(*window, "btnAbout");
-    const auto* tree = control<QWidget>(*window, "tviewCategories");
-    const auto* clear = control<QWidget>(*window, "btnClearFilter");
+    const auto* toolbar = Control<QWidget>(*window, "pnlMainToolbar");
+    const auto* left = Control<QWidget>(*window, "pnlLeft");
+    const auto* about = Control<QWidget>(*window, "btnAbout");
+    const auto* tree = Control<QWidget>(*window, "tviewCategories");
+    const auto* clear = Control<QWidget>(*window, "btnClearFilter");
     for (const QSize size : {QSize(795, 612), QSize(1000, 800), QSize(700, 560)}) {
         SCOPED_TRACE(size.width());
         window->resize(size);

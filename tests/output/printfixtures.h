@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/printrows.h"
+#include "support/moneyformatguard.h"
 #include "text/money.h"
 
 #include <array>
@@ -37,27 +38,21 @@ inline std::vector<PrintRow> NumberedRows(int n)
 }
 
 // US text settings for the life of a test; the previous ones come back after it.
-class UsMoneyFormat
+class UsMoneyFormat : public MoneyFormatGuard
 {
 public:
-    UsMoneyFormat() : m_saved(MoneyFormat)
-    {
-        MoneyFormat = TMoneyFormat{};
-        MoneyFormat.CurrencySymbol = "$";
-        MoneyFormat.PositiveCurrencyOrder = 0;
-        MoneyFormat.NegativeCurrencyOrder = 1;
-        MoneyFormat.CurrencyDigits = 2;
-        MoneyFormat.ShortDatePicture = "M/d/yyyy";
-        MoneyFormat.LongTimePicture = "h:mm:ss AMPM";
-        MoneyFormat.AmText = "AM";
-        MoneyFormat.PmText = "PM";
-    }
-    ~UsMoneyFormat() { MoneyFormat = m_saved; }
-    UsMoneyFormat(const UsMoneyFormat&) = delete;
-    UsMoneyFormat& operator=(const UsMoneyFormat&) = delete;
+    UsMoneyFormat() : MoneyFormatGuard(format()) {}
 
 private:
-    TMoneyFormat m_saved;
+    static TMoneyFormat format()
+    {
+        TMoneyFormat us = DollarFormat();
+        us.ShortDatePicture = "M/d/yyyy";
+        us.LongTimePicture = "h:mm:ss AMPM";
+        us.AmText = "AM";
+        us.PmText = "PM";
+        return us;
+    }
 };
 
 } // namespace quillet::test

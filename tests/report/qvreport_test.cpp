@@ -169,9 +169,7 @@ TEST_F(RunTest, NoSelectedAccountOnlyTellsTheUser)
     Select({});
     Run(2009, 1, 1, 2009, 1, 31);
 
-    ASSERT_EQ(m_dialogs.messages.size(), 1u);
-    EXPECT_EQ(m_dialogs.messages[0].first, MessageKind::Information);
-    EXPECT_EQ(m_dialogs.messages[0].second, "You have to select at least one account.");
+    EXPECT_EQ(m_dialogs.log, std::vector<std::string>{"Information: You have to select at least one account."});
     EXPECT_EQ(DumpTable(m_report->Table()), table);
     EXPECT_EQ(DumpCategories(*m_report->FCategories), categories);
     EXPECT_EQ(m_report->FTotal, 50000);
@@ -184,7 +182,7 @@ TEST_F(RunTest, NoSelectedAccountOnlyTellsTheUser)
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
     EXPECT_EQ(ShownNotes(m_report->Table()), "one,two");
-    EXPECT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_EQ(m_dialogs.log.size(), 1u);
 }
 
 TEST_F(RunTest, ANewRunDropsTheFilter)

@@ -24,48 +24,11 @@ std::string Transactions(const std::string& rows)
            rows + ";";
 }
 
-Answer FakeDialogs::message(MessageKind kind, const std::string& text)
-{
-    messages.emplace_back(kind, text);
-    return Answer::Ok;
-}
-
-void FakeDialogs::fatal(const std::string& text)
-{
-    ADD_FAILURE() << "unexpected last-resort error box: " << text;
-}
-
-std::optional<FileChoice> FakeDialogs::openFile(const FileDialogRequest&)
-{
-    return std::nullopt;
-}
-
-std::optional<FileChoice> FakeDialogs::saveFile(const FileDialogRequest&)
-{
-    return std::nullopt;
-}
-
-void UseDollarFormat()
-{
-    MoneyFormat.CurrencySymbol = "$";
-    MoneyFormat.PositiveCurrencyOrder = 0;
-    MoneyFormat.NegativeCurrencyOrder = 1;
-    MoneyFormat.GroupMark = ",";
-    MoneyFormat.DecimalMark = ".";
-    MoneyFormat.CurrencyDigits = 2;
-}
-
-void ReportTest::SetUp()
-{
-    m_savedFormat = MoneyFormat;
-    UseDollarFormat();
-    setDialogs(&m_dialogs);
-}
 
 void ReportTest::TearDown()
 {
-    setDialogs(nullptr);
-    MoneyFormat = m_savedFormat;
+    for (const std::string& line : m_dialogs.log)
+        EXPECT_NE(line.rfind("fatal: ", 0), 0u) << "unexpected last-resort error box";
 }
 
 TQVReport& ReportTest::MakeReport(const std::string& sql)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/dialogs.h"
+#include "support/fakedialogs.h"
+#include "support/moneyformatguard.h"
 #include "db/connection.h"
 #include "report/qvreport.h"
 #include "report/reporttable.h"
@@ -15,21 +16,6 @@
 
 namespace quillet::test {
 
-// Answers every dialog with OK or nothing and remembers the messages.
-class FakeDialogs : public Dialogs
-{
-public:
-    Answer message(MessageKind kind, const std::string& text) override;
-    void fatal(const std::string& text) override;
-    std::optional<FileChoice> openFile(const FileDialogRequest& request) override;
-    std::optional<FileChoice> saveFile(const FileDialogRequest& request) override;
-
-    std::vector<std::pair<MessageKind, std::string>> messages;
-};
-
-// Dollar amounts with two decimals: "$1,234.50" and "-$1,234.50".
-void UseDollarFormat();
-
 // Open accounts Cash (1), Bank (2) and Savings (4), the closed account Old (3),
 // payees, categories (Food, Bills, Kid's, food) and sub-categories.
 extern const char* const AccountsSql;
@@ -39,12 +25,11 @@ extern const char* const AccountsSql;
 // TRANSDATE).
 std::string Transactions(const std::string& rows);
 
-// Every test starts with the dollar format and fake dialogs and gets its
-// settings back afterwards.
+// Every test starts with the dollar format ("$1,234.50", "-$1,234.50") and fake
+// dialogs, and gets its settings back afterwards.
 class ReportTest : public ::testing::Test
 {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     // A report in a tab on a finance database of AccountsSql and the given SQL.
@@ -52,13 +37,12 @@ protected:
     void Select(const std::vector<std::string>& accountNames);
     void Run(int startYear, int startMonth, int startDay, int endYear, int endMonth, int endDay);
 
+    MoneyFormatGuard m_format{DollarFormat()};
     FakeDialogs m_dialogs;
     Connection m_connection;
     QWidget m_tab;
     TQVReport* m_report = nullptr;
 
-private:
-    TMoneyFormat m_savedFormat;
 };
 
 // The table as lines of cells joined by "|", the header row first.

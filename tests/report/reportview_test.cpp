@@ -29,7 +29,6 @@ struct TextToMoneyCase
 
 TEST(TextToMoneyTest, ReadsThreeWaysOrFails)
 {
-    const TMoneyFormat saved = MoneyFormat;
     const TextToMoneyCase cases[] = {
         {"$", ",", "-$1,234.56", -12345600}, {"$", ",", "$0.00", 0},
         {"$", ",", "2009", 20090000},        {"$", ",", "2009-03-01", std::nullopt},
@@ -39,14 +38,13 @@ TEST(TextToMoneyTest, ReadsThreeWaysOrFails)
         {"$", ",", "12€", 120000},           {"EUR", ".", "1.234eur", 12340000},
         {"", "", "1,234", std::nullopt},
     };
-    UseDollarFormat();
+    MoneyFormatGuard guard(DollarFormat());
     for (const TextToMoneyCase& c : cases) {
         SCOPED_TRACE(c.text);
         MoneyFormat.CurrencySymbol = c.symbol;
         MoneyFormat.GroupMark = c.groupMark;
         EXPECT_EQ(TextToMoney(c.text), c.amount);
     }
-    MoneyFormat = saved;
 }
 
 std::string ColorText(const QColor& color)
@@ -65,8 +63,7 @@ struct LookCase
 
 TEST(CellLookTest, ColoursByRowAndAmountAlignsAmountColumns)
 {
-    const TMoneyFormat saved = MoneyFormat;
-    UseDollarFormat();
+    MoneyFormatGuard guard(DollarFormat());
     const LookCase cases[] = {
         {1, 0, "2009-03-01", "255,255,255 0,0,0 left"}, {2, 2, "-$5.00", "238,238,238 255,0,0 right"},
         {3, 1, "$0.00", "255,255,255 0,128,0 right"},   {2, 5, "2009", "238,238,238 0,128,0 left"},
@@ -79,7 +76,6 @@ TEST(CellLookTest, ColoursByRowAndAmountAlignsAmountColumns)
                       (look.rightAligned ? " right" : " left"),
                   c.look);
     }
-    MoneyFormat = saved;
 }
 
 TEST(CellLookTest, PlacesTextTwoPixelsInOrCentred)

@@ -1,4 +1,4 @@
-#include "moneyformatguard.h"
+#include "support/moneyformatguard.h"
 #include "text/moneyformatlocale.h"
 #include "text/moneytext.h"
 #include "text/qtdateformat.h"

@@ -1,4 +1,4 @@
-#include "moneyformatguard.h"
+#include "support/moneyformatguard.h"
 #include "text/moneytext.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,116 @@
+// The filter panel: transaction types and the category tree narrow the active report.
+#include "app/mainwindow.h"
+
+#include "app/checklistbox.h"
+#include "db/schema.h"
+#include "report/qvreport.h"
+#include "text/utf8.h"
+
+#include <QCollator>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace quillet {
+
+namespace {
+
+struct CategoryNode
+{
+    QString name;
+    QStringList subCategories;
+};
+
+// The report's categories with their sub-categories, both levels in the
+// locale's collation with letter case significant.
+std::vector<CategoryNode> SortedCategories(const TQVRCategories& categories)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    const auto before = [&collator](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    };
+
+    std::vector<CategoryNode> nodes;
+    for (int index = 0; index < categories.Count(); ++index) {
+        const TQVRCategory& category = *categories.Items(index);
+        CategoryNode node{ToQString(category.CategName), {}};
+        for (int sub = 0; sub < category.SubCategoryCount(); ++sub)
+            node.subCategories.append(ToQString(category.GetSubCategory(sub)));
+        std::stable_sort(node.subCategories.begin(), node.subCategories.end(), before);
+        nodes.push_back(std::move(node));
+    }
+    std::stable_sort(nodes.begin(), nodes.end(), [&before](const CategoryNode& a, const CategoryNode& b) {
+        return before(a.name, b.name);
+    });
+    return nodes;
+}
+
+} // namespace
+
+void TfrmMain::clbTransactionTypesClickCheck()
+{
+    if (TQVReport* report = activeReport())
+        rebuildFilter(*report, selectedCategory());
+}
+
+void TfrmMain::tviewCategoriesChange(QTreeWidgetItem* Node)
+{
+    // A cleared selection leaves the filter as it is; Clear removes the category.
+    TQVReport* report = activeReport();
+    if (report && Node)
+        rebuildFilter(*report, Node);
+}
+
+void TfrmMain::btnClearFilterClick()
+{
+    TQVReport* report = activeReport();
+    if (!report)
+        return;
+    for (int row = 0; row < clbTransactionTypes->count(); ++row)
+        clbTransactionTypes->setChecked(row, false);
+    clearCategorySelection();
+    report->SetFilter("");
+    showFilter(*report);
+}
+
+void TfrmMain::FillCategoryTree()
+{
+    // No node is selected while the nodes go.
+    clearCategorySelection();
+    tviewCategories->clear();
+    const TQVReport* report = activeReport();
+    if (!report)
+        return;
+    for (const CategoryNode& node : SortedCategories(*report->FCategories)) {
+        auto* category = new QTreeWidgetItem(tviewCategories, QStringList(node.name));
+        for (const QString& name : node.subCategories)
+            new QTreeWidgetItem(category, QStringList(name));
+    }
+}
+
+void TfrmMain::rebuildFilter(TQVReport& report, const QTreeWidgetItem* node)
+{
+    report.SetFilter("");
+    for (int row = 0; row < clbTransactionTypes->count(); ++row)
+        if (clbTransactionTypes->isChecked(row))
+            report.AddFilter(std::string(schema::col::TransCode),
+                             clbTransactionTypes->item(row)->text().toStdString(), "OR");
+    if (node) {
+        const std::string_view field = node->parent() ? schema::col::SubCategName : schema::col::CategName;
+        report.AddFilter(std::string(field), node->text(0).toStdString(), "AND");
+    }
+    showFilter(report);
+}
+
+QTreeWidgetItem* TfrmMain::selectedCategory() const
+{
+    return tviewCategories->selectedItems().value(0, nullptr);
+}
+
+void TfrmMain::clearCategorySelection()
+{
+    tviewCategories->selectionModel()->clear();
+}
+
+} // namespace quillet

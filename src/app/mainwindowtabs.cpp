@@ -1,0 +1,152 @@
+// The report tabs: New, Update, Close, the left panel following the active
+// tab, and the Export and Print commands on the active report.
+#include "app/mainwindow.h"
+
+#include "app/checklistbox.h"
+#include "app/reporttabs.h"
+#include "app/statusbar.h"
+#include "output/print.h"
+#include "output/reportcsv.h"
+#include "output/textfile.h"
+#include "report/qvreport.h"
+#include "text/utf8.h"
+
+#include <QDateEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace quillet {
+
+namespace {
+
+constexpr const char* RunFailedText = "Failed  to run a report.";
+
+// The report's account for an account entry, found by the entry's text; null
+// when the report does not know it (it was made on another database).
+TQVRAccount* AccountOfEntry(const TQVReport& report, const TCheckListBox& accounts, int row)
+{
+    return report.FAccounts->FindAccount(accounts.item(row)->text().toStdString());
+}
+
+} // namespace
+
+TQVReport* TfrmMain::activeReport() const
+{
+    const QWidget* tab = pcReports->currentWidget();
+    return tab ? ReportOfTab(*tab) : nullptr;
+}
+
+void TfrmMain::selectAccounts(TQVReport& report) const
+{
+    for (int row = 0; row < clbAccounts->count(); ++row)
+        if (TQVRAccount* account = AccountOfEntry(report, *clbAccounts, row))
+            account->Selected = clbAccounts->isChecked(row);
+}
+
+void TfrmMain::runReport(TQVReport& report)
+{
+    try {
+        report.RunReport(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
+    } catch (const std::exception& failure) {
+        dialogs().message(MessageKind::Error, std::string(RunFailedText) + MessageLineBreak + failure.what());
+    }
+}
+
+void TfrmMain::showFilter(const TQVReport& report)
+{
+    sbarMain->setPanelText(3, QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter()));
+}
+
+void TfrmMain::btnNewClick()
+{
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    {
+        // Only the user's choice of tab runs pcReportsChange by itself.
+        const QSignalBlocker programChange(pcReports);
+        pcReports->addTab(tab,
+                          ReportTabCaption(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date())));
+    }
+    // A failure here leaves the tab in place, empty.
+    auto* report = new TQVReport(tab, dbSQLite);
+    report->setObjectName(QLatin1String(ReportName));
+    layout->addWidget(report);
+    report->show();
+    selectAccounts(*report);
+    runReport(*report);
+    {
+        const QSignalBlocker programChange(pcReports);
+        pcReports->setCurrentWidget(tab);
+    }
+    pcReportsChange();
+}
+
+void TfrmMain::btnUpdateClick()
+{
+    TQVReport* report = activeReport();
+    if (!report)
+        return;
+    selectAccounts(*report);
+    runReport(*report);
+    pcReportsChange();
+}
+
+void TfrmMain::Close1Click()
+{
+    QWidget* tab = pcReports->currentWidget();
+    if (!tab)
+        return;
+    if (const TQVReport* report = ReportOfTab(*tab); report && m_print)
+        m_print->Forget(&report->DataSet());
+    {
+        const QSignalBlocker programChange(pcReports);
+        const int index = pcReports->currentIndex();
+        delete tab;
+        // The tab to the right takes the closed one's place; after the last, the first.
+        if (pcReports->count() > 0)
+            pcReports->setCurrentIndex(index < pcReports->count() ? index : 0);
+    }
+    pcReportsChange();
+}
+
+void TfrmMain::pcReportsChange()
+{
+    TQVReport* report = activeReport();
+    if (!report)
+        return;
+    for (int row = 0; row < clbAccounts->count(); ++row)
+        if (const TQVRAccount* account = AccountOfEntry(*report, *clbAccounts, row))
+            clbAccounts->setChecked(row, account->Selected);
+    // A type counts as chosen when its name occurs anywhere in the filter text.
+    const std::string& filter = report->Filter();
+    for (int row = 0; row < clbTransactionTypes->count(); ++row) {
+        const std::string type = clbTransactionTypes->item(row)->text().toStdString();
+        clbTransactionTypes->setChecked(row, !type.empty() && filter.find(type) != std::string::npos);
+    }
+    FillCategoryTree();
+    showFilter(*report);
+}
+
+void TfrmMain::btnExportClick()
+{
+    const TQVReport* report = activeReport();
+    if (!report)
+        return;
+    const std::optional<FileChoice> choice = dialogs().saveFile(dlgExport);
+    if (!choice)
+        return;
+    dlgExport.fileName = choice->path;
+    dlgExport.filterIndex = choice->filterIndex;
+    WriteBlock(ReportCsvBlock(report->Table()), choice->path);
+}
+
+void TfrmMain::btnPrintClick()
+{
+    const TQVReport* report = activeReport();
+    if (report && m_print)
+        m_print->Print(&report->DataSet(), report->FTotal, report->FStartDate, report->FEndDate);
+}
+
+} // namespace quillet

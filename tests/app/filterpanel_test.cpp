@@ -1,0 +1,152 @@
+#include "app/lastresort.h"
+#include "report/qvreport.h"
+#include "windowtesting.h"
+
+namespace quillet {
+namespace {
+
+using test::Entries;
+using test::Lines;
+
+const QDate JanFirst(2024, 1, 1);
+const QDate JanLast(2024, 1, 31);
+
+class FilterPanelTest : public test::ReportWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        openWindow(test::LedgerSql);
+        setDates(JanFirst, JanLast);
+    }
+};
+
+TEST_F(FilterPanelTest, FilterFollowsTheCheckedTypesAndTheSelectedNode)
+{
+    struct Case
+    {
+        const char* name;
+        Lines toggles; // type toggles, before the node is selected
+        Lines node;    // none when empty
+        std::string filter;
+        Lines rows;
+    };
+    const Case cases[] = {
+        {"a type toggled on and off again",
+         {"Withdrawal", "Withdrawal"},
+         {},
+         "",
+         {"2024-01-03 -$12.00 Withdrawal Travel/Snacks", "2024-01-05 -$10.00 Withdrawal Food/Snacks",
+          "2024-01-06 $100.00 Deposit /", "2024-01-07 $0.00 Transfer Transfer fees/",
+          "2024-01-08 -$30.00 Withdrawal Travel/Fares", "2024-01-09 -$5.00 Withdrawal bills/Power",
+          "2024-01-10 -$7.00 Withdrawal Food/Groceries", "2024-01-11 $3.00 Deposit food/"}},
+        {"one type, then a category",
+         {"Withdrawal"},
+         {"Food"},
+         "TRANSCODE='Withdrawal' AND CATEGNAME='Food'",
+         {"2024-01-05 -$10.00 Withdrawal Food/Snacks", "2024-01-10 -$7.00 Withdrawal Food/Groceries"}},
+        {"a category alone",
+         {},
+         {"Travel"},
+         "CATEGNAME='Travel'",
+         {"2024-01-03 -$12.00 Withdrawal Travel/Snacks", "2024-01-08 -$30.00 Withdrawal Travel/Fares"}},
+        {"types in list order, then a sub-category",
+         {"Transfer", "Withdrawal"},
+         {"Food", "Groceries"},
+         "TRANSCODE='Withdrawal' OR TRANSCODE='Transfer' AND SUBCATEGNAME='Groceries'",
+         {"2024-01-10 -$7.00 Withdrawal Food/Groceries"}},
+        {"a sub-category of two categories",
+         {},
+         {"Travel", "Snacks"},
+         "SUBCATEGNAME='Snacks'",
+         {"2024-01-03 -$12.00 Withdrawal Travel/Snacks", "2024-01-05 -$10.00 Withdrawal Food/Snacks"}},
+        // Rows without a category have none, not an empty one.
+        {"the category without a name", {}, {""}, "CATEGNAME=''", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click("btnNew");
+        for (const std::string& type : c.toggles)
+            toggle("clbTransactionTypes", type);
+        if (!c.node.empty())
+            selectNode(c.node);
+        EXPECT_EQ(report()->Filter(), c.filter);
+        EXPECT_EQ(filterPanel(), " Filter: " + c.filter);
+        EXPECT_EQ(rows(*report()), c.rows);
+    }
+    EXPECT_TRUE(fake.log.empty());
+}
+
+TEST_F(FilterPanelTest, CategoryTreeIsSortedByTheLocaleWithLetterCaseSignificant)
+{
+    click("btnNew");
+    EXPECT_EQ(tree(), (Lines{"", "bills", "  Power", "food", "Food", "  Groceries", "  Snacks",
+                             "Transfer fees", "Travel", "  Fares", "  Snacks"}));
+}
+
+// The synchronisation reads the types from the filter text and clears the tree's
+// selection; the category condition lasts until a type toggle rebuilds the filter.
+TEST_F(FilterPanelTest, ReturningToATabKeepsItsCategoryConditionUntilTheNextTypeToggle)
+{
+    toggle("clbAccounts", "Holiday");
+    toggle("clbAccounts", "Savings");
+    click("btnNew");
+    selectNode({"Transfer fees"});
+    toggle("clbAccounts", "Holiday");
+    click("btnNew");
+    clickTab(0);
+
+    EXPECT_EQ(Entries(*window, "clbTransactionTypes"), (Lines{"(Withdrawal)", "(Deposit)", "Transfer"}));
+    EXPECT_EQ(tree(), (Lines{"", "Food", "  Groceries", "  Snacks", "Transfer fees", "Travel", "  Snacks"}));
+    EXPECT_EQ(filterPanel(), " Filter: CATEGNAME='Transfer fees'");
+    EXPECT_EQ(rows(*report()), Lines{"2024-01-07 -$20.00 Transfer Transfer fees/"});
+
+    toggle("clbTransactionTypes", "Deposit");
+    EXPECT_EQ(filterPanel(), " Filter: TRANSCODE='Deposit' OR TRANSCODE='Transfer'");
+    EXPECT_EQ(rows(*report()),
+              (Lines{"2024-01-06 $100.00 Deposit /", "2024-01-07 -$20.00 Transfer Transfer fees/"}));
+}
+
+TEST_F(FilterPanelTest, ClearEmptiesTheFilterOnlyWhenThereIsAReport)
+{
+    // No tab: the types keep the checks of the load step.
+    click("btnClearFilter");
+    EXPECT_EQ(Entries(*window, "clbTransactionTypes"), (Lines{"Withdrawal", "Deposit", "Transfer"}));
+    EXPECT_EQ(filterPanel(), "Filter: <empty>");
+
+    click("btnNew");
+    toggle("clbTransactionTypes", "Withdrawal");
+    selectNode({"Food"});
+    ASSERT_EQ(rows(*report()).size(), 2u);
+    click("btnClearFilter");
+    EXPECT_EQ(Entries(*window, "clbTransactionTypes"), (Lines{"(Withdrawal)", "(Deposit)", "(Transfer)"}));
+    EXPECT_EQ(tree(), (Lines{"", "bills", "  Power", "food", "Food", "  Groceries", "  Snacks",
+                             "Transfer fees", "Travel", "  Fares", "  Snacks"}));
+    EXPECT_EQ(report()->Filter(), "");
+    EXPECT_EQ(filterPanel(), " Filter: ");
+    EXPECT_EQ(rows(*report()).size(), 8u);
+}
+
+// An amount beyond the money range fails every fill that reaches its row.
+TEST_F(FilterPanelTest, AFailureWhileFilteringEndsTheRebuildInTheLastResortBox)
+{
+    openWindow(
+        std::string(test::LedgerSql) +
+        "INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT,"
+        " STATUS, CATEGID, TRANSDATE) VALUES (30, 1, -1, 1, 'Deposit', 1e300, 'R', 2, '2024-01-20');");
+    setDates(JanFirst, JanLast);
+    click("btnNew");
+    ASSERT_EQ(fake.log.size(), 1u);
+    const std::string prefix = "Error: Failed  to run a report.\n\r";
+    ASSERT_EQ(fake.log[0].rfind(prefix, 0), 0u) << fake.log[0];
+    const std::string failure = fake.log[0].substr(prefix.size());
+
+    toggle("clbTransactionTypes", "Withdrawal");
+    EXPECT_EQ(fake.log.back(), "fatal: " + LastResortText(failure));
+    // The failure came with the empty filter: no condition was added and the panel stays.
+    EXPECT_EQ(report()->Filter(), "");
+    EXPECT_EQ(filterPanel(), " Filter: ");
+}
+
+} // namespace
+} // namespace quillet

@@ -1,0 +1,144 @@
+#include "db/query.h"
+#include "output/print.h"
+#include "report/qvreport.h"
+#include "windowtesting.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+
+namespace quillet {
+namespace {
+
+using test::Lines;
+
+const QDate JanFirst(2024, 1, 1);
+const QDate JanLast(2024, 1, 31);
+
+std::string FileBytes(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<no file>";
+}
+
+class ReportCommandsTest : public test::ReportWindowTest
+{
+protected:
+    void SetUp() override { openWindow(test::LedgerSql); }
+
+    void exportTo(const std::optional<std::string>& path, int filterIndex = 0)
+    {
+        fake.fileAnswers.push_back(path ? std::optional<FileChoice>(FileChoice{*path, filterIndex})
+                                        : std::nullopt);
+        click("btnExport");
+    }
+};
+
+TEST_F(ReportCommandsTest, ExportWritesTheRowsTheActiveTableShows)
+{
+    const std::string header = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO "
+                               "ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,NOTES\r\n";
+    setDates(QDate(2024, 1, 5), QDate(2024, 1, 7));
+    click("btnNew");
+    exportTo(folder() + "/all.csv");
+    EXPECT_EQ(FileBytes(folder() + "/all.csv"),
+              header + "2024-01-05,$10.00,-$10.00,Cheque,,Shop,Withdrawal,Food,Snacks,\r\n"
+                       "2024-01-06,$100.00,$100.00,Cheque,,Shop,Deposit,,,\r\n"
+                       "2024-01-07,$20.00,$0.00,Cheque,Holiday,Shop,Transfer,"
+                       "\"Transfer fees\",,\r\n");
+
+    toggle("clbTransactionTypes", "Deposit");
+    exportTo(folder() + "/deposits.csv");
+    EXPECT_EQ(FileBytes(folder() + "/deposits.csv"),
+              header + "2024-01-06,$100.00,$100.00,Cheque,,Shop,Deposit,,,\r\n");
+    EXPECT_EQ(fake.log, (Lines{"save: ", "save: "}));
+}
+
+TEST_F(ReportCommandsTest, ExportWithoutAReportOrCancelledWritesNothing)
+{
+    click("btnExport");
+    EXPECT_TRUE(fake.log.empty());
+
+    click("btnNew");
+    exportTo(std::nullopt);
+    EXPECT_EQ(fake.log, Lines{"save: "});
+    EXPECT_TRUE(QDir(QString::fromStdString(folder())).entryList({QStringLiteral("*.csv")}).isEmpty());
+}
+
+TEST_F(ReportCommandsTest, ExportDialogRemembersTheChoiceAlsoAfterAFailedWrite)
+{
+    click("btnNew");
+    const std::string unwritable = folder() + "/gone/report.csv";
+    exportTo(unwritable, 1);
+    EXPECT_EQ(fake.log, (Lines{"save: ", "fatal: Cannot create file " + unwritable + "."}));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(unwritable)));
+
+    exportTo(std::nullopt);
+    ASSERT_EQ(fake.fileRequests.size(), 2u);
+    const FileDialogRequest& first = fake.fileRequests[0];
+    EXPECT_EQ(first.title, "");
+    EXPECT_EQ(first.filters, (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
+                                                                               {"All files (*.*)", "*.*"}}));
+    EXPECT_EQ(first.filterIndex, 0);
+    EXPECT_EQ(first.defaultSuffix, "csv");
+    EXPECT_EQ(first.fileName, "");
+    EXPECT_EQ(fake.fileRequests[1].fileName, unwritable);
+    EXPECT_EQ(fake.fileRequests[1].filterIndex, 1);
+}
+
+// What the preview was handed.
+struct Shown
+{
+    const Query* dataSet;
+    std::string total;
+    std::string title;
+    std::string numOfPages;
+};
+
+TEST_F(ReportCommandsTest, PrintHandsTheActiveReportToTheTemplateWhichForgetsItWithItsTab)
+{
+    TfrmPrint print;
+    std::vector<Shown> shown;
+    print.setPreview([&shown](TfrmPrint& form) {
+        shown.push_back({form.dataSet(), form.texts().total, form.texts().title, form.texts().numOfPages});
+    });
+    window->setPrintForm(&print);
+
+    click("btnPrint");
+    EXPECT_TRUE(shown.empty());
+
+    setDates(JanFirst, JanLast);
+    click("btnNew");
+    toggle("clbTransactionTypes", "Deposit");
+    setDates(QDate(2024, 2, 1), QDate(2024, 2, 29));
+    click("btnNew");
+    click("btnPrint");
+    clickTab(0);
+    click("btnPrint");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].dataSet, &report(1)->DataSet());
+    EXPECT_EQ(shown[0].total, "   -$4.00");
+    EXPECT_EQ(shown[0].title, "Start date: 01/02/2024, End date: 29/02/2024");
+    EXPECT_EQ(shown[0].numOfPages, " of 1");
+    EXPECT_EQ(shown[1].dataSet, &report(0)->DataSet());
+    EXPECT_EQ(shown[1].total, "  $103.00");
+    EXPECT_EQ(shown[1].title, "Start date: 01/01/2024, End date: 31/01/2024");
+
+    // Closing a report the template does not hold changes nothing; closing the printed one clears it.
+    const auto closeActiveTab = [this] { window->findChild<QAction*>(QStringLiteral("Close1"))->trigger(); };
+    clickTab(1);
+    closeActiveTab();
+    EXPECT_EQ(print.dataSet(), &report(0)->DataSet());
+    closeActiveTab();
+    EXPECT_EQ(print.dataSet(), nullptr);
+
+    // So does the window's end.
+    click("btnNew");
+    click("btnPrint");
+    ASSERT_NE(print.dataSet(), nullptr);
+    window.reset();
+    EXPECT_EQ(print.dataSet(), nullptr);
+}
+
+} // namespace
+} // namespace quillet
