@@ -130,8 +130,11 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
         stepAndReset(category.get());
         const int count = 2 + static_cast<int>(c % 4);
         for (int s = 0; s < count; ++s) {
-            const std::string name = std::string(SubCategoryStems[(c + s) % SubCategoryStems.size()]) +
-                                     (s < 2 ? "" : " " + std::to_string(s));
+            std::string name = SubCategoryStems[(c + s) % SubCategoryStems.size()];
+            if (s >= 2) {
+                name += ' ';
+                name += std::to_string(s);
+            }
             sqlite3_bind_int(subCategory.get(), 1, ++subCategoryId);
             sqlite3_bind_text(subCategory.get(), 2, name.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(subCategory.get(), 3, static_cast<int>(c + 1));
