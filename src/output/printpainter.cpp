@@ -16,6 +16,9 @@ namespace quillet {
 
 namespace {
 
+// Bounds the memory of a report whose texts hardly repeat, such as a notes column.
+constexpr qsizetype MaxCachedWidths = 4096;
+
 constexpr double mm(Mm100 length)
 {
     return length / 100.0;
@@ -69,20 +72,27 @@ PagePainter::PagePainter(QPainter& painter, QPointF originMm)
 {
 }
 
-const PagePainter::Font& PagePainter::font(const TemplateItem& design)
+PagePainter::Font& PagePainter::font(const PrintFont& design)
 {
-    auto found = m_fonts.find(&design);
-    if (found == m_fonts.end()) {
-        const QFont font = ReportFont(design.font);
-        const QFontMetricsF metrics(font, m_painter.device());
-        found = m_fonts.emplace(&design, Font{font, metrics, metrics.height() / m_yPerMm}).first;
-    }
-    return found->second;
+    for (Font& known : m_fonts)
+        if (std::strcmp(known.design.family, design.family) == 0 && known.design.points == design.points &&
+            known.design.bold == design.bold)
+            return known;
+    const QFont font = ReportFont(design);
+    const QFontMetricsF metrics(font, m_painter.device());
+    return m_fonts.emplace_back(Font{design, font, metrics, metrics.height() / m_yPerMm, {}});
 }
 
-double PagePainter::widthMm(const Font& font, const QString& text) const
+double PagePainter::widthMm(Font& font, const QString& text)
 {
-    return font.metrics.horizontalAdvance(text) / m_xPerMm;
+    const auto known = font.widthsMm.constFind(text);
+    if (known != font.widthsMm.constEnd())
+        return *known;
+    if (font.widthsMm.size() >= MaxCachedWidths)
+        font.widthsMm.clear();
+    const double width = font.metrics.horizontalAdvance(text) / m_xPerMm;
+    font.widthsMm.insert(text, width);
+    return width;
 }
 
 QRectF PagePainter::device(double left, double top, double width, double height) const
@@ -132,7 +142,7 @@ QStringList PagePainter::lines(const PlacedItem& item)
     const QString text = QString::fromUtf8(item.text);
     if (design.growing)
         return {text};
-    const Font& f = font(design);
+    Font& f = font(design.font);
     const int maxLines =
         static_cast<int>(std::floor((mm(item.height) - indentTop(design)) / f.heightMm + 1e-9));
     return WrapText(text, mm(item.width) - indentLeft(design), maxLines,
@@ -142,7 +152,7 @@ QStringList PagePainter::lines(const PlacedItem& item)
 void PagePainter::paintItem(const PlacedItem& item)
 {
     const TemplateItem& design = *item.design;
-    const Font& f = font(design);
+    Font& f = font(design.font);
     const QStringList shown = lines(item);
 
     double left = mm(item.left);
@@ -159,7 +169,10 @@ void PagePainter::paintItem(const PlacedItem& item)
 
     const double textLeft = left + indentLeft(design);
     const double textWidth = width - indentLeft(design);
-    m_painter.setFont(f.font);
+    if (m_painterFont != &f) {
+        m_painter.setFont(f.font);
+        m_painterFont = &f;
+    }
     m_painter.setPen(colour(item.colour));
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const double lineWidth = widthMm(f, shown[i]);

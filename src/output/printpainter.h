@@ -5,11 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
 
-#include <unordered_map>
+#include <deque>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -39,13 +40,17 @@ public:
 private:
     struct Font
     {
+        PrintFont design;
         QFont font;
         QFontMetricsF metrics;
         double heightMm;
+        // Shaping a text is most of the painting: dates, codes, accounts and
+        // categories repeat row after row, and each text is both fitted and drawn.
+        QHash<QString, double> widthsMm;
     };
 
-    const Font& font(const TemplateItem& design);
-    double widthMm(const Font& font, const QString& text) const;
+    Font& font(const PrintFont& design);
+    double widthMm(Font& font, const QString& text);
     QRectF device(double left, double top, double width, double height) const;
     void frame(const QRectF& box, unsigned sides, Rgb colour);
     void paintBand(const PlacedBand& band);
@@ -55,7 +60,10 @@ private:
     QPointF m_origin;
     double m_xPerMm;
     double m_yPerMm;
-    std::unordered_map<const TemplateItem*, Font> m_fonts;
+    // Few fonts, and a reference to one stays valid as others are added.
+    std::deque<Font> m_fonts;
+    // The painter's font, so that an unchanged one is not set again for every item.
+    const Font* m_painterFont = nullptr;
 };
 
 } // namespace quillet
