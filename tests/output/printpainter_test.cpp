@@ -153,5 +153,38 @@ TEST_F(PrintPainterTest, PaintsFillsFramesAndAmountColours)
     EXPECT_FALSE(HasInk(image, 30.90, 42.27, 22.49, 4.50, QColor(255, 0, 0)));
 }
 
+// The same text in the 8 pt amount cell and then in the 9 pt bold total: each
+// is measured in its own font, so both end at their box's right edge.
+TEST_F(PrintPainterTest, RightAlignedTextEndsAtItsBoxEdgeInItsOwnFont)
+{
+    PrintTexts texts;
+    texts.total = MoneyText(300000, 9, 2);
+    const std::vector<Page> pages =
+        LayoutPages(TableRows({PrintRow{"2024-01-15", "30"}}), texts, FixedMoment);
+    ASSERT_EQ(Item(pages.at(0), "qrTextRealamount").text, texts.total);
+    QImage image = BlankPaper();
+    {
+        QPainter painter(&image);
+        PagePainter(painter, {}).paint(pages[0]);
+    }
+    const struct
+    {
+        const char* item;
+        QColor ink;
+    } cases[] = {
+        {"qrTextRealamount", QColor(0, 128, 0)},
+        {"qrlblTotal", QColor(0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const PlacedItem& item = Item(pages[0], c.item);
+        const double right = (item.left + item.width) / 100.0;
+        const double top = item.top / 100.0;
+        const double height = item.height / 100.0;
+        EXPECT_TRUE(HasInk(image, right - 1.0, top, 0.95, height, c.ink)) << "last digit inside the box";
+        EXPECT_FALSE(HasInk(image, right + 0.1, top, 0.6, height, c.ink)) << "nothing past the edge";
+    }
+}
+
 } // namespace
 } // namespace quillet
