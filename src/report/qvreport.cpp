@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "db/schema.h"
+#include "report/accountrow.h"
 #include "report/categorycollector.h"
 #include "report/outlineshape.h"
 #include "report/reportgrid.h"
@@ -87,15 +88,8 @@ void TQVReport::loadAccounts()
 {
     FAccountQuery->setSql(schema::OpenAccountsSql);
     FAccountQuery->Open();
-    for (FAccountQuery->First(); !FAccountQuery->Eof(); FAccountQuery->Next()) {
-        auto account = std::make_unique<TQVRAccount>();
-        account->AccountId = static_cast<std::int32_t>(FAccountQuery->FieldInt(schema::col::AccountId));
-        account->AccountName = std::string(FAccountQuery->FieldText(schema::col::AccountName));
-        account->InitialBal = FAccountQuery->FieldMoney(schema::col::InitialBal);
-        account->CurrencyId = static_cast<std::int32_t>(FAccountQuery->FieldInt(schema::col::CurrencyId));
-        account->Selected = false;
-        FAccounts->AddAccount(std::move(account));
-    }
+    for (FAccountQuery->First(); !FAccountQuery->Eof(); FAccountQuery->Next())
+        FAccounts->AddAccount(AccountFromRow(*FAccountQuery));
     FAccountQuery->Close();
 }
 
