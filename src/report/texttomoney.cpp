@@ -10,15 +10,6 @@ namespace quillet {
 
 namespace {
 
-std::optional<Money> TryParseMoney(std::string_view text)
-{
-    try {
-        return ParseMoney(text);
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-}
-
 std::string WithoutSymbolAndGroupMark(std::string_view text)
 {
     QString result = ToQString(text);
