@@ -135,7 +135,9 @@ void TQVReport::filterAndFill()
     try {
         applyFilter();
     } catch (const EFilterError&) {
-        // Every row passes now; the table shows them before the refusal passes on.
+        // Filtering goes off, and the table shows every row before the refusal passes on.
+        m_filtered = false;
+        FQuery->setRowFilter({});
         FillGrid();
         throw;
     }
@@ -151,15 +153,9 @@ void TQVReport::applyFilter()
         FQuery->setRowFilter({});
         return;
     }
-    try {
-        auto filter = std::make_shared<const RowFilter>(m_filterText, *FQuery->rows());
-        FQuery->setRowFilter(
-            [filter](const RowSet& rows, std::size_t row) { return filter->matches(rows, row); });
-    } catch (const EFilterError&) {
-        m_filtered = false;
-        FQuery->setRowFilter({});
-        throw;
-    }
+    auto filter = std::make_shared<const RowFilter>(m_filterText, *FQuery->rows());
+    FQuery->setRowFilter(
+        [filter](const RowSet& rows, std::size_t row) { return filter->matches(rows, row); });
 }
 
 void TQVReport::FillGrid()
