@@ -53,11 +53,11 @@ void stepAndReset(sqlite3_stmt* statement)
 }
 
 const std::array<const char*, 30> CategoryNames = {
-    "Bills",     "Food",        "Leisure",   "Automobile", "Education", "Homeneeds", "Healthcare",
-    "Insurance", "Vacation",    "Taxes",     "Gifts",      "Income",    "Other Expenses", "Other Income",
-    "Clothing",  "Kid's stuff", "Pets",      "Garden",     "Books",     "Charity",   "Sport",
-    "Music",     "Electronics", "Furniture", "Savings",    "Interest",  "Fees",      "Transport",
-    "Хозяйство", "Café & Bar"};
+    "Bills",          "Food",         "Leisure",  "Automobile",  "Education",   "Homeneeds",
+    "Healthcare",     "Insurance",    "Vacation", "Taxes",       "Gifts",       "Income",
+    "Other Expenses", "Other Income", "Clothing", "Kid's stuff", "Pets",        "Garden",
+    "Books",          "Charity",      "Sport",    "Music",       "Electronics", "Furniture",
+    "Savings",        "Interest",     "Fees",     "Transport",   "Хозяйство",   "Café & Bar"};
 
 const std::array<const char*, 5> SubCategoryStems = {"Regular", "One-off", "Online", "Shop", "Misc"};
 
@@ -102,11 +102,12 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
 
     constexpr int accountCount = 10;
     constexpr int closedAccount = 6;
-    auto account = prepare(db.get(), "INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, "
-                                      "INITIALBAL, CURRENCYID) VALUES (?, ?, 'Checking', ?, ?, ?)");
+    auto account =
+        prepare(db.get(), "INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, "
+                          "INITIALBAL, CURRENCYID) VALUES (?, ?, 'Checking', ?, ?, ?)");
     const std::array<const char*, accountCount> accountNames = {
-        "Checking", "Savings", "Cash", "Credit Card", "Épargne", "Brokerage", "Old Account", "Holiday Fund",
-        "Joint", "Wallet"};
+        "Checking",  "Savings",     "Cash",         "Credit Card", "Épargne",
+        "Brokerage", "Old Account", "Holiday Fund", "Joint",       "Wallet"};
     for (int i = 0; i < accountCount; ++i) {
         sqlite3_bind_int(account.get(), 1, i + 1);
         sqlite3_bind_text(account.get(), 2, accountNames[i], -1, SQLITE_STATIC);
@@ -146,14 +147,17 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
     constexpr int payeeCount = 300;
     auto payee = prepare(db.get(), "INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (?, ?)");
     for (int p = 1; p <= payeeCount; ++p) {
-        const std::string name = (p % 17 == 0 ? "Magasin n°" : p % 11 == 0 ? "Smith, Jones & Co " : "Payee ") +
+        const std::string name = (p % 17 == 0   ? "Magasin n°"
+                                  : p % 11 == 0 ? "Smith, Jones & Co "
+                                                : "Payee ") +
                                  std::to_string(p);
         sqlite3_bind_int(payee.get(), 1, p);
         sqlite3_bind_text(payee.get(), 2, name.c_str(), -1, SQLITE_TRANSIENT);
         stepAndReset(payee.get());
     }
 
-    auto transaction = prepare(db.get(),
+    auto transaction = prepare(
+        db.get(),
         "INSERT INTO CHECKINGACCOUNT_V1 (ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS, "
         "TRANSACTIONNUMBER, NOTES, CATEGID, SUBCATEGID, TRANSDATE, FOLLOWUPID, TOTRANSAMOUNT) "
         "VALUES (?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, -1, ?)");
@@ -185,10 +189,13 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
         sqlite3_bind_int(transaction.get(), 3, pick(150) == 0 ? -1 : 1 + pick(payeeCount));
         sqlite3_bind_text(transaction.get(), 4, code, -1, SQLITE_STATIC);
         sqlite3_bind_double(transaction.get(), 5, amount);
-        sqlite3_bind_text(transaction.get(), 6, pick(10) == 0 ? unreconciled[pick(4)] : "R", -1, SQLITE_STATIC);
-        sqlite3_bind_text(transaction.get(), 7, Notes[pick(static_cast<int>(Notes.size()))], -1, SQLITE_STATIC);
+        sqlite3_bind_text(transaction.get(), 6, pick(10) == 0 ? unreconciled[pick(4)] : "R", -1,
+                          SQLITE_STATIC);
+        sqlite3_bind_text(transaction.get(), 7, Notes[pick(static_cast<int>(Notes.size()))], -1,
+                          SQLITE_STATIC);
         sqlite3_bind_int(transaction.get(), 8, noCategory ? -1 : c + 1);
-        sqlite3_bind_int(transaction.get(), 9, noCategory || pick(4) == 0 ? -1 : subs[pick(static_cast<int>(subs.size()))]);
+        sqlite3_bind_int(transaction.get(), 9,
+                         noCategory || pick(4) == 0 ? -1 : subs[pick(static_cast<int>(subs.size()))]);
         sqlite3_bind_text(transaction.get(), 10, date, -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(transaction.get(), 11, amount);
         stepAndReset(transaction.get());

@@ -2,18 +2,9 @@
 
 #include "report/entities.h"
 #include "text/money.h"
+#include "text/utf8length.h"
 
 namespace quillet {
-
-std::string_view FirstCharacter(std::string_view text)
-{
-    if (text.empty())
-        return text;
-    std::size_t length = 1;
-    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-        ++length;
-    return text.substr(0, length);
-}
 
 void ApplyAccountCurrency(const TQVRAccount& account, std::string_view decimalPoint,
                           std::string_view groupSeparator)
@@ -28,9 +19,9 @@ void ApplyAccountCurrency(const TQVRAccount& account, std::string_view decimalPo
         MoneyFormat.NegativeCurrencyOrder = 5;
     }
     if (!decimalPoint.empty())
-        MoneyFormat.DecimalMark = FirstCharacter(decimalPoint);
+        MoneyFormat.DecimalMark = decimalPoint.substr(0, Utf8FirstCharSize(decimalPoint));
     if (!groupSeparator.empty())
-        MoneyFormat.GroupMark = FirstCharacter(groupSeparator);
+        MoneyFormat.GroupMark = groupSeparator.substr(0, Utf8FirstCharSize(groupSeparator));
 }
 
 } // namespace quillet

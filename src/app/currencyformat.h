@@ -12,7 +12,4 @@ struct TQVRAccount;
 void ApplyAccountCurrency(const TQVRAccount& account, std::string_view decimalPoint,
                           std::string_view groupSeparator);
 
-// The first UTF-8 character of text; empty for an empty text.
-std::string_view FirstCharacter(std::string_view text);
-
 } // namespace quillet

@@ -12,6 +12,7 @@
 #include "db/dberror.h"
 #include "db/schema.h"
 #include "output/print.h"
+#include "report/accountrow.h"
 #include "report/qvreport.h"
 #include "text/utf8.h"
 
@@ -158,11 +159,7 @@ void TfrmMain::dbSQLiteAfterConnect()
     qryInfo.setSql(schema::OpenAccountsSql);
     qryInfo.Open();
     for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next()) {
-        auto account = std::make_unique<TQVRAccount>();
-        account->AccountId = static_cast<std::int32_t>(qryInfo.FieldInt(col::AccountId));
-        account->AccountName = qryInfo.FieldText(col::AccountName);
-        account->InitialBal = qryInfo.FieldMoney(col::InitialBal);
-        account->CurrencyId = static_cast<std::int32_t>(qryInfo.FieldInt(col::CurrencyId));
+        std::unique_ptr<TQVRAccount> account = AccountFromRow(qryInfo);
 
         qryCurrencies.Close();
         qryCurrencies.setIntParam(schema::CurrencyIdParam, account->CurrencyId);

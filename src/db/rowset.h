@@ -19,8 +19,6 @@ public:
     RowSet(const RowSet&) = delete;
     RowSet& operator=(const RowSet&) = delete;
 
-    const std::vector<std::string>& columnNames() const { return m_columns; }
-    int columnCount() const { return static_cast<int>(m_columns.size()); }
     // Column names compare without regard to ASCII letter case; -1 when absent.
     int columnIndex(std::string_view name) const;
 
@@ -29,7 +27,7 @@ public:
     // Empty for NULL.
     std::string_view text(std::size_t row, int column) const;
 
-    // Building: exactly columnCount() cells, then endRow().
+    // Building: one cell per column, then endRow().
     void addCell(std::string_view text);
     void addNull();
     void endRow();

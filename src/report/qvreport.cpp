@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "db/schema.h"
+#include "report/accountrow.h"
 #include "report/categorycollector.h"
 #include "report/outlineshape.h"
 #include "report/reportgrid.h"
@@ -87,15 +88,8 @@ void TQVReport::loadAccounts()
 {
     FAccountQuery->setSql(schema::OpenAccountsSql);
     FAccountQuery->Open();
-    for (FAccountQuery->First(); !FAccountQuery->Eof(); FAccountQuery->Next()) {
-        auto account = std::make_unique<TQVRAccount>();
-        account->AccountId = static_cast<std::int32_t>(FAccountQuery->FieldInt(schema::col::AccountId));
-        account->AccountName = std::string(FAccountQuery->FieldText(schema::col::AccountName));
-        account->InitialBal = FAccountQuery->FieldMoney(schema::col::InitialBal);
-        account->CurrencyId = static_cast<std::int32_t>(FAccountQuery->FieldInt(schema::col::CurrencyId));
-        account->Selected = false;
-        FAccounts->AddAccount(std::move(account));
-    }
+    for (FAccountQuery->First(); !FAccountQuery->Eof(); FAccountQuery->Next())
+        FAccounts->AddAccount(AccountFromRow(*FAccountQuery));
     FAccountQuery->Close();
 }
 
@@ -141,7 +135,9 @@ void TQVReport::filterAndFill()
     try {
         applyFilter();
     } catch (const EFilterError&) {
-        // Every row passes now; the table shows them before the refusal passes on.
+        // Filtering goes off, and the table shows every row before the refusal passes on.
+        m_filtered = false;
+        FQuery->setRowFilter({});
         FillGrid();
         throw;
     }
@@ -157,15 +153,9 @@ void TQVReport::applyFilter()
         FQuery->setRowFilter({});
         return;
     }
-    try {
-        auto filter = std::make_shared<const RowFilter>(m_filterText, *FQuery->rows());
-        FQuery->setRowFilter(
-            [filter](const RowSet& rows, std::size_t row) { return filter->matches(rows, row); });
-    } catch (const EFilterError&) {
-        m_filtered = false;
-        FQuery->setRowFilter({});
-        throw;
-    }
+    auto filter = std::make_shared<const RowFilter>(m_filterText, *FQuery->rows());
+    FQuery->setRowFilter(
+        [filter](const RowSet& rows, std::size_t row) { return filter->matches(rows, row); });
 }
 
 void TQVReport::FillGrid()

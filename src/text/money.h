@@ -24,8 +24,9 @@ struct TMoneyFormat
     std::string DateMark = "/";
     std::string ShortDatePicture = "m/d/yy";
     std::string LongDatePicture = "mmmm d, yyyy";
-    std::array<std::string, 12> MonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                           "July",    "August",   "September", "October", "November", "December"};
+    std::array<std::string, 12> MonthNames{"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
     std::array<std::string, 12> MonthAbbreviations{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::array<std::string, 7> DayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",

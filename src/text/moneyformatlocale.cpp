@@ -150,15 +150,10 @@ void FillTime(TMoneyFormat& format, const QLocale& locale)
     format.AmText = TextOr(locale.amText(), format.AmText);
     format.PmText = TextOr(locale.pmText(), format.PmText);
 
-    const auto fieldOf = [&parts](QStringView letters) {
-        return std::find_if(parts.begin(), parts.end(), [letters](const QtFormatPart& part) {
-            return part.field && letters.contains(part.text.front());
-        });
-    };
-    const auto hour = fieldOf(u"hH");
+    const auto hour = FindQtField(parts, u"hH");
     if (hour == parts.end())
         return;
-    const auto amPm = fieldOf(u"aA");
+    const auto amPm = FindQtField(parts, u"aA");
     // Qt's "H" is the 24-hour clock even when an am/pm text is shown.
     const bool twelveHour = amPm != parts.end() && hour->text.front() == u'h';
     std::string picture = hour->text.size() >= 2 ? "hh:mm:ss" : "h:mm:ss";

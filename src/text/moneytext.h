@@ -22,6 +22,8 @@ std::string MoneyText(Money value, int width = 0, std::optional<int> decimals = 
 std::string FixedText(long double value, int width, int decimals);
 // Strict reading under MoneyFormat.DecimalMark; throws EConvertError.
 Money ParseMoney(std::string_view text);
+// The same reading, empty for a text ParseMoney refuses: the grid tries it on every cell it paints.
+std::optional<Money> TryParseMoney(std::string_view text);
 
 std::string DateText(DateValue date, std::string_view picture);
 std::string ShortDateText(DateValue date);

@@ -50,12 +50,9 @@ std::optional<std::uint64_t> ScaleHalfEven(std::string_view digits, std::int64_t
 
 } // namespace
 
-Money ParseMoney(std::string_view text)
+std::optional<Money> TryParseMoney(std::string_view text)
 {
     const std::string_view input = text.substr(0, text.find('\0'));
-    const auto invalid = [input] {
-        return EConvertError("'" + std::string(input) + "' is not a valid floating point value");
-    };
     const std::string_view mark = MoneyFormat.DecimalMark;
     std::size_t at = 0;
     const auto skipBlanks = [&] {
@@ -85,7 +82,7 @@ Money ParseMoney(std::string_view text)
         }
     }
     if (!numberSeen)
-        throw invalid();
+        return std::nullopt;
 
     std::int64_t exponent = 0;
     if (next() == 'E' || next() == 'e') {
@@ -101,15 +98,23 @@ Money ParseMoney(std::string_view text)
     }
     skipBlanks();
     if (at != input.size())
-        throw invalid();
+        return std::nullopt;
 
     const std::optional<std::uint64_t> magnitude = ScaleHalfEven(digits, exponent - fractionDigits + 4);
     const std::uint64_t limit =
         static_cast<std::uint64_t>(std::numeric_limits<Money>::max()) + (negative ? 1 : 0);
     if (!magnitude || *magnitude > limit)
-        throw invalid();
+        return std::nullopt;
     // The conversion wraps, which gives the smallest Money value for a magnitude of 2^63.
     return negative ? static_cast<Money>(0 - *magnitude) : static_cast<Money>(*magnitude);
+}
+
+Money ParseMoney(std::string_view text)
+{
+    if (const std::optional<Money> value = TryParseMoney(text))
+        return *value;
+    const std::string_view input = text.substr(0, text.find('\0'));
+    throw EConvertError("'" + std::string(input) + "' is not a valid floating point value");
 }
 
 } // namespace quillet

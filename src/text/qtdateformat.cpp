@@ -107,12 +107,18 @@ std::vector<QtFormatPart> SplitQtFormat(const QString& format)
     return parts;
 }
 
+std::vector<QtFormatPart>::const_iterator FindQtField(const std::vector<QtFormatPart>& parts,
+                                                      QStringView letters)
+{
+    return std::find_if(parts.begin(), parts.end(), [letters](const QtFormatPart& part) {
+        return part.field && letters.contains(part.text.front());
+    });
+}
+
 std::string SeparatorMark(const std::vector<QtFormatPart>& parts, QStringView letters,
                           const std::string& fallback)
 {
-    const auto first = std::find_if(parts.begin(), parts.end(), [letters](const QtFormatPart& part) {
-        return part.field && letters.contains(part.text.front());
-    });
+    const auto first = FindQtField(parts, letters);
     if (parts.end() - first < 3 || first[1].field || !first[2].field)
         return fallback;
     const std::string mark = MarkIn(first[1].text);

@@ -18,6 +18,10 @@ struct QtFormatPart
 
 std::vector<QtFormatPart> SplitQtFormat(const QString& format);
 
+// The first field whose letter is one of 'letters'; parts.end() when there is none.
+std::vector<QtFormatPart>::const_iterator FindQtField(const std::vector<QtFormatPart>& parts,
+                                                      QStringView letters);
+
 // The mark between the first field whose letter is one of 'letters' and the field after it: the first
 // punctuation or symbol character of the literal text between them, or 'fallback'.
 std::string SeparatorMark(const std::vector<QtFormatPart>& parts, QStringView letters,

@@ -171,8 +171,8 @@ TEST(Query, StatementsThatWriteAreRefusedAndTheFileStaysUnchanged)
 {
     const std::string path = MakeFinanceDb("INSERT INTO PAYEE_V1 VALUES (1, 'Shop', NULL, NULL);");
     const std::string before = fileBytes(path);
-    for (const char* sql : {"DELETE FROM PAYEE_V1", "UPDATE PAYEE_V1 SET PAYEENAME='x'",
-                            "CREATE TABLE X(A)", "INSERT INTO PAYEE_V1 VALUES (2, 'B', 1, 1)"}) {
+    for (const char* sql : {"DELETE FROM PAYEE_V1", "UPDATE PAYEE_V1 SET PAYEENAME='x'", "CREATE TABLE X(A)",
+                            "INSERT INTO PAYEE_V1 VALUES (2, 'B', 1, 1)"}) {
         SCOPED_TRACE(sql);
         EXPECT_EQ(errorOf(path, sql).code(), 8);
     }

@@ -169,7 +169,8 @@ TEST_F(RunTest, NoSelectedAccountOnlyTellsTheUser)
     Select({});
     Run(2009, 1, 1, 2009, 1, 31);
 
-    EXPECT_EQ(m_dialogs.log, std::vector<std::string>{"Information: You have to select at least one account."});
+    EXPECT_EQ(m_dialogs.log,
+              std::vector<std::string>{"Information: You have to select at least one account."});
     EXPECT_EQ(DumpTable(m_report->Table()), table);
     EXPECT_EQ(DumpCategories(*m_report->FCategories), categories);
     EXPECT_EQ(m_report->FTotal, 50000);

@@ -24,7 +24,6 @@ std::string Transactions(const std::string& rows)
            rows + ";";
 }
 
-
 void ReportTest::TearDown()
 {
     for (const std::string& line : m_dialogs.log)

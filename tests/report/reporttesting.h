@@ -1,10 +1,10 @@
 #pragma once
 
-#include "support/fakedialogs.h"
-#include "support/moneyformatguard.h"
 #include "db/connection.h"
 #include "report/qvreport.h"
 #include "report/reporttable.h"
+#include "support/fakedialogs.h"
+#include "support/moneyformatguard.h"
 #include "text/money.h"
 
 #include <QWidget>
@@ -42,7 +42,6 @@ protected:
     Connection m_connection;
     QWidget m_tab;
     TQVReport* m_report = nullptr;
-
 };
 
 // The table as lines of cells joined by "|", the header row first.

@@ -73,6 +73,7 @@ TEST(ParseMoneyTest, ReadsValidTexts)
         SCOPED_TRACE(c.text);
         MoneyFormatGuard guard(WithDecimalMark(c.decimalMark));
         EXPECT_EQ(ParseMoney(c.text), c.expected);
+        EXPECT_EQ(TryParseMoney(c.text), c.expected);
     }
 }
 
@@ -119,6 +120,7 @@ TEST(ParseMoneyTest, RefusesInvalidTexts)
         SCOPED_TRACE(c.text);
         MoneyFormatGuard guard(WithDecimalMark(c.decimalMark));
         EXPECT_THROW(ParseMoney(c.text), EConvertError);
+        EXPECT_EQ(TryParseMoney(c.text), std::nullopt);
     }
 }
 
