@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QScreen>
@@ -68,8 +69,18 @@ void ShowPrintPreview(TfrmPrint& form)
     // The screen's size as well, for a desktop whose window manager ignores the maximised state.
     dialog.setGeometry(dialog.screen()->availableGeometry());
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &form,
-                     [&form](QPrinter* target) { form.Render(*target); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &form, [&form, &dialog](QPrinter* target) {
+        // Page set-up and orientation produce the pages again while the old ones are already
+        // gone; the progress window lets the window system repaint the preview meanwhile, so it
+        // stays hidden until the new pages are there.
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        const bool shown = pages && pages->isVisible();
+        if (shown)
+            pages->hide();
+        form.Render(*target);
+        if (shown)
+            pages->show();
+    });
     dialog.exec();
 }
 

@@ -133,15 +133,13 @@ const TemplateBand& ReportBand(BandKind kind)
 
 void qrTextRealamountPrint(std::string& value, Rgb& fontColour)
 {
-    Money amount = 0;
-    try {
-        amount = ParseMoney(value);
-    } catch (const EConvertError&) {
+    const std::optional<Money> amount = TryParseMoney(value);
+    if (!amount) {
         fontColour = Black;
         return;
     }
-    fontColour = amount >= 0 ? AmountGreen : AmountRed;
-    value = MoneyText(amount, 9, 2);
+    fontColour = *amount >= 0 ? AmountGreen : AmountRed;
+    value = MoneyText(*amount, 9, 2);
 }
 
 } // namespace quillet
