@@ -95,19 +95,25 @@ TEST_F(TextFileTest, WriteBlockWritesBytesUnchanged)
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 
+// Writing to path fails with "Cannot create file <path>".
+void ExpectCannotCreate(const std::string& path)
+{
+    SCOPED_TRACE(path);
+    try {
+        WriteLines({"DATE"}, path);
+        ADD_FAILURE() << "no exception";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+    }
+}
+
 TEST_F(TextFileTest, RefusesPathItCannotCreate)
 {
     const std::string missing = dir + "/missing folder/report.csv";
     const std::string folder = dir + "/a folder";
     fs::create_directory(folder);
     for (const std::string& path : {missing, folder, std::string()}) {
-        SCOPED_TRACE(path);
-        try {
-            WriteLines({"DATE"}, path);
-            ADD_FAILURE() << "no exception";
-        } catch (const EFileError& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
-        }
+        ExpectCannotCreate(path);
     }
     EXPECT_FALSE(fs::exists(dir + "/missing folder"));
     EXPECT_TRUE(fs::is_directory(folder));
@@ -122,13 +128,7 @@ TEST_F(TextFileTest, UnwritableFolderKeepsExistingFileAndAddsNone)
     fs::permissions(existing, fs::perms::owner_read);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
     for (const std::string& path : {existing, dir + "/new.csv"}) {
-        SCOPED_TRACE(path);
-        try {
-            WriteLines({"DATE"}, path);
-            ADD_FAILURE() << "no exception";
-        } catch (const EFileError& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
-        }
+        ExpectCannotCreate(path);
     }
     EXPECT_EQ(ReadBytes(existing), "old\r\n");
     EXPECT_FALSE(fs::exists(dir + "/new.csv"));
