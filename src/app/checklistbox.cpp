@@ -26,6 +26,11 @@ bool TCheckListBox::isChecked(int row) const
     return item(row)->checkState() == Qt::Checked;
 }
 
+std::string TCheckListBox::entryText(int row) const
+{
+    return item(row)->text().toStdString();
+}
+
 void TCheckListBox::setChecked(int row, bool checked)
 {
     const QScopedValueRollback guard(m_settingByProgram, true);

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+#include <string>
+
 namespace quillet {
 
 // A list of entries with check boxes. clickCheck is emitted only when the user
@@ -15,6 +17,8 @@ public:
 
     void addEntry(const QString& text, bool checked);
     bool isChecked(int row) const;
+    // The entry's text in UTF-8, as the program's texts are kept.
+    std::string entryText(int row) const;
     void setChecked(int row, bool checked);
 
 signals:

@@ -26,7 +26,7 @@ constexpr const char* RunFailedText = "Failed  to run a report.";
 // when the report does not know it (it was made on another database).
 TQVRAccount* AccountOfEntry(const TQVReport& report, const TCheckListBox& accounts, int row)
 {
-    return report.FAccounts->FindAccount(accounts.item(row)->text().toStdString());
+    return report.FAccounts->FindAccount(accounts.entryText(row));
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void TfrmMain::pcReportsChange()
     // A type counts as chosen when its name occurs anywhere in the filter text.
     const std::string& filter = report->Filter();
     for (int row = 0; row < clbTransactionTypes->count(); ++row) {
-        const std::string type = clbTransactionTypes->item(row)->text().toStdString();
+        const std::string type = clbTransactionTypes->entryText(row);
         clbTransactionTypes->setChecked(row, !type.empty() && filter.find(type) != std::string::npos);
     }
     FillCategoryTree();
