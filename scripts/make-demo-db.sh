@@ -8,8 +8,7 @@ out=${1:?usage: $0 OUTPUT.qvb}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # The finance tables exactly as the test fixtures create them.
-schema=$(sed -n '/R"sql(/,/)sql"/p' "$here/../tests/support/fixturedb.cpp" | sed '1d;$d')
-[ -n "$schema" ] || { echo "finance schema not found" >&2; exit 1; }
+schema=$(cat "$here/../tests/support/financeschema.sql")
 
 rm -f "$out"
 sqlite3 "$out" <<SQL

@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/apptitle.h"
+#include "ui/apptitle.h"
 #include "app/lastresort.h"
 #include "text/money.h"
 

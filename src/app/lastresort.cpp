@@ -1,6 +1,6 @@
 #include "app/lastresort.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 
 namespace quillet {
 

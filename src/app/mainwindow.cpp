@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/about.h"
-#include "app/apptitle.h"
+#include "ui/apptitle.h"
 #include "app/busycursor.h"
 #include "app/checklistbox.h"
 #include "app/currencyformat.h"

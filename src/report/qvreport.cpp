@@ -1,6 +1,6 @@
 #include "report/qvreport.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "db/schema.h"
 #include "report/accountrow.h"
 #include "report/categorycollector.h"

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "financeschemasql.h"
+
 #include <string>
 
 namespace quillet::test {
-
-// The finance tables as the companion application creates them, with a few of
-// its extra columns so that "SELECT *" meets columns the program ignores.
-extern const char* const FinanceSchemaSql;
 
 // A fresh finance database in a temporary folder that lives as long as the
 // test program: the schema, then the given SQL. Returns its UTF-8 path.

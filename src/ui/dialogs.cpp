@@ -1,6 +1,6 @@
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 
-#include "app/apptitle.h"
+#include "ui/apptitle.h"
 
 #include <QApplication>
 #include <QFileDialog>
