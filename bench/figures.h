@@ -26,6 +26,7 @@ struct BenchOptions
 // What the whole report tells the later figures.
 struct ReportFacts
 {
+    std::int64_t transactions = 0;
     std::size_t rows = 0;
     // Figure 6 compares its peak memory with it.
     std::int64_t shellCsvBytes = 0;
@@ -38,8 +39,9 @@ struct ReportFacts
 ReportFacts ReportFigures(const BenchOptions& options, Connection& connection);
 // Figure 4: a report of about printRows rows rendered to a PDF file.
 void PrintFigure(const BenchOptions& options, Connection& connection, const ReportFacts& facts);
-// Figure 5: the main window opening the file named by its settings during construction.
-void OpenFigure(const BenchOptions& options);
+// Figure 5: the main window opening the file named by its settings during
+// construction, then a file of as many transactions and 5,000 accounts.
+void OpenFigure(const BenchOptions& options, std::int64_t transactions);
 // Figure 6: the peak memory of a process that holds the whole report.
 void MemoryFigure(const BenchOptions& options, const ReportFacts& facts);
 

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -100,17 +101,19 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
             ('USERNAME', 'Synthetic Household'), ('CREATEDATE', '2005-01-01'), ('MODIFIEDDATE', '2025-12-31');
     )sql");
 
-    constexpr int accountCount = 10;
+    const int accountCount = std::max(options.accounts, 1);
     constexpr int closedAccount = 6;
     auto account =
         prepare(db.get(), "INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, "
                           "INITIALBAL, CURRENCYID) VALUES (?, ?, 'Checking', ?, ?, ?)");
-    const std::array<const char*, accountCount> accountNames = {
-        "Checking",  "Savings",     "Cash",         "Credit Card", "Épargne",
-        "Brokerage", "Old Account", "Holiday Fund", "Joint",       "Wallet"};
+    const std::array<const char*, 10> accountNames = {"Checking", "Savings",   "Cash",        "Credit Card",
+                                                      "Épargne",  "Brokerage", "Old Account", "Holiday Fund",
+                                                      "Joint",    "Wallet"};
     for (int i = 0; i < accountCount; ++i) {
         sqlite3_bind_int(account.get(), 1, i + 1);
-        sqlite3_bind_text(account.get(), 2, accountNames[i], -1, SQLITE_STATIC);
+        const std::string name =
+            i < static_cast<int>(accountNames.size()) ? accountNames[i] : "Account " + std::to_string(i + 1);
+        sqlite3_bind_text(account.get(), 2, name.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(account.get(), 3, i == closedAccount ? "Closed" : "Open", -1, SQLITE_STATIC);
         sqlite3_bind_double(account.get(), 4, 100.0 * (i + 1) + 0.25);
         sqlite3_bind_int(account.get(), 5, i % 3 == 1 ? 1 : 2); // the last account is in dollars

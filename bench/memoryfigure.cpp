@@ -8,35 +8,77 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace quillet::bench {
 
 namespace {
 
-constexpr double MemoryRatioTarget = 2.5;
+constexpr double MemoryRatioTarget = 1.0;
+constexpr auto SamplePause = std::chrono::milliseconds(2);
 
-std::int64_t PeakResidentBytes()
+// A size from /proc/self/status, such as "VmHWM:" or "RssAnon:".
+std::int64_t StatusBytes(const std::string& wanted)
 {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == wanted) {
             std::int64_t kilobytes = 0;
             status >> kilobytes;
             return kilobytes * 1024;
         }
         status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
-    throw std::runtime_error("no VmHWM in /proc/self/status");
+    throw std::runtime_error("no " + wanted + " in /proc/self/status");
 }
 
-std::int64_t ChildPeak(const std::string& database, bool withReport)
+// The highest RssAnon seen while it lives: the process's own memory, without
+// the pages of the file that the engine reads through memory mapping, which
+// the system shares with every reader of the file and can drop at any time.
+class AnonymousPeak
+{
+public:
+    AnonymousPeak()
+        : m_sampler([this] {
+              while (!m_stop) {
+                  m_peak = std::max<std::int64_t>(m_peak, StatusBytes("RssAnon:"));
+                  std::this_thread::sleep_for(SamplePause);
+              }
+          })
+    {
+    }
+    ~AnonymousPeak() { stop(); }
+    std::int64_t stop()
+    {
+        m_stop = true;
+        if (m_sampler.joinable())
+            m_sampler.join();
+        return std::max<std::int64_t>(m_peak, StatusBytes("RssAnon:"));
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<std::int64_t> m_peak{0};
+    std::thread m_sampler;
+};
+
+struct Peaks
+{
+    std::int64_t anonymous = 0;
+    std::int64_t resident = 0;
+};
+
+Peaks ChildPeaks(const std::string& database, bool withReport)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -45,16 +87,18 @@ std::int64_t ChildPeak(const std::string& database, bool withReport)
                  QString::fromStdString(database)});
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         throw std::runtime_error("the memory child process failed");
-    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
-    if (!output.startsWith(QStringLiteral("VmHWM ")))
-        throw std::runtime_error("unexpected output of the memory child: " + output.toStdString());
-    return output.mid(6).toLongLong();
+    const QStringList output = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().split(' ');
+    if (output.size() != 4 || output[0] != QStringLiteral("RssAnonPeak") ||
+        output[2] != QStringLiteral("VmHWM"))
+        throw std::runtime_error("unexpected output of the memory child: " + output.join(' ').toStdString());
+    return {output[1].toLongLong(), output[3].toLongLong()};
 }
 
 } // namespace
 
 int HoldReport(const std::string& database, bool withReport)
 {
+    AnonymousPeak anonymous;
     Connection connection;
     connection.setPath(database);
     connection.Open();
@@ -65,20 +109,25 @@ int HoldReport(const std::string& database, bool withReport)
         tab->report().RunReport(WholeRangeStart(), WholeRangeEnd());
         tab->paint();
     }
-    std::printf("VmHWM %lld\n", static_cast<long long>(PeakResidentBytes()));
+    const std::int64_t anonymousPeak = anonymous.stop();
+    std::printf("RssAnonPeak %lld VmHWM %lld\n", static_cast<long long>(anonymousPeak),
+                static_cast<long long>(StatusBytes("VmHWM:")));
     return 0;
 }
 
 void MemoryFigure(const BenchOptions& options, const ReportFacts& facts)
 {
-    const std::int64_t peak = ChildPeak(options.database, true);
-    const std::int64_t baseline = ChildPeak(options.database, false);
-    const double ratio = static_cast<double>(peak) / static_cast<double>(facts.shellCsvBytes);
+    const Peaks peak = ChildPeaks(options.database, true);
+    const Peaks baseline = ChildPeaks(options.database, false);
+    const double ratio = static_cast<double>(peak.anonymous) / static_cast<double>(facts.shellCsvBytes);
     constexpr double MiB = 1024.0 * 1024.0;
-    std::printf("6 peak memory of a process holding the report of %zu rows: %.1f MiB; sqlite3 CSV output "
-                "%.1f MiB; ratio %.2f (target <= %.1f, %s); the same process without a report %.1f MiB\n",
-                facts.rows, peak / MiB, facts.shellCsvBytes / MiB, ratio, MemoryRatioTarget,
-                Verdict(ratio <= MemoryRatioTarget), baseline / MiB);
+    std::printf("6 peak memory of a process holding the report of %zu rows: %.1f MiB of its own (RssAnon); "
+                "sqlite3 CSV output %.1f MiB; ratio %.2f (target <= %.1f, %s); the same process without a "
+                "report %.1f MiB; peak resident with the mapped file pages (VmHWM) %.1f MiB, without a "
+                "report %.1f MiB\n",
+                facts.rows, peak.anonymous / MiB, facts.shellCsvBytes / MiB, ratio, MemoryRatioTarget,
+                Verdict(ratio <= MemoryRatioTarget), baseline.anonymous / MiB, peak.resident / MiB,
+                baseline.resident / MiB);
 }
 
 } // namespace quillet::bench

@@ -5,6 +5,8 @@
 #include "app/mainwindow.h"
 #include "app/settingsfile.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -25,26 +27,59 @@ double TimeMainWindow(const QTemporaryDir& settingsFolder, bool expectOpen)
     return seconds;
 }
 
-} // namespace
+constexpr double ManyAccountsSecondsTarget = 0.2;
+constexpr int ManyAccounts = 5000;
 
-void OpenFigure(const BenchOptions& options)
+// The benchmark file's transactions again, spread over ManyAccounts accounts;
+// written by the generator that sits beside this program.
+std::string WriteManyAccountsFile(const BenchOptions& options, std::int64_t transactions)
+{
+    const std::string path = options.workFolder + "/accounts-" + std::to_string(ManyAccounts) + ".qvb";
+    QProcess generator;
+    generator.setProcessChannelMode(QProcess::ForwardedChannels);
+    generator.start(QCoreApplication::applicationDirPath() + QStringLiteral("/gen_finance_db"),
+                    {QString::fromStdString(path), QString::number(transactions), QStringLiteral("20"),
+                     QString::number(ManyAccounts)});
+    if (!generator.waitForFinished(-1) || generator.exitStatus() != QProcess::NormalExit ||
+        generator.exitCode() != 0)
+        throw std::runtime_error("gen_finance_db failed");
+    return path;
+}
+
+// The time the main window takes to open the file, less the window without a file.
+double OpeningSeconds(const BenchOptions& options, const std::string& database, Samples& plain)
 {
     const QTemporaryDir withFile;
     const QTemporaryDir withoutFile;
     if (!withFile.isValid() || !withoutFile.isValid())
         throw std::runtime_error("cannot make a settings folder");
-    WriteSettingsFile(SettingsPath(withFile.path().toStdString()), options.database);
+    WriteSettingsFile(SettingsPath(withFile.path().toStdString()), database);
 
     // The first window of the process pays for fonts and styles; it is not counted.
     TimeMainWindow(withoutFile, false);
-    Samples opening, plain;
+    Samples opening;
     for (int run = 0; run < options.runs; ++run) {
         plain.add(TimeMainWindow(withoutFile, false));
         opening.add(TimeMainWindow(withFile, true));
     }
+    return opening.median() - plain.median();
+}
+
+} // namespace
+
+void OpenFigure(const BenchOptions& options, std::int64_t transactions)
+{
+    Samples plain;
+    const double opening = OpeningSeconds(options, options.database, plain);
     std::printf("5 opening the file while the main window is created: %.3f s (accounts, currencies, types, "
-                "info); the window %.3f s with the file, %.3f s without [median of %zu]\n",
-                opening.median() - plain.median(), opening.median(), plain.median(), opening.count());
+                "info); the window without a file %.3f s [median of %zu]\n",
+                opening, plain.median(), plain.count());
+    Samples plainAgain;
+    const double many = OpeningSeconds(options, WriteManyAccountsFile(options, transactions), plainAgain);
+    std::printf("5 opening a file of %d accounts and %lld transactions: %.3f s (target <= %.1f s, %s) "
+                "[median of %zu]\n",
+                ManyAccounts, static_cast<long long>(transactions), many, ManyAccountsSecondsTarget,
+                Verdict(many <= ManyAccountsSecondsTarget), plainAgain.count());
 }
 
 } // namespace quillet::bench

@@ -11,6 +11,7 @@
 #include "report/categorycollector.h"
 #include "report/entities.h"
 #include "report/qvreport.h"
+#include "report/reportrows.h"
 #include "report/reporttable.h"
 
 #include <QFileInfo>
@@ -23,14 +24,16 @@ namespace quillet::bench {
 
 namespace {
 
-constexpr double ReportRatioTarget = 1.5;
-constexpr double FilterSecondsTarget = 0.5;
+constexpr double ReportRatioTarget = 0.5;
+constexpr double ReportMmapRatioTarget = 0.9;
+constexpr double FilterSecondsTarget = 0.1;
 constexpr double CsvRatioTarget = 1.0;
 
 struct ReportTimes
 {
     Samples total;
     Samples shell;
+    Samples shellMmap;
     Samples sql;
     Samples categories;
     Samples tableFill;
@@ -58,7 +61,7 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
     report.FQuery->setSql(sql);
 
     Stopwatch clock;
-    report.FQuery->Open();
+    report.FQuery->OpenWithRows(ReadReportRows(connection, sql, WholeRangeStart(), WholeRangeEnd()));
     times.sql.add(clock.seconds());
 
     clock = Stopwatch();
@@ -85,17 +88,22 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
     ReportTimes times;
     for (int run = 0; run < options.runs; ++run) {
         times.shell.add(RunShellCsv(options.database, sql, "/dev/null").seconds);
+        times.shellMmap.add(RunShellCsv(options.database, sql, "/dev/null", true).seconds);
         times.total.add(TimeWholeReport(connection));
         TimeBreakdown(connection, sql, times);
     }
     const double ratio = times.total.median() / times.shell.median();
-    std::printf("1 report of all open accounts, whole range: %.3f s; sqlite3 -csv >/dev/null: %.3f s; "
-                "ratio %.2f (target <= %.1f, %s) [median of %zu]\n",
+    const double mmapRatio = times.total.median() / times.shellMmap.median();
+    std::printf("1 report of all open accounts, whole range: %.3f s; sqlite3 -csv >/dev/null: %.3f s, "
+                "ratio %.2f (target <= %.1f, %s); the same with mmap_size set: %.3f s, ratio %.2f "
+                "(target <= %.1f, %s) [median of %zu]\n",
                 times.total.median(), times.shell.median(), ratio, ReportRatioTarget,
-                Verdict(ratio <= ReportRatioTarget), times.total.count());
-    std::printf("  breakdown: SQL %.3f s, categories %.3f s, table fill %.3f s, view %.3f s "
+                Verdict(ratio <= ReportRatioTarget), times.shellMmap.median(), mmapRatio,
+                ReportMmapRatioTarget, Verdict(mmapRatio <= ReportMmapRatioTarget), times.total.count());
+    std::printf("  breakdown: SQL in %u parts %.3f s, categories %.3f s, table fill %.3f s, view %.3f s "
                 "(reset and first paint)\n",
-                times.sql.median(), times.categories.median(), times.tableFill.median(), times.view.median());
+                DefaultReportSplit().parts, times.sql.median(), times.categories.median(),
+                times.tableFill.median(), times.view.median());
 }
 
 void Figure2(const BenchOptions& options, TQVReport& report, ReportTab& tab)
@@ -114,13 +122,17 @@ void Figure2(const BenchOptions& options, TQVReport& report, ReportTab& tab)
     Samples oneType, typeAndCategory, clear;
     for (int run = 0; run < options.runs; ++run) {
         oneType.add(timed([&] {
+            TQVReport::FilterBatch batch(report);
             report.SetFilter("");
             report.AddFilter("TRANSCODE", type, "OR");
+            batch.apply();
         }));
         typeAndCategory.add(timed([&] {
+            TQVReport::FilterBatch batch(report);
             report.SetFilter("");
             report.AddFilter("TRANSCODE", type, "OR");
             report.AddFilter("CATEGNAME", categoryName, "AND");
+            batch.apply();
         }));
         clear.add(timed([&] { report.SetFilter(""); }));
     }
@@ -154,6 +166,24 @@ std::int64_t Figure3(const BenchOptions& options, const TQVReport& report, const
     return shellBytes;
 }
 
+// Every cell of both, compared row by row, NULLs told apart from empty texts.
+bool SameAsOneConnection(Connection& connection, const std::string& sql, const RowSet& rows)
+{
+    Query whole(connection);
+    whole.setParamCheck(false);
+    whole.setSql(sql);
+    whole.Open();
+    const RowSet& expected = *whole.rows();
+    if (expected.rowCount() != rows.rowCount())
+        return false;
+    for (std::size_t row = 0; row < rows.rowCount(); ++row)
+        for (int column = 0; column < ReportTable::ColumnCount; ++column)
+            if (rows.text(row, column) != expected.text(row, column) ||
+                rows.isNull(row, column) != expected.isNull(row, column))
+                return false;
+    return true;
+}
+
 } // namespace
 
 ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
@@ -166,13 +196,19 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     tab.paint();
     const std::string sql = report.DataSet().sql();
     ReportFacts facts;
+    Query count(connection);
+    count.setSql("SELECT COUNT(*) AS N FROM CHECKINGACCOUNT_V1");
+    count.Open();
+    facts.transactions = count.FieldInt("N");
     const RowSet& rows = *report.DataSet().rows();
     facts.rows = rows.rowCount();
     if (facts.rows > 0) {
         const std::size_t last = std::min(options.printRows, facts.rows) - 1;
         facts.printEndDate = DateFromText(rows.text(last, rows.columnIndex("TRANSDATE")));
     }
-    std::printf("report rows: %zu\n", facts.rows);
+    std::printf("report rows: %zu; the same rows in the same order as one connection reading the whole "
+                "statement: %s\n",
+                facts.rows, SameAsOneConnection(connection, sql, rows) ? "yes" : "NO");
     RunShellCsv(options.database, sql, "/dev/null");
 
     Figure1(options, connection, sql);

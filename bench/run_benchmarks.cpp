@@ -56,7 +56,7 @@ int RunFigures(BenchOptions options)
     quillet::bench::PrintFigure(options, connection, facts);
     connection.Close();
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
-    quillet::bench::OpenFigure(options);
+    quillet::bench::OpenFigure(options, facts.transactions);
     quillet::bench::MemoryFigure(options, facts);
     quillet::setDialogs(nullptr);
     return 0;

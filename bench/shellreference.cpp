@@ -9,14 +9,18 @@
 
 namespace quillet::bench {
 
-ShellRun RunShellCsv(const std::string& database, const std::string& sql, const std::string& outputPath)
+ShellRun RunShellCsv(const std::string& database, const std::string& sql, const std::string& outputPath,
+                     bool mmap)
 {
     QProcess shell;
     shell.setProgram(QStringLiteral("sqlite3"));
     // No ~/.sqliterc, so that the reference does what the statement does and no more.
-    shell.setArguments({QStringLiteral("-batch"), QStringLiteral("-init"), QStringLiteral("/dev/null"),
-                        QStringLiteral("-readonly"), QStringLiteral("-csv"), QString::fromStdString(database),
-                        QString::fromStdString(sql)});
+    QStringList arguments = {QStringLiteral("-batch"), QStringLiteral("-init"), QStringLiteral("/dev/null"),
+                             QStringLiteral("-readonly"), QStringLiteral("-csv")};
+    if (mmap)
+        arguments << QStringLiteral("-cmd") << QStringLiteral("PRAGMA mmap_size=1073741824");
+    arguments << QString::fromStdString(database) << QString::fromStdString(sql);
+    shell.setArguments(arguments);
     shell.setStandardOutputFile(QString::fromStdString(outputPath));
     const Stopwatch clock;
     shell.start();

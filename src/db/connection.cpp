@@ -3,6 +3,7 @@
 #include "db/busycounter.h"
 #include "db/dberror.h"
 #include "db/query.h"
+#include "db/readtuning.h"
 
 #include <sqlite3.h>
 
@@ -35,6 +36,7 @@ void Connection::Open()
             sqlite3_close_v2(db);
             throw EDatabaseError(rc, message);
         }
+        TuneForReading(db);
         m_db = db;
     }
     if (AfterConnect)

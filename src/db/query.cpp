@@ -3,6 +3,7 @@
 #include "db/busycounter.h"
 #include "db/connection.h"
 #include "db/dberror.h"
+#include "db/statementrows.h"
 
 #include <sqlite3.h>
 
@@ -11,47 +12,6 @@
 #include <stdexcept>
 
 namespace quillet {
-
-namespace {
-
-struct StatementDeleter
-{
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-// Prepare and step report no message of their own, so the code's standard text is used.
-[[noreturn]] void fail(int rc)
-{
-    throw EDatabaseError(rc & 0xFF, std::string());
-}
-
-std::shared_ptr<RowSet> readAll(sqlite3_stmt* statement)
-{
-    const int columns = sqlite3_column_count(statement);
-    std::vector<std::string> names;
-    names.reserve(columns);
-    for (int c = 0; c < columns; ++c)
-        names.emplace_back(sqlite3_column_name(statement, c));
-    auto rows = std::make_shared<RowSet>(std::move(names));
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
-                rows->addNull();
-                continue;
-            }
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-            rows->addCell(std::string_view(text, sqlite3_column_bytes(statement, c)));
-        }
-        rows->endRow();
-    }
-    if (rc != SQLITE_DONE)
-        fail(rc);
-    return rows;
-}
-
-} // namespace
 
 Query::Query(Connection& connection) : m_connection(&connection)
 {
@@ -69,30 +29,36 @@ void Query::setIntParam(const std::string& name, std::int64_t value)
     m_intParams[name] = value;
 }
 
+Connection& Query::connection() const
+{
+    if (!m_connection)
+        throw std::logic_error("query has no connection");
+    return *m_connection;
+}
+
 void Query::Open()
 {
     if (IsOpen())
         return;
-    if (!m_connection)
-        throw std::logic_error("query has no connection");
-    m_connection->Open();
+    connection().Open();
 
     BusyCounter busy;
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v2(m_connection->handle(), m_sql.c_str(), -1, &raw, nullptr);
-    Statement statement(raw);
-    if (rc != SQLITE_OK)
-        fail(rc);
-    if (statement && !sqlite3_stmt_readonly(statement.get()))
-        fail(SQLITE_READONLY);
-    if (m_paramCheck) {
+    const Statement statement = PrepareReading(m_connection->handle(), m_sql);
+    if (m_paramCheck && statement) {
         for (const auto& [name, value] : m_intParams) {
             const int index = sqlite3_bind_parameter_index(statement.get(), (":" + name).c_str());
             if (index > 0)
                 sqlite3_bind_int64(statement.get(), index, value);
         }
     }
-    m_rows = statement ? readAll(statement.get()) : std::make_shared<RowSet>(std::vector<std::string>());
+    m_rows = ReadRows(statement.get());
+    applyFilter();
+}
+
+void Query::OpenWithRows(std::shared_ptr<const RowSet> rows)
+{
+    Close();
+    m_rows = std::move(rows);
     applyFilter();
 }
 

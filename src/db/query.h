@@ -35,6 +35,9 @@ public:
     // AfterConnect included). Throws EDatabaseError; the query then stays closed.
     // A statement that would write to the database is refused.
     void Open();
+    // Opens with rows of this statement that were read elsewhere (on connections of
+    // their own to the same file), as if Open had read them.
+    void OpenWithRows(std::shared_ptr<const RowSet> rows);
     void Close();
     bool IsOpen() const { return m_rows != nullptr; }
 
@@ -52,6 +55,8 @@ public:
     std::int64_t FieldInt(std::string_view name) const;
     Money FieldMoney(std::string_view name) const;
 
+    // Throws std::logic_error once the connection is gone.
+    Connection& connection() const;
     // The stored rows, shared so that a table can keep them after Close; null while closed.
     std::shared_ptr<const RowSet> rows() const { return m_rows; }
     // Row numbers of the passing rows, in result order.

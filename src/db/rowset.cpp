@@ -1,22 +1,14 @@
 #include "db/rowset.h"
 
+#include "db/rowstore.h"
+
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <stdexcept>
 
 namespace quillet {
 
 namespace {
-
-// Rows are packed into chunks of this size; a larger row gets a chunk of its own.
-constexpr std::size_t ChunkBytes = 4 << 20;
-// Each cell starts with one byte: its length when below ShortLimit, NullByte for
-// NULL, or LongByte followed by a 4-byte length. Most cells are short texts.
-constexpr unsigned char ShortLimit = 0xFE;
-constexpr unsigned char NullByte = 0xFE;
-constexpr unsigned char LongByte = 0xFF;
-constexpr std::uint32_t NullMark = 0xFFFFFFFFu;
 
 bool sameName(std::string_view a, std::string_view b)
 {
@@ -24,21 +16,11 @@ bool sameName(std::string_view a, std::string_view b)
                       [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-void appendLength(std::string& out, std::uint32_t length)
-{
-    if (length < ShortLimit) {
-        out.push_back(static_cast<char>(length));
-        return;
-    }
-    char bytes[sizeof length];
-    std::memcpy(bytes, &length, sizeof length);
-    out.push_back(static_cast<char>(LongByte));
-    out.append(bytes, sizeof length);
-}
-
 } // namespace
 
 RowSet::RowSet(std::vector<std::string> columnNames) : m_columns(std::move(columnNames)) {}
+
+RowSet::~RowSet() = default;
 
 int RowSet::columnIndex(std::string_view name) const
 {
@@ -48,66 +30,66 @@ int RowSet::columnIndex(std::string_view name) const
     return -1;
 }
 
+RowStore& RowSet::building()
+{
+    if (m_stores.empty()) {
+        m_stores.push_back(std::make_unique<RowStore>(m_columns.size()));
+        m_firstRows.push_back(m_rowCount);
+    }
+    return *m_stores.back();
+}
+
 void RowSet::addCell(std::string_view text)
 {
-    if (text.size() >= NullMark)
-        throw std::length_error("cell text too long");
-    appendLength(m_pending, static_cast<std::uint32_t>(text.size()));
-    m_pending.append(text);
+    building().addCell(text);
 }
 
 void RowSet::addNull()
 {
-    m_pending.push_back(static_cast<char>(NullByte));
+    building().addNull();
 }
 
 void RowSet::endRow()
 {
-    const std::size_t size = m_pending.size();
-    if (m_chunks.empty() || m_chunkSize - m_chunkUsed < size) {
-        m_chunkSize = std::max(ChunkBytes, size);
-        m_chunks.push_back(std::make_unique<char[]>(m_chunkSize));
-        m_chunkUsed = 0;
-    }
-    char* record = m_chunks.back().get() + m_chunkUsed;
-    std::memcpy(record, m_pending.data(), size);
-    m_chunkUsed += size;
-    m_rows.push_back(record);
-    m_pending.clear();
+    building().endRow();
+    ++m_rowCount;
 }
 
-const char* RowSet::cell(std::size_t row, int column, std::uint32_t& length) const
+void RowSet::append(RowSet& other)
 {
-    const char* p = m_rows.at(row);
-    for (int c = 0;; ++c) {
-        const auto first = static_cast<unsigned char>(*p++);
-        if (first == NullByte) {
-            length = NullMark;
-        } else if (first == LongByte) {
-            std::memcpy(&length, p, sizeof length);
-            p += sizeof length;
-        } else {
-            length = first;
-        }
-        if (c == column)
-            return p;
-        if (length != NullMark)
-            p += length;
+    if (other.m_columns.size() != m_columns.size())
+        throw std::logic_error("appended rows have other columns");
+    for (std::unique_ptr<RowStore>& store : other.m_stores) {
+        m_firstRows.push_back(m_rowCount);
+        m_rowCount += store->rowCount();
+        m_stores.push_back(std::move(store));
     }
+    other.m_stores.clear();
+    other.m_firstRows.clear();
+    other.m_rowCount = 0;
+}
+
+std::string_view RowSet::cell(std::size_t row, int column, bool& null) const
+{
+    if (row >= m_rowCount)
+        throw std::out_of_range("no such row");
+    // Few stores (one per part read), so the search is short.
+    const auto after = std::upper_bound(m_firstRows.begin(), m_firstRows.end(), row);
+    const auto store = static_cast<std::size_t>(after - m_firstRows.begin()) - 1;
+    return m_stores[store]->text(row - m_firstRows[store], column, null);
 }
 
 bool RowSet::isNull(std::size_t row, int column) const
 {
-    std::uint32_t length = 0;
-    cell(row, column, length);
-    return length == NullMark;
+    bool null = false;
+    cell(row, column, null);
+    return null;
 }
 
 std::string_view RowSet::text(std::size_t row, int column) const
 {
-    std::uint32_t length = 0;
-    const char* p = cell(row, column, length);
-    return length == NullMark ? std::string_view() : std::string_view(p, length);
+    bool null = false;
+    return cell(row, column, null);
 }
 
 } // namespace quillet

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,20 +8,23 @@
 
 namespace quillet {
 
-// The rows of one result, stored compactly: each row is one record in large
-// shared chunks (per cell a short length or NULL mark, then the bytes). No object
-// per row or cell, so a million rows cost little more than their text.
+class RowStore;
+
+// The rows of one result, stored compactly (see RowStore): no object per row or
+// cell, and repeated texts kept once, so a million rows cost less than their
+// text. Rows read in parts on several connections are joined in order by append.
 class RowSet
 {
 public:
     explicit RowSet(std::vector<std::string> columnNames);
+    ~RowSet();
     RowSet(const RowSet&) = delete;
     RowSet& operator=(const RowSet&) = delete;
 
     // Column names compare without regard to ASCII letter case; -1 when absent.
     int columnIndex(std::string_view name) const;
 
-    std::size_t rowCount() const { return m_rows.size(); }
+    std::size_t rowCount() const { return m_rowCount; }
     bool isNull(std::size_t row, int column) const;
     // Empty for NULL.
     std::string_view text(std::size_t row, int column) const;
@@ -32,15 +34,18 @@ public:
     void addNull();
     void endRow();
 
+    // Moves the rows of a result with the same columns after these; other is left without rows.
+    void append(RowSet& other);
+
 private:
-    const char* cell(std::size_t row, int column, std::uint32_t& length) const;
+    RowStore& building();
+    std::string_view cell(std::size_t row, int column, bool& null) const;
 
     std::vector<std::string> m_columns;
-    std::string m_pending;
-    std::vector<const char*> m_rows;
-    std::vector<std::unique_ptr<char[]>> m_chunks;
-    std::size_t m_chunkUsed = 0;
-    std::size_t m_chunkSize = 0;
+    std::vector<std::unique_ptr<RowStore>> m_stores;
+    // The number of rows before each store.
+    std::vector<std::size_t> m_firstRows;
+    std::size_t m_rowCount = 0;
 };
 
 } // namespace quillet

@@ -1,6 +1,5 @@
 #include "report/qvreport.h"
 
-#include "ui/dialogs.h"
 #include "db/schema.h"
 #include "report/accountrow.h"
 #include "report/categorycollector.h"
@@ -8,10 +7,12 @@
 #include "report/reportgrid.h"
 #include "report/reportgridmetrics.h"
 #include "report/reportmodel.h"
+#include "report/reportrows.h"
 #include "report/reportstatement.h"
 #include "report/rowfilter.h"
 #include "report/totalbar.h"
 #include "text/moneytext.h"
+#include "ui/dialogs.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -95,22 +96,39 @@ void TQVReport::loadAccounts()
 
 void TQVReport::RunReport(DateValue startDate, DateValue endDate)
 {
-    FQuery->Close();
-    m_filterText.clear();
-    m_filtered = false;
-    FQuery->setRowFilter({});
-
     const AccountLists lists = SelectedAccountLists(*FAccounts);
     if (lists.from.empty()) {
+        dropRun();
         dialogs().message(MessageKind::Information, "You have to select at least one account.");
         return;
     }
-    FQuery->setSql(ReportStatement(lists, startDate, endDate));
-    FQuery->Open();
+    const std::string statement = ReportStatement(lists, startDate, endDate);
+    std::shared_ptr<RowSet> rows;
+    try {
+        rows = ReadReportRows(FQuery->connection(), statement, startDate, endDate);
+    } catch (...) {
+        dropRun();
+        FQuery->setSql(statement);
+        throw;
+    }
+    // Cancelled by the user: the report keeps its earlier run.
+    if (!rows)
+        return;
+    dropRun();
+    FQuery->setSql(statement);
+    FQuery->OpenWithRows(rows);
     CollectCategories(*FQuery->rows(), *FCategories);
     FillGrid();
     FStartDate = startDate;
     FEndDate = endDate;
+}
+
+void TQVReport::dropRun()
+{
+    FQuery->Close();
+    m_filterText.clear();
+    m_filtered = false;
+    FQuery->setRowFilter({});
 }
 
 void TQVReport::SetFilter(const std::string& text)
@@ -130,8 +148,30 @@ void TQVReport::AddFilter(const std::string& fieldName, const std::string& value
     filterAndFill();
 }
 
+TQVReport::FilterBatch::FilterBatch(TQVReport& report) : m_report(report)
+{
+    m_report.m_batching = true;
+    m_report.m_batchChanged = false;
+}
+
+TQVReport::FilterBatch::~FilterBatch()
+{
+    m_report.m_batching = false;
+}
+
+void TQVReport::FilterBatch::apply()
+{
+    m_report.m_batching = false;
+    if (m_report.m_batchChanged)
+        m_report.filterAndFill();
+}
+
 void TQVReport::filterAndFill()
 {
+    if (m_batching) {
+        m_batchChanged = true;
+        return;
+    }
     try {
         applyFilter();
     } catch (const EFilterError&) {

@@ -31,7 +31,9 @@ public:
     ~TQVReport() override;
 
     // Runs the statement for the selected accounts and the dates, both included;
-    // drops the filter. With no account selected it only tells the user so.
+    // drops the filter. With no account selected it only tells the user so. The
+    // rows are read while the window keeps painting; when the user cancels with
+    // Escape the report stays as it was.
     void RunReport(DateValue startDate, DateValue endDate);
 
     // Replaces the filter text and refills the table. A text that cannot be read
@@ -41,6 +43,22 @@ public:
     // without FieldName or Op.
     void AddFilter(const std::string& fieldName, const std::string& value, const std::string& op);
     const std::string& Filter() const { return m_filterText; }
+
+    // While a batch lives, SetFilter and AddFilter only change the text; apply
+    // reads the final text and fills the table once, as the last call would have.
+    class FilterBatch
+    {
+    public:
+        explicit FilterBatch(TQVReport& report);
+        ~FilterBatch();
+        FilterBatch(const FilterBatch&) = delete;
+        FilterBatch& operator=(const FilterBatch&) = delete;
+        void apply();
+
+    private:
+        TQVReport& m_report;
+    };
+
     Query& DataSet() const { return *FQuery; }
 
     // Copies the rows that pass the filter into the table and sums their signed
@@ -68,6 +86,8 @@ protected:
 
 private:
     void setUpView();
+    // Closes the query and drops its filter.
+    void dropRun();
     void loadAccounts();
     void filterAndFill();
     void applyFilter();
@@ -75,6 +95,8 @@ private:
 
     std::string m_filterText;
     bool m_filtered = false;
+    bool m_batching = false;
+    bool m_batchChanged = false;
 };
 
 } // namespace quillet

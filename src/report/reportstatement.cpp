@@ -3,6 +3,8 @@
 #include "report/entities.h"
 #include "text/moneytext.h"
 
+#include <stdexcept>
+
 namespace quillet {
 
 // One line: each line break of the readable form is a single blank.
@@ -25,6 +27,8 @@ const std::string_view ReportStatementTemplate =
     " ORDER BY TRANSDATE";
 
 namespace {
+
+constexpr std::string_view OrderClause = " ORDER BY TRANSDATE";
 
 constexpr std::string_view Separator = " OR ";
 
@@ -71,6 +75,20 @@ std::string ReportStatement(const AccountLists& lists, DateValue startDate, Date
     ReplaceAll(statement, ":StartDate", QuotedDate(startDate));
     ReplaceAll(statement, ":EndDate", QuotedDate(endDate));
     return statement;
+}
+
+std::string ReportPartStatement(const std::string& statement, bool withFrom, bool withBefore)
+{
+    if (!statement.ends_with(OrderClause))
+        throw std::logic_error("not a report statement");
+    std::string bounds;
+    if (withFrom)
+        bounds += " AND CHECKINGACCOUNT_V1.TRANSDATE>=" + std::string(PartFromParam);
+    if (withBefore)
+        bounds += " AND CHECKINGACCOUNT_V1.TRANSDATE<" + std::string(PartBeforeParam);
+    std::string part = statement;
+    part.insert(part.size() - OrderClause.size(), bounds);
+    return part;
 }
 
 } // namespace quillet

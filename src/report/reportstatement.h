@@ -26,4 +26,12 @@ AccountLists SelectedAccountLists(const TQVRAccounts& accounts);
 // The template with its four marks replaced, in that order and at every occurrence.
 std::string ReportStatement(const AccountLists& lists, DateValue startDate, DateValue endDate);
 
+// Names of the bounds of a part statement, bound as texts.
+inline constexpr std::string_view PartFromParam = ":PartFrom";
+inline constexpr std::string_view PartBeforeParam = ":PartBefore";
+
+// A report statement limited to the TRANSDATE texts from PartFromParam on
+// (when withFrom) and before PartBeforeParam (when withBefore).
+std::string ReportPartStatement(const std::string& statement, bool withFrom, bool withBefore);
+
 } // namespace quillet

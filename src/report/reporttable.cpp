@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "db/rowset.h"
+#include "report/realamount.h"
 #include "report/resultcolumn.h"
 #include "text/moneytext.h"
 
@@ -20,22 +21,6 @@ constexpr std::array<std::string_view, ReportTable::ColumnCount> SourceColumns =
     "PAYEENAME", "TRANSCODE",   "CATEGNAME",  "SUBCATEGNAME", "NOTES"};
 constexpr int AmountColumn = 1;
 constexpr int RealAmountColumn = 2;
-
-// The engine writes a real with "."; ParseMoney wants the DecimalMark. With no
-// mark the NUL ends the reading there, as it ends any text ParseMoney reads.
-std::string WithDecimalMark(std::string_view text)
-{
-    const std::string mark = MoneyFormat.DecimalMark.empty() ? std::string(1, '\0') : MoneyFormat.DecimalMark;
-    std::string result;
-    result.reserve(text.size() + mark.size());
-    for (const char c : text) {
-        if (c == '.')
-            result += mark;
-        else
-            result += c;
-    }
-    return result;
-}
 
 } // namespace
 
@@ -58,7 +43,7 @@ std::string_view ReportTable::cellText(int row, int column) const
     if (!reached)
         return {};
     if (column == AmountColumn || column == RealAmountColumn)
-        return moneyText(2 * index + (column - AmountColumn));
+        return moneyText(m_shown[index], column);
     return m_rows->text(m_shown[index], m_sourceColumns[column]);
 }
 
@@ -71,36 +56,34 @@ Money ReportTable::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uin
     m_rows = std::move(rows);
     m_sourceColumns = sourceColumns;
     m_shown = std::move(shown);
-    m_moneyTexts.clear();
-    m_moneyTextEnds.clear();
-    m_moneyTextEnds.reserve(2 * m_shown.size());
+    m_format = MoneyFormat;
     m_completeRows = 0;
     m_partialRow = false;
 
     Money total = 0;
+    const int realAmountColumn = m_sourceColumns[RealAmountColumn];
     for (const std::uint32_t row : m_shown) {
-        appendMoneyText(MoneyFromField(m_rows->text(row, m_sourceColumns[AmountColumn])));
         m_partialRow = true;
-        const Money realAmount =
-            ParseMoney(WithDecimalMark(m_rows->text(row, m_sourceColumns[RealAmountColumn])));
+        total += ReadRealAmount(m_rows->text(row, realAmountColumn));
         m_partialRow = false;
-        appendMoneyText(realAmount);
-        total += realAmount;
         ++m_completeRows;
     }
     return total;
 }
 
-void ReportTable::appendMoneyText(Money value)
+std::string_view ReportTable::moneyText(std::uint32_t row, int column) const
 {
-    m_moneyTexts += MoneyText(value);
-    m_moneyTextEnds.push_back(m_moneyTexts.size());
-}
-
-std::string_view ReportTable::moneyText(std::size_t index) const
-{
-    const std::size_t begin = index == 0 ? 0 : m_moneyTextEnds[index - 1];
-    return std::string_view(m_moneyTexts).substr(begin, m_moneyTextEnds[index] - begin);
+    const std::string_view text = m_rows->text(row, m_sourceColumns[column]);
+    std::string& made = m_moneyTexts[column - AmountColumn];
+    try {
+        // An engine's real reads the same under any decimal mark, so a changed
+        // mark finds the value of the fill; the text keeps the fill's settings.
+        const Money value = column == AmountColumn ? MoneyFromField(text) : ReadRealAmount(text);
+        made = MoneyText(m_format, value);
+    } catch (const EConvertError&) {
+        made.clear();
+    }
+    return made;
 }
 
 } // namespace quillet

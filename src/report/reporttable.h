@@ -14,9 +14,10 @@ namespace quillet {
 class RowSet;
 
 // The report's table of texts: the header row 0, then one row per shown result
-// row. The text columns are read from the stored rows when asked for, so a
-// million rows cost no string per cell. The two amount texts are made by the
-// fill and kept packed, so they stay as filled when the money settings change.
+// row. Every cell is made from the stored rows when asked for, so a million rows
+// cost no string per cell and a fill only sums the amounts. The amount texts are
+// written under the money settings of the fill, so they stay as filled when the
+// settings change.
 class ReportTable
 {
 public:
@@ -25,7 +26,8 @@ public:
 
     // Table rows, the header row included: 2 before any fill and when no row is shown.
     int rowCount() const;
-    // Empty outside the table and for cells the fill did not reach. Valid until the next fill.
+    // Empty outside the table and for cells the fill did not reach. Valid until the
+    // next fill; the text of an amount cell only until the next amount cell of its column.
     std::string_view cellText(int row, int column) const;
 
     // Replaces rows 1 onward by the given result rows, in that order, and returns
@@ -35,15 +37,14 @@ public:
     Money fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown);
 
 private:
-    void appendMoneyText(Money value);
-    std::string_view moneyText(std::size_t index) const;
+    std::string_view moneyText(std::uint32_t row, int column) const;
 
     std::shared_ptr<const RowSet> m_rows;
     std::array<int, ColumnCount> m_sourceColumns{};
     std::vector<std::uint32_t> m_shown;
-    // AMOUNT and REAL AMOUNT of table row r are texts 2(r-1) and 2(r-1)+1.
-    std::string m_moneyTexts;
-    std::vector<std::size_t> m_moneyTextEnds;
+    TMoneyFormat m_format;
+    // The last text of each amount column.
+    mutable std::array<std::string, 2> m_moneyTexts;
     std::size_t m_completeRows = 0;
     // The row after the complete ones has its first two cells (a failed fill).
     bool m_partialRow = false;

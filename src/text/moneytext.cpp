@@ -24,9 +24,9 @@ std::string PadLeft(std::string text, int width)
 }
 
 // 'digits' with GroupMark between groups of three, counted from the right.
-std::string Grouped(std::string_view digits)
+std::string Grouped(const TMoneyFormat& format, std::string_view digits)
 {
-    const std::string& mark = MoneyFormat.GroupMark;
+    const std::string& mark = format.GroupMark;
     if (mark.empty())
         return std::string(digits);
     std::string out;
@@ -40,16 +40,17 @@ std::string Grouped(std::string_view digits)
 
 // The whole digits of 'scaled' (a count of 10^-fractionDigits units), then, when 'decimals' is above 0, the
 // decimal mark, the fractional digits and zeros up to 'decimals' places.
-std::string NumberBody(std::string scaled, int fractionDigits, int decimals, bool grouped)
+std::string NumberBody(const TMoneyFormat& format, std::string scaled, int fractionDigits, int decimals,
+                       bool grouped)
 {
     const auto fractionLength = static_cast<std::size_t>(fractionDigits);
     if (scaled.size() <= fractionLength)
         scaled.insert(0, fractionLength + 1 - scaled.size(), '0');
     const std::string_view digits(scaled);
     const std::string_view whole = digits.substr(0, digits.size() - fractionLength);
-    std::string body = grouped ? Grouped(whole) : std::string(whole);
+    std::string body = grouped ? Grouped(format, whole) : std::string(whole);
     if (decimals > 0) {
-        body.append(MoneyFormat.DecimalMark).append(digits.substr(whole.size()));
+        body.append(format.DecimalMark).append(digits.substr(whole.size()));
         body.append(static_cast<std::size_t>(decimals - fractionDigits), '0');
     }
     return body;
@@ -79,9 +80,9 @@ void Increment(std::string& digits)
 
 } // namespace
 
-std::string MoneyText(Money value, int width, std::optional<int> decimals)
+std::string MoneyText(const TMoneyFormat& format, Money value, int width, std::optional<int> decimals)
 {
-    const int d = std::clamp(decimals.value_or(MoneyFormat.CurrencyDigits), 0, kMaxDecimals);
+    const int d = std::clamp(decimals.value_or(format.CurrencyDigits), 0, kMaxDecimals);
     const int r = std::min(d, kMoneyDecimals);
     std::uint64_t divisor = 1;
     for (int i = r; i < kMoneyDecimals; ++i)
@@ -93,21 +94,26 @@ std::string MoneyText(Money value, int width, std::optional<int> decimals)
     // A negative amount that rounds to zero is written without a sign.
     const bool negative = value < 0 && rounded != 0;
 
-    const std::string body = NumberBody(std::to_string(rounded), r, d, true);
+    const std::string body = NumberBody(format, std::to_string(rounded), r, d, true);
 
     const std::string_view pattern =
-        negative ? kNegativeCurrencyPatterns[std::min<std::size_t>(MoneyFormat.NegativeCurrencyOrder, 15)]
-                 : kPositiveCurrencyPatterns[std::min<std::size_t>(MoneyFormat.PositiveCurrencyOrder, 3)];
+        negative ? kNegativeCurrencyPatterns[std::min<std::size_t>(format.NegativeCurrencyOrder, 15)]
+                 : kPositiveCurrencyPatterns[std::min<std::size_t>(format.PositiveCurrencyOrder, 3)];
     std::string text;
     for (const char c : pattern) {
         if (c == '$')
-            text += MoneyFormat.CurrencySymbol;
+            text += format.CurrencySymbol;
         else if (c == '*')
             text += body;
         else
             text += c;
     }
     return PadLeft(std::move(text), width);
+}
+
+std::string MoneyText(Money value, int width, std::optional<int> decimals)
+{
+    return MoneyText(MoneyFormat, value, width, decimals);
 }
 
 std::string FixedText(long double value, int width, int decimals)
@@ -144,7 +150,7 @@ std::string FixedText(long double value, int width, int decimals)
     scaled.erase(0, scaled.find_first_not_of('0'));
     const bool zero = scaled.empty();
     std::string text = negative && !zero ? "-" : "";
-    text += NumberBody(zero ? "0" : scaled, places, places, false);
+    text += NumberBody(MoneyFormat, zero ? "0" : scaled, places, places, false);
     return PadLeft(std::move(text), width);
 }
 

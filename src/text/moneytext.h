@@ -18,6 +18,9 @@ public:
 
 // "%m" is MoneyText(v); "%9.2m" is MoneyText(v, 9, 2).
 std::string MoneyText(Money value, int width = 0, std::optional<int> decimals = std::nullopt);
+// The same under the given settings instead of MoneyFormat.
+std::string MoneyText(const TMoneyFormat& format, Money value, int width = 0,
+                      std::optional<int> decimals = std::nullopt);
 // "%9.2f" is FixedText(v, 9, 2).
 std::string FixedText(long double value, int width, int decimals);
 // Strict reading under MoneyFormat.DecimalMark; throws EConvertError.

@@ -65,5 +65,42 @@ TEST(RowSet, KeepsRowsLargerThanAChunkAndManySmallOnes)
     EXPECT_EQ(rows.text(99999, 0), "99999");
 }
 
+// Rows whose first column repeats a few texts and whose second is new in every
+// row, past the point where a column is judged, then joined with more rows.
+TEST(RowSet, KeepsRepeatedAndNewTextsAcrossJoinedParts)
+{
+    const auto repeated = [](int i) { return "date-" + std::to_string(i % 7); };
+    const auto fresh = [](int i) { return "note " + std::to_string(i); };
+    const auto fill = [&](RowSet& rows, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            rows.addCell(repeated(i));
+            if (i % 5 == 0)
+                rows.addNull();
+            else
+                rows.addCell(fresh(i));
+            rows.addCell(i % 3 == 0 ? "" : "x");
+            rows.endRow();
+        }
+    };
+    RowSet rows({"A", "B", "C"});
+    fill(rows, 0, 20000);
+    RowSet empty({"A", "B", "C"});
+    RowSet second({"A", "B", "C"});
+    fill(second, 20000, 30000);
+    rows.append(empty);
+    rows.append(second);
+
+    EXPECT_EQ(second.rowCount(), 0u);
+    ASSERT_EQ(rows.rowCount(), 30000u);
+    for (const int i : {0, 1, 5, 4095, 4096, 4097, 19999, 20000, 20001, 29999}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows.text(i, 0), repeated(i));
+        EXPECT_EQ(rows.isNull(i, 1), i % 5 == 0);
+        EXPECT_EQ(rows.text(i, 1), i % 5 == 0 ? "" : fresh(i));
+        EXPECT_EQ(rows.text(i, 2), i % 3 == 0 ? "" : "x");
+    }
+    EXPECT_THROW(rows.text(30000, 0), std::out_of_range);
+}
+
 } // namespace
 } // namespace quillet

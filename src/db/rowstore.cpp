@@ -1,0 +1,135 @@
+#include "db/rowstore.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace quillet {
+
+namespace {
+
+// Records go into blocks that grow to this size; a larger row gets a block of its own.
+constexpr std::size_t LargestBlock = 4 << 20;
+constexpr std::size_t FirstBlock = 16 << 10;
+// The first byte of a cell: its length below LongText; LongText followed by a
+// 4-byte length; NullCell; or PooledCell + k followed by a (k+1)-byte text number.
+constexpr unsigned char LongText = 0xF0;
+constexpr unsigned char NullCell = 0xF1;
+constexpr unsigned char PooledCell = 0xF2;
+// A column stops pooling once its pool holds more than one text in PoolRatio
+// of its cells; it is judged after its first JudgedCells cells.
+constexpr std::size_t PoolRatio = 8;
+constexpr std::size_t JudgedCells = 4096;
+
+void appendBytes(std::string& out, std::uint32_t value, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t readBytes(const char* p, std::size_t count)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    return value;
+}
+
+std::size_t byteCount(std::uint32_t value)
+{
+    return value < (1u << 8) ? 1 : value < (1u << 16) ? 2 : value < (1u << 24) ? 3 : 4;
+}
+
+} // namespace
+
+RowStore::RowStore(std::size_t columnCount) : m_pools(columnCount) {}
+
+bool RowStore::pool(std::string_view text)
+{
+    // A text of a byte or none is no longer than its number.
+    if (m_column >= m_pools.size() || text.size() < 2)
+        return false;
+    ColumnPool& column = m_pools[m_column];
+    if (!column.open)
+        return false;
+    const std::uint32_t number = column.texts.add(text);
+    const std::size_t size = byteCount(number);
+    m_pending.push_back(static_cast<char>(PooledCell + size - 1));
+    appendBytes(m_pending, number, size);
+    if (++column.cells >= JudgedCells && column.texts.size() * PoolRatio > column.cells) {
+        column.open = false;
+        column.texts.closeLookup();
+    }
+    return true;
+}
+
+void RowStore::addCell(std::string_view text)
+{
+    if (text.size() > UINT32_MAX)
+        throw std::length_error("cell text too long");
+    if (!pool(text)) {
+        if (text.size() < LongText) {
+            m_pending.push_back(static_cast<char>(text.size()));
+        } else {
+            m_pending.push_back(static_cast<char>(LongText));
+            appendBytes(m_pending, static_cast<std::uint32_t>(text.size()), 4);
+        }
+        m_pending.append(text);
+    }
+    ++m_column;
+}
+
+void RowStore::addNull()
+{
+    m_pending.push_back(static_cast<char>(NullCell));
+    ++m_column;
+}
+
+void RowStore::endRow()
+{
+    const std::size_t size = m_pending.size();
+    if (m_blocks.empty() || m_blockSize - m_blockUsed < size) {
+        // Blocks grow with the rows, so a small result takes little memory.
+        m_blockSize = std::max(std::min(LargestBlock, std::max(FirstBlock, 2 * m_blockSize)), size);
+        m_blocks.push_back(std::unique_ptr<char[]>(new char[m_blockSize]));
+        m_blockUsed = 0;
+    }
+    char* record = m_blocks.back().get() + m_blockUsed;
+    if (size > 0)
+        std::memcpy(record, m_pending.data(), size);
+    m_blockUsed += size;
+    m_rows.push_back(record);
+    m_pending.clear();
+    m_column = 0;
+}
+
+std::string_view RowStore::text(std::size_t row, int column, bool& null) const
+{
+    const char* p = m_rows.at(row);
+    for (int c = 0;; ++c) {
+        const auto first = static_cast<unsigned char>(*p++);
+        null = first == NullCell;
+        if (null) {
+            if (c == column)
+                return {};
+            continue;
+        }
+        if (first >= PooledCell) {
+            const std::size_t size = first - PooledCell + 1;
+            if (c == column)
+                return m_pools[static_cast<std::size_t>(c)].texts.text(readBytes(p, size));
+            p += size;
+            continue;
+        }
+        std::size_t length = first;
+        if (first == LongText) {
+            length = readBytes(p, 4);
+            p += 4;
+        }
+        if (c == column)
+            return std::string_view(p, length);
+        p += length;
+    }
+}
+
+} // namespace quillet

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "db/textpool.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+// Rows read in one go: each row one record in large shared blocks. A cell is a
+// short length or mark byte, then either its bytes or the number of its text in
+// the column's pool. A column keeps pooling while its texts repeat; one whose
+// texts are mostly new (amounts, free notes) stores them in the record.
+class RowStore
+{
+public:
+    explicit RowStore(std::size_t columnCount);
+    RowStore(const RowStore&) = delete;
+    RowStore& operator=(const RowStore&) = delete;
+
+    std::size_t rowCount() const { return m_rows.size(); }
+    // Empty for NULL; null is set for NULL.
+    std::string_view text(std::size_t row, int column, bool& null) const;
+
+    // Building: one cell per column, then endRow().
+    void addCell(std::string_view text);
+    void addNull();
+    void endRow();
+
+private:
+    struct ColumnPool
+    {
+        TextPool texts;
+        std::size_t cells = 0;
+        bool open = true;
+    };
+    bool pool(std::string_view text);
+
+    std::vector<ColumnPool> m_pools;
+    std::size_t m_column = 0;
+    std::string m_pending;
+    std::vector<const char*> m_rows;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::size_t m_blockUsed = 0;
+    std::size_t m_blockSize = 0;
+};
+
+} // namespace quillet

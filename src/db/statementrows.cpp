@@ -1,0 +1,62 @@
+#include "db/statementrows.h"
+
+#include "db/dberror.h"
+#include "db/rowset.h"
+
+#include <sqlite3.h>
+
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+void StatementDeleter::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+void FailWithCode(int rc)
+{
+    throw EDatabaseError(rc & 0xFF, std::string());
+}
+
+Statement PrepareReading(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
+    Statement statement(raw);
+    if (rc != SQLITE_OK)
+        FailWithCode(rc);
+    if (statement && !sqlite3_stmt_readonly(statement.get()))
+        FailWithCode(SQLITE_READONLY);
+    return statement;
+}
+
+std::shared_ptr<RowSet> ReadRows(sqlite3_stmt* statement)
+{
+    if (!statement)
+        return std::make_shared<RowSet>(std::vector<std::string>());
+    const int columns = sqlite3_column_count(statement);
+    std::vector<std::string> names;
+    names.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        names.emplace_back(sqlite3_column_name(statement, c));
+    auto rows = std::make_shared<RowSet>(std::move(names));
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
+                rows->addNull();
+                continue;
+            }
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+            rows->addCell(std::string_view(text, sqlite3_column_bytes(statement, c)));
+        }
+        rows->endRow();
+    }
+    if (rc != SQLITE_DONE)
+        FailWithCode(rc);
+    return rows;
+}
+
+} // namespace quillet

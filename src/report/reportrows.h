@@ -1,0 +1,41 @@
+#pragma once
+
+#include "text/money.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class Connection;
+class RowSet;
+
+// How a report's rows are read: the date range is cut into up to `parts` pieces
+// of about the same number of transactions, each read on a connection of its
+// own, when the file holds at least `minimumTransactions`.
+struct ReportSplit
+{
+    unsigned parts = 1;
+    std::size_t minimumTransactions = 0;
+};
+
+// One part per core, for files where that pays.
+ReportSplit DefaultReportSplit();
+
+// TRANSDATE texts at which to cut the range between the two date texts into
+// about even parts, in ascending order; empty when the range stays whole.
+std::vector<std::string> PartBoundaries(Connection& connection, const std::string& startText,
+                                        const std::string& endText, const ReportSplit& split);
+
+// Reads the rows of the report statement (ReportStatement for these dates) while
+// the window keeps painting with the busy pointer. The rows of one date come in
+// the same order whichever range holds them, so the parts joined in date order
+// are exactly the statement's rows. Null when the user cancelled with Escape.
+// Throws EDatabaseError.
+std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement,
+                                       DateValue startDate, DateValue endDate,
+                                       const ReportSplit& split = DefaultReportSplit());
+
+} // namespace quillet

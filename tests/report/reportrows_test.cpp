@@ -1,0 +1,140 @@
+#include "reporttesting.h"
+
+#include "db/query.h"
+#include "db/rowset.h"
+#include "report/reportrows.h"
+#include "report/reportstatement.h"
+#include "text/moneytext.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <array>
+
+namespace quillet::test {
+namespace {
+
+constexpr std::array<std::string_view, 10> ReportColumns = {
+    "TRANSDATE", "TRANSAMOUNT", "TRANSCODE",    "FROMACCOUNT", "TOACCOUNT",
+    "PAYEENAME", "CATEGNAME",   "SUBCATEGNAME", "NOTES",       "REALAMOUNT"};
+
+// Every cell of every row, a NULL told apart from the empty text.
+std::string DumpRows(const RowSet& rows)
+{
+    std::string dump;
+    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+        for (const std::string_view name : ReportColumns) {
+            const int column = rows.columnIndex(name);
+            dump += rows.isNull(row, column) ? std::string("<null>") : std::string(rows.text(row, column));
+            dump += '|';
+        }
+        dump += '\n';
+    }
+    return dump;
+}
+
+// Transactions entered out of date order on a few dates, so that many share a
+// date and their order within it is the engine's.
+std::string ShuffledTransactions(int count)
+{
+    std::string rows;
+    for (int i = 1; i <= count; ++i) {
+        const int day = 1 + (i * 7) % 9;
+        const char* codes[] = {"'Withdrawal'", "'Deposit'", "'Transfer'"};
+        rows += (i > 1 ? ",(" : "(") + std::to_string(i) + ", " + std::to_string(1 + i % 4) + ", " +
+                (i % 3 == 2 ? std::to_string(1 + (i + 1) % 4) : "-1") + ", " + std::to_string(1 + i % 2) +
+                ", " + codes[i % 3] + ", " + std::to_string(i) + ".25, 'R', 'n" + std::to_string(i % 11) +
+                "', " + std::to_string(1 + i % 4) + ", NULL, '2009-03-0" + std::to_string(day) + "')";
+    }
+    return Transactions(rows);
+}
+
+class ReportRowsTest : public ReportTest
+{
+protected:
+    std::string AllAccountsStatement(DateValue start, DateValue end)
+    {
+        Select({"Cash", "Bank", "Savings"});
+        return ReportStatement(SelectedAccountLists(*m_report->FAccounts), start, end);
+    }
+};
+
+struct SplitCase
+{
+    const char* name;
+    const char* extraSql;
+    unsigned parts;
+    int lastDay;
+};
+
+TEST_F(ReportRowsTest, PartsJoinToTheRowsOfOneConnection)
+{
+    const SplitCase cases[] = {
+        {"two parts over the table's rows", "", 2, 31},
+        {"five parts", "", 5, 31},
+        {"three parts along an index on the date", "CREATE INDEX BYDATE ON CHECKINGACCOUNT_V1 (TRANSDATE);",
+         3, 31},
+        {"a range that ends inside the dates", "", 3, 6},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeReport(ShuffledTransactions(400) + c.extraSql);
+        const DateValue start = EncodeDate(2009, 3, 2);
+        const DateValue end = EncodeDate(2009, 3, c.lastDay);
+        const std::string statement = AllAccountsStatement(start, end);
+        Query whole(m_connection);
+        whole.setParamCheck(false);
+        whole.setSql(statement);
+        whole.Open();
+
+        const ReportSplit split{c.parts, 0};
+        EXPECT_EQ(PartBoundaries(m_connection, "2009-03-02", DateText(end, "yyyy-mm-dd"), split).size(),
+                  c.parts - 1);
+        const std::shared_ptr<RowSet> rows = ReadReportRows(m_connection, statement, start, end, split);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_GT(rows->rowCount(), 100u);
+        EXPECT_EQ(DumpRows(*rows), DumpRows(*whole.rows()));
+    }
+}
+
+TEST_F(ReportRowsTest, BoundariesCutWhereTheTransactionsAre)
+{
+    MakeReport(ShuffledTransactions(400));
+    const std::vector<std::string> boundaries =
+        PartBoundaries(m_connection, "2009-03-02", "2009-03-05", {4, 0});
+    for (const std::string& date : boundaries) {
+        EXPECT_GT(date, "2009-03-02");
+        EXPECT_LE(date, "2009-03-05");
+    }
+    EXPECT_TRUE(PartBoundaries(m_connection, "2009-03-02", "2009-03-05", {4, 401}).empty());
+    EXPECT_TRUE(PartBoundaries(m_connection, "2009-03-02", "2009-03-05", {1, 0}).empty());
+}
+
+TEST_F(ReportRowsTest, EscapeDuringARunKeepsTheEarlierReport)
+{
+    MakeReport(ShuffledTransactions(50));
+    Select({"Cash", "Bank"});
+    Run(2009, 3, 1, 2009, 3, 3);
+    m_report->AddFilter("TRANSCODE", "Deposit", "OR");
+    const std::string table = DumpTable(m_report->Table());
+    const std::string statement = m_report->DataSet().sql();
+    const std::string label = m_report->FTotalLabel->text().toStdString();
+
+    QCoreApplication::postEvent(m_report, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    Run(2009, 3, 1, 2009, 3, 31);
+    EXPECT_EQ(DumpTable(m_report->Table()), table);
+    EXPECT_EQ(m_report->DataSet().sql(), statement);
+    EXPECT_TRUE(m_report->DataSet().IsOpen());
+    EXPECT_EQ(m_report->Filter(), "TRANSCODE='Deposit'");
+    EXPECT_EQ(m_report->FTotalLabel->text().toStdString(), label);
+    EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 3));
+
+    Run(2009, 3, 1, 2009, 3, 31);
+    EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 31));
+    EXPECT_EQ(m_report->Filter(), "");
+    EXPECT_NE(DumpTable(m_report->Table()), table);
+}
+
+} // namespace
+} // namespace quillet::test
