@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <optional>
+
 namespace quillet::test {
 namespace {
 
@@ -395,13 +397,25 @@ TEST_F(FilterTest, ConditionsApplyFromLeftToRight)
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
     for (const FilterCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_report->SetFilter("");
-        for (const auto& [field, value, op] : c.conditions)
-            m_report->AddFilter(field, value, op);
-        EXPECT_EQ(m_report->Filter(), c.filter);
-        EXPECT_EQ(ShownNotes(m_report->Table()), c.notes);
-        EXPECT_EQ(Label(*m_report), c.total);
+        // In a batch, as the filter panel makes its changes, the table is filled once.
+        for (const bool batched : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (batched ? ", batched" : ""));
+            QSignalSpy resets(m_report->FGrid->model(), &QAbstractItemModel::modelReset);
+            std::optional<TQVReport::FilterBatch> batch;
+            if (batched)
+                batch.emplace(*m_report);
+            m_report->SetFilter("");
+            for (const auto& [field, value, op] : c.conditions)
+                m_report->AddFilter(field, value, op);
+            if (batched) {
+                EXPECT_EQ(resets.count(), 0);
+                batch->apply();
+                EXPECT_EQ(resets.count(), 1);
+            }
+            EXPECT_EQ(m_report->Filter(), c.filter);
+            EXPECT_EQ(ShownNotes(m_report->Table()), c.notes);
+            EXPECT_EQ(Label(*m_report), c.total);
+        }
     }
     m_report->SetFilter("");
     EXPECT_EQ(m_report->Filter(), "");
