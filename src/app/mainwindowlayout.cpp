@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
