@@ -39,9 +39,9 @@ for size in 16 24 32 48 64 128 256; do
 done
 
 # The desktop's file-type database, built from the installed types, sends both extensions to the program.
-update-mime-database "$share/mime"
+update-mime-database "$share/mime" 2>/dev/null
 for pair in "application/x-pursewise-database:*.qvb" "application/x-pursewise-encrypted-database:*.qve"; do
-    grep -q ":$pair\$" "$share/mime/globs2" || fail "no file type for ${pair#*:}"
+    grep -qF ":$pair" "$share/mime/globs2" || fail "no file type for ${pair#*:}"
     grep -q "^MimeType=.*${pair%%:*};" "$desktop" || fail "the desktop entry does not open ${pair#*:}"
 done
 echo "The installed program has what a desktop needs."
