@@ -57,12 +57,15 @@ cp "$program" "$work/bin/quillet-reports"
 cat "$schema" "$here/fixture.sql" | sqlite3 "$work/window.qvb"
 printf 'last_db=%s\r\n' "$work/window.qvb" >"$work/bin/qvreports.ini"
 
+# The save dialog starts in the working folder.
+cd "$work"
 # The clock starts at a fixed morning and runs on; the sanitizer lets the
 # clock library load before it.
 mkdir -m 700 "$work/runtime"
 # The session bus library leaks a buffer when there is no session bus, as here.
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
-    LSAN_OPTIONS="suppressions=$here/lsan.supp" FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "@2024-03-15 09:30:00" "$work/bin/quillet-reports" >"$work/program.log" 2>&1 &
+    LSAN_OPTIONS="suppressions=$here/lsan.supp" FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "@2024-03-15 09:30:00" \
+    "$work/bin/quillet-reports" >"$work/program.log" 2>&1 &
 app=$!
 
 # The remembered database opens before the window shows, so the caption names it.
@@ -140,9 +143,18 @@ at_least 1000 "$left" "${total_bar[0]}" "$span" "${total_bar[1]}" "$header" || f
 # Export through the real save dialog.
 keys alt+e
 wait_for "save dialog" has_focus '^Save As$'
-xdotool type --delay 5 "$work/export.csv"
-keys Return
-wait_for "exported file" test -s "$work/export.csv"
+xdotool type --delay 20 export.csv
+# Return saves; a completion list that pops up while typing can take the first one.
+last_return=-2
+save()
+{
+    if has_focus '^Save As$' && [ $((SECONDS - last_return)) -ge 2 ]; then
+        keys Return
+        last_return=$SECONDS
+    fi
+    test -s "$work/export.csv"
+}
+wait_for "exported file" save
 wait_for "save dialog to close" no_window '^Save As$'
 cmp "$work/export.csv" "$here/expected-export.csv" || fail "exported bytes differ: $(od -c "$work/export.csv")"
 
