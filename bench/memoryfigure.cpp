@@ -1,4 +1,4 @@
-// Figure 6: peak resident memory of a process that holds the whole report.
+// Figure 6: peak memory of a process that holds the whole report.
 #include "figures.h"
 #include "reporttab.h"
 
@@ -26,22 +26,6 @@ namespace {
 constexpr double MemoryRatioTarget = 1.0;
 constexpr auto SamplePause = std::chrono::milliseconds(2);
 
-// A size from /proc/self/status, such as "VmHWM:" or "RssAnon:".
-std::int64_t StatusBytes(const std::string& wanted)
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == wanted) {
-            std::int64_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    throw std::runtime_error("no " + wanted + " in /proc/self/status");
-}
-
 // The highest RssAnon seen while it lives: the process's own memory, without
 // the pages of the file that the engine reads through memory mapping, which
 // the system shares with every reader of the file and can drop at any time.
@@ -51,7 +35,7 @@ public:
     AnonymousPeak()
         : m_sampler([this] {
               while (!m_stop) {
-                  m_peak = std::max<std::int64_t>(m_peak, StatusBytes("RssAnon:"));
+                  m_peak = std::max<std::int64_t>(m_peak, ProcessStatusBytes("RssAnon"));
                   std::this_thread::sleep_for(SamplePause);
               }
           })
@@ -63,7 +47,7 @@ public:
         m_stop = true;
         if (m_sampler.joinable())
             m_sampler.join();
-        return std::max<std::int64_t>(m_peak, StatusBytes("RssAnon:"));
+        return std::max<std::int64_t>(m_peak, ProcessStatusBytes("RssAnon"));
     }
 
 private:
@@ -80,14 +64,10 @@ struct Peaks
 
 Peaks ChildPeaks(const std::string& database, bool withReport)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {withReport ? QStringLiteral("--hold-report") : QStringLiteral("--hold-no-report"),
-                 QString::fromStdString(database)});
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-        throw std::runtime_error("the memory child process failed");
-    const QStringList output = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().split(' ');
+    const QStringList output =
+        ChildOutput({withReport ? QStringLiteral("--hold-report") : QStringLiteral("--hold-no-report"),
+                     QString::fromStdString(database)})
+            .split(' ');
     if (output.size() != 4 || output[0] != QStringLiteral("RssAnonPeak") ||
         output[2] != QStringLiteral("VmHWM"))
         throw std::runtime_error("unexpected output of the memory child: " + output.join(' ').toStdString());
@@ -95,6 +75,31 @@ Peaks ChildPeaks(const std::string& database, bool withReport)
 }
 
 } // namespace
+
+std::int64_t ProcessStatusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == std::string(field) + ":") {
+            std::int64_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
+}
+
+QString ChildOutput(const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        throw std::runtime_error("the memory child process failed");
+    return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+}
 
 int HoldReport(const std::string& database, bool withReport)
 {
@@ -111,7 +116,7 @@ int HoldReport(const std::string& database, bool withReport)
     }
     const std::int64_t anonymousPeak = anonymous.stop();
     std::printf("RssAnonPeak %lld VmHWM %lld\n", static_cast<long long>(anonymousPeak),
-                static_cast<long long>(StatusBytes("VmHWM:")));
+                static_cast<long long>(ProcessStatusBytes("VmHWM")));
     return 0;
 }
 
