@@ -38,6 +38,8 @@ struct ReportFacts
 ReportFacts ReportFigures(const BenchOptions& options, Connection& connection);
 // Figure 4: a report of about printRows rows rendered to a PDF file.
 void PrintFigure(const BenchOptions& options, Connection& connection, const ReportFacts& facts);
+// Figure 7: a search keystroke and a sort click on the whole report.
+void SearchSortFigure(const BenchOptions& options, Connection& connection);
 // Figure 5: the main window opening the file named by its settings during construction.
 void OpenFigure(const BenchOptions& options);
 // Figure 6: the peak memory of a process that holds the whole report.

@@ -73,8 +73,10 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
     const double paint = clock.seconds();
 
     ReportTable table;
+    const auto shown =
+        std::make_shared<ShownRows>(ShownRows{report.FQuery->rows(), report.FQuery->passingRows()});
     clock = Stopwatch();
-    table.fill(report.FQuery->rows(), report.FQuery->passingRows());
+    table.fill(shown);
     const double tableFill = clock.seconds();
     times.tableFill.add(tableFill);
     times.view.add(std::max(0.0, fillGrid - tableFill) + paint);

@@ -1,8 +1,8 @@
 #include "app/application.h"
 
-#include "ui/apptitle.h"
 #include "app/lastresort.h"
 #include "text/money.h"
+#include "ui/apptitle.h"
 
 namespace quillet {
 

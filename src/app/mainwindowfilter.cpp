@@ -94,8 +94,7 @@ void TfrmMain::rebuildFilter(TQVReport& report, const QTreeWidgetItem* node)
     report.SetFilter("");
     for (int row = 0; row < clbTransactionTypes->count(); ++row)
         if (clbTransactionTypes->isChecked(row))
-            report.AddFilter(std::string(schema::col::TransCode),
-                             clbTransactionTypes->entryText(row), "OR");
+            report.AddFilter(std::string(schema::col::TransCode), clbTransactionTypes->entryText(row), "OR");
     if (node) {
         const std::string_view field = node->parent() ? schema::col::SubCategName : schema::col::CategName;
         report.AddFilter(std::string(field), node->text(0).toStdString(), "AND");

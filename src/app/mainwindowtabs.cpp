@@ -3,15 +3,19 @@
 #include "app/mainwindow.h"
 
 #include "app/checklistbox.h"
+#include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
 #include "output/print.h"
 #include "output/reportcsv.h"
 #include "output/textfile.h"
 #include "report/qvreport.h"
+#include "report/reportgrid.h"
 #include "text/utf8.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -21,6 +25,8 @@ namespace quillet {
 namespace {
 
 constexpr const char* RunFailedText = "Failed  to run a report.";
+// The export dialog's second file type.
+constexpr int PlainNumbersFilter = 1;
 
 // The report's account for an account entry, found by the entry's text; null
 // when the report does not know it (it was made on another database).
@@ -55,7 +61,10 @@ void TfrmMain::runReport(TQVReport& report)
 
 void TfrmMain::showFilter(const TQVReport& report)
 {
-    sbarMain->setPanelText(3, QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter()));
+    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter());
+    if (!report.searchText().empty())
+        text += QStringLiteral("  Search: ") + ToQString(report.searchText());
+    sbarMain->setPanelText(3, text);
 }
 
 void TfrmMain::btnNewClick()
@@ -74,6 +83,9 @@ void TfrmMain::btnNewClick()
     report->setObjectName(QLatin1String(ReportName));
     layout->addWidget(report);
     report->show();
+    connect(report->FGrid->horizontalHeader(), &QHeaderView::sectionClicked, &m_handlerScope,
+            Guarded<int>([report](int column) { report->sortBy(column); }));
+    report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
     runReport(*report);
     {
@@ -89,7 +101,12 @@ void TfrmMain::btnUpdateClick()
     if (!report)
         return;
     selectAccounts(*report);
+    const DateValue from = ToDateValue(dtpFromDate->date());
+    const DateValue to = ToDateValue(dtpToDate->date());
     runReport(*report);
+    // The caption names the range the report now holds.
+    if (report->FStartDate == from && report->FEndDate == to)
+        pcReports->setTabText(pcReports->currentIndex(), ReportTabCaption(from, to));
     pcReportsChange();
 }
 
@@ -98,8 +115,6 @@ void TfrmMain::Close1Click()
     QWidget* tab = pcReports->currentWidget();
     if (!tab)
         return;
-    if (const TQVReport* report = ReportOfTab(*tab); report && m_print)
-        m_print->Forget(&report->DataSet());
     {
         const QSignalBlocker programChange(pcReports);
         const int index = pcReports->currentIndex();
@@ -126,6 +141,7 @@ void TfrmMain::pcReportsChange()
         clbTransactionTypes->setChecked(row, !type.empty() && filter.find(type) != std::string::npos);
     }
     FillCategoryTree();
+    showReportView(*report);
     showFilter(*report);
 }
 
@@ -134,19 +150,23 @@ void TfrmMain::btnExportClick()
     const TQVReport* report = activeReport();
     if (!report)
         return;
+    dlgExport.folder = exportFolder();
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgExport);
     if (!choice)
         return;
     dlgExport.fileName = choice->path;
     dlgExport.filterIndex = choice->filterIndex;
-    WriteBlock(ReportCsvBlock(report->Table()), choice->path);
+    const CsvAmounts amounts =
+        choice->filterIndex == PlainNumbersFilter ? CsvAmounts::Plain : CsvAmounts::AsShown;
+    WriteBlock(ReportCsvBlock(report->Table(), amounts), choice->path);
+    rememberExport(choice->path);
 }
 
 void TfrmMain::btnPrintClick()
 {
     const TQVReport* report = activeReport();
     if (report && m_print)
-        m_print->Print(&report->DataSet(), report->FTotal, report->FStartDate, report->FEndDate);
+        m_print->Print(report->shownRows(), report->FTotal, report->FStartDate, report->FEndDate);
 }
 
 } // namespace quillet

@@ -69,18 +69,19 @@ void ShowPrintPreview(TfrmPrint& form)
     // The screen's size as well, for a desktop whose window manager ignores the maximised state.
     dialog.setGeometry(dialog.screen()->availableGeometry());
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &form, [&form, &dialog](QPrinter* target) {
-        // Page set-up and orientation produce the pages again while the old ones are already
-        // gone; the progress window lets the window system repaint the preview meanwhile, so it
-        // stays hidden until the new pages are there.
-        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-        const bool shown = pages && pages->isVisible();
-        if (shown)
-            pages->hide();
-        form.Render(*target);
-        if (shown)
-            pages->show();
-    });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &form,
+                     [&form, &dialog](QPrinter* target) {
+                         // Page set-up and orientation produce the pages again while the old ones are already
+                         // gone; the progress window lets the window system repaint the preview meanwhile, so
+                         // it stays hidden until the new pages are there.
+                         auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+                         const bool shown = pages && pages->isVisible();
+                         if (shown)
+                             pages->hide();
+                         form.Render(*target);
+                         if (shown)
+                             pages->show();
+                     });
     dialog.exec();
 }
 
@@ -91,24 +92,28 @@ TfrmPrint::TfrmPrint(QWidget* parent) : QWidget(parent), m_preview(ShowPrintPrev
     setObjectName(QStringLiteral("frmPrint"));
 }
 
-void TfrmPrint::Print(Query* dataSet, Money total, DateValue startDate, DateValue endDate)
+void TfrmPrint::Print(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate,
+                      DateValue endDate)
 {
-    m_dataSet = dataSet;
+    if (Prepare(std::move(rows), total, startDate, endDate))
+        m_preview(*this);
+}
+
+bool TfrmPrint::Prepare(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate,
+                        DateValue endDate, std::string footnote)
+{
+    m_dataSet = std::move(rows);
     m_texts.total = MoneyText(total, 9, 2);
+    // One line in the footer: it cannot change the number of pages.
+    m_texts.footnote = std::move(footnote);
     // The counting pass: its pages only give their number.
     const std::optional<int> pages =
         produce(QStringLiteral("Counting pages..."), [](const Page&) { return true; });
     if (!pages)
-        return;
+        return false;
     m_texts.numOfPages = " of " + IntegerText(*pages);
     m_texts.title = "Start date: " + ShortDateText(startDate) + ", End date: " + ShortDateText(endDate);
-    m_preview(*this);
-}
-
-void TfrmPrint::Forget(const Query* dataSet)
-{
-    if (m_dataSet == dataSet)
-        m_dataSet = nullptr;
+    return true;
 }
 
 int TfrmPrint::Render(QPagedPaintDevice& device)
@@ -117,20 +122,18 @@ int TfrmPrint::Render(QPagedPaintDevice& device)
     if (!painter.begin(&device))
         return 0;
     PagePainter pagePainter(painter, PaintOriginMm(device));
-    int painted = 0;
-    produce(QStringLiteral("Producing pages..."), [&](const Page& page) {
+    const std::optional<int> painted = produce(QStringLiteral("Producing pages..."), [&](const Page& page) {
         if (page.number > 1)
             device.newPage();
         pagePainter.paint(page);
-        painted = page.number;
         return true;
     });
-    return painted;
+    return painted.value_or(0);
 }
 
 std::optional<int> TfrmPrint::produce(const QString& activity, const PageSink& sink)
 {
-    const QueryRows rows(m_dataSet);
+    const ShownPrintRows rows(m_dataSet);
     ProductionProgress progress(activity, rows.rowCount());
     bool stopped = false;
     const int pages = ProducePages(rows, m_texts, m_clock, [&](const Page& page) {

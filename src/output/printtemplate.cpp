@@ -126,6 +126,25 @@ const std::array<TemplateBand, 6>& ReportBands()
     return bands;
 }
 
+const TemplateItem& FootnoteItem()
+{
+    static const TemplateItem item{"qrlblFootnote",
+                                   ItemSource::Footnote,
+                                   "",
+                                   PrintColumn::Transdate,
+                                   53,
+                                   53,
+                                   23000,
+                                   423,
+                                   Align::Left,
+                                   CourierNew8,
+                                   false,
+                                   true,
+                                   FrameNone,
+                                   Black};
+    return item;
+}
+
 const TemplateBand& ReportBand(BandKind kind)
 {
     return ReportBands()[static_cast<std::size_t>(kind)];

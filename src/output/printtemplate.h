@@ -62,7 +62,7 @@ inline constexpr std::size_t PrintColumnCount = 9;
 extern const std::array<const char*, PrintColumnCount> PrintColumnNames;
 
 // Where an item's text comes from.
-enum class ItemSource { Caption, Title, Total, NumOfPages, DateTime, RowCount, PageNumber, Field };
+enum class ItemSource { Caption, Title, Total, NumOfPages, DateTime, RowCount, PageNumber, Field, Footnote };
 
 struct PrintFont
 {
@@ -102,6 +102,12 @@ struct TemplateBand
     std::vector<TemplateItem> items;
 };
 
+// A line in the page footer's free space left of the page number, for what the
+// report holds (accounts, filter, search); placed only when there is such a line.
+const TemplateItem& FootnoteItem();
+// The characters of the footnote that fit the item's box in its monospaced font.
+inline constexpr std::size_t FootnoteCharacters = 135;
+
 // The six bands of the report template, in the order of BandKind.
 const std::array<TemplateBand, 6>& ReportBands();
 const TemplateBand& ReportBand(BandKind kind);
@@ -112,6 +118,8 @@ struct PrintTexts
     std::string title = "qrlblTitle";
     std::string total = "$0000.00";
     std::string numOfPages = "qrlblNumOfPages";
+    // Empty: no footnote on the pages.
+    std::string footnote;
 };
 
 // The amount field's print handler: a text that reads as money is shown in the

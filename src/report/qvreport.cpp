@@ -1,6 +1,5 @@
 #include "report/qvreport.h"
 
-#include "ui/dialogs.h"
 #include "db/schema.h"
 #include "report/accountrow.h"
 #include "report/categorycollector.h"
@@ -12,6 +11,7 @@
 #include "report/rowfilter.h"
 #include "report/totalbar.h"
 #include "text/moneytext.h"
+#include "ui/dialogs.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -162,8 +162,35 @@ void TQVReport::FillGrid()
 {
     if (!FQuery->IsOpen())
         return;
-    FTotal = FGrid->reportModel().fill(FQuery->rows(), FQuery->passingRows());
+    m_view.setRows(FQuery->rows(), FQuery->passingRows());
+    fillTable();
+}
+
+void TQVReport::fillTable()
+{
+    FGrid->showOrder(m_view.order());
+    FTotal = FGrid->reportModel().fill(m_view.shown());
     FTotalLabel->setText(QString::fromStdString(MoneyText(FTotal)));
+}
+
+void TQVReport::setSearch(const std::string& text)
+{
+    m_view.setSearch(text);
+    // The table keeps the rows of the last run also while the query is closed.
+    if (m_view.shown())
+        fillTable();
+}
+
+void TQVReport::sortBy(int column)
+{
+    m_view.setOrder(m_view.order().clicked(column));
+    if (m_view.shown())
+        fillTable();
+}
+
+std::shared_ptr<const ShownRows> TQVReport::shownRows() const
+{
+    return FQuery->IsOpen() ? m_view.shown() : nullptr;
 }
 
 const ReportTable& TQVReport::Table() const

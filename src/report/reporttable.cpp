@@ -1,41 +1,15 @@
 #include "report/reporttable.h"
 
-#include "db/query.h"
-#include "db/rowset.h"
-#include "report/resultcolumn.h"
 #include "text/moneytext.h"
 
 #include <algorithm>
 
 namespace quillet {
 
-const std::array<std::string_view, ReportTable::ColumnCount> ReportTable::HeaderTexts = {
-    "DATE",  "AMOUNT", "REAL AMOUNT", "FROM ACCOUNT", "TO ACCOUNT",
-    "PAYEE", "CODE",   "CATEGORY",    "SUBCATEGORY",  "NOTES"};
-
 namespace {
 
-constexpr std::array<std::string_view, ReportTable::ColumnCount> SourceColumns = {
-    "TRANSDATE", "TRANSAMOUNT", "REALAMOUNT", "FROMACCOUNT",  "TOACCOUNT",
-    "PAYEENAME", "TRANSCODE",   "CATEGNAME",  "SUBCATEGNAME", "NOTES"};
-constexpr int AmountColumn = 1;
-constexpr int RealAmountColumn = 2;
-
-// The engine writes a real with "."; ParseMoney wants the DecimalMark. With no
-// mark the NUL ends the reading there, as it ends any text ParseMoney reads.
-std::string WithDecimalMark(std::string_view text)
-{
-    const std::string mark = MoneyFormat.DecimalMark.empty() ? std::string(1, '\0') : MoneyFormat.DecimalMark;
-    std::string result;
-    result.reserve(text.size() + mark.size());
-    for (const char c : text) {
-        if (c == '.')
-            result += mark;
-        else
-            result += c;
-    }
-    return result;
-}
+constexpr int AmountColumn = ReportColumns::AmountColumn;
+constexpr int RealAmountColumn = ReportColumns::RealAmountColumn;
 
 } // namespace
 
@@ -51,38 +25,49 @@ std::string_view ReportTable::cellText(int row, int column) const
     if (column < 0 || column >= ColumnCount || row < 0)
         return {};
     if (row == 0)
-        return HeaderTexts[column];
-    const std::size_t index = static_cast<std::size_t>(row) - 1;
-    const bool reached =
-        index < m_completeRows || (m_partialRow && index == m_completeRows && column <= AmountColumn);
-    if (!reached)
+        return ReportColumns::HeaderTexts[column];
+    if (!reached(row, column))
         return {};
+    const std::size_t index = static_cast<std::size_t>(row) - 1;
     if (column == AmountColumn || column == RealAmountColumn)
         return moneyText(2 * index + (column - AmountColumn));
-    return m_rows->text(m_shown[index], m_sourceColumns[column]);
+    return m_columns->text(*m_shown->rows, m_shown->order[index], column);
 }
 
-Money ReportTable::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown)
+std::optional<Money> ReportTable::amount(int row, int column) const
 {
-    std::array<int, ColumnCount> sourceColumns{};
-    for (int column = 0; column < ColumnCount; ++column)
-        sourceColumns[column] = ResultColumn(*rows, SourceColumns[column]);
+    if ((column != AmountColumn && column != RealAmountColumn) || row < 1 || !reached(row, column))
+        return std::nullopt;
+    const std::uint32_t source = m_shown->order[static_cast<std::size_t>(row) - 1];
+    if (column == AmountColumn)
+        return m_columns->amount(*m_shown->rows, source);
+    return m_columns->tryRealAmount(*m_shown->rows, source);
+}
 
-    m_rows = std::move(rows);
-    m_sourceColumns = sourceColumns;
+bool ReportTable::reached(int row, int column) const
+{
+    const std::size_t index = static_cast<std::size_t>(row) - 1;
+    return index < m_completeRows || (m_partialRow && index == m_completeRows && column <= AmountColumn);
+}
+
+Money ReportTable::fill(std::shared_ptr<const ShownRows> shown)
+{
+    ReportColumns columns(*shown->rows);
+
     m_shown = std::move(shown);
+    m_columns = columns;
     m_moneyTexts.clear();
     m_moneyTextEnds.clear();
-    m_moneyTextEnds.reserve(2 * m_shown.size());
+    m_moneyTextEnds.reserve(2 * m_shown->order.size());
     m_completeRows = 0;
     m_partialRow = false;
 
+    const RowSet& rows = *m_shown->rows;
     Money total = 0;
-    for (const std::uint32_t row : m_shown) {
-        appendMoneyText(MoneyFromField(m_rows->text(row, m_sourceColumns[AmountColumn])));
+    for (const std::uint32_t row : m_shown->order) {
+        appendMoneyText(columns.amount(rows, row));
         m_partialRow = true;
-        const Money realAmount =
-            ParseMoney(WithDecimalMark(m_rows->text(row, m_sourceColumns[RealAmountColumn])));
+        const Money realAmount = columns.realAmount(rows, row);
         m_partialRow = false;
         appendMoneyText(realAmount);
         total += realAmount;

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "report/reportcolumns.h"
+#include "report/shownrows.h"
 #include "text/money.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillet {
-
-class RowSet;
 
 // The report's table of texts: the header row 0, then one row per shown result
 // row. The text columns are read from the stored rows when asked for, so a
@@ -20,27 +20,31 @@ class RowSet;
 class ReportTable
 {
 public:
-    static constexpr int ColumnCount = 10;
-    static const std::array<std::string_view, ColumnCount> HeaderTexts;
+    static constexpr int ColumnCount = ReportColumns::Count;
 
     // Table rows, the header row included: 2 before any fill and when no row is shown.
     int rowCount() const;
     // Empty outside the table and for cells the fill did not reach. Valid until the next fill.
     std::string_view cellText(int row, int column) const;
 
-    // Replaces rows 1 onward by the given result rows, in that order, and returns
-    // the sum of their REALAMOUNT values. A REALAMOUNT that does not read as money
+    // The amount behind an AMOUNT or REAL AMOUNT cell that the fill reached; empty for any other cell.
+    std::optional<Money> amount(int row, int column) const;
+
+    // Replaces rows 1 onward by the shown rows, in their order, and returns the
+    // sum of their REALAMOUNT values. A REALAMOUNT that does not read as money
     // ends the fill with its EConvertError: the rows before it are complete and its
     // own row has DATE and AMOUNT only.
-    Money fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown);
+    Money fill(std::shared_ptr<const ShownRows> shown);
+    // The rows of the last fill; null before the first.
+    const std::shared_ptr<const ShownRows>& shownRows() const { return m_shown; }
 
 private:
+    bool reached(int row, int column) const;
     void appendMoneyText(Money value);
     std::string_view moneyText(std::size_t index) const;
 
-    std::shared_ptr<const RowSet> m_rows;
-    std::array<int, ColumnCount> m_sourceColumns{};
-    std::vector<std::uint32_t> m_shown;
+    std::shared_ptr<const ShownRows> m_shown;
+    std::optional<ReportColumns> m_columns;
     // AMOUNT and REAL AMOUNT of table row r are texts 2(r-1) and 2(r-1)+1.
     std::string m_moneyTexts;
     std::vector<std::size_t> m_moneyTextEnds;

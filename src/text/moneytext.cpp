@@ -40,7 +40,8 @@ std::string Grouped(std::string_view digits)
 
 // The whole digits of 'scaled' (a count of 10^-fractionDigits units), then, when 'decimals' is above 0, the
 // decimal mark, the fractional digits and zeros up to 'decimals' places.
-std::string NumberBody(std::string scaled, int fractionDigits, int decimals, bool grouped)
+std::string NumberBody(std::string scaled, int fractionDigits, int decimals, bool grouped,
+                       std::string_view decimalMark)
 {
     const auto fractionLength = static_cast<std::size_t>(fractionDigits);
     if (scaled.size() <= fractionLength)
@@ -49,7 +50,7 @@ std::string NumberBody(std::string scaled, int fractionDigits, int decimals, boo
     const std::string_view whole = digits.substr(0, digits.size() - fractionLength);
     std::string body = grouped ? Grouped(whole) : std::string(whole);
     if (decimals > 0) {
-        body.append(MoneyFormat.DecimalMark).append(digits.substr(whole.size()));
+        body.append(decimalMark).append(digits.substr(whole.size()));
         body.append(static_cast<std::size_t>(decimals - fractionDigits), '0');
     }
     return body;
@@ -77,11 +78,16 @@ void Increment(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
-} // namespace
-
-std::string MoneyText(Money value, int width, std::optional<int> decimals)
+// A money value rounded to 'decimals' places, ties to even, as a sign and the digits of its number.
+struct RoundedMoney
 {
-    const int d = std::clamp(decimals.value_or(MoneyFormat.CurrencyDigits), 0, kMaxDecimals);
+    bool negative;
+    std::string body;
+};
+
+RoundedMoney RoundMoney(Money value, int decimals, bool grouped, std::string_view decimalMark)
+{
+    const int d = std::clamp(decimals, 0, kMaxDecimals);
     const int r = std::min(d, kMoneyDecimals);
     std::uint64_t divisor = 1;
     for (int i = r; i < kMoneyDecimals; ++i)
@@ -91,9 +97,15 @@ std::string MoneyText(Money value, int width, std::optional<int> decimals)
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const std::uint64_t rounded = DivideHalfEven(magnitude, divisor);
     // A negative amount that rounds to zero is written without a sign.
-    const bool negative = value < 0 && rounded != 0;
+    return {value < 0 && rounded != 0, NumberBody(std::to_string(rounded), r, d, grouped, decimalMark)};
+}
 
-    const std::string body = NumberBody(std::to_string(rounded), r, d, true);
+} // namespace
+
+std::string MoneyText(Money value, int width, std::optional<int> decimals)
+{
+    const auto [negative, body] =
+        RoundMoney(value, decimals.value_or(MoneyFormat.CurrencyDigits), true, MoneyFormat.DecimalMark);
 
     const std::string_view pattern =
         negative ? kNegativeCurrencyPatterns[std::min<std::size_t>(MoneyFormat.NegativeCurrencyOrder, 15)]
@@ -144,8 +156,14 @@ std::string FixedText(long double value, int width, int decimals)
     scaled.erase(0, scaled.find_first_not_of('0'));
     const bool zero = scaled.empty();
     std::string text = negative && !zero ? "-" : "";
-    text += NumberBody(zero ? "0" : scaled, places, places, false);
+    text += NumberBody(zero ? "0" : scaled, places, places, false, MoneyFormat.DecimalMark);
     return PadLeft(std::move(text), width);
+}
+
+std::string PlainMoneyText(Money value)
+{
+    const auto [negative, body] = RoundMoney(value, MoneyFormat.CurrencyDigits, false, ".");
+    return negative ? "-" + body : body;
 }
 
 std::string IntegerText(std::int32_t value)

@@ -18,6 +18,9 @@ public:
 
 // "%m" is MoneyText(v); "%9.2m" is MoneyText(v, 9, 2).
 std::string MoneyText(Money value, int width = 0, std::optional<int> decimals = std::nullopt);
+// The amount as a spreadsheet reads it, for example -1234.50: rounded as MoneyText
+// rounds it, with "." before the currency digits and no symbol or group marks.
+std::string PlainMoneyText(Money value);
 // "%9.2f" is FixedText(v, 9, 2).
 std::string FixedText(long double value, int width, int decimals);
 // Strict reading under MoneyFormat.DecimalMark; throws EConvertError.

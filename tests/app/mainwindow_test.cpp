@@ -60,7 +60,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<no file>";
     }
 
-    std::unique_ptr<TfrmMain> makeWindow() { return std::make_unique<TfrmMain>(folder()); }
+    std::unique_ptr<TfrmMain> makeWindow()
+    {
+        return std::make_unique<TfrmMain>(folder(), nullptr, m_folder.path() + QStringLiteral("/memory.ini"));
+    }
 
     // The caption, the database name and the four status panels.
     static Lines displays(const TfrmMain& window)

@@ -1,5 +1,6 @@
 #include "db/query.h"
 #include "output/print.h"
+#include "output/printrows.h"
 #include "report/qvreport.h"
 #include "windowtesting.h"
 
@@ -89,13 +90,13 @@ TEST_F(ReportCommandsTest, ExportDialogRemembersTheChoiceAlsoAfterAFailedWrite)
 // What the preview was handed.
 struct Shown
 {
-    const Query* dataSet;
+    std::shared_ptr<const ShownRows> dataSet;
     std::string total;
     std::string title;
     std::string numOfPages;
 };
 
-TEST_F(ReportCommandsTest, PrintHandsTheActiveReportToTheTemplateWhichForgetsItWithItsTab)
+TEST_F(ReportCommandsTest, PrintHandsTheActiveReportsShownRowsToTheTemplate)
 {
     TfrmPrint print;
     std::vector<Shown> shown;
@@ -116,28 +117,22 @@ TEST_F(ReportCommandsTest, PrintHandsTheActiveReportToTheTemplateWhichForgetsItW
     clickTab(0);
     click("btnPrint");
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].dataSet, &report(1)->DataSet());
+    EXPECT_EQ(shown[0].dataSet, report(1)->shownRows());
     EXPECT_EQ(shown[0].total, "   -$4.00");
     EXPECT_EQ(shown[0].title, "Start date: 01/02/2024, End date: 29/02/2024");
     EXPECT_EQ(shown[0].numOfPages, " of 1");
-    EXPECT_EQ(shown[1].dataSet, &report(0)->DataSet());
+    EXPECT_EQ(shown[1].dataSet, report(0)->shownRows());
     EXPECT_EQ(shown[1].total, "  $103.00");
     EXPECT_EQ(shown[1].title, "Start date: 01/01/2024, End date: 31/01/2024");
 
-    // Closing a report the template does not hold changes nothing; closing the printed one clears it.
+    // The template keeps the rows it printed alive after their tab and window are gone.
     const auto closeActiveTab = [this] { window->findChild<QAction*>(QStringLiteral("Close1"))->trigger(); };
-    clickTab(1);
     closeActiveTab();
-    EXPECT_EQ(print.dataSet(), &report(0)->DataSet());
     closeActiveTab();
-    EXPECT_EQ(print.dataSet(), nullptr);
-
-    // So does the window's end.
-    click("btnNew");
-    click("btnPrint");
-    ASSERT_NE(print.dataSet(), nullptr);
     window.reset();
-    EXPECT_EQ(print.dataSet(), nullptr);
+    ASSERT_EQ(print.dataSet(), shown[1].dataSet);
+    shown.clear();
+    EXPECT_EQ(ShownPrintRows(print.dataSet()).cell(0, PrintColumn::Transdate), "2024-01-03");
 }
 
 } // namespace

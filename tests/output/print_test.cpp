@@ -5,6 +5,7 @@
 #include "output/printpainter.h"
 #include "output/printrows.h"
 #include "printfixtures.h"
+#include "report/shownrows.h"
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
 
@@ -31,6 +32,14 @@ INSERT INTO T SELECT printf('2024-01-%02d', i % 28 + 1), i, CASE WHEN i % 3 = 0 
   CASE WHEN i % 3 = 0 THEN 'Deposit' ELSE 'Withdrawal' END, 'Checking', NULL, 'Payee ' || i, 'Food', NULL, NULL
 FROM n;
 )sql";
+
+// What a report shows of its query: the rows that pass its filter; none while it is closed.
+std::shared_ptr<const ShownRows> ShownRowsOf(const Query& query)
+{
+    if (!query.IsOpen())
+        return nullptr;
+    return std::make_shared<ShownRows>(ShownRows{query.rows(), query.passingRows()});
+}
 
 DateValue FixedMoment()
 {
@@ -81,7 +90,7 @@ protected:
         m_form.setClock(FixedMoment);
         m_form.setPreview([this](TfrmPrint& form) {
             m_shown.push_back(
-                {form.texts(), LayoutPages(QueryRows(form.dataSet()), form.texts(), FixedMoment)});
+                {form.texts(), LayoutPages(ShownPrintRows(form.dataSet()), form.texts(), FixedMoment)});
         });
     }
 
@@ -95,7 +104,7 @@ protected:
 
     void Print(Query* query, Money total = 0)
     {
-        m_form.Print(query, total, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+        m_form.Print(ShownRowsOf(*query), total, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
     }
 
     test::UsMoneyFormat m_format;
@@ -156,20 +165,17 @@ TEST_F(PrintFlowTest, ClosedQueryPrintsOneEmptyPage)
     EXPECT_EQ(m_shown[0].texts.total, "    $0.00");
 }
 
-TEST_F(PrintFlowTest, ForgetDropsOnlyTheClosedReportsQuery)
+TEST_F(PrintFlowTest, ListsRowsInTheOrderShownAndKeepsThemAfterTheirQueryIsGone)
 {
-    auto first = Report(5);
-    const auto second = Report(3);
-    Print(first.get());
-    m_form.Forget(second.get());
-    EXPECT_EQ(m_form.dataSet(), first.get());
-    m_form.Forget(first.get());
-    EXPECT_EQ(m_form.dataSet(), nullptr);
-    first.reset();
-
-    Print(second.get());
-    EXPECT_EQ(Column(m_shown.at(1).pages, PrintColumn::Payeename),
-              (std::vector<std::string>{"Payee 1", "Payee 2", "Payee 3"}));
+    auto report = Report(3);
+    auto shown = std::make_shared<ShownRows>(ShownRows{report->rows(), {2, 0}});
+    m_form.Print(shown, 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+    report.reset();
+    shown.reset();
+    ASSERT_NE(m_form.dataSet(), nullptr);
+    EXPECT_EQ(Column(LayoutPages(ShownPrintRows(m_form.dataSet()), m_form.texts(), FixedMoment),
+                     PrintColumn::Payeename),
+              (std::vector<std::string>{"Payee 3", "Payee 1"}));
 }
 
 TEST_F(PrintFlowTest, RendersEveryPageOnAPdfWriter)
@@ -209,7 +215,7 @@ TEST_F(PrintFlowTest, DefaultPreviewIsMaximisedAndHoldsEveryPage)
         dialog->reject();
     });
     const auto report = Report(60);
-    form.Print(report.get(), 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+    form.Print(ShownRowsOf(*report), 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
     EXPECT_EQ(title, "Quillet Transactions Report");
     EXPECT_EQ(docName, "Quillet Transactions Report");
     EXPECT_TRUE(maximised);
