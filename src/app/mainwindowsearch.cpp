@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/guardedslot.h"
+#include "app/lastresort.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
 #include "db/schema.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -66,14 +68,23 @@ void TfrmMain::buildShortcuts()
         edtSearch->selectAll();
     });
     addAction(find);
-    auto* clearSearch = new QAction(edtSearch);
-    clearSearch->setShortcut(QKeySequence(Qt::Key_Escape));
-    clearSearch->setShortcutContext(Qt::WidgetShortcut);
-    connect(clearSearch, &QAction::triggered, &m_handlerScope, Guarded([this] {
-                edtSearch->clear();
-                edtSearchChange();
-            }));
-    edtSearch->addAction(clearSearch);
+    // Escape clears the search; the field sees it before any shortcut.
+    edtSearch->installEventFilter(this);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtSearch && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !edtSearch->text().isEmpty()) {
+        try {
+            edtSearch->clear();
+            edtSearchChange();
+        } catch (const std::exception& failure) {
+            ShowUnhandled(failure);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmMain::connectEverydayHandlers()

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -200,7 +201,8 @@ TEST_F(EverydayWindowTest, CopiesSelectedRowsOrAllWithTheHeader)
     QTest::keySequence(&grid, QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(), header + first + second);
 
-    grid.selectRow(1);
+    grid.selectionModel()->select(grid.model()->index(1, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QTest::keySequence(&grid, QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(), header + second);
     QTest::keySequence(&grid, QKeySequence::SelectAll);
@@ -254,6 +256,7 @@ TEST_F(EverydayWindowTest, RemembersPlaceAndRecentFilesAndOpensAFileFromOutside)
     data.setUrls({QUrl::fromLocalFile(recent.at(1))});
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(window.get(), &drop);
+    window.reset();
     EXPECT_EQ(WindowMemory(memoryFile()).recentFiles().first(), recent.at(1));
 }
 

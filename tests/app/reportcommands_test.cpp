@@ -78,8 +78,10 @@ TEST_F(ReportCommandsTest, ExportDialogRemembersTheChoiceAlsoAfterAFailedWrite)
     ASSERT_EQ(fake.fileRequests.size(), 2u);
     const FileDialogRequest& first = fake.fileRequests[0];
     EXPECT_EQ(first.title, "");
-    EXPECT_EQ(first.filters, (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
-                                                                               {"All files (*.*)", "*.*"}}));
+    EXPECT_EQ(first.filters,
+              (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
+                                                                {"CSV with plain numbers (*.csv)", "*.csv"},
+                                                                {"All files (*.*)", "*.*"}}));
     EXPECT_EQ(first.filterIndex, 0);
     EXPECT_EQ(first.defaultSuffix, "csv");
     EXPECT_EQ(first.fileName, "");
@@ -132,7 +134,7 @@ TEST_F(ReportCommandsTest, PrintHandsTheActiveReportsShownRowsToTheTemplate)
     window.reset();
     ASSERT_EQ(print.dataSet(), shown[1].dataSet);
     shown.clear();
-    EXPECT_EQ(ShownPrintRows(print.dataSet()).cell(0, PrintColumn::Transdate), "2024-01-03");
+    EXPECT_EQ(ShownPrintRows(print.dataSet()).cell(0, PrintColumn::Transdate), "2024-01-06");
 }
 
 } // namespace

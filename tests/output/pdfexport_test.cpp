@@ -5,6 +5,7 @@
 #include "printfixtures.h"
 #include "report/shownrows.h"
 #include "support/fixturedb.h"
+#include "text/moneytext.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
