@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/icons.h"
 #include "app/lastresort.h"
 #include "text/money.h"
 #include "ui/apptitle.h"
@@ -9,6 +10,8 @@ namespace quillet {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromUtf8(ApplicationTitle));
+    setDesktopFileName(QString::fromLatin1(DesktopAppId));
+    setWindowIcon(ProgramIcon());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

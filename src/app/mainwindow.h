@@ -46,7 +46,7 @@ public:
     // settingsFolder: where qvreports.ini lives. Creation reads it and reopens
     // the remembered database before the window is first shown. memoryFile: what
     // the window remembers besides, in the user's configuration folder.
-    explicit TfrmMain(const std::string& settingsFolder = ExecutableFolder(), QWidget* parent = nullptr,
+    explicit TfrmMain(const std::string& settingsFolder = SettingsFolder(), QWidget* parent = nullptr,
                       const QString& memoryFile = WindowMemory::defaultFile());
     ~TfrmMain() override;
 
@@ -95,6 +95,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -114,6 +115,8 @@ private:
     // The folder the save dialogs start in: the last export's, else the database's.
     std::string exportFolder() const;
     void rememberExport(const std::string& path);
+    // The left panel's label and button colours, for the window's palette.
+    void colorLeftPanel();
     void FormCreate();
     void connectHandlers();
 

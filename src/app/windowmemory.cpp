@@ -15,8 +15,7 @@ const QString ExportFolderKey = QStringLiteral("files/exportFolder");
 
 QString WindowMemory::defaultFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/quillet-reports/quillet-reports.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/window.ini");
 }
 
 WindowMemory::WindowMemory(const QString& file) : m_settings(file, QSettings::IniFormat) {}
