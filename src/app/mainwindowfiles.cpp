@@ -129,9 +129,7 @@ void TfrmMain::btnPdfClick()
     dlgPdf.filterIndex = choice->filterIndex;
     const std::string footnote =
         ReportFootnote(SelectedAccountNames(*report), report->Filter(), report->searchText());
-    if (!m_print->Prepare(report->shownRows(), report->FTotal, report->FStartDate, report->FEndDate,
-                          footnote))
-        return;
+    m_print->Prepare(report->shownRows(), report->FTotal, report->FStartDate, report->FEndDate, footnote);
     WritePdf(*m_print, choice->path, {ReportTitle, m_print->texts().title + "; " + footnote});
     rememberExport(choice->path);
 }

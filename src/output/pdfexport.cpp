@@ -84,7 +84,8 @@ int WritePdf(TfrmPrint& form, const std::string& path, const PdfDocument& docume
         SetReportPageLayout(writer);
         pages = form.Render(writer);
     }
-    if (pages == 0) {
+    // Fewer pages when the user stopped the production.
+    if (pages == 0 || pages < form.pageCount()) {
         file.cancelWriting();
         return 0;
     }

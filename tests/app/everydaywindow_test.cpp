@@ -204,7 +204,7 @@ TEST_F(EverydayWindowTest, CopiesSelectedRowsOrAllWithTheHeader)
     grid.selectionModel()->select(grid.model()->index(1, 0),
                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QTest::keySequence(&grid, QKeySequence::Copy);
-    EXPECT_EQ(QApplication::clipboard()->text(), header + second);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), (header + second).toStdString());
     QTest::keySequence(&grid, QKeySequence::SelectAll);
     EXPECT_EQ(grid.selectedRowsText(), header + first + second);
     EXPECT_NE(grid.findChild<QAction*>(QStringLiteral("actCopyRows")), nullptr);
@@ -257,7 +257,7 @@ TEST_F(EverydayWindowTest, RemembersPlaceAndRecentFilesAndOpensAFileFromOutside)
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(window.get(), &drop);
     window.reset();
-    EXPECT_EQ(WindowMemory(memoryFile()).recentFiles().first(), recent.at(1));
+    EXPECT_EQ(WindowMemory(memoryFile()).recentFiles().first().toStdString(), recent.at(1).toStdString());
 }
 
 TEST(WindowMemoryList, RecentFilesKeepTheNewestEightOnce)

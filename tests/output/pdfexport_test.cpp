@@ -104,8 +104,7 @@ protected:
 
 TEST_F(WritePdfTest, WritesEveryPageWithTitleSubjectAndFootnote)
 {
-    ASSERT_TRUE(
-        m_form.Prepare(Shown(60), 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), "Accounts: Checking"));
+    m_form.Prepare(Shown(60), 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), "Accounts: Checking");
     EXPECT_EQ(m_form.texts().numOfPages, " of 3");
     const std::string path = test::TempDir() + "/pages.pdf";
     EXPECT_EQ(WritePdf(m_form, path, {"Quillet Transactions Report", "January; Accounts: Checking"}), 3);
@@ -128,7 +127,7 @@ TEST_F(WritePdfTest, WritesEveryPageWithTitleSubjectAndFootnote)
 
 TEST_F(WritePdfTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
 {
-    ASSERT_TRUE(m_form.Prepare(Shown(2), 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31)));
+    m_form.Prepare(Shown(2), 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
     const std::string path = test::TempDir() + "/missing-folder/pages.pdf";
     try {
         WritePdf(m_form, path, {"t", "s"});

@@ -6,8 +6,8 @@
 #include "output/printrows.h"
 #include "printfixtures.h"
 #include "report/shownrows.h"
-#include "support/shownrowsof.h"
 #include "support/fixturedb.h"
+#include "support/shownrowsof.h"
 #include "text/moneytext.h"
 
 #include <QFile>
