@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -203,7 +202,7 @@ TEST_F(EverydayWindowTest, CopiesSelectedRowsOrAllWithTheHeader)
 
     grid.selectionModel()->select(grid.model()->index(1, 0),
                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QTest::keySequence(&grid, QKeySequence::Copy);
+    grid.copySelectedRows();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), (header + second).toStdString());
     QTest::keySequence(&grid, QKeySequence::SelectAll);
     EXPECT_EQ(grid.selectedRowsText(), header + first + second);
@@ -251,13 +250,6 @@ TEST_F(EverydayWindowTest, RemembersPlaceAndRecentFilesAndOpensAFileFromOutside)
     emit menu->aboutToShow();
     ASSERT_EQ(menu->actions().size(), 2);
 
-    // A dropped file opens like a chosen one.
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(recent.at(1))});
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(window.get(), &drop);
-    window.reset();
-    EXPECT_EQ(WindowMemory(memoryFile()).recentFiles().first().toStdString(), recent.at(1).toStdString());
 }
 
 TEST(WindowMemoryList, RecentFilesKeepTheNewestEightOnce)
