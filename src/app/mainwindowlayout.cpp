@@ -28,6 +28,13 @@ constexpr int LeftPanelWidth = 249;
 // The designed height of the left panel; the tree and the Clear button keep
 // their distances to its bottom edge.
 constexpr int LeftPanelHeight = 503;
+constexpr int TreeTop = 340;
+constexpr int TreeHeight = 125;
+// Below these the tree would shrink to nothing and the Clear button slide over
+// the lists, and the toolbar's About button over the other buttons.
+constexpr int TreeMinimumHeight = 48;
+constexpr int LeftPanelMinimumHeight = TreeTop + TreeMinimumHeight + LeftPanelHeight - (TreeTop + TreeHeight);
+constexpr int ReportsMinimumWidth = 240;
 
 template <typename T> T* named(T* widget, const char* name)
 {
@@ -166,6 +173,7 @@ void TfrmMain::buildLeftPanel()
 {
     pnlLeft = named(new QWidget(this), "pnlLeft");
     pnlLeft->setFixedWidth(LeftPanelWidth);
+    pnlLeft->setMinimumHeight(LeftPanelMinimumHeight);
 
     lblDBName = heading(pnlLeft, "lblDBName", QRect(0, 0, LeftPanelWidth, 16), "Database name");
     Bevel3 = bevel(pnlLeft, "Bevel3", QRect(0, 16, LeftPanelWidth, 2), QFrame::HLine);
@@ -189,7 +197,7 @@ void TfrmMain::buildLeftPanel()
     Label1 = label(pnlLeft, "Label1", QPoint(8, 240), "Transaction t&ypes:", clbTransactionTypes);
 
     tviewCategories = named(new QTreeWidget(pnlLeft), "tviewCategories");
-    tviewCategories->setGeometry(8, 340, 233, 125);
+    tviewCategories->setGeometry(8, TreeTop, 233, TreeHeight);
     tviewCategories->setToolTip(QStringLiteral("Filter by category"));
     tviewCategories->setHeaderHidden(true);
     tviewCategories->setIndentation(19);
@@ -200,7 +208,8 @@ void TfrmMain::buildLeftPanel()
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         treePalette.setColor(QPalette::Inactive, role, treePalette.color(QPalette::Active, role));
     tviewCategories->setPalette(treePalette);
-    new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom, LeftPanelHeight - (340 + 125));
+    new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom,
+                   LeftPanelHeight - (TreeTop + TreeHeight));
     lblCategories = label(pnlLeft, "lblCategories", QPoint(8, 324), "Cate&gories:", tviewCategories);
 
     btnClearFilter =
@@ -211,6 +220,7 @@ void TfrmMain::buildLeftPanel()
 void TfrmMain::buildReportTabs()
 {
     pcReports = named(new QTabWidget(this), "pcReports");
+    pcReports->setMinimumWidth(ReportsMinimumWidth);
     pcReports->tabBar()->setFont(UiFont(7));
     pcReports->tabBar()->setAttribute(Qt::WA_Hover);
     pcReports->setContextMenuPolicy(Qt::CustomContextMenu);

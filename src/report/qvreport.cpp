@@ -1,9 +1,9 @@
 #include "report/qvreport.h"
 
-#include "ui/dialogs.h"
 #include "db/schema.h"
 #include "report/accountrow.h"
 #include "report/categorycollector.h"
+#include "report/griddrawcell.h"
 #include "report/outlineshape.h"
 #include "report/reportgrid.h"
 #include "report/reportgridmetrics.h"
@@ -12,6 +12,7 @@
 #include "report/rowfilter.h"
 #include "report/totalbar.h"
 #include "text/moneytext.h"
+#include "ui/dialogs.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -164,6 +165,7 @@ void TQVReport::FillGrid()
         return;
     FTotal = FGrid->reportModel().fill(FQuery->rows(), FQuery->passingRows());
     FTotalLabel->setText(QString::fromStdString(MoneyText(FTotal)));
+    placeTotal();
 }
 
 const ReportTable& TQVReport::Table() const
@@ -187,6 +189,9 @@ void TQVReport::placeTotal()
     const int left =
         FGrid->x() - FTotalPanel->x() + FGrid->columnViewportPosition(RealAmountColumn) - GridLineWidth;
     FTotalPanel->placeTotal(left, CellSize(FGrid->columnWidth(RealAmountColumn)), FGrid->width());
+    // Like a cell's text, the total widens its column when it does not fit.
+    WidenToFit(*FGrid->horizontalHeader(), RealAmountColumn,
+               FTotalLabel->fontMetrics().horizontalAdvance(FTotalLabel->text()));
 }
 
 } // namespace quillet

@@ -6,6 +6,7 @@
 #include "text/moneytext.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quillet {
 
@@ -20,22 +21,6 @@ constexpr std::array<std::string_view, ReportTable::ColumnCount> SourceColumns =
     "PAYEENAME", "TRANSCODE",   "CATEGNAME",  "SUBCATEGNAME", "NOTES"};
 constexpr int AmountColumn = 1;
 constexpr int RealAmountColumn = 2;
-
-// The engine writes a real with "."; ParseMoney wants the DecimalMark. With no
-// mark the NUL ends the reading there, as it ends any text ParseMoney reads.
-std::string WithDecimalMark(std::string_view text)
-{
-    const std::string mark = MoneyFormat.DecimalMark.empty() ? std::string(1, '\0') : MoneyFormat.DecimalMark;
-    std::string result;
-    result.reserve(text.size() + mark.size());
-    for (const char c : text) {
-        if (c == '.')
-            result += mark;
-        else
-            result += c;
-    }
-    return result;
-}
 
 } // namespace
 
@@ -83,9 +68,12 @@ Money ReportTable::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uin
         m_partialRow = true;
         const Money realAmount =
             ParseMoney(WithDecimalMark(m_rows->text(row, m_sourceColumns[RealAmountColumn])));
+        const std::optional<Money> sum = CheckedSum(total, realAmount);
+        if (!sum)
+            throw std::overflow_error(TotalTooLargeText);
+        total = *sum;
         m_partialRow = false;
         appendMoneyText(realAmount);
-        total += realAmount;
         ++m_completeRows;
     }
     return total;

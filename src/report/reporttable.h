@@ -13,6 +13,8 @@ namespace quillet {
 
 class RowSet;
 
+inline constexpr const char* TotalTooLargeText = "The total of the amounts is too large";
+
 // The report's table of texts: the header row 0, then one row per shown result
 // row. The text columns are read from the stored rows when asked for, so a
 // million rows cost no string per cell. The two amount texts are made by the
@@ -30,7 +32,8 @@ public:
 
     // Replaces rows 1 onward by the given result rows, in that order, and returns
     // the sum of their REALAMOUNT values. A REALAMOUNT that does not read as money
-    // ends the fill with its EConvertError: the rows before it are complete and its
+    // ends the fill with its EConvertError, and one that takes the sum out of the
+    // Money range with std::overflow_error: the rows before it are complete and its
     // own row has DATE and AMOUNT only.
     Money fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown);
 

@@ -24,6 +24,9 @@ std::string FixedText(long double value, int width, int decimals);
 Money ParseMoney(std::string_view text);
 // The same reading, empty for a text ParseMoney refuses: the grid tries it on every cell it paints.
 std::optional<Money> TryParseMoney(std::string_view text);
+// A number as the database engine writes it, with "." as its decimal point,
+// turned into a text that ParseMoney reads under the current DecimalMark.
+std::string WithDecimalMark(std::string_view engineText);
 
 std::string DateText(DateValue date, std::string_view picture);
 std::string ShortDateText(DateValue date);

@@ -4,6 +4,7 @@
 #include "text/money.h"
 #include "windowtesting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -375,6 +376,40 @@ TEST_F(MainWindowTest, AnchoredControlsFollowTheWindowEdges)
         EXPECT_EQ(left->height() - (clear->y() + clear->height()), 7);
         EXPECT_EQ(clear->height(), 24);
     }
+}
+
+// Children of a container whose boxes overlap, as "a/b".
+Lines Overlapping(const QWidget& container)
+{
+    Lines found;
+    const auto children = container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < children.size(); ++i)
+        for (qsizetype j = i + 1; j < children.size(); ++j)
+            if (children[i]->isVisible() && children[j]->isVisible() &&
+                children[i]->geometry().intersects(children[j]->geometry()))
+                found.push_back(children[i]->objectName().toStdString() + "/" +
+                                children[j]->objectName().toStdString());
+    return found;
+}
+
+TEST_F(MainWindowTest, ShrinksNoFurtherThanItsControlsFitWithoutOverlapping)
+{
+    auto window = makeWindow();
+    window->show();
+    window->resize(1, 1);
+    QCoreApplication::processEvents();
+    const QSize smallest = window->size();
+    EXPECT_EQ(smallest, window->minimumSize());
+    EXPECT_LE(smallest.width(), 640);
+    EXPECT_LE(smallest.height(), 612);
+    for (const char* container : {"pnlMainToolbar", "pnlLeft"}) {
+        SCOPED_TRACE(container);
+        EXPECT_EQ(Overlapping(*Control<QWidget>(*window, container)), Lines{});
+    }
+    const auto* tree = Control<QWidget>(*window, "tviewCategories");
+    EXPECT_GE(tree->height(), 48);
+    const auto* bar = Control<QWidget>(*window, "sbarMain");
+    EXPECT_EQ(bar->width(), smallest.width());
 }
 
 } // namespace

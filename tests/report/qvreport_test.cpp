@@ -353,6 +353,42 @@ TEST_F(RunTest, UnreadableRealAmountEndsTheFillAndKeepsTheTotal)
     EXPECT_EQ(m_report->FGrid->model()->rowCount(), 2);
 }
 
+// Each amount fits the money range, their sum does not.
+TEST_F(RunTest, TotalBeyondTheMoneyRangeEndsTheFillAndKeepsTheTotal)
+{
+    MakeReport(Transactions(R"(
+        (1, 1, -1, 1, 'Deposit', 5, 'R', 'one', NULL, NULL, '2009-03-01'),
+        (2, 1, -1, 1, 'Deposit', 900000000000000, 'R', NULL, NULL, NULL, '2009-03-02'),
+        (3, 1, -1, 1, 'Deposit', 900000000000000, 'R', NULL, NULL, NULL, '2009-03-03'),
+        (4, 1, -1, 1, 'Withdrawal', 900000000000000, 'R', NULL, NULL, NULL, '2009-04-02'),
+        (5, 1, -1, 1, 'Withdrawal', 900000000000000, 'R', NULL, NULL, NULL, '2009-04-03'))"));
+    Select({"Cash"});
+    const struct
+    {
+        int month;
+        const char* lastRow;
+    } cases[] = {
+        {3, "2009-03-03|$900,000,000,000,000.00||||||||\n"},
+        {4, "2009-04-03|$900,000,000,000,000.00||||||||\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        Run(2009, 3, 1, 2009, 3, 1);
+        ASSERT_EQ(Label(*m_report), "$5.00");
+        try {
+            Run(2009, c.month, 2, 2009, c.month, 3);
+            ADD_FAILURE() << "the fill went through";
+        } catch (const std::overflow_error& error) {
+            EXPECT_STREQ(error.what(), "The total of the amounts is too large");
+        }
+        const std::string table = DumpTable(m_report->Table());
+        EXPECT_EQ(table.substr(table.rfind('\n', table.size() - 2) + 1), c.lastRow);
+        EXPECT_EQ(m_report->FTotal, 50000);
+        EXPECT_EQ(Label(*m_report), "$5.00");
+        EXPECT_EQ(m_report->FGrid->model()->rowCount(), 2);
+    }
+}
+
 using FilterTest = ReportTest;
 
 struct FilterCase
