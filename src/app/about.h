@@ -22,10 +22,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void FormCreate(const QString& version);
+    // The band behind the name and version: white, or the palette's base when it is dark.
+    void colorBand();
 
     QLabel* Label1;
     QLabel* lblVersion;
