@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/moneyformatguard.h"
 #include "text/money.h"
 
 #include <array>
@@ -12,13 +13,7 @@ namespace quillet::test {
 // three-character symbol in front.
 inline std::array<TMoneyFormat, 3> LongAmountFormats()
 {
-    TMoneyFormat dollar;
-    dollar.CurrencySymbol = "$";
-    dollar.PositiveCurrencyOrder = 0;
-    dollar.NegativeCurrencyOrder = 1;
-    dollar.GroupMark = ",";
-    dollar.DecimalMark = ".";
-    dollar.CurrencyDigits = 2;
+    const TMoneyFormat dollar = DollarFormat();
     TMoneyFormat euro = dollar;
     euro.CurrencySymbol = "\u20AC";
     euro.PositiveCurrencyOrder = 1;
