@@ -43,6 +43,9 @@ void OpenFigure(const BenchOptions& options);
 // Figure 6: the peak memory of a process that holds the whole report.
 void MemoryFigure(const BenchOptions& options, const ReportFacts& facts);
 
+// Figure 7: opening the file in place and, in WAL mode without its index, through a private copy.
+void SnapshotFigure(const BenchOptions& options);
+
 // The child process of figure 6: builds the report (or, without a report, only
 // the connection) and prints its peak resident memory as "VmHWM <bytes>".
 int HoldReport(const std::string& database, bool withReport);

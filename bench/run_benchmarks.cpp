@@ -58,6 +58,7 @@ int RunFigures(BenchOptions options)
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
     quillet::bench::OpenFigure(options);
     quillet::bench::MemoryFigure(options, facts);
+    quillet::bench::SnapshotFigure(options);
     quillet::setDialogs(nullptr);
     return 0;
 }

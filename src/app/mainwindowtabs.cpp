@@ -6,6 +6,7 @@
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
 #include "output/print.h"
+#include "output/protectedfiles.h"
 #include "output/reportcsv.h"
 #include "output/textfile.h"
 #include "report/qvreport.h"
@@ -139,6 +140,14 @@ void TfrmMain::btnExportClick()
         return;
     dlgExport.fileName = choice->path;
     dlgExport.filterIndex = choice->filterIndex;
+    for (const std::string& kept : ProtectedFiles(dbSQLite.path(), m_settingsPath)) {
+        if (SameFile(choice->path, kept)) {
+            dialogs().message(MessageKind::Error, "The report was not saved: " + choice->path +
+                                                      " belongs to the open database or holds the program's "
+                                                      "settings. Choose another file name.");
+            return;
+        }
+    }
     WriteBlock(ReportCsvBlock(report->Table()), choice->path);
 }
 

@@ -14,10 +14,10 @@ namespace quillet {
 // One open account of the finance database, with its currency and the Selected flag.
 struct TQVRAccount
 {
-    std::int32_t AccountId = 0;
+    std::int64_t AccountId = 0;
     std::string AccountName;
     Money InitialBal = 0;
-    std::int32_t CurrencyId = 0;
+    std::int64_t CurrencyId = 0;
     std::string CurrencyName;
     std::string PfxSymbol;
     std::string SfxSymbol;

@@ -28,7 +28,7 @@ std::optional<Money> TryParseMoney(std::string_view text);
 std::string DateText(DateValue date, std::string_view picture);
 std::string ShortDateText(DateValue date);
 std::string DateTimeText(DateValue date);
-std::string IntegerText(std::int32_t value);
+std::string IntegerText(std::int64_t value);
 // 'text' with every apostrophe doubled.
 std::string QuoteText(std::string_view text);
 
