@@ -51,7 +51,7 @@ fs::path sibling(const fs::path& path, const char* suffix)
     return fs::path(path.string() + suffix);
 }
 
-bool exists(const fs::path& path)
+bool isPresent(const fs::path& path)
 {
     std::error_code error;
     return fs::exists(path, error);
@@ -212,10 +212,10 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::open(const std::string& path)
     if (!fs::is_regular_file(name, error))
         throw EDatabaseError(SQLITE_CANTOPEN, "");
 
-    const bool wal = isWalDatabase(name) || exists(sibling(name, "-wal"));
+    const bool wal = isWalDatabase(name) || isPresent(sibling(name, "-wal"));
     // A WAL file is read in place only beside the log and index of the program that writes it;
     // anything less makes SQLite create them.
-    if (wal && !(exists(sibling(name, "-wal")) && exists(sibling(name, "-shm")))) {
+    if (wal && !(isPresent(sibling(name, "-wal")) && isPresent(sibling(name, "-shm")))) {
         file->takeSnapshot();
         return file;
     }
@@ -241,7 +241,7 @@ void ReadOnlyFile::takeSnapshot()
 
     std::vector<fs::path> sources{original};
     for (const char* suffix : {"-wal", "-journal"})
-        if (exists(sibling(original, suffix)))
+        if (isPresent(sibling(original, suffix)))
             sources.push_back(sibling(original, suffix));
     bool steady = false;
     for (int attempt = 0; attempt < SnapshotTries && !steady; ++attempt) {

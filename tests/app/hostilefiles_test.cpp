@@ -31,12 +31,44 @@ struct Told
 {
     Lines onOpen;
     Lines onNew;
+    // Rows of the report made by New; -1 where the file decides nothing worth checking.
+    int rows = -1;
 };
+
+const std::string CodeOne = "SQL Error: SQL logic error or missing database";
+const std::string Malformed = "SQL Error: database disk image is malformed";
+const std::string NoAmount = "'' is not a valid floating point value";
+const std::string Exit = "Confirm: Are you sure you want to exit?";
+const std::string Save = "save: ";
 
 const std::map<std::string, Told>& expectedMessages()
 {
     static const std::map<std::string, Told> told = {
-#include "hostilefiles_expected.inc"
+        {"zero-length", {{CannotOpen + CodeOne}, {"fatal: " + CodeOne + ".", Exit}}},
+        {"random bytes",
+         {{CannotOpen + "Encrypted databases are not supported yet."},
+          {"fatal: SQL Error: file is encrypted or is not a database.", Exit}}},
+        {"truncated", {{CannotOpen + Malformed}, {"fatal: " + Malformed + ".", Exit}}},
+        {"corrupted page", {{CannotOpen + Malformed}, {RunFailed + Malformed, Save, Exit}}},
+        {"missing tables", {{CannotOpen + CodeOne}, {RunFailed + CodeOne, Save, Exit}}},
+        {"missing columns", {{"Error: Cannot open database."}, {"fatal: INITIALBAL: field not found.", Exit}}},
+        {"wrong types", {{}, {Save, Exit}}},
+        // The fill stops at the first amount that is no number; each filter change refills.
+        {"NULL and 1e300 amounts",
+         {{},
+          {RunFailed + NoAmount, "fatal: " + NoAmount + ".", "fatal: " + NoAmount + ".", "fatal: " + NoAmount + ".",
+           Save, Exit}}},
+        {"huge and invalid UTF-8 texts", {{}, {Save, Exit}}},
+        {"5000 accounts with 64-bit ids", {{}, {Save, Exit}, 5000}},
+        // The log's row is shown; the crashed writer's unfinished rows are not.
+        {"WAL with a log and its index", {{}, {Save, Exit}, 301}},
+        {"WAL with a log and no index", {{}, {Save, Exit}, 301}},
+        {"hot journal", {{}, {Save, Exit}, 300}},
+        // Once the writer has let go, New opens the file by itself.
+        {"locked by a writer",
+         {{CannotOpen + "SQL Error: database is locked. The file is in use by another program; try again in a "
+                        "moment"},
+          {Save, Exit}}},
     };
     return told;
 }
@@ -65,10 +97,12 @@ protected:
         setDates(QDate(2000, 1, 1), QDate(2030, 12, 31));
         click("btnNew");
         told.onNew = std::exchange(fake.log, {});
+        if (const TQVReport* shown = report(); shown && shown->DataSet().IsOpen())
+            told.rows = static_cast<int>(shown->DataSet().passingRows().size());
 
-        if (Control<QListWidget>(*window, "clbTransactionTypes")->count() > 0)
+        if (test::Control<QListWidget>(*window, "clbTransactionTypes")->count() > 0)
             toggle("clbTransactionTypes", 0);
-        auto* tree = Control<QTreeWidget>(*window, "tviewCategories");
+        auto* tree = test::Control<QTreeWidget>(*window, "tviewCategories");
         if (tree->topLevelItemCount() > 0)
             tree->setCurrentItem(tree->topLevelItem(0));
         click("btnClearFilter");
@@ -92,9 +126,19 @@ protected:
     std::string m_output = test::TempDir() + "/hostile output";
 };
 
+// The private copies some states need are gone once the window is.
+std::size_t snapshotFolders()
+{
+    std::size_t count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path()))
+        count += entry.path().filename().string().starts_with("quillet-snapshot-") ? 1 : 0;
+    return count;
+}
+
 TEST_F(HostileFilesTest, EveryFileGivesItsMessageWithoutCrashAndStaysAsItWas)
 {
     fs::create_directories(m_output);
+    const std::size_t snapshotsBefore = snapshotFolders();
     for (const test::HostileFile& file : test::HostileCorpus()) {
         SCOPED_TRACE(file.name);
         const std::string folder = test::TempDir() + "/hostile/" + file.name;
@@ -108,15 +152,20 @@ TEST_F(HostileFilesTest, EveryFileGivesItsMessageWithoutCrashAndStaysAsItWas)
         const std::vector<std::string> before = test::FolderState(folder);
 
         const Told told = session(path, writer ? &*writer : nullptr);
-        if (writer)
+        if (writer) {
             EXPECT_EQ(writer->finish(), "");
+        }
 
         EXPECT_EQ(test::FolderState(folder), before);
         const auto expected = expectedMessages().find(file.name);
         ASSERT_NE(expected, expectedMessages().end());
         EXPECT_EQ(told.onOpen, expected->second.onOpen);
         EXPECT_EQ(told.onNew, expected->second.onNew);
+        if (expected->second.rows >= 0) {
+            EXPECT_EQ(told.rows, expected->second.rows);
+        }
     }
+    EXPECT_EQ(snapshotFolders(), snapshotsBefore);
 }
 
 } // namespace

@@ -113,8 +113,9 @@ TEST_F(ReadOnlyOpenTest, ReadsEveryStateAndLeavesTheFolderAsItWas)
             connection.Close();
         }
         EXPECT_EQ(FolderState(folder), before);
-        if (c.snapshot)
+        if (c.snapshot) {
             EXPECT_FALSE(fs::exists(snapshotFolder)) << snapshotFolder;
+        }
     }
 }
 
