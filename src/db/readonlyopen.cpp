@@ -221,7 +221,13 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::open(const std::string& path)
     }
     file->m_target = uriFor(name, wal ? "mode=ro&readonly_shm=1" : "mode=ro");
     file->m_flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    const int rc = probe(file->openConnection().get());
+    int rc = probe(file->openConnection().get());
+    // A writer at work keeps its index in states a reader that may not write to it cannot
+    // always use; beside a live writer both files exist, so an ordinary reader creates nothing.
+    if (wal && ((rc & 0xFF) == SQLITE_READONLY || isBusy(rc))) {
+        file->m_target = uriFor(name, "mode=ro");
+        rc = probe(file->openConnection().get());
+    }
     if (isBusy(rc))
         throw EDatabaseError(SQLITE_BUSY, "");
     // A journal left by a crashed writer, or an index that cannot be read as it stands.
