@@ -8,7 +8,8 @@
 
 namespace quillet {
 class Connection;
-}
+class TQVReport;
+} // namespace quillet
 
 namespace quillet::bench {
 
@@ -38,6 +39,10 @@ struct ReportFacts
 ReportFacts ReportFigures(const BenchOptions& options, Connection& connection);
 // Figure 4: a report of about printRows rows rendered to a PDF file.
 void PrintFigure(const BenchOptions& options, Connection& connection, const ReportFacts& facts);
+// Figure 7: grouping the whole report and drawing each chart of its summary.
+void SummaryFigure(const BenchOptions& options, TQVReport& report);
+// Figure 7 continued: a filter change of that report while its summary is shown.
+void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 // Figure 5: the main window opening the file named by its settings during construction.
 void OpenFigure(const BenchOptions& options);
 // Figure 6: the peak memory of a process that holds the whole report.
