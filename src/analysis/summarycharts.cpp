@@ -67,6 +67,13 @@ void TipLine(QLineSeries* line, std::function<QString(double)> text)
                      });
 }
 
+void SetLineColour(QLineSeries& line, const QColor& colour)
+{
+    QPen pen(colour);
+    pen.setWidthF(2);
+    line.setPen(pen);
+}
+
 QValueAxis* AmountAxis()
 {
     auto* axis = new QValueAxis;
@@ -156,7 +163,6 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     moneyOut->setBorderColor(colours.moneyOut);
     auto* net = new QLineSeries;
     net->setName(QStringLiteral("Net"));
-    net->setColor(colours.line);
     net->setPointsVisible(months.size() <= 36);
     QStringList labels;
     for (std::size_t i = 0; i < months.size(); ++i) {
@@ -184,6 +190,8 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     bars->append(moneyOut);
     chart->addSeries(bars);
     chart->addSeries(net);
+    // Adding a series gives it the theme's colour.
+    SetLineColour(*net, colours.line);
     auto* categories = new QBarCategoryAxis;
     categories->append(labels);
     if (months.size() > 12)
@@ -205,7 +213,6 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
     chart->legend()->hide();
     auto* line = new QLineSeries;
     line->setName(ChartKindName(ChartKind::RunningSum));
-    line->setColor(colours.spending);
     std::vector<qint64> times;
     times.reserve(points.size());
     for (const SumPoint& point : points) {
@@ -220,6 +227,7 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
         return ToQString(ShortDateText(points[index].date)) + QStringLiteral(": ") + Text(points[index].sum);
     });
     chart->addSeries(line);
+    SetLineColour(*line, colours.spending);
 
     auto* dates = new QDateTimeAxis;
     dates->setFormat(QStringLiteral("yyyy-MM-dd"));
