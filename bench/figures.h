@@ -2,6 +2,8 @@
 
 #include "text/money.h"
 
+#include <QStringList>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,9 +41,18 @@ struct ReportFacts
 ReportFacts ReportFigures(const BenchOptions& options, Connection& connection);
 // Figure 4: a report of about printRows rows rendered to a PDF file.
 void PrintFigure(const BenchOptions& options, Connection& connection, const ReportFacts& facts);
-// Figure 7: grouping the whole report and drawing each chart of its summary.
+// Figure 7: how soon the print preview shows its first page after Print, for a
+// report of about printRows rows and for the whole report, against the preview
+// that produced every page first.
+void PreviewFigure(const BenchOptions& options, Connection& connection, const ReportFacts& facts);
+// Figure 8: the memory the print preview takes while the user pages through it,
+// and what stays after it closes, measured in child processes.
+void PreviewMemoryFigure(const BenchOptions& options, const ReportFacts& facts);
+// The child process of figure 8: prints "preview <before> <peak> <after>" in bytes.
+int HoldPreview(const std::string& database, DateValue endDate, bool everyPageFirst);
+// Figure 9: grouping the whole report and drawing each chart of its summary.
 void SummaryFigure(const BenchOptions& options, TQVReport& report);
-// Figure 7 continued: a filter change of that report while its summary is shown.
+// Figure 9 continued: a filter change of that report while its summary is shown.
 void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 // Figure 5: the main window opening the file named by its settings during construction.
 void OpenFigure(const BenchOptions& options);
@@ -51,6 +62,11 @@ void MemoryFigure(const BenchOptions& options, const ReportFacts& facts);
 // The child process of figure 6: builds the report (or, without a report, only
 // the connection) and prints its peak resident memory as "VmHWM <bytes>".
 int HoldReport(const std::string& database, bool withReport);
+
+// A field of /proc/self/status given in kB ("VmHWM", "VmRSS"), in bytes.
+std::int64_t ProcessStatusBytes(const char* field);
+// Runs this program again with 'arguments' and returns what it printed.
+QString ChildOutput(const QStringList& arguments);
 
 // "within target" or "MISSES target", so that a missed figure stands out.
 const char* Verdict(bool withinTarget);

@@ -21,37 +21,42 @@ namespace {
 
 constexpr double MemoryRatioTarget = 2.5;
 
-std::int64_t PeakResidentBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            std::int64_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    throw std::runtime_error("no VmHWM in /proc/self/status");
-}
-
 std::int64_t ChildPeak(const std::string& database, bool withReport)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {withReport ? QStringLiteral("--hold-report") : QStringLiteral("--hold-no-report"),
-                 QString::fromStdString(database)});
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-        throw std::runtime_error("the memory child process failed");
-    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+    const QString output =
+        ChildOutput({withReport ? QStringLiteral("--hold-report") : QStringLiteral("--hold-no-report"),
+                     QString::fromStdString(database)});
     if (!output.startsWith(QStringLiteral("VmHWM ")))
         throw std::runtime_error("unexpected output of the memory child: " + output.toStdString());
     return output.mid(6).toLongLong();
 }
 
 } // namespace
+
+std::int64_t ProcessStatusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == std::string(field) + ":") {
+            std::int64_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
+}
+
+QString ChildOutput(const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        throw std::runtime_error("the memory child process failed");
+    return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+}
 
 int HoldReport(const std::string& database, bool withReport)
 {
@@ -65,7 +70,7 @@ int HoldReport(const std::string& database, bool withReport)
         tab->report().RunReport(WholeRangeStart(), WholeRangeEnd());
         tab->paint();
     }
-    std::printf("VmHWM %lld\n", static_cast<long long>(PeakResidentBytes()));
+    std::printf("VmHWM %lld\n", static_cast<long long>(ProcessStatusBytes("VmHWM")));
     return 0;
 }
 

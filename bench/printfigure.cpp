@@ -9,8 +9,6 @@
 #include "report/qvreport.h"
 
 #include <QPdfWriter>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 
 #include <cstdio>
 #include <optional>
@@ -55,7 +53,7 @@ void PrintFigure(const BenchOptions& options, Connection& connection, const Repo
     report.RunReport(WholeRangeStart(), facts.printEndDate);
     const std::string pdf = options.workFolder + "/report.pdf";
 
-    Samples counting, firstPage, render, preview;
+    Samples flow, firstPage, render;
     int pages = 0;
     TfrmPrint form;
     const auto print = [&] {
@@ -65,7 +63,7 @@ void PrintFigure(const BenchOptions& options, Connection& connection, const Repo
         const Stopwatch clock;
         // The print flow as the Print button runs it, with a PDF file in place of the preview.
         form.setPreview([&](TfrmPrint& printForm) {
-            counting.add(clock.seconds());
+            flow.add(clock.seconds());
             TimedPdfWriter writer(QString::fromStdString(pdf));
             SetReportPageLayout(writer);
             writer.startClock();
@@ -76,28 +74,11 @@ void PrintFigure(const BenchOptions& options, Connection& connection, const Repo
         });
         print();
     }
-    // The preview widget of the print preview draws every page before it shows
-    // the first: what the user waits for after pressing Print.
-    for (int run = 0; run < options.slowRuns; ++run) {
-        const Stopwatch clock;
-        form.setPreview([&](TfrmPrint& printForm) {
-            QPrinter printer(QPrinter::HighResolution);
-            SetReportPageLayout(printer);
-            QPrintPreviewWidget widget(&printer);
-            QObject::connect(&widget, &QPrintPreviewWidget::paintRequested,
-                             [&printForm](QPrinter* target) { printForm.Render(*target); });
-            widget.updatePreview();
-            preview.add(clock.seconds());
-        });
-        print();
-    }
     std::printf("4 printed report of %zu rows to PDF: %d pages in %.3f s, %.1f pages/s; first page after "
-                "%.3f s (target <= %.1f s, %s); counting pass before it %.3f s [median of %zu]\n",
+                "%.3f s (target <= %.1f s, %s); the print flow before it %.3f s [median of %zu]\n",
                 report.DataSet().passingRows().size(), pages, render.median(), pages / render.median(),
                 firstPage.median(), FirstPageSecondsTarget,
-                Verdict(firstPage.median() <= FirstPageSecondsTarget), counting.median(), render.count());
-    std::printf("  in the print preview the first page shows %.3f s after Print [median of %zu]\n",
-                preview.median(), preview.count());
+                Verdict(firstPage.median() <= FirstPageSecondsTarget), flow.median(), render.count());
 }
 
 } // namespace quillet::bench

@@ -54,11 +54,13 @@ int RunFigures(BenchOptions options)
     std::printf("file: %s\n", options.database.c_str());
     const quillet::bench::ReportFacts facts = quillet::bench::ReportFigures(options, connection);
     quillet::bench::PrintFigure(options, connection, facts);
+    quillet::bench::PreviewFigure(options, connection, facts);
     quillet::bench::SummaryFollowFigure(options, connection);
     connection.Close();
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
     quillet::bench::OpenFigure(options);
     quillet::bench::MemoryFigure(options, facts);
+    quillet::bench::PreviewMemoryFigure(options, facts);
     quillet::setDialogs(nullptr);
     return 0;
 }
@@ -77,6 +79,8 @@ int main(int argc, char** argv)
         const QStringList args = app.arguments().mid(1);
         if (args.size() == 2 && (args[0] == "--hold-report" || args[0] == "--hold-no-report"))
             return quillet::bench::HoldReport(args[1].toStdString(), args[0] == "--hold-report");
+        if (args.size() == 4 && args[0] == "--hold-preview")
+            return quillet::bench::HoldPreview(args[1].toStdString(), args[2].toDouble(), args[3] == "old");
 
         BenchOptions options;
         for (int i = 0; i < args.size(); ++i) {

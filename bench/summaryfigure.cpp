@@ -1,4 +1,4 @@
-// Figure 7: the summary of the whole report, its charts, and a filter change while it is shown.
+// Figure 9: the summary of the whole report, its charts, and a filter change while it is shown.
 #include "benchclock.h"
 #include "figures.h"
 #include "reporttab.h"
@@ -58,7 +58,7 @@ void SummaryFigure(const BenchOptions& options, TQVReport& report)
     }
     const double worst = std::max({byCategory.median(), byCategoryAndMonth.median(), spending.median(),
                                    monthly.median(), running.median()});
-    std::printf("7 summary of that report: grouping by category %.3f s, by category then month %.3f s; "
+    std::printf("9 summary of that report: grouping by category %.3f s, by category then month %.3f s; "
                 "charts with their data, drawn: spending %.3f s, monthly %.3f s, running total %.3f s "
                 "(target <= %.1f s each, %s) [median of %zu]\n",
                 byCategory.median(), byCategoryAndMonth.median(), spending.median(), monthly.median(),
@@ -95,7 +95,7 @@ void SummaryFollowFigure(const BenchOptions& options, Connection& connection)
         }));
         clear.add(timed([&] { report->SetFilter(""); }));
     }
-    std::printf("7 filter change with the summary shown (report refill, regrouping, chart, paint): one type "
+    std::printf("9 filter change with the summary shown (report refill, regrouping, chart, paint): one type "
                 "%.3f s, clear %.3f s [median of %zu]\n",
                 oneType.median(), clear.median(), oneType.count());
 }

@@ -1,20 +1,13 @@
 #include "analysis/chartcolours.h"
 
+#include "report/viewcolors.h"
+
 #include <QAbstractAxis>
 #include <QChart>
 #include <QLegend>
 #include <QPalette>
 
 namespace quillet {
-
-namespace {
-
-bool IsDark(const QColor& colour)
-{
-    return colour.lightness() < 128;
-}
-
-} // namespace
 
 ChartColours ChartColours::fromPalette(const QPalette& palette)
 {
@@ -24,16 +17,18 @@ ChartColours ChartColours::fromPalette(const QPalette& palette)
     colours.grid = palette.color(QPalette::Mid);
     colours.spending = palette.color(QPalette::Highlight);
     colours.line = palette.color(QPalette::Text);
-    // Green and red light enough to stand out on a dark base, deep enough on a light one.
-    const bool dark = IsDark(colours.background);
-    colours.moneyIn = dark ? QColor(102, 187, 106) : QColor(46, 125, 50);
-    colours.moneyOut = dark ? QColor(239, 83, 80) : QColor(198, 40, 40);
+    // The green and red of the report's amounts on this palette.
+    const ViewColors& amounts = ViewColorsFor(palette);
+    colours.moneyIn = amounts.notNegative;
+    colours.moneyOut = amounts.negative;
     return colours;
 }
 
 ChartColours ChartColours::forPaper()
 {
     QPalette paper(Qt::black, Qt::white);
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::WindowText, Qt::black);
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
     paper.setColor(QPalette::Mid, QColor(192, 192, 192));

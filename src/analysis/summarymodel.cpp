@@ -1,10 +1,11 @@
 #include "analysis/summarymodel.h"
 
-#include "report/celllook.h"
+#include "report/viewcolors.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
 #include <QFont>
+#include <QGuiApplication>
 
 namespace quillet {
 

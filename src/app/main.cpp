@@ -3,6 +3,7 @@
 #include "app/lastresort.h"
 #include "app/mainwindow.h"
 #include "output/print.h"
+#include "preview/previewdialog.h"
 #include "text/money.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         frmAbout = std::make_unique<quillet::TfrmAbout>();
         frmMain->setAboutBox(frmAbout.get());
         frmPrint = std::make_unique<quillet::TfrmPrint>();
+        frmPrint->setPreview(quillet::ShowPreview);
         frmMain->setPrintForm(frmPrint.get());
     } catch (const std::exception& failure) {
         quillet::ShowUnhandled(failure);

@@ -6,12 +6,11 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QProgressDialog>
-#include <QScreen>
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -29,14 +28,15 @@ DateValue CurrentMoment()
 class ProductionProgress
 {
 public:
-    ProductionProgress(const QString& activity, std::size_t rows)
-        : m_dialog(activity, QStringLiteral("Cancel"), 0, static_cast<int>(rows),
+    // The bar runs over the report rows from 'firstRow' to 'endRow'.
+    ProductionProgress(const QString& activity, std::size_t firstRow, std::size_t endRow)
+        : m_dialog(activity, QStringLiteral("Cancel"), static_cast<int>(firstRow), static_cast<int>(endRow),
                    QApplication::activeWindow())
     {
         m_dialog.setWindowTitle(QString::fromLatin1(ReportTitle));
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setMinimumDuration(500);
-        m_dialog.setValue(0);
+        m_dialog.setValue(static_cast<int>(firstRow));
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~ProductionProgress() { QApplication::restoreOverrideCursor(); }
@@ -54,39 +54,9 @@ private:
     QProgressDialog m_dialog;
 };
 
-void ShowPrintPreview(TfrmPrint& form)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromLatin1(ReportTitle));
-    SetReportPageLayout(printer);
-    printer.setCopyCount(1);
-    printer.setDuplex(QPrinter::DuplexNone);
-    printer.setPrintRange(QPrinter::AllPages);
-    printer.setPaperSource(QPrinter::Auto);
-
-    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(QString::fromLatin1(ReportTitle));
-    // The screen's size as well, for a desktop whose window manager ignores the maximised state.
-    dialog.setGeometry(dialog.screen()->availableGeometry());
-    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &form, [&form, &dialog](QPrinter* target) {
-        // Page set-up and orientation produce the pages again while the old ones are already
-        // gone; the progress window lets the window system repaint the preview meanwhile, so it
-        // stays hidden until the new pages are there.
-        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-        const bool shown = pages && pages->isVisible();
-        if (shown)
-            pages->hide();
-        form.Render(*target);
-        if (shown)
-            pages->show();
-    });
-    dialog.exec();
-}
-
 } // namespace
 
-TfrmPrint::TfrmPrint(QWidget* parent) : QWidget(parent), m_preview(ShowPrintPreview), m_clock(CurrentMoment)
+TfrmPrint::TfrmPrint(QWidget* parent) : QWidget(parent), m_clock(CurrentMoment)
 {
     setObjectName(QStringLiteral("frmPrint"));
 }
@@ -95,14 +65,10 @@ void TfrmPrint::Print(Query* dataSet, Money total, DateValue startDate, DateValu
 {
     m_dataSet = dataSet;
     m_texts.total = MoneyText(total, 9, 2);
-    // The counting pass: its pages only give their number.
-    const std::optional<int> pages =
-        produce(QStringLiteral("Counting pages..."), [](const Page&) { return true; });
-    if (!pages)
-        return;
-    m_texts.numOfPages = " of " + IntegerText(*pages);
+    m_texts.numOfPages = " of " + IntegerText(pageCount());
     m_texts.title = "Start date: " + ShortDateText(startDate) + ", End date: " + ShortDateText(endDate);
-    m_preview(*this);
+    if (m_preview)
+        m_preview(*this);
 }
 
 void TfrmPrint::Forget(const Query* dataSet)
@@ -111,35 +77,41 @@ void TfrmPrint::Forget(const Query* dataSet)
         m_dataSet = nullptr;
 }
 
-int TfrmPrint::Render(QPagedPaintDevice& device)
+int TfrmPrint::pageCount() const
+{
+    return PageCount(QueryRows(m_dataSet).rowCount());
+}
+
+Page TfrmPrint::page(int number) const
+{
+    return LayoutPage(QueryRows(m_dataSet), m_texts, m_clock, number);
+}
+
+int TfrmPrint::Render(QPagedPaintDevice& device, int firstPage, int lastPage)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
     PagePainter pagePainter(painter, PaintOriginMm(device));
     int painted = 0;
-    produce(QStringLiteral("Producing pages..."), [&](const Page& page) {
-        if (page.number > 1)
-            device.newPage();
-        pagePainter.paint(page);
-        painted = page.number;
-        return true;
-    });
-    return painted;
-}
-
-std::optional<int> TfrmPrint::produce(const QString& activity, const PageSink& sink)
-{
     const QueryRows rows(m_dataSet);
-    ProductionProgress progress(activity, rows.rowCount());
-    bool stopped = false;
-    const int pages = ProducePages(rows, m_texts, m_clock, [&](const Page& page) {
-        stopped = !sink(page) || !progress.update(page);
-        return !stopped;
-    });
-    if (stopped)
-        return std::nullopt;
-    return pages;
+    const int pages = PageCount(rows.rowCount());
+    firstPage = std::clamp(firstPage, 1, pages);
+    lastPage = lastPage <= 0 ? pages : std::clamp(lastPage, firstPage, pages);
+    ProductionProgress progress(QStringLiteral("Producing pages..."),
+                                FirstRowOfPage(rows.rowCount(), firstPage),
+                                FirstRowOfPage(rows.rowCount(), lastPage + 1));
+    ProducePages(
+        rows, m_texts, m_clock,
+        [&](const Page& page) {
+            if (painted > 0)
+                device.newPage();
+            pagePainter.paint(page);
+            ++painted;
+            return page.number < lastPage && progress.update(page);
+        },
+        firstPage);
+    return painted;
 }
 
 } // namespace quillet

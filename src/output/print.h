@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QPagedPaintDevice;
 
@@ -22,31 +21,32 @@ class TfrmPrint : public QWidget
 public:
     explicit TfrmPrint(QWidget* parent = nullptr);
 
-    // Binds the report's query (with its row filter), sets the total, counts the
-    // pages, sets the page count and the title, and shows the preview. The texts
-    // keep their values until the next print, so the counting pass runs with the
-    // previous ones; they cannot change the number of pages.
+    // Binds the report's query (with its row filter), sets the total, the page
+    // count and the title, and shows the preview. The page count follows from the
+    // number of rows, so no page is produced before the preview opens.
     void Print(Query* dataSet, Money total, DateValue startDate, DateValue endDate);
     // Called when a report's query is destroyed, so that the template never refers to it.
     void Forget(const Query* dataSet);
 
-    // A pass over the bound rows painted onto 'device', one sheet per page, with
-    // a busy cursor and a progress window that can stop it. Returns the pages painted.
-    int Render(QPagedPaintDevice& device);
+    // A pass over the bound rows painted onto 'device', one sheet per page, from
+    // page 'firstPage' to 'lastPage' (0: to the end), with a busy cursor and a
+    // progress window that can stop it. Returns the pages painted, none when the
+    // device cannot be painted on.
+    int Render(QPagedPaintDevice& device, int firstPage = 1, int lastPage = 0);
 
     const Query* dataSet() const { return m_dataSet; }
     const PrintTexts& texts() const { return m_texts; }
+    // The pages of the bound rows, and any one of them laid out on its own.
+    int pageCount() const;
+    Page page(int number) const;
 
-    // Shows the pages; the default is the modal print preview, which calls Render.
+    // Shows the pages; nothing is shown until one is set.
     using Preview = std::function<void(TfrmPrint&)>;
     void setPreview(Preview preview) { m_preview = std::move(preview); }
     // The moment each page is produced; the default is the current local time.
     void setClock(std::function<DateValue()> clock) { m_clock = std::move(clock); }
 
 private:
-    // The pages of one pass, or nothing when the user stopped it.
-    std::optional<int> produce(const QString& activity, const PageSink& sink);
-
     const Query* m_dataSet = nullptr;
     PrintTexts m_texts;
     Preview m_preview;

@@ -3,11 +3,36 @@
 #include "output/printrows.h"
 #include "text/moneytext.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace quillet {
 
 namespace {
+
+// The footer's top: every other band must end above it.
+Mm100 FooterTop()
+{
+    return PaperHeight - PageMargin - ReportBand(BandKind::PageFooter).height;
+}
+
+// Where the detail bands of the first and of every later page start.
+Mm100 FirstPageRowsTop()
+{
+    return PageMargin + ReportBand(BandKind::PageHeader).height + ReportBand(BandKind::Title).height +
+           ReportBand(BandKind::ColumnHeader).height;
+}
+
+Mm100 LaterPageRowsTop()
+{
+    return PageMargin + ReportBand(BandKind::PageHeader).height + ReportBand(BandKind::ColumnHeader).height;
+}
+
+// Detail bands that fit between 'top' and the footer.
+std::size_t RowsBelow(Mm100 top)
+{
+    return static_cast<std::size_t>((FooterTop() - top) / ReportBand(BandKind::Detail).height);
+}
 
 class PageProducer
 {
@@ -19,30 +44,32 @@ public:
     {
     }
 
-    int run()
+    int run(int firstPage)
     {
         const std::size_t count = m_rows.rowCount();
-        place(ReportBand(BandKind::Title));
-        if (count == 0) {
-            place(ReportBand(BandKind::Detail));
+        std::size_t row = 0;
+        if (firstPage > 1) {
+            // As a pass from the first page leaves it: the previous page just ended.
+            row = FirstRowOfPage(count, firstPage);
+            m_page.number = firstPage - 1;
+            m_page.rowsPlaced = row;
         } else {
-            place(ReportBand(BandKind::ColumnHeader));
-            for (std::size_t row = 0; row < count && !m_stopped; ++row) {
-                place(ReportBand(BandKind::Detail), row);
-                m_page.rowsPlaced = row + 1;
-            }
+            place(ReportBand(BandKind::Title));
+            place(ReportBand(count == 0 ? BandKind::Detail : BandKind::ColumnHeader));
         }
-        if (!m_stopped) {
+        for (; row < count && !m_stopped; ++row) {
+            place(ReportBand(BandKind::Detail), row);
+            m_page.rowsPlaced = row + 1;
+        }
+        if (!m_stopped)
             place(ReportBand(BandKind::Summary));
+        // Placing the summary may have ended the page the sink stopped at.
+        if (!m_stopped)
             endPage();
-        }
         return m_page.number;
     }
 
 private:
-    // The footer's top: every other band must end above it.
-    static Mm100 footerTop() { return PaperHeight - PageMargin - ReportBand(BandKind::PageFooter).height; }
-
     void beginPage()
     {
         m_page.bands.clear();
@@ -57,7 +84,7 @@ private:
 
     void endPage()
     {
-        m_position = footerTop();
+        m_position = FooterTop();
         put(ReportBand(BandKind::PageFooter));
         m_open = false;
         if (!m_sink(m_page))
@@ -68,7 +95,7 @@ private:
     {
         if (!m_open) {
             beginPage();
-        } else if (footerTop() - m_position < band.height) {
+        } else if (FooterTop() - m_position < band.height) {
             endPage();
             if (m_stopped)
                 return;
@@ -136,9 +163,9 @@ private:
 } // namespace
 
 int ProducePages(const PrintRows& rows, const PrintTexts& texts, const std::function<DateValue()>& now,
-                 const PageSink& sink)
+                 const PageSink& sink, int firstPage)
 {
-    return PageProducer(rows, texts, now, sink).run();
+    return PageProducer(rows, texts, now, sink).run(std::clamp(firstPage, 1, PageCount(rows.rowCount())));
 }
 
 std::vector<Page> LayoutPages(const PrintRows& rows, const PrintTexts& texts,
@@ -150,6 +177,50 @@ std::vector<Page> LayoutPages(const PrintRows& rows, const PrintTexts& texts,
         return true;
     });
     return pages;
+}
+
+int PageCount(std::size_t rowCount)
+{
+    if (rowCount == 0)
+        return 1;
+    const std::size_t onFirst = RowsBelow(FirstPageRowsTop());
+    const std::size_t onLater = RowsBelow(LaterPageRowsTop());
+    std::size_t pages = 1;
+    std::size_t onLast = rowCount;
+    Mm100 lastTop = FirstPageRowsTop();
+    if (rowCount > onFirst) {
+        const std::size_t later = (rowCount - onFirst + onLater - 1) / onLater;
+        pages += later;
+        onLast = rowCount - onFirst - (later - 1) * onLater;
+        lastTop = LaterPageRowsTop();
+    }
+    const Mm100 summaryTop = lastTop + static_cast<Mm100>(onLast) * ReportBand(BandKind::Detail).height;
+    if (FooterTop() - summaryTop < ReportBand(BandKind::Summary).height)
+        ++pages;
+    return static_cast<int>(pages);
+}
+
+std::size_t FirstRowOfPage(std::size_t rowCount, int number)
+{
+    if (number <= 1)
+        return 0;
+    const std::size_t laterPagesBefore = static_cast<std::size_t>(number - 2);
+    return std::min(rowCount,
+                    RowsBelow(FirstPageRowsTop()) + laterPagesBefore * RowsBelow(LaterPageRowsTop()));
+}
+
+Page LayoutPage(const PrintRows& rows, const PrintTexts& texts, const std::function<DateValue()>& now,
+                int number)
+{
+    Page laidOut;
+    ProducePages(
+        rows, texts, now,
+        [&](const Page& page) {
+            laidOut = page;
+            return false;
+        },
+        number);
+    return laidOut;
 }
 
 } // namespace quillet

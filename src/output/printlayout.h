@@ -47,12 +47,24 @@ using PageSink = std::function<bool(const Page&)>;
 // column header under it and under the page header of every later page, a detail
 // band per row, the summary, and the footer at the foot of every page. A report
 // without rows gets one empty detail band and no column header. 'now' gives the
-// moment each page is begun. Returns the number of pages handed to the sink.
+// moment each page is begun. The pass starts at page 'firstPage' (kept within the
+// pages there are) exactly as a pass from the first page reaches it. Returns the
+// number of the last page handed to the sink.
 int ProducePages(const PrintRows& rows, const PrintTexts& texts, const std::function<DateValue()>& now,
-                 const PageSink& sink);
+                 const PageSink& sink, int firstPage = 1);
 
 // All pages of one pass.
 std::vector<Page> LayoutPages(const PrintRows& rows, const PrintTexts& texts,
                               const std::function<DateValue()>& now);
+
+// Every detail band and the summary have a fixed height, so where the pages
+// break follows from the number of rows alone.
+int PageCount(std::size_t rowCount);
+// The report row that page 'number' (from 1) starts with; the row count on a
+// page that carries only the summary.
+std::size_t FirstRowOfPage(std::size_t rowCount, int number);
+// Page 'number' (from 1) of a pass, laid out without the pages before it.
+Page LayoutPage(const PrintRows& rows, const PrintTexts& texts, const std::function<DateValue()>& now,
+                int number);
 
 } // namespace quillet

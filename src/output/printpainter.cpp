@@ -3,7 +3,6 @@
 #include "output/printtextfit.h"
 
 #include <QMarginsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -42,11 +41,16 @@ double indentTop(const TemplateItem& design)
 
 } // namespace
 
-void SetReportPageLayout(QPagedPaintDevice& device)
+QPageLayout ReportPageLayout()
 {
     const double margin = mm(PageMargin);
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                       QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+}
+
+void SetReportPageLayout(QPagedPaintDevice& device)
+{
+    device.setPageLayout(ReportPageLayout());
 }
 
 QPointF PaintOriginMm(const QPagedPaintDevice& device)

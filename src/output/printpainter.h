@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPageLayout>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
@@ -18,6 +19,7 @@ class QPainter;
 namespace quillet {
 
 // A4 landscape with 10 mm margins on every side.
+QPageLayout ReportPageLayout();
 void SetReportPageLayout(QPagedPaintDevice& device);
 // Where a painter's origin lies on the paper of a paged device, in millimetres.
 QPointF PaintOriginMm(const QPagedPaintDevice& device);

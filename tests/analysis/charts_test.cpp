@@ -3,6 +3,7 @@
 #include "analysis/chartdata.h"
 #include "analysis/summarycharts.h"
 #include "analysis/summarytree.h"
+#include "report/viewcolors.h"
 #include "text/moneytext.h"
 
 #include <QBarCategoryAxis>
@@ -141,17 +142,22 @@ TEST(ChartData, RangeWithoutRowsIsFlatAtZero)
 
 TEST(ChartColours, FollowTheTheme)
 {
-    QPalette dark;
+    QPalette dark(QColor(230, 230, 230), QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    QPalette light;
+    QPalette light(Qt::black, Qt::white);
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::Window, Qt::white);
     light.setColor(QPalette::Base, Qt::white);
     light.setColor(QPalette::Text, Qt::black);
     const ChartColours onDark = ChartColours::fromPalette(dark);
     const ChartColours onLight = ChartColours::fromPalette(light);
     EXPECT_EQ(onDark.text, QColor(230, 230, 230));
     EXPECT_EQ(onDark.background, QColor(30, 30, 30));
-    // Bars stand out from the background in both.
+    // The amounts' green and red are lighter on the dark background.
+    EXPECT_EQ(onLight.moneyIn, ReportColors::NotNegative);
     EXPECT_GT(onDark.moneyIn.lightness(), onLight.moneyIn.lightness());
     EXPECT_GT(onDark.moneyOut.lightness(), onLight.moneyOut.lightness());
 }

@@ -8,13 +8,8 @@
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -189,34 +184,45 @@ TEST_F(PrintFlowTest, RendersEveryPageOnAPdfWriter)
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
-TEST_F(PrintFlowTest, DefaultPreviewIsMaximisedAndHoldsEveryPage)
+// Sheets begun on a PDF writer.
+class CountingPdfWriter : public QPdfWriter
 {
-    TfrmPrint form;
-    form.setClock(FixedMoment);
-    QString title;
-    QString docName;
-    bool maximised = false;
-    int pages = 0;
-    QPageLayout layout;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->windowTitle();
-        maximised = dialog->windowState().testFlag(Qt::WindowMaximized);
-        docName = dialog->printer()->docName();
-        layout = dialog->printer()->pageLayout();
-        pages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
-        dialog->reject();
-    });
+public:
+    using QPdfWriter::QPdfWriter;
+    bool newPage() override
+    {
+        ++sheetsAfterFirst;
+        return QPdfWriter::newPage();
+    }
+    int sheetsAfterFirst = 0;
+};
+
+TEST_F(PrintFlowTest, RendersTheChosenPagesOnly)
+{
     const auto report = Report(60);
-    form.Print(report.get(), 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
-    EXPECT_EQ(title, "Quillet Transactions Report");
-    EXPECT_EQ(docName, "Quillet Transactions Report");
-    EXPECT_TRUE(maximised);
-    EXPECT_EQ(pages, 3);
-    EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(layout.margins(QPageLayout::Millimeter), QMarginsF(10, 10, 10, 10));
+    Print(report.get());
+    const QString path = QString::fromStdString(test::TempDir()) + "/range.pdf";
+    const struct
+    {
+        int first;
+        int last;
+        int painted;
+    } cases[] = {{1, 0, 3}, {2, 3, 2}, {3, 3, 1}, {2, 9, 2}, {0, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "-" + std::to_string(c.last));
+        CountingPdfWriter writer(path);
+        SetReportPageLayout(writer);
+        EXPECT_EQ(m_form.Render(writer, c.first, c.last), c.painted);
+        EXPECT_EQ(writer.sheetsAfterFirst, c.painted - 1);
+    }
+}
+
+TEST_F(PrintFlowTest, NothingIsPaintedOnADeviceThatCannotOpen)
+{
+    const auto report = Report(5);
+    Print(report.get());
+    QPdfWriter writer(QString::fromStdString(test::TempDir()) + "/no such folder/report.pdf");
+    EXPECT_EQ(m_form.Render(writer), 0);
 }
 
 } // namespace

@@ -316,6 +316,42 @@ TEST_F(PrintLayoutTest, EachPageShowsTheMomentItWasBegun)
     EXPECT_EQ(moments, (std::vector<std::string>{"3/5/2024", "3/6/2024", "3/7/2024"}));
 }
 
+TEST_F(PrintLayoutTest, AnyPageLaidOutAloneEqualsThatPageOfAWholePass)
+{
+    PrintTexts texts;
+    texts.title = "T";
+    texts.total = "S";
+    texts.numOfPages = " of N";
+    for (const int rowCount : {0, 1, 28, 29, 30, 59, 60, 61, 90, 91, 1000}) {
+        SCOPED_TRACE(rowCount);
+        const TableRows rows(NumberedRows(rowCount));
+        const std::vector<Page> pass = LayoutPages(rows, texts, FixedMoment);
+        ASSERT_EQ(PageCount(rows.rowCount()), static_cast<int>(pass.size()));
+        for (const Page& expected : pass) {
+            SCOPED_TRACE(expected.number);
+            const Page alone = LayoutPage(rows, texts, FixedMoment, expected.number);
+            EXPECT_EQ(alone.number, expected.number);
+            EXPECT_EQ(alone.rowsPlaced, expected.rowsPlaced);
+            EXPECT_EQ(Everything(alone), Everything(expected));
+        }
+    }
+}
+
+TEST_F(PrintLayoutTest, PassFromALaterPageGoesOnToTheEnd)
+{
+    const TableRows rows(NumberedRows(100));
+    std::vector<int> numbers;
+    const int last = ProducePages(
+        rows, {}, FixedMoment,
+        [&](const Page& page) {
+            numbers.push_back(page.number);
+            return true;
+        },
+        3);
+    EXPECT_EQ(last, 4);
+    EXPECT_EQ(numbers, (std::vector<int>{3, 4}));
+}
+
 TEST_F(PrintLayoutTest, StopsWhenThePageSinkSaysSo)
 {
     std::vector<std::size_t> rowsPlaced;

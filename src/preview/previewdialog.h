@@ -1,0 +1,69 @@
+#pragma once
+
+#include "preview/pageimages.h"
+
+#include <QDialog>
+#include <QPageLayout>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QPrinter;
+class QSpinBox;
+
+namespace quillet {
+
+class PageView;
+class TfrmPrint;
+
+// The print preview of a report: its pages are laid out and drawn only as they
+// come into view, so it opens at once for a report of any length. From here the
+// user sets up the page, prints, or saves the pages as a PDF file.
+class PreviewDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit PreviewDialog(TfrmPrint& form, QWidget* parent = nullptr);
+    ~PreviewDialog() override;
+
+    PageView& view() const { return *m_view; }
+    const PageImages& pages() const { return m_pages; }
+    QPageLayout pageLayout() const { return m_pageLayout; }
+    // Made on first use: finding the printers can take a moment.
+    QPrinter& printer();
+
+    void pageSetup();
+    void print();
+    void savePdf();
+
+    // Closing lets go of every page drawn.
+    void done(int result) override;
+
+private:
+    QAction* addAction(const QString& text, const QString& name, const QKeySequence& shortcut = {});
+    void setPageLayout(const QPageLayout& layout);
+    void showCurrentPage(int number);
+    void showZoom();
+
+    TfrmPrint& m_form;
+    QPageLayout m_pageLayout;
+    std::unique_ptr<QPrinter> m_printer;
+    PageImages m_pages;
+    PageView* m_view;
+    QSpinBox* m_pageNumber;
+    QLabel* m_zoomText;
+    QAction* m_firstPage;
+    QAction* m_previousPage;
+    QAction* m_nextPage;
+    QAction* m_lastPage;
+    QAction* m_fitWidth;
+    QAction* m_fitPage;
+    std::string m_pdfPath;
+};
+
+// Shows the form's pages in the modal preview, maximised; returns when it closes.
+void ShowPreview(TfrmPrint& form);
+
+} // namespace quillet
