@@ -1,4 +1,4 @@
-// Figure 9: opening a file that can be read only through a private copy.
+// Figure 10: opening a file that can be read only through a private copy.
 #include "benchclock.h"
 #include "figures.h"
 
