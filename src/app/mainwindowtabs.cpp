@@ -2,10 +2,12 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "analysis/reportviews.h"
 #include "app/checklistbox.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
 #include "output/print.h"
+#include "output/protectedfiles.h"
 #include "output/reportcsv.h"
 #include "output/textfile.h"
 #include "report/qvreport.h"
@@ -14,7 +16,6 @@
 #include <QDateEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace quillet {
 
@@ -61,8 +62,6 @@ void TfrmMain::showFilter(const TQVReport& report)
 void TfrmMain::btnNewClick()
 {
     auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
     {
         // Only the user's choice of tab runs pcReportsChange by itself.
         const QSignalBlocker programChange(pcReports);
@@ -72,7 +71,7 @@ void TfrmMain::btnNewClick()
     // A failure here leaves the tab in place, empty.
     auto* report = new TQVReport(tab, dbSQLite);
     report->setObjectName(QLatin1String(ReportName));
-    layout->addWidget(report);
+    LayOutReportViews(*tab, *report);
     report->show();
     selectAccounts(*report);
     runReport(*report);
@@ -139,6 +138,14 @@ void TfrmMain::btnExportClick()
         return;
     dlgExport.fileName = choice->path;
     dlgExport.filterIndex = choice->filterIndex;
+    for (const std::string& kept : ProtectedFiles(dbSQLite.path(), m_settingsPath)) {
+        if (SameFile(choice->path, kept)) {
+            dialogs().message(MessageKind::Error, "The report was not saved: " + choice->path +
+                                                      " belongs to the open database or holds the program's "
+                                                      "settings. Choose another file name.");
+            return;
+        }
+    }
     WriteBlock(ReportCsvBlock(report->Table()), choice->path);
 }
 

@@ -59,6 +59,8 @@ Money ReportTable::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uin
     m_moneyTexts.clear();
     m_moneyTextEnds.clear();
     m_moneyTextEnds.reserve(2 * m_shown.size());
+    m_realAmounts.clear();
+    m_realAmounts.reserve(m_shown.size());
     m_completeRows = 0;
     m_partialRow = false;
 
@@ -74,6 +76,7 @@ Money ReportTable::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uin
         total = *sum;
         m_partialRow = false;
         appendMoneyText(realAmount);
+        m_realAmounts.push_back(realAmount);
         ++m_completeRows;
     }
     return total;

@@ -148,7 +148,7 @@ std::string FixedText(long double value, int width, int decimals)
     return PadLeft(std::move(text), width);
 }
 
-std::string IntegerText(std::int32_t value)
+std::string IntegerText(std::int64_t value)
 {
     return std::to_string(value);
 }

@@ -39,6 +39,7 @@ INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE)
 
 const char* const CodeOneText =
     "Error: Cannot open database.\n\rSQL Error: SQL logic error or missing database";
+const char* const MissingText = "Error: Cannot open database.\n\rSQL Error: unable to open database file";
 const char* const EncryptedText =
     "Error: Cannot open database.\n\rEncrypted databases are not supported yet.";
 
@@ -140,24 +141,26 @@ TEST_F(MainWindowTest, RemembersDatabaseOpensBeforeShowingAndLastAccountDecidesM
 }
 
 // The automatic open at start-up and a cancelled dialog with nothing open try the current path.
-TEST_F(MainWindowTest, PathWithoutFinanceDatabaseOpensAnEmptyOneAndReportsCodeOne)
+TEST_F(MainWindowTest, PathWithoutFinanceDatabaseReportsTheFailureAndCreatesNothing)
 {
     struct Case
     {
         const char* name;
         std::optional<std::string> settingsText; // none: no settings file, the dialog is cancelled
         std::string databasePath;
-        std::string writtenSettings;
+        std::string errorText;
+        bool open;
+        std::string settingsAfter;
     };
     const std::string gone = folder() + "/gone.qvb";
     const Case cases[] = {
-        {"remembered file deleted", "last_db=" + gone + "\r\n", gone, "last_db=" + gone + "\r\n"},
-        {"no last_db line", std::string("recent=/a.qvb\r\n"), "", ""},
-        {"first start, dialog cancelled", std::nullopt, "", ""},
+        {"remembered file deleted", "last_db=" + gone + "\r\n", gone, MissingText, false,
+         "last_db=" + gone + "\r\n"},
+        {"no last_db line", std::string("recent=/a.qvb\r\n"), "", CodeOneText, true, ""},
+        {"first start, dialog cancelled", std::nullopt, "", CodeOneText, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(QString::fromStdString(gone));
         QFile::remove(QString::fromStdString(settingsPath()));
         fake.log.clear();
         if (c.settingsText)
@@ -167,14 +170,14 @@ TEST_F(MainWindowTest, PathWithoutFinanceDatabaseOpensAnEmptyOneAndReportsCodeOn
             chooseFile(*window, fake, std::nullopt);
 
         const Lines expected =
-            c.settingsText ? Lines{CodeOneText} : Lines{"open: Open Database", CodeOneText};
+            c.settingsText ? Lines{c.errorText} : Lines{"open: Open Database", c.errorText};
         EXPECT_EQ(fake.log, expected);
-        EXPECT_TRUE(window->connection().IsOpen());
+        EXPECT_EQ(window->connection().IsOpen(), c.open);
         EXPECT_EQ(window->connection().path(), c.databasePath);
-        EXPECT_EQ(settings(), c.writtenSettings);
+        EXPECT_EQ(settings(), c.settingsAfter);
         EXPECT_EQ(displays(*window), startDisplays());
         EXPECT_TRUE(Entries(*window, "clbAccounts").empty());
-        EXPECT_TRUE(c.databasePath.empty() || QFileInfo::exists(QString::fromStdString(c.databasePath)));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(gone)));
     }
 }
 
