@@ -1,4 +1,4 @@
-// Figure 9: typing a search word and clicking column headers on the whole report.
+// Figure 10: typing a search word and clicking column headers on the whole report.
 #include "benchclock.h"
 #include "figures.h"
 #include "reporttab.h"
@@ -47,7 +47,7 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
     }
     report.setSearch("");
     const double worstKeystroke = std::max({typing.median(), widening.median(), clearing.median()});
-    std::printf("9 search keystroke on that report: first (folds the texts) %.3f s; typing on %.3f s, "
+    std::printf("10 search keystroke on that report: first (folds the texts) %.3f s; typing on %.3f s, "
                 "a new word %.3f s, clearing %.3f s (target <= %.1f s, %s) [median of %zu]\n",
                 firstKeystroke, typing.median(), widening.median(), clearing.median(), KeystrokeSecondsTarget,
                 Verdict(worstKeystroke <= KeystrokeSecondsTarget), typing.count());
@@ -66,7 +66,7 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
         Samples again;
         for (int run = 0; run < options.runs; ++run)
             again.add(timed([&] { report.sortBy(click.column); }));
-        std::printf("9 sort click on %s: first %.3f s (makes the sort keys), again %.3f s [median of %zu]\n",
+        std::printf("10 sort click on %s: first %.3f s (makes the sort keys), again %.3f s [median of %zu]\n",
                     click.name, first, again.median(), again.count());
     }
 }

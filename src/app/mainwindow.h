@@ -115,6 +115,8 @@ private:
     // The folder the save dialogs start in: the last export's, else the database's.
     std::string exportFolder() const;
     void rememberExport(const std::string& path);
+    // Shows why and answers true when the path is the open database, one of its siblings or the settings file.
+    bool refusedAsExportTarget(const std::string& path);
     // The left panel's label and button colours, for the window's palette.
     void colorLeftPanel();
     void FormCreate();

@@ -127,6 +127,8 @@ void TfrmMain::btnPdfClick()
     if (!choice)
         return;
     dlgPdf.filterIndex = choice->filterIndex;
+    if (refusedAsExportTarget(choice->path))
+        return;
     const std::string footnote =
         ReportFootnote(SelectedAccountNames(*report), report->Filter(), report->searchText());
     m_print->Prepare(report->shownRows(), report->FTotal, report->FStartDate, report->FEndDate, footnote);

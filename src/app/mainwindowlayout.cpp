@@ -34,6 +34,13 @@ constexpr int LeftPanelWidth = 249;
 // The designed height of the left panel; the tree and the Clear button keep
 // their distances to its bottom edge.
 constexpr int LeftPanelHeight = 503;
+constexpr int TreeTop = 340;
+constexpr int TreeHeight = 125;
+// Below these the tree would shrink to nothing and the Clear button slide over
+// the lists, and the toolbar's About button over the other buttons.
+constexpr int TreeMinimumHeight = 48;
+constexpr int LeftPanelMinimumHeight = TreeTop + TreeMinimumHeight + LeftPanelHeight - (TreeTop + TreeHeight);
+constexpr int ReportsMinimumWidth = 240;
 
 template <typename T> T* named(T* widget, const char* name)
 {
@@ -180,6 +187,7 @@ void TfrmMain::buildLeftPanel()
 {
     pnlLeft = named(new QWidget(this), "pnlLeft");
     pnlLeft->setFixedWidth(LeftPanelWidth);
+    pnlLeft->setMinimumHeight(LeftPanelMinimumHeight);
 
     lblDBName = heading(pnlLeft, "lblDBName", QRect(0, 0, LeftPanelWidth, 16), "Database name");
     Bevel3 = bevel(pnlLeft, "Bevel3", QRect(0, 16, LeftPanelWidth, 2), QFrame::HLine);
@@ -214,13 +222,14 @@ void TfrmMain::buildLeftPanel()
     Label1 = label(pnlLeft, "Label1", QPoint(8, 240), "Transaction t&ypes:", clbTransactionTypes);
 
     tviewCategories = named(new QTreeWidget(pnlLeft), "tviewCategories");
-    tviewCategories->setGeometry(8, 340, 233, 125);
+    tviewCategories->setGeometry(8, TreeTop, 233, TreeHeight);
     tviewCategories->setToolTip(QStringLiteral("Filter by category"));
     tviewCategories->setHeaderHidden(true);
     tviewCategories->setIndentation(19);
     tviewCategories->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tviewCategories->setSelectionMode(QAbstractItemView::SingleSelection);
-    new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom, LeftPanelHeight - (340 + 125));
+    new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom,
+                   LeftPanelHeight - (TreeTop + TreeHeight));
     lblCategories = label(pnlLeft, "lblCategories", QPoint(8, 324), "Cate&gories:", tviewCategories);
 
     btnClearFilter =
@@ -255,6 +264,7 @@ void TfrmMain::changeEvent(QEvent* event)
 void TfrmMain::buildReportTabs()
 {
     pcReports = named(new QTabWidget(this), "pcReports");
+    pcReports->setMinimumWidth(ReportsMinimumWidth);
     pcReports->tabBar()->setFont(UiFont(7));
     pcReports->tabBar()->setAttribute(Qt::WA_Hover);
     pcReports->setContextMenuPolicy(Qt::CustomContextMenu);

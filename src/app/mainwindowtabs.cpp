@@ -2,11 +2,13 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "analysis/reportviews.h"
 #include "app/checklistbox.h"
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
 #include "output/print.h"
+#include "output/protectedfiles.h"
 #include "output/reportcsv.h"
 #include "output/textfile.h"
 #include "report/qvreport.h"
@@ -18,7 +20,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace quillet {
 
@@ -70,8 +71,6 @@ void TfrmMain::showFilter(const TQVReport& report)
 void TfrmMain::btnNewClick()
 {
     auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
     {
         // Only the user's choice of tab runs pcReportsChange by itself.
         const QSignalBlocker programChange(pcReports);
@@ -81,7 +80,7 @@ void TfrmMain::btnNewClick()
     // A failure here leaves the tab in place, empty.
     auto* report = new TQVReport(tab, dbSQLite);
     report->setObjectName(QLatin1String(ReportName));
-    layout->addWidget(report);
+    LayOutReportViews(*tab, *report);
     report->show();
     connect(report->FGrid->horizontalHeader(), &QHeaderView::sectionClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
@@ -145,6 +144,19 @@ void TfrmMain::pcReportsChange()
     showFilter(*report);
 }
 
+bool TfrmMain::refusedAsExportTarget(const std::string& path)
+{
+    for (const std::string& kept : ProtectedFiles(dbSQLite.path(), m_settingsPath)) {
+        if (SameFile(path, kept)) {
+            dialogs().message(MessageKind::Error, "The report was not saved: " + path +
+                                                      " belongs to the open database or holds the program's "
+                                                      "settings. Choose another file name.");
+            return true;
+        }
+    }
+    return false;
+}
+
 void TfrmMain::btnExportClick()
 {
     const TQVReport* report = activeReport();
@@ -156,6 +168,8 @@ void TfrmMain::btnExportClick()
         return;
     dlgExport.fileName = choice->path;
     dlgExport.filterIndex = choice->filterIndex;
+    if (refusedAsExportTarget(choice->path))
+        return;
     const CsvAmounts amounts =
         choice->filterIndex == PlainNumbersFilter ? CsvAmounts::Plain : CsvAmounts::AsShown;
     WriteBlock(ReportCsvBlock(report->Table(), amounts), choice->path);

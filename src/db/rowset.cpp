@@ -9,7 +9,9 @@ namespace quillet {
 
 namespace {
 
-// Rows are packed into chunks of this size; a larger row gets a chunk of its own.
+// Rows are packed into chunks that start small, so that the many one-row results
+// cost little, and double up to the largest size; a larger row gets a chunk of its own.
+constexpr std::size_t FirstChunkBytes = 4 << 10;
 constexpr std::size_t ChunkBytes = 4 << 20;
 // Each cell starts with one byte: its length when below ShortLimit, NullByte for
 // NULL, or LongByte followed by a 4-byte length. Most cells are short texts.
@@ -65,8 +67,9 @@ void RowSet::endRow()
 {
     const std::size_t size = m_pending.size();
     if (m_chunks.empty() || m_chunkSize - m_chunkUsed < size) {
-        m_chunkSize = std::max(ChunkBytes, size);
-        m_chunks.push_back(std::make_unique<char[]>(m_chunkSize));
+        const std::size_t next = m_chunks.empty() ? FirstChunkBytes : std::min(ChunkBytes, m_chunkSize * 2);
+        m_chunkSize = std::max(next, size);
+        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(m_chunkSize));
         m_chunkUsed = 0;
     }
     char* record = m_chunks.back().get() + m_chunkUsed;

@@ -150,9 +150,15 @@ const TemplateBand& ReportBand(BandKind kind)
     return ReportBands()[static_cast<std::size_t>(kind)];
 }
 
+bool ShowsMoney(const TemplateItem& item)
+{
+    return item.source == ItemSource::Total ||
+           (item.source == ItemSource::Field && item.column == PrintColumn::Realamount);
+}
+
 void qrTextRealamountPrint(std::string& value, Rgb& fontColour)
 {
-    const std::optional<Money> amount = TryParseMoney(value);
+    const std::optional<Money> amount = TryParseMoney(WithDecimalMark(value));
     if (!amount) {
         fontColour = Black;
         return;

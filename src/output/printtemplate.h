@@ -107,6 +107,8 @@ struct TemplateBand
 const TemplateItem& FootnoteItem();
 // The characters of the footnote that fit the item's box in its monospaced font.
 inline constexpr std::size_t FootnoteCharacters = 135;
+// The total and the amount cells: money texts, printed whole on one line.
+bool ShowsMoney(const TemplateItem& item);
 
 // The six bands of the report template, in the order of BandKind.
 const std::array<TemplateBand, 6>& ReportBands();
@@ -124,8 +126,8 @@ struct PrintTexts
 
 // The amount field's print handler: a text that reads as money is shown in the
 // width-9 money form, green from zero up and red below; any other text stays as
-// it is, in black. The text is read as it comes: the database writes '.' as the
-// decimal point, so under another decimal mark such texts stay black.
+// it is, in black. The database writes '.' as the decimal point, which is read
+// as the DecimalMark, as the report table reads it.
 void qrTextRealamountPrint(std::string& value, Rgb& fontColour);
 
 } // namespace quillet

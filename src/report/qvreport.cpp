@@ -3,6 +3,7 @@
 #include "db/schema.h"
 #include "report/accountrow.h"
 #include "report/categorycollector.h"
+#include "report/griddrawcell.h"
 #include "report/outlineshape.h"
 #include "report/reportgrid.h"
 #include "report/reportgridmetrics.h"
@@ -171,6 +172,7 @@ void TQVReport::fillTable()
     FGrid->showOrder(m_view.order());
     FTotal = FGrid->reportModel().fill(m_view.shown());
     FTotalLabel->setText(QString::fromStdString(MoneyText(FTotal)));
+    placeTotal();
 }
 
 void TQVReport::setSearch(const std::string& text)
@@ -214,6 +216,9 @@ void TQVReport::placeTotal()
     const int left =
         FGrid->x() - FTotalPanel->x() + FGrid->columnViewportPosition(RealAmountColumn) - GridLineWidth;
     FTotalPanel->placeTotal(left, CellSize(FGrid->columnWidth(RealAmountColumn)), FGrid->width());
+    // Like a cell's text, the total widens its column when it does not fit.
+    WidenToFit(*FGrid->horizontalHeader(), RealAmountColumn,
+               FTotalLabel->fontMetrics().horizontalAdvance(FTotalLabel->text()));
 }
 
 } // namespace quillet

@@ -3,6 +3,7 @@
 #include "text/moneytext.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quillet {
 
@@ -59,6 +60,8 @@ Money ReportTable::fill(std::shared_ptr<const ShownRows> shown)
     m_moneyTexts.clear();
     m_moneyTextEnds.clear();
     m_moneyTextEnds.reserve(2 * m_shown->order.size());
+    m_realAmounts.clear();
+    m_realAmounts.reserve(m_shown->order.size());
     m_completeRows = 0;
     m_partialRow = false;
 
@@ -68,9 +71,13 @@ Money ReportTable::fill(std::shared_ptr<const ShownRows> shown)
         appendMoneyText(columns.amount(rows, row));
         m_partialRow = true;
         const Money realAmount = columns.realAmount(rows, row);
+        const std::optional<Money> sum = CheckedSum(total, realAmount);
+        if (!sum)
+            throw std::overflow_error(TotalTooLargeText);
+        total = *sum;
         m_partialRow = false;
         appendMoneyText(realAmount);
-        total += realAmount;
+        m_realAmounts.push_back(realAmount);
         ++m_completeRows;
     }
     return total;

@@ -166,7 +166,7 @@ std::string PlainMoneyText(Money value)
     return negative ? "-" + body : body;
 }
 
-std::string IntegerText(std::int32_t value)
+std::string IntegerText(std::int64_t value)
 {
     return std::to_string(value);
 }

@@ -1,10 +1,15 @@
+#include "app/elidedlabel.h"
 #include "app/lastresort.h"
+#include "app/statusbar.h"
 #include "report/qvreport.h"
 #include "windowtesting.h"
+
+#include <QCoreApplication>
 
 namespace quillet {
 namespace {
 
+using test::Control;
 using test::Entries;
 using test::Lines;
 
@@ -75,6 +80,29 @@ TEST_F(FilterPanelTest, FilterFollowsTheCheckedTypesAndTheSelectedNode)
         EXPECT_EQ(rows(*report()), c.rows);
     }
     EXPECT_TRUE(fake.log.empty());
+}
+
+// A long filter is cut short in its panel, with the whole text as the tooltip,
+// instead of widening the window past the screen.
+TEST_F(FilterPanelTest, LongFilterKeepsTheWindowWidth)
+{
+    const int width = window->width();
+    click("btnNew");
+    for (const char* type : {"Withdrawal", "Deposit", "Transfer"})
+        toggle("clbTransactionTypes", type);
+    selectNode({"Transfer fees"});
+    QCoreApplication::processEvents();
+
+    const std::string filter = " Filter: TRANSCODE='Withdrawal' OR TRANSCODE='Deposit' OR "
+                               "TRANSCODE='Transfer' AND CATEGNAME='Transfer fees'";
+    EXPECT_EQ(filterPanel(), filter);
+    EXPECT_EQ(window->width(), width);
+    const auto panels = Control<TStatusBar>(*window, "sbarMain")->findChildren<ElidedLabel*>();
+    ASSERT_EQ(panels.size(), 4);
+    const ElidedLabel& panel = *panels[3];
+    EXPECT_LE(panel.geometry().right(), window->width());
+    EXPECT_TRUE(panel.shownText().endsWith(QChar(0x2026))) << panel.shownText().toStdString();
+    EXPECT_EQ(panel.toolTip().toStdString(), filter);
 }
 
 TEST_F(FilterPanelTest, CategoryTreeIsSortedByTheLocaleWithLetterCaseSignificant)
