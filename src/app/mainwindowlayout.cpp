@@ -181,6 +181,8 @@ void TfrmMain::buildToolbar()
     btnAbout = toolbarButton(pnlMainToolbar, "btnAbout", 0, "&About", "About Quillet Reports",
                              ToolbarPicture::About);
     new EdgeAnchor(btnAbout, EdgeAnchor::Edge::Right, 9);
+    // About follows the right edge, so the window stops narrowing before it reaches the search field.
+    pnlMainToolbar->setMinimumWidth(edtSearch->geometry().right() + 1 + 8 + btnAbout->width() + 9);
 }
 
 void TfrmMain::buildLeftPanel()

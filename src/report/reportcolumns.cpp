@@ -19,21 +19,6 @@ constexpr std::array<std::string_view, ReportColumns::Count> SourceColumns = {
     "TRANSDATE", "TRANSAMOUNT", "REALAMOUNT", "FROMACCOUNT",  "TOACCOUNT",
     "PAYEENAME", "TRANSCODE",   "CATEGNAME",  "SUBCATEGNAME", "NOTES"};
 
-// With no mark the NUL ends the reading there, as it ends any text ParseMoney reads.
-std::string WithDecimalMark(std::string_view text)
-{
-    const std::string mark = MoneyFormat.DecimalMark.empty() ? std::string(1, '\0') : MoneyFormat.DecimalMark;
-    std::string result;
-    result.reserve(text.size() + mark.size());
-    for (const char c : text) {
-        if (c == '.')
-            result += mark;
-        else
-            result += c;
-    }
-    return result;
-}
-
 } // namespace
 
 ReportColumns::ReportColumns(const RowSet& rows)

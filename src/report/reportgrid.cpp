@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -71,6 +72,17 @@ QString ReportGrid::selectedRowsText() const
 void ReportGrid::copySelectedRows() const
 {
     QGuiApplication::clipboard()->setText(selectedRowsText());
+}
+
+QItemSelectionModel::SelectionFlags ReportGrid::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* event) const
+{
+    // Moving the keyboard's cell selects nothing, so it looks like any other cell;
+    // rows are chosen with the mouse, Shift with the arrows, or Ctrl+A.
+    const bool plainMove =
+        !event || (event->type() == QEvent::KeyPress &&
+                   !(static_cast<const QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier));
+    return plainMove ? QItemSelectionModel::NoUpdate : QTableView::selectionCommand(index, event);
 }
 
 } // namespace quillet

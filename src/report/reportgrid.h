@@ -26,6 +26,10 @@ public:
     // Puts selectedRowsText() on the clipboard.
     void copySelectedRows() const;
 
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+
 private:
     ReportModel* m_model;
 };

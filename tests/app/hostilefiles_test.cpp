@@ -112,7 +112,7 @@ protected:
         TfrmPrint print;
         std::size_t pages = 0;
         print.setPreview([&pages](TfrmPrint& form) {
-            pages = LayoutPages(QueryRows(form.dataSet()), form.texts(), [] { return 45000.0; }).size();
+            pages = LayoutPages(ShownPrintRows(form.dataSet()), form.texts(), [] { return 45000.0; }).size();
         });
         window->setPrintForm(&print);
         click("btnPrint");
