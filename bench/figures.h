@@ -10,7 +10,8 @@
 
 namespace quillet {
 class Connection;
-}
+class TQVReport;
+} // namespace quillet
 
 namespace quillet::bench {
 
@@ -50,12 +51,21 @@ void PreviewFigure(const BenchOptions& options, Connection& connection, const Re
 void PreviewMemoryFigure(const BenchOptions& options, const ReportFacts& facts);
 // The child process of figure 8: prints "preview <before> <peak> <after>" in bytes.
 int HoldPreview(const std::string& database, DateValue endDate, bool everyPageFirst);
+// Figure 9: grouping the whole report and drawing each chart of its summary.
+void SummaryFigure(const BenchOptions& options, TQVReport& report);
+// Figure 9 continued: a filter change of that report while its summary is shown.
+void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 
+// Figure 10: a search keystroke and a sort click on the whole report.
+void SearchSortFigure(const BenchOptions& options, Connection& connection);
 // Figure 5: the main window opening the file named by its settings during
 // construction, then a file of as many transactions and 5,000 accounts.
 void OpenFigure(const BenchOptions& options, std::int64_t transactions);
 // Figure 6: the peak memory of a process that holds the whole report.
 void MemoryFigure(const BenchOptions& options, const ReportFacts& facts);
+
+// Figure 11: opening the file in place and, in WAL mode without its index, through a private copy.
+void SnapshotFigure(const BenchOptions& options);
 
 // The child process of figure 6: builds the report (or, without a report, only
 // the connection) and prints its peak resident memory as "VmHWM <bytes>".

@@ -45,7 +45,7 @@ void ShowFirstPage(TfrmPrint& form)
 void ProduceEveryPageFirst(TfrmPrint& form)
 {
     ProducePages(
-        QueryRows(form.dataSet()), form.texts(), [] { return 0.0; }, [](const Page&) { return true; });
+        ShownPrintRows(form.dataSet()), form.texts(), [] { return 0.0; }, [](const Page&) { return true; });
     QPrinter printer(QPrinter::HighResolution);
     SetReportPageLayout(printer);
     QPrintPreviewWidget widget(&printer);
@@ -94,7 +94,7 @@ struct ReportToPrint
         TQVReport& report = tab.report();
         form.setPreview(std::move(preview));
         const Stopwatch clock;
-        form.Print(&report.DataSet(), report.FTotal, report.FStartDate, report.FEndDate);
+        form.Print(report.shownRows(), report.FTotal, report.FStartDate, report.FEndDate);
         return clock.seconds();
     }
 

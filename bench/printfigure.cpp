@@ -57,7 +57,7 @@ void PrintFigure(const BenchOptions& options, Connection& connection, const Repo
     int pages = 0;
     TfrmPrint form;
     const auto print = [&] {
-        form.Print(&report.DataSet(), report.FTotal, report.FStartDate, report.FEndDate);
+        form.Print(report.shownRows(), report.FTotal, report.FStartDate, report.FEndDate);
     };
     for (int run = 0; run < options.slowRuns; ++run) {
         const Stopwatch clock;

@@ -76,8 +76,10 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
     const double paint = clock.seconds();
 
     ReportTable table;
+    const auto shown =
+        std::make_shared<ShownRows>(ShownRows{report.FQuery->rows(), report.FQuery->passingRows()});
     clock = Stopwatch();
-    table.fill(report.FQuery->rows(), report.FQuery->passingRows());
+    table.fill(shown);
     const double tableFill = clock.seconds();
     times.tableFill.add(tableFill);
     times.view.add(std::max(0.0, fillGrid - tableFill) + paint);
@@ -214,6 +216,7 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     Figure1(options, connection, sql);
     Figure2(options, report, tab);
     facts.shellCsvBytes = Figure3(options, report, sql);
+    SummaryFigure(options, report);
     return facts;
 }
 

@@ -55,11 +55,14 @@ int RunFigures(BenchOptions options)
     const quillet::bench::ReportFacts facts = quillet::bench::ReportFigures(options, connection);
     quillet::bench::PrintFigure(options, connection, facts);
     quillet::bench::PreviewFigure(options, connection, facts);
+    quillet::bench::SummaryFollowFigure(options, connection);
+    quillet::bench::SearchSortFigure(options, connection);
     connection.Close();
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
     quillet::bench::OpenFigure(options, facts.transactions);
     quillet::bench::MemoryFigure(options, facts);
     quillet::bench::PreviewMemoryFigure(options, facts);
+    quillet::bench::SnapshotFigure(options);
     quillet::setDialogs(nullptr);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -125,6 +126,16 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event)
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void TfrmAbout::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // A dialog is centred each time it is shown unless it was moved from code. A move
+    // by the user comes from the window system; it counts the same, so the box opens
+    // again where the user left it.
+    if (event->spontaneous() && isVisible())
+        setAttribute(Qt::WA_Moved);
 }
 
 } // namespace quillet

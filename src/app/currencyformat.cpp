@@ -6,6 +6,19 @@
 
 namespace quillet {
 
+namespace {
+
+// A digit as a mark would make amounts read and write as other numbers, so such
+// a mark, like an empty one, keeps the mark as it was.
+void ApplyMark(std::string& mark, std::string_view text)
+{
+    if (text.empty() || (text.front() >= '0' && text.front() <= '9'))
+        return;
+    mark = text.substr(0, Utf8FirstCharSize(text));
+}
+
+} // namespace
+
 void ApplyAccountCurrency(const TQVRAccount& account, std::string_view decimalPoint,
                           std::string_view groupSeparator)
 {
@@ -18,10 +31,8 @@ void ApplyAccountCurrency(const TQVRAccount& account, std::string_view decimalPo
         MoneyFormat.PositiveCurrencyOrder = 1;
         MoneyFormat.NegativeCurrencyOrder = 5;
     }
-    if (!decimalPoint.empty())
-        MoneyFormat.DecimalMark = decimalPoint.substr(0, Utf8FirstCharSize(decimalPoint));
-    if (!groupSeparator.empty())
-        MoneyFormat.GroupMark = groupSeparator.substr(0, Utf8FirstCharSize(groupSeparator));
+    ApplyMark(MoneyFormat.DecimalMark, decimalPoint);
+    ApplyMark(MoneyFormat.GroupMark, groupSeparator);
 }
 
 } // namespace quillet

@@ -71,20 +71,32 @@ void drawPrint(QPainter& p)
     p.drawEllipse(QPointF(25.5, 16.5), 1.5, 1.5);
 }
 
-void drawExport(QPainter& p)
+// A sheet with a folded corner and the file type's letters on it.
+void drawFileSheet(QPainter& p, const QColor& edge, const QColor& face, const QColor& corner,
+                   const QString& letters)
 {
-    p.setPen(QPen(QColor(20, 50, 120), 1));
-    p.setBrush(QColor(60, 110, 210));
+    p.setPen(QPen(edge, 1));
+    p.setBrush(face);
     QPolygonF sheet{{3.5, 1.5}, {22.5, 1.5}, {29.5, 8.5}, {29.5, 30.5}, {3.5, 30.5}};
     p.drawPolygon(sheet);
-    p.setBrush(QColor(150, 190, 250));
+    p.setBrush(corner);
     p.drawPolygon(QPolygonF{{22.5, 1.5}, {22.5, 8.5}, {29.5, 8.5}});
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(9);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(3, 11, 27, 14), Qt::AlignCenter, QStringLiteral("CSV"));
+    p.drawText(QRectF(3, 11, 27, 14), Qt::AlignCenter, letters);
+}
+
+void drawExport(QPainter& p)
+{
+    drawFileSheet(p, QColor(20, 50, 120), QColor(60, 110, 210), QColor(150, 190, 250), QStringLiteral("CSV"));
+}
+
+void drawPdf(QPainter& p)
+{
+    drawFileSheet(p, QColor(120, 20, 20), QColor(200, 40, 40), QColor(245, 160, 160), QStringLiteral("PDF"));
 }
 
 void drawAbout(QPainter& p)
@@ -118,6 +130,9 @@ QImage paint(ToolbarPicture picture)
         break;
     case ToolbarPicture::Export:
         drawExport(painter);
+        break;
+    case ToolbarPicture::Pdf:
+        drawPdf(painter);
         break;
     case ToolbarPicture::About:
         drawAbout(painter);

@@ -6,6 +6,9 @@
 #include "preview/previewdialog.h"
 #include "text/money.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <memory>
 
 int main(int argc, char** argv)
@@ -25,6 +28,14 @@ int main(int argc, char** argv)
     } catch (const std::exception& failure) {
         quillet::ShowUnhandled(failure);
         return 1;
+    }
+    // A file named on the command line opens as if chosen in the open dialog.
+    if (const QStringList arguments = QCoreApplication::arguments(); arguments.size() > 1) {
+        try {
+            frmMain->openDatabase(arguments.at(1).toStdString());
+        } catch (const std::exception& failure) {
+            quillet::ShowUnhandled(failure);
+        }
     }
     frmMain->show();
     return app.exec();

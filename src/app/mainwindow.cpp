@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "app/about.h"
-#include "ui/apptitle.h"
 #include "app/busycursor.h"
 #include "app/checklistbox.h"
 #include "app/currencyformat.h"
@@ -15,6 +14,7 @@
 #include "report/accountrow.h"
 #include "report/qvreport.h"
 #include "text/utf8.h"
+#include "ui/apptitle.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -51,8 +51,8 @@ std::string openFailureText(const EDatabaseError& error)
 
 } // namespace
 
-TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent)
-    : QWidget(parent), m_settingsPath(SettingsPath(settingsFolder))
+TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QString& memoryFile)
+    : QWidget(parent), m_settingsPath(SettingsPath(settingsFolder)), m_memory(memoryFile)
 {
     InstallBusyCursor();
     buildControls();
@@ -63,6 +63,9 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    if (const QByteArray geometry = m_memory.geometry(); !geometry.isEmpty())
+        restoreGeometry(geometry);
+    setAcceptDrops(true);
     sbarMain->setPanelText(0, QString::fromLatin1(panel::NoDatabase));
     sbarMain->setPanelText(1, QString::fromLatin1(panel::StartCreated));
     sbarMain->setPanelText(2, QString::fromLatin1(panel::StartModified));
@@ -74,11 +77,17 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent)
                          {"All files (*.*)", "*.*"}};
     dlgOpenDB.defaultSuffix = "qvb";
     qryCurrencies.setSql(schema::CurrencySql);
-    dlgExport.filters = {{"CSV Files (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}};
+    dlgExport.filters = {{"CSV Files (*.csv)", "*.csv"},
+                         {"CSV with plain numbers (*.csv)", "*.csv"},
+                         {"All files (*.*)", "*.*"}};
     dlgExport.defaultSuffix = "csv";
+    dlgPdf.filters = {{"PDF files (*.pdf)", "*.pdf"}, {"All files (*.*)", "*.*"}};
+    dlgPdf.defaultSuffix = "pdf";
     dbSQLite.AfterConnect = [this] { dbSQLiteAfterConnect(); };
     dbSQLite.AfterDisconnect = [this] { dbSQLiteAfterDisconnect(); };
     connectHandlers();
+    connectEverydayHandlers();
+    buildShortcuts();
 
     // Like any handler, creation goes on after a failure, which the last-resort box shows.
     try {
@@ -90,9 +99,6 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
-    for (int index = 0; index < pcReports->count(); ++index)
-        if (const TQVReport* report = ReportOfTab(*pcReports->widget(index)); report && m_print)
-            m_print->Forget(&report->DataSet());
     // The connection outlives no control, but its events must not reach a half-destroyed window.
     dbSQLite.AfterConnect = nullptr;
     dbSQLite.AfterDisconnect = nullptr;
@@ -124,15 +130,17 @@ void TfrmMain::FormCreate()
     const QDate today = QDate::currentDate();
     dtpFromDate->setDate(today);
     dtpToDate->setDate(today);
-    if (!QFileInfo::exists(QString::fromStdString(m_settingsPath)))
-        return;
-    dbSQLite.setPath(ReadSettingsFile(m_settingsPath));
-    btnOpenClick(nullptr);
+    if (QFileInfo::exists(QString::fromStdString(m_settingsPath))) {
+        dbSQLite.setPath(ReadSettingsFile(m_settingsPath));
+        btnOpenClick(nullptr);
+    }
+    restorePeriod();
 }
 
 void TfrmMain::btnOpenClick(QObject* Sender)
 {
     if (Sender) {
+        dlgOpenDB.folder = databaseFolder();
         if (const std::optional<FileChoice> choice = dialogs().openFile(dlgOpenDB)) {
             dlgOpenDB.fileName = choice->path;
             dlgOpenDB.filterIndex = choice->filterIndex;
@@ -147,8 +155,10 @@ void TfrmMain::btnOpenClick(QObject* Sender)
     } catch (...) {
         dialogs().message(MessageKind::Error, CannotOpenText);
     }
-    if (dbSQLite.IsOpen())
+    if (dbSQLite.IsOpen()) {
         WriteSettingsFile(m_settingsPath, dbSQLite.path());
+        m_memory.addRecentFile(QFileInfo(QString::fromStdString(dbSQLite.path())).absoluteFilePath());
+    }
 }
 
 void TfrmMain::dbSQLiteAfterConnect()
@@ -256,9 +266,10 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 {
     bool canClose = false;
     FormCloseQuery(canClose);
-    if (canClose)
+    if (canClose) {
+        m_memory.setGeometry(saveGeometry());
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/settingsfile.h"
+#include "app/windowmemory.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "report/entities.h"
 #include "ui/dialogs.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,7 +16,10 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QDateEdit;
+class QLineEdit;
+class QTimer;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -39,8 +44,10 @@ class TfrmMain : public QWidget
 
 public:
     // settingsFolder: where qvreports.ini lives. Creation reads it and reopens
-    // the remembered database before the window is first shown.
-    explicit TfrmMain(const std::string& settingsFolder = SettingsFolder(), QWidget* parent = nullptr);
+    // the remembered database before the window is first shown. memoryFile: what
+    // the window remembers besides, in the user's configuration folder.
+    explicit TfrmMain(const std::string& settingsFolder = SettingsFolder(), QWidget* parent = nullptr,
+                      const QString& memoryFile = WindowMemory::defaultFile());
     ~TfrmMain() override;
 
     // The About box and the print form live beside the main window, not inside it.
@@ -65,6 +72,16 @@ public:
     void pcReportsChange();
     void btnExportClick();
     void btnPrintClick();
+    // Writes the active report's printed pages to a PDF file the user names.
+    void btnPdfClick();
+
+    // Opens the file as the open command opens the one the user chooses: from
+    // the command line, the recent files and a file dropped on the window.
+    void openDatabase(const std::string& path);
+    // Sets both dates to the period chosen in cbPeriod.
+    void cbPeriodChange();
+    // Applies the search field's text to the active report.
+    void edtSearchChange();
 
     // The filter panel.
     void clbTransactionTypesClickCheck();
@@ -75,6 +92,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -82,6 +102,21 @@ private:
     void buildToolbar();
     void buildLeftPanel();
     void buildReportTabs();
+    void buildShortcuts();
+    void connectEverydayHandlers();
+    void fillRecentFiles();
+    // The remembered period, once a database is open to give "all dates" its span.
+    void restorePeriod();
+    void setDates(QDate from, QDate to);
+    // Dates, search field and sort follow the active report.
+    void showReportView(const TQVReport& report);
+    // The open database's folder; empty when there is no path.
+    std::string databaseFolder() const;
+    // The folder the save dialogs start in: the last export's, else the database's.
+    std::string exportFolder() const;
+    void rememberExport(const std::string& path);
+    // Shows why and answers true when the path is the open database, one of its siblings or the settings file.
+    bool refusedAsExportTarget(const std::string& path);
     // The left panel's label and button colours, for the window's palette.
     void colorLeftPanel();
     void FormCreate();
@@ -106,8 +141,9 @@ private:
     std::vector<std::unique_ptr<TQVRAccount>> m_accounts;
     FileDialogRequest dlgOpenDB;
     FileDialogRequest dlgExport;
+    FileDialogRequest dlgPdf;
+    WindowMemory m_memory;
     TfrmAbout* m_about = nullptr;
-    // The template may refer to a report's query; it is told before that report goes.
     QPointer<TfrmPrint> m_print;
 
     QFrame* pnlMainToolbar = nullptr;
@@ -117,6 +153,10 @@ private:
     QToolButton* btnPrint = nullptr;
     QToolButton* btnExport = nullptr;
     QFrame* Bevel2 = nullptr;
+    QToolButton* btnPdf = nullptr;
+    QLineEdit* edtSearch = nullptr;
+    QTimer* m_searchDelay = nullptr;
+    QMenu* mnuRecentFiles = nullptr;
     QToolButton* btnAbout = nullptr;
 
     QWidget* pnlLeft = nullptr;
@@ -126,6 +166,7 @@ private:
     QDateEdit* dtpFromDate = nullptr;
     QLabel* lblToDate = nullptr;
     QDateEdit* dtpToDate = nullptr;
+    QComboBox* cbPeriod = nullptr;
     QLabel* lblAccounts = nullptr;
     TCheckListBox* clbAccounts = nullptr;
     QToolButton* btnUpdate = nullptr;

@@ -100,8 +100,9 @@ void TfrmMain::rebuildFilter(TQVReport& report, const QTreeWidgetItem* node)
         const std::string_view field = node->parent() ? schema::col::SubCategName : schema::col::CategName;
         report.AddFilter(std::string(field), node->text(0).toStdString(), "AND");
     }
-    batch.apply();
+    // Shown first, so a fill that fails still leaves the panel naming the filter the report holds.
     showFilter(report);
+    batch.apply();
 }
 
 QTreeWidgetItem* TfrmMain::selectedCategory() const

@@ -9,11 +9,15 @@
 #include "app/uistyle.h"
 #include "report/viewcolors.h"
 
+#include "report/periods.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -30,6 +34,13 @@ constexpr int LeftPanelWidth = 249;
 // The designed height of the left panel; the tree and the Clear button keep
 // their distances to its bottom edge.
 constexpr int LeftPanelHeight = 503;
+constexpr int TreeTop = 340;
+constexpr int TreeHeight = 125;
+// Below these the tree would shrink to nothing and the Clear button slide over
+// the lists, and the toolbar's About button over the other buttons.
+constexpr int TreeMinimumHeight = 48;
+constexpr int LeftPanelMinimumHeight = TreeTop + TreeMinimumHeight + LeftPanelHeight - (TreeTop + TreeHeight);
+constexpr int ReportsMinimumWidth = 240;
 
 template <typename T> T* named(T* widget, const char* name)
 {
@@ -43,7 +54,7 @@ QToolButton* toolbarButton(QWidget* parent, const char* name, int left, const ch
     auto* button = named(new QToolButton(parent), name);
     button->setGeometry(left, 4, 48, 48);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(32, 32));
     button->setIcon(ToolbarIcon(picture));
@@ -60,7 +71,7 @@ QToolButton* panelButton(QWidget* parent, const char* name, QRect geometry, cons
     auto* button = named(new QToolButton(parent), name);
     button->setGeometry(geometry);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFont(UiFont(9, true));
     button->setText(QString::fromLatin1(caption));
@@ -156,15 +167,29 @@ void TfrmMain::buildToolbar()
     btnExport = toolbarButton(pnlMainToolbar, "btnExport", 161, "&Export", "Export current report to CSV",
                               ToolbarPicture::Export);
     Bevel2 = bevel(pnlMainToolbar, "Bevel2", QRect(213, 4, 2, 48), QFrame::VLine);
+    btnPdf = toolbarButton(pnlMainToolbar, "btnPdf", 220, "P&DF", "Save current report as PDF",
+                           ToolbarPicture::Pdf);
+    edtSearch = named(new QLineEdit(pnlMainToolbar), "edtSearch");
+    edtSearch->setGeometry(276, 17, 220, 22);
+    edtSearch->setPlaceholderText(QStringLiteral("Search (Ctrl+F)"));
+    edtSearch->setToolTip(QStringLiteral("Show only the rows that hold every word typed here."));
+    edtSearch->setClearButtonEnabled(true);
+
+    mnuRecentFiles = named(new QMenu(btnOpen), "mnuRecentFiles");
+    btnOpen->setMenu(mnuRecentFiles);
+    btnOpen->setPopupMode(QToolButton::MenuButtonPopup);
     btnAbout = toolbarButton(pnlMainToolbar, "btnAbout", 0, "&About", "About Quillet Reports",
                              ToolbarPicture::About);
     new EdgeAnchor(btnAbout, EdgeAnchor::Edge::Right, 9);
+    // About follows the right edge, so the window stops narrowing before it reaches the search field.
+    pnlMainToolbar->setMinimumWidth(edtSearch->geometry().right() + 1 + 8 + btnAbout->width() + 9);
 }
 
 void TfrmMain::buildLeftPanel()
 {
     pnlLeft = named(new QWidget(this), "pnlLeft");
     pnlLeft->setFixedWidth(LeftPanelWidth);
+    pnlLeft->setMinimumHeight(LeftPanelMinimumHeight);
 
     lblDBName = heading(pnlLeft, "lblDBName", QRect(0, 0, LeftPanelWidth, 16), "Database name");
     Bevel3 = bevel(pnlLeft, "Bevel3", QRect(0, 16, LeftPanelWidth, 2), QFrame::HLine);
@@ -173,13 +198,24 @@ void TfrmMain::buildLeftPanel()
     lblFromDate = label(pnlLeft, "lblFromDate", QPoint(8, 24), "&From:", dtpFromDate);
     dtpToDate = datePicker(pnlLeft, "dtpToDate", QRect(128, 40, 113, 21));
     lblToDate = label(pnlLeft, "lblToDate", QPoint(128, 24), "&To:", dtpToDate);
+    // In the free space right of the To label, above its picker.
+    cbPeriod = named(new QComboBox(pnlLeft), "cbPeriod");
+    cbPeriod->setGeometry(156, 19, 85, 20);
+    cbPeriod->setFont(UiFont(7));
+    cbPeriod->setToolTip(QStringLiteral("Set both dates to a period."));
+    cbPeriod->setPlaceholderText(QStringLiteral("Period"));
+    for (const PeriodChoice& choice : PeriodChoices)
+        cbPeriod->addItem(
+            QString::fromLatin1(choice.caption.data(), static_cast<qsizetype>(choice.caption.size())));
+    cbPeriod->setCurrentIndex(-1);
 
     clbAccounts = checkList(pnlLeft, "clbAccounts", QRect(8, 88, 233, 89),
                             "Select which account to include in the report.");
     lblAccounts = label(pnlLeft, "lblAccounts", QPoint(8, 72), "A&ccounts:", clbAccounts);
 
-    btnUpdate = panelButton(pnlLeft, "btnUpdate", QRect(7, 184, 116, 24), "Update", "Update current report.");
-    btnNew = panelButton(pnlLeft, "btnNew", QRect(124, 184, 116, 24), "New", "Create new report.");
+    btnUpdate =
+        panelButton(pnlLeft, "btnUpdate", QRect(7, 184, 116, 24), "&Update", "Update current report.");
+    btnNew = panelButton(pnlLeft, "btnNew", QRect(124, 184, 116, 24), "&New", "Create new report.");
     Bevel4 = bevel(pnlLeft, "Bevel4", QRect(0, 216, LeftPanelWidth, 2), QFrame::HLine);
 
     lblFilter = heading(pnlLeft, "lblFilter", QRect(4, 223, LeftPanelWidth, 16), "Filter");
@@ -188,17 +224,18 @@ void TfrmMain::buildLeftPanel()
     Label1 = label(pnlLeft, "Label1", QPoint(8, 240), "Transaction t&ypes:", clbTransactionTypes);
 
     tviewCategories = named(new QTreeWidget(pnlLeft), "tviewCategories");
-    tviewCategories->setGeometry(8, 340, 233, 125);
+    tviewCategories->setGeometry(8, TreeTop, 233, TreeHeight);
     tviewCategories->setToolTip(QStringLiteral("Filter by category"));
     tviewCategories->setHeaderHidden(true);
     tviewCategories->setIndentation(19);
     tviewCategories->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tviewCategories->setSelectionMode(QAbstractItemView::SingleSelection);
-    new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom, LeftPanelHeight - (340 + 125));
+    new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom,
+                   LeftPanelHeight - (TreeTop + TreeHeight));
     lblCategories = label(pnlLeft, "lblCategories", QPoint(8, 324), "Cate&gories:", tviewCategories);
 
     btnClearFilter =
-        panelButton(pnlLeft, "btnClearFilter", QRect(124, 472, 116, 24), "Clear", "Clear the filter.");
+        panelButton(pnlLeft, "btnClearFilter", QRect(124, 472, 116, 24), "C&lear", "Clear the filter.");
     new EdgeAnchor(btnClearFilter, EdgeAnchor::Edge::Bottom, LeftPanelHeight - (472 + 24));
     colorLeftPanel();
 }
@@ -229,6 +266,7 @@ void TfrmMain::changeEvent(QEvent* event)
 void TfrmMain::buildReportTabs()
 {
     pcReports = named(new QTabWidget(this), "pcReports");
+    pcReports->setMinimumWidth(ReportsMinimumWidth);
     pcReports->tabBar()->setFont(UiFont(7));
     pcReports->tabBar()->setAttribute(Qt::WA_Hover);
     pcReports->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -239,11 +277,13 @@ void TfrmMain::buildReportTabs()
         pcReports, &QWidget::customContextMenuRequested, &m_handlerScope,
         Guarded<const QPoint&>([this](const QPoint& at) { PopupMenu1->popup(pcReports->mapToGlobal(at)); }));
 
-    setTabOrder(clbAccounts, dtpFromDate);
-    setTabOrder(dtpFromDate, dtpToDate);
-    setTabOrder(dtpToDate, clbTransactionTypes);
-    setTabOrder(clbTransactionTypes, tviewCategories);
-    setTabOrder(tviewCategories, pcReports);
+    // The left panel from top to bottom, the report, then the toolbar.
+    QWidget* const order[] = {
+        clbAccounts,     dtpFromDate,    dtpToDate, cbPeriod,  btnUpdate, btnNew,   clbTransactionTypes,
+        tviewCategories, btnClearFilter, pcReports, edtSearch, btnOpen,   btnPrint, btnExport,
+        btnPdf,          btnAbout,       btnExit};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 } // namespace quillet

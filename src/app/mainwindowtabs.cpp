@@ -2,25 +2,32 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "analysis/reportviews.h"
 #include "app/checklistbox.h"
+#include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
 #include "output/print.h"
+#include "output/protectedfiles.h"
 #include "output/reportcsv.h"
 #include "output/textfile.h"
 #include "report/qvreport.h"
+#include "report/reportgrid.h"
 #include "text/utf8.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace quillet {
 
 namespace {
 
 constexpr const char* RunFailedText = "Failed  to run a report.";
+// The export dialog's second file type.
+constexpr int PlainNumbersFilter = 1;
 
 // The report's account for an account entry, found by the entry's text; null
 // when the report does not know it (it was made on another database).
@@ -55,14 +62,15 @@ void TfrmMain::runReport(TQVReport& report)
 
 void TfrmMain::showFilter(const TQVReport& report)
 {
-    sbarMain->setPanelText(3, QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter()));
+    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter());
+    if (!report.searchText().empty())
+        text += QStringLiteral("  Search: ") + ToQString(report.searchText());
+    sbarMain->setPanelText(3, text);
 }
 
 void TfrmMain::btnNewClick()
 {
     auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
     {
         // Only the user's choice of tab runs pcReportsChange by itself.
         const QSignalBlocker programChange(pcReports);
@@ -72,8 +80,11 @@ void TfrmMain::btnNewClick()
     // A failure here leaves the tab in place, empty.
     auto* report = new TQVReport(tab, dbSQLite);
     report->setObjectName(QLatin1String(ReportName));
-    layout->addWidget(report);
+    LayOutReportViews(*tab, *report);
     report->show();
+    connect(report->FGrid->horizontalHeader(), &QHeaderView::sectionClicked, &m_handlerScope,
+            Guarded<int>([report](int column) { report->sortBy(column); }));
+    report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
     runReport(*report);
     {
@@ -89,7 +100,12 @@ void TfrmMain::btnUpdateClick()
     if (!report)
         return;
     selectAccounts(*report);
+    const DateValue from = ToDateValue(dtpFromDate->date());
+    const DateValue to = ToDateValue(dtpToDate->date());
     runReport(*report);
+    // The caption names the range the report now holds.
+    if (report->FStartDate == from && report->FEndDate == to)
+        pcReports->setTabText(pcReports->currentIndex(), ReportTabCaption(from, to));
     pcReportsChange();
 }
 
@@ -98,8 +114,6 @@ void TfrmMain::Close1Click()
     QWidget* tab = pcReports->currentWidget();
     if (!tab)
         return;
-    if (const TQVReport* report = ReportOfTab(*tab); report && m_print)
-        m_print->Forget(&report->DataSet());
     {
         const QSignalBlocker programChange(pcReports);
         const int index = pcReports->currentIndex();
@@ -126,7 +140,21 @@ void TfrmMain::pcReportsChange()
         clbTransactionTypes->setChecked(row, !type.empty() && filter.find(type) != std::string::npos);
     }
     FillCategoryTree();
+    showReportView(*report);
     showFilter(*report);
+}
+
+bool TfrmMain::refusedAsExportTarget(const std::string& path)
+{
+    for (const std::string& kept : ProtectedFiles(dbSQLite.path(), m_settingsPath)) {
+        if (SameFile(path, kept)) {
+            dialogs().message(MessageKind::Error, "The report was not saved: " + path +
+                                                      " belongs to the open database or holds the program's "
+                                                      "settings. Choose another file name.");
+            return true;
+        }
+    }
+    return false;
 }
 
 void TfrmMain::btnExportClick()
@@ -134,19 +162,25 @@ void TfrmMain::btnExportClick()
     const TQVReport* report = activeReport();
     if (!report)
         return;
+    dlgExport.folder = exportFolder();
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgExport);
     if (!choice)
         return;
     dlgExport.fileName = choice->path;
     dlgExport.filterIndex = choice->filterIndex;
-    WriteBlock(ReportCsvBlock(report->Table()), choice->path);
+    if (refusedAsExportTarget(choice->path))
+        return;
+    const CsvAmounts amounts =
+        choice->filterIndex == PlainNumbersFilter ? CsvAmounts::Plain : CsvAmounts::AsShown;
+    WriteBlock(ReportCsvBlock(report->Table(), amounts), choice->path);
+    rememberExport(choice->path);
 }
 
 void TfrmMain::btnPrintClick()
 {
     const TQVReport* report = activeReport();
     if (report && m_print)
-        m_print->Print(&report->DataSet(), report->FTotal, report->FStartDate, report->FEndDate);
+        m_print->Print(report->shownRows(), report->FTotal, report->FStartDate, report->FEndDate);
 }
 
 } // namespace quillet

@@ -1,6 +1,6 @@
 #include "app/statusbar.h"
 
-#include <QLabel>
+#include "app/elidedlabel.h"
 
 namespace quillet {
 
@@ -9,9 +9,8 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
     setSizeGripEnabled(true);
     const std::array<int, 4> widths{100, 150, 150, 0};
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
-        auto* label = new QLabel(this);
+        auto* label = new ElidedLabel(this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setTextFormat(Qt::PlainText);
         if (widths[i] > 0) {
             label->setFixedWidth(widths[i]);
             addWidget(label);

@@ -4,11 +4,12 @@
 
 #include <array>
 
-class QLabel;
-
 namespace quillet {
 
+class ElidedLabel;
+
 // The main window's status bar: four text panels of 100, 150 and 150 pixels and the rest.
+// A text longer than its panel is cut short, and the whole of it is the panel's tooltip.
 class TStatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     QString panelText(int index) const;
 
 private:
-    std::array<QLabel*, 4> m_panels{};
+    std::array<ElidedLabel*, 4> m_panels{};
 };
 
 // Panel texts. The designed start texts differ from those written when a database closes.

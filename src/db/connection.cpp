@@ -1,11 +1,7 @@
 #include "db/connection.h"
 
 #include "db/busycounter.h"
-#include "db/dberror.h"
 #include "db/query.h"
-#include "db/readtuning.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -19,8 +15,6 @@ Connection::~Connection()
         query->Close();
         query->m_connection = nullptr;
     }
-    if (m_db)
-        sqlite3_close_v2(m_db);
 }
 
 void Connection::Open()
@@ -29,15 +23,9 @@ void Connection::Open()
         return;
     {
         BusyCounter busy;
-        sqlite3* db = nullptr;
-        const int rc = sqlite3_open(m_path.c_str(), &db);
-        if (rc != SQLITE_OK) {
-            const std::string message = db ? sqlite3_errmsg(db) : "";
-            sqlite3_close_v2(db);
-            throw EDatabaseError(rc, message);
-        }
-        TuneForReading(db);
-        m_db = db;
+        std::shared_ptr<const ReadOnlyFile> file = ReadOnlyFile::open(m_path);
+        m_db = file->openConnection();
+        m_file = std::move(file);
     }
     if (AfterConnect)
         AfterConnect();
@@ -56,8 +44,8 @@ void Connection::Close()
                 // A query that fails to close must not keep the connection open.
             }
         }
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
+        m_db.reset();
+        m_file.reset();
     }
     if (AfterDisconnect)
         AfterDisconnect();

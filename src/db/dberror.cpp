@@ -52,11 +52,19 @@ std::string trimmed(const std::string& text)
     return text.substr(begin, end - begin);
 }
 
+// A lock held past the busy wait is another program at work, which the user can wait out.
+std::string standardText(int code)
+{
+    if (code == 5)
+        return ResultCodeText(code) + ". The file is in use by another program; try again in a moment";
+    return ResultCodeText(code);
+}
+
 } // namespace
 
 EDatabaseError::EDatabaseError(int code, const std::string& engineMessage)
     : std::runtime_error("SQL Error: " +
-                         (trimmed(engineMessage).empty() ? ResultCodeText(code) : trimmed(engineMessage))),
+                         (trimmed(engineMessage).empty() ? standardText(code) : trimmed(engineMessage))),
       m_code(code)
 {
 }

@@ -1,7 +1,7 @@
 #include "db/partedread.h"
 
 #include "db/dberror.h"
-#include "db/readtuning.h"
+#include "db/readonlyopen.h"
 #include "db/rowset.h"
 #include "db/statementrows.h"
 
@@ -14,23 +14,6 @@ namespace {
 // Virtual machine steps between two looks at the cancel flag.
 constexpr int CancelCheckSteps = 1000;
 
-struct ConnectionCloser
-{
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using ReadConnection = std::unique_ptr<sqlite3, ConnectionCloser>;
-
-ReadConnection OpenForReading(const std::string& path)
-{
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    ReadConnection db(raw);
-    if (rc != SQLITE_OK)
-        throw EDatabaseError(rc, raw ? sqlite3_errmsg(raw) : "");
-    TuneForReading(db.get());
-    return db;
-}
-
 int StopWhenCancelled(void* flag)
 {
     return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
@@ -38,8 +21,9 @@ int StopWhenCancelled(void* flag)
 
 } // namespace
 
-PartedRead::PartedRead(std::string path, std::vector<ReadPart> parts, std::function<void()> finished)
-    : m_path(std::move(path)), m_parts(std::move(parts)), m_finished(std::move(finished)),
+PartedRead::PartedRead(std::shared_ptr<const ReadOnlyFile> file, std::vector<ReadPart> parts,
+                       std::function<void()> finished)
+    : m_file(std::move(file)), m_parts(std::move(parts)), m_finished(std::move(finished)),
       m_rows(m_parts.size()), m_failures(m_parts.size()), m_running(m_parts.size())
 {
     m_threads.reserve(m_parts.size());
@@ -63,7 +47,7 @@ void PartedRead::cancel()
 void PartedRead::readPart(std::size_t index)
 {
     try {
-        const ReadConnection db = OpenForReading(m_path);
+        const SqliteHandle db = m_file->openConnection();
         sqlite3_progress_handler(db.get(), CancelCheckSteps, StopWhenCancelled, &m_cancelled);
         const ReadPart& part = m_parts[index];
         const Statement statement = PrepareReading(db.get(), part.sql);

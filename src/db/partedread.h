@@ -11,6 +11,7 @@
 
 namespace quillet {
 
+class ReadOnlyFile;
 class RowSet;
 
 // One statement of a parted read, with the texts bound to its named parameters.
@@ -27,7 +28,8 @@ class PartedRead
 {
 public:
     // At least one part. finished is called once, on the thread of the part that ends last.
-    PartedRead(std::string path, std::vector<ReadPart> parts, std::function<void()> finished);
+    PartedRead(std::shared_ptr<const ReadOnlyFile> file, std::vector<ReadPart> parts,
+               std::function<void()> finished);
     // Cancels what still runs and waits for it.
     ~PartedRead();
     PartedRead(const PartedRead&) = delete;
@@ -44,7 +46,7 @@ public:
 private:
     void readPart(std::size_t index);
 
-    std::string m_path;
+    std::shared_ptr<const ReadOnlyFile> m_file;
     std::vector<ReadPart> m_parts;
     std::function<void()> m_finished;
     std::vector<std::shared_ptr<RowSet>> m_rows;

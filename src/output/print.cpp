@@ -61,30 +61,33 @@ TfrmPrint::TfrmPrint(QWidget* parent) : QWidget(parent), m_clock(CurrentMoment)
     setObjectName(QStringLiteral("frmPrint"));
 }
 
-void TfrmPrint::Print(Query* dataSet, Money total, DateValue startDate, DateValue endDate)
+void TfrmPrint::Print(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate,
+                      DateValue endDate)
 {
-    m_dataSet = dataSet;
-    m_texts.total = MoneyText(total, 9, 2);
-    m_texts.numOfPages = " of " + IntegerText(pageCount());
-    m_texts.title = "Start date: " + ShortDateText(startDate) + ", End date: " + ShortDateText(endDate);
+    Prepare(std::move(rows), total, startDate, endDate);
     if (m_preview)
         m_preview(*this);
 }
 
-void TfrmPrint::Forget(const Query* dataSet)
+void TfrmPrint::Prepare(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate,
+                        DateValue endDate, std::string footnote)
 {
-    if (m_dataSet == dataSet)
-        m_dataSet = nullptr;
+    m_dataSet = std::move(rows);
+    m_texts.total = MoneyText(total, 9, 2);
+    m_texts.numOfPages = " of " + IntegerText(pageCount());
+    m_texts.title = "Start date: " + ShortDateText(startDate) + ", End date: " + ShortDateText(endDate);
+    // One line in the footer: it cannot change the number of pages.
+    m_texts.footnote = std::move(footnote);
 }
 
 int TfrmPrint::pageCount() const
 {
-    return PageCount(QueryRows(m_dataSet).rowCount());
+    return PageCount(ShownPrintRows(m_dataSet).rowCount());
 }
 
 Page TfrmPrint::page(int number) const
 {
-    return LayoutPage(QueryRows(m_dataSet), m_texts, m_clock, number);
+    return LayoutPage(ShownPrintRows(m_dataSet), m_texts, m_clock, number);
 }
 
 int TfrmPrint::Render(QPagedPaintDevice& device, int firstPage, int lastPage)
@@ -94,7 +97,7 @@ int TfrmPrint::Render(QPagedPaintDevice& device, int firstPage, int lastPage)
         return 0;
     PagePainter pagePainter(painter, PaintOriginMm(device));
     int painted = 0;
-    const QueryRows rows(m_dataSet);
+    const ShownPrintRows rows(m_dataSet);
     const int pages = PageCount(rows.rowCount());
     firstPage = std::clamp(firstPage, 1, pages);
     lastPage = lastPage <= 0 ? pages : std::clamp(lastPage, firstPage, pages);

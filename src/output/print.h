@@ -6,12 +6,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <string>
 
 class QPagedPaintDevice;
 
 namespace quillet {
 
-class Query;
+struct ShownRows;
 
 // The print form: holds the report template with the query it is bound to and
 // the texts the print flow sets, and runs the print flow. Never shown itself.
@@ -21,12 +23,14 @@ class TfrmPrint : public QWidget
 public:
     explicit TfrmPrint(QWidget* parent = nullptr);
 
-    // Binds the report's query (with its row filter), sets the total, the page
+    // Binds the rows the report shows (null for none), sets the total, the page
     // count and the title, and shows the preview. The page count follows from the
-    // number of rows, so no page is produced before the preview opens.
-    void Print(Query* dataSet, Money total, DateValue startDate, DateValue endDate);
-    // Called when a report's query is destroyed, so that the template never refers to it.
-    void Forget(const Query* dataSet);
+    // number of rows, so no page is produced before the preview opens. The rows
+    // stay bound, and alive, until the next print.
+    void Print(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate, DateValue endDate);
+    // The print flow up to the preview; 'footnote' goes on every page until the next one.
+    void Prepare(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate, DateValue endDate,
+                 std::string footnote = {});
 
     // A pass over the bound rows painted onto 'device', one sheet per page, from
     // page 'firstPage' to 'lastPage' (0: to the end), with a busy cursor and a
@@ -34,7 +38,7 @@ public:
     // device cannot be painted on.
     int Render(QPagedPaintDevice& device, int firstPage = 1, int lastPage = 0);
 
-    const Query* dataSet() const { return m_dataSet; }
+    const std::shared_ptr<const ShownRows>& dataSet() const { return m_dataSet; }
     const PrintTexts& texts() const { return m_texts; }
     // The pages of the bound rows, and any one of them laid out on its own.
     int pageCount() const;
@@ -47,7 +51,7 @@ public:
     void setClock(std::function<DateValue()> clock) { m_clock = std::move(clock); }
 
 private:
-    const Query* m_dataSet = nullptr;
+    std::shared_ptr<const ShownRows> m_dataSet;
     PrintTexts m_texts;
     Preview m_preview;
     std::function<DateValue()> m_clock;

@@ -86,6 +86,8 @@ private:
     {
         m_position = FooterTop();
         put(ReportBand(BandKind::PageFooter));
+        if (!m_texts.footnote.empty())
+            putItem(m_page.bands.back(), FootnoteItem(), std::nullopt);
         m_open = false;
         if (!m_sink(m_page))
             m_stopped = true;
@@ -110,19 +112,23 @@ private:
         placed.design = &band;
         placed.top = m_position;
         placed.items.reserve(band.items.size());
-        for (const TemplateItem& design : band.items) {
-            PlacedItem& item = placed.items.emplace_back();
-            item.design = &design;
-            item.left = PageMargin + design.left;
-            item.top = m_position + design.top;
-            item.width = design.width;
-            item.height = design.height;
-            item.text = text(design, row);
-            if (design.source == ItemSource::Field && design.column == PrintColumn::Realamount &&
-                !item.text.empty())
-                qrTextRealamountPrint(item.text, item.colour);
-        }
+        for (const TemplateItem& design : band.items)
+            putItem(placed, design, row);
         m_position += band.height;
+    }
+
+    void putItem(PlacedBand& band, const TemplateItem& design, std::optional<std::size_t> row)
+    {
+        PlacedItem& item = band.items.emplace_back();
+        item.design = &design;
+        item.left = PageMargin + design.left;
+        item.top = band.top + design.top;
+        item.width = design.width;
+        item.height = design.height;
+        item.text = text(design, row);
+        if (design.source == ItemSource::Field && design.column == PrintColumn::Realamount &&
+            !item.text.empty())
+            qrTextRealamountPrint(item.text, item.colour);
     }
 
     std::string text(const TemplateItem& design, std::optional<std::size_t> row) const
@@ -144,6 +150,8 @@ private:
             return IntegerText(m_page.number);
         case ItemSource::Field:
             return row ? std::string(m_rows.cell(*row, design.column)) : std::string();
+        case ItemSource::Footnote:
+            return m_texts.footnote;
         }
         return {};
     }

@@ -18,6 +18,9 @@ namespace {
 // Bounds the memory of a report whose texts hardly repeat, such as a notes column.
 constexpr qsizetype MaxCachedWidths = 4096;
 
+// A money text too long for its box is drawn no smaller than this.
+constexpr double SmallestPoints = 2.0;
+
 constexpr double mm(Mm100 length)
 {
     return length / 100.0;
@@ -144,13 +147,25 @@ QStringList PagePainter::lines(const PlacedItem& item)
 {
     const TemplateItem& design = *item.design;
     const QString text = QString::fromUtf8(item.text);
-    if (design.growing)
+    if (design.growing || ShowsMoney(design))
         return {text};
     Font& f = font(design.font);
     const int maxLines =
         static_cast<int>(std::floor((mm(item.height) - indentTop(design)) / f.heightMm + 1e-9));
     return WrapText(text, mm(item.width) - indentLeft(design), maxLines,
                     [&](const QString& s) { return widthMm(f, s); });
+}
+
+QFont PagePainter::fittingFont(const Font& f, const QString& text, double availableMm, double& widthMm) const
+{
+    QFont smaller = f.font;
+    double points = f.font.pointSizeF();
+    while (widthMm > availableMm && points > SmallestPoints) {
+        points = std::max(SmallestPoints, std::min(points - 0.1, points * availableMm / widthMm));
+        smaller.setPointSizeF(points);
+        widthMm = QFontMetricsF(smaller, m_painter.device()).horizontalAdvance(text) / m_xPerMm;
+    }
+    return smaller;
 }
 
 void PagePainter::paintItem(const PlacedItem& item)
@@ -179,7 +194,12 @@ void PagePainter::paintItem(const PlacedItem& item)
     }
     m_painter.setPen(colour(item.colour));
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        const double lineWidth = widthMm(f, shown[i]);
+        double lineWidth = widthMm(f, shown[i]);
+        // Money is never broken: a text wider than its box is drawn smaller, on the same baseline.
+        if (lineWidth > textWidth && ShowsMoney(design)) {
+            m_painter.setFont(fittingFont(f, shown[i], textWidth, lineWidth));
+            m_painterFont = nullptr;
+        }
         double x = textLeft;
         if (design.align == Align::Right)
             x = left + width - lineWidth;

@@ -35,8 +35,8 @@ public:
     PagePainter(QPainter& painter, QPointF originMm);
     // Draws on the current sheet; the caller starts new sheets.
     void paint(const Page& page);
-    // The lines of an item's text that are drawn: a growing item's whole text, or
-    // as many wrapped lines as fit whole into a fixed item's box.
+    // The lines of an item's text that are drawn: the whole text of a growing item
+    // and of a money item, or as many wrapped lines as fit whole into a fixed item's box.
     QStringList lines(const PlacedItem& item);
 
 private:
@@ -53,6 +53,8 @@ private:
 
     Font& font(const PrintFont& design);
     double widthMm(Font& font, const QString& text);
+    // The font, made smaller, in which 'text' of 'widthMm' fits 'availableMm'; updates 'widthMm'.
+    QFont fittingFont(const Font& font, const QString& text, double availableMm, double& widthMm) const;
     QRectF device(double left, double top, double width, double height) const;
     void frame(const QRectF& box, unsigned sides, Rgb colour);
     void paintBand(const PlacedBand& band);

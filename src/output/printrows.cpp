@@ -1,30 +1,28 @@
 #include "output/printrows.h"
 
-#include "db/query.h"
+#include "report/shownrows.h"
 
 namespace quillet {
 
-QueryRows::QueryRows(const Query* query)
+ShownPrintRows::ShownPrintRows(std::shared_ptr<const ShownRows> rows) : m_rows(std::move(rows))
 {
-    if (!query || !query->IsOpen())
+    if (!m_rows)
         return;
-    m_rows = query->rows();
-    m_passing = &query->passingRows();
     for (std::size_t i = 0; i < PrintColumnCount; ++i)
-        m_columns[i] = m_rows->columnIndex(PrintColumnNames[i]);
+        m_columns[i] = m_rows->rows->columnIndex(PrintColumnNames[i]);
 }
 
-std::size_t QueryRows::rowCount() const
+std::size_t ShownPrintRows::rowCount() const
 {
-    return m_passing ? m_passing->size() : 0;
+    return m_rows ? m_rows->order.size() : 0;
 }
 
-std::string_view QueryRows::cell(std::size_t row, PrintColumn column) const
+std::string_view ShownPrintRows::cell(std::size_t row, PrintColumn column) const
 {
     const int index = m_columns[static_cast<std::size_t>(column)];
     if (index < 0)
         return {};
-    return m_rows->text((*m_passing)[row], index);
+    return m_rows->rows->text(m_rows->order[row], index);
 }
 
 } // namespace quillet

@@ -4,15 +4,12 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace quillet {
 
-class Query;
-class RowSet;
+struct ShownRows;
 
 // The rows a printed report lists, in print order.
 class PrintRows
@@ -24,17 +21,16 @@ public:
     virtual std::string_view cell(std::size_t row, PrintColumn column) const = 0;
 };
 
-// The rows of a query that pass its row filter; none while it is closed or unbound.
-class QueryRows : public PrintRows
+// The rows a report shows, in the order shown; none without rows.
+class ShownPrintRows : public PrintRows
 {
 public:
-    explicit QueryRows(const Query* query);
+    explicit ShownPrintRows(std::shared_ptr<const ShownRows> rows);
     std::size_t rowCount() const override;
     std::string_view cell(std::size_t row, PrintColumn column) const override;
 
 private:
-    std::shared_ptr<const RowSet> m_rows;
-    const std::vector<std::uint32_t>* m_passing = nullptr;
+    std::shared_ptr<const ShownRows> m_rows;
     std::array<int, PrintColumnCount> m_columns{};
 };
 

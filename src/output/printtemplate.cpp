@@ -126,14 +126,39 @@ const std::array<TemplateBand, 6>& ReportBands()
     return bands;
 }
 
+const TemplateItem& FootnoteItem()
+{
+    static const TemplateItem item{"qrlblFootnote",
+                                   ItemSource::Footnote,
+                                   "",
+                                   PrintColumn::Transdate,
+                                   53,
+                                   53,
+                                   23000,
+                                   423,
+                                   Align::Left,
+                                   CourierNew8,
+                                   false,
+                                   true,
+                                   FrameNone,
+                                   Black};
+    return item;
+}
+
 const TemplateBand& ReportBand(BandKind kind)
 {
     return ReportBands()[static_cast<std::size_t>(kind)];
 }
 
+bool ShowsMoney(const TemplateItem& item)
+{
+    return item.source == ItemSource::Total ||
+           (item.source == ItemSource::Field && item.column == PrintColumn::Realamount);
+}
+
 void qrTextRealamountPrint(std::string& value, Rgb& fontColour)
 {
-    const std::optional<Money> amount = TryParseMoney(value);
+    const std::optional<Money> amount = TryParseMoney(WithDecimalMark(value));
     if (!amount) {
         fontColour = Black;
         return;

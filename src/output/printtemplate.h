@@ -62,7 +62,7 @@ inline constexpr std::size_t PrintColumnCount = 9;
 extern const std::array<const char*, PrintColumnCount> PrintColumnNames;
 
 // Where an item's text comes from.
-enum class ItemSource { Caption, Title, Total, NumOfPages, DateTime, RowCount, PageNumber, Field };
+enum class ItemSource { Caption, Title, Total, NumOfPages, DateTime, RowCount, PageNumber, Field, Footnote };
 
 struct PrintFont
 {
@@ -102,6 +102,14 @@ struct TemplateBand
     std::vector<TemplateItem> items;
 };
 
+// A line in the page footer's free space left of the page number, for what the
+// report holds (accounts, filter, search); placed only when there is such a line.
+const TemplateItem& FootnoteItem();
+// The characters of the footnote that fit the item's box in its monospaced font.
+inline constexpr std::size_t FootnoteCharacters = 135;
+// The total and the amount cells: money texts, printed whole on one line.
+bool ShowsMoney(const TemplateItem& item);
+
 // The six bands of the report template, in the order of BandKind.
 const std::array<TemplateBand, 6>& ReportBands();
 const TemplateBand& ReportBand(BandKind kind);
@@ -112,12 +120,14 @@ struct PrintTexts
     std::string title = "qrlblTitle";
     std::string total = "$0000.00";
     std::string numOfPages = "qrlblNumOfPages";
+    // Empty: no footnote on the pages.
+    std::string footnote;
 };
 
 // The amount field's print handler: a text that reads as money is shown in the
 // width-9 money form, green from zero up and red below; any other text stays as
-// it is, in black. The text is read as it comes: the database writes '.' as the
-// decimal point, so under another decimal mark such texts stay black.
+// it is, in black. The database writes '.' as the decimal point, which is read
+// as the DecimalMark, as the report table reads it.
 void qrTextRealamountPrint(std::string& value, Rgb& fontColour);
 
 } // namespace quillet

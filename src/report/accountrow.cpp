@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "db/schema.h"
 #include "report/entities.h"
+#include "text/moneytext.h"
 
 namespace quillet {
 
@@ -10,10 +11,16 @@ std::unique_ptr<TQVRAccount> AccountFromRow(const Query& query)
 {
     namespace col = schema::col;
     auto account = std::make_unique<TQVRAccount>();
-    account->AccountId = static_cast<std::int32_t>(query.FieldInt(col::AccountId));
+    account->AccountId = query.FieldInt(col::AccountId);
     account->AccountName = query.FieldText(col::AccountName);
-    account->InitialBal = query.FieldMoney(col::InitialBal);
-    account->CurrencyId = static_cast<std::int32_t>(query.FieldInt(col::CurrencyId));
+    // The opening balance is shown nowhere, so a value beyond the money range
+    // must not keep the file from opening; it reads as 0.
+    try {
+        account->InitialBal = query.FieldMoney(col::InitialBal);
+    } catch (const EConvertError&) {
+        account->InitialBal = 0;
+    }
+    account->CurrencyId = query.FieldInt(col::CurrencyId);
     return account;
 }
 

@@ -17,6 +17,12 @@ namespace {
     throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
 }
 
+// Names that compare equal without regard to letter case, by the locale's rules, fold to the same text.
+std::string foldedName(std::string_view name)
+{
+    return ToQString(name).toCaseFolded().toStdString();
+}
+
 bool inRange(int index, std::size_t size)
 {
     return index >= 0 && static_cast<std::size_t>(index) < size;
@@ -34,6 +40,7 @@ int TQVRAccounts::AddAccount(std::unique_ptr<TQVRAccount> account)
     if (!account)
         return -1;
     std::string name = account->AccountName;
+    m_firstByFoldedName.try_emplace(foldedName(name), count());
     m_entries.emplace_back(std::move(name), std::move(account));
     return count() - 1;
 }
@@ -41,11 +48,10 @@ int TQVRAccounts::AddAccount(std::unique_ptr<TQVRAccount> account)
 TQVRAccount* TQVRAccounts::FindAccount(std::string_view name) const
 {
     // Case folding goes beyond ASCII, so "ÉPARGNE" finds "épargne".
-    const QString wanted = ToQString(name);
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const auto& entry) {
-        return QString::compare(ToQString(entry.first), wanted, Qt::CaseInsensitive) == 0;
-    });
-    return found == m_entries.end() ? nullptr : found->second.get();
+    const auto found = m_firstByFoldedName.find(foldedName(name));
+    return found == m_firstByFoldedName.end()
+               ? nullptr
+               : m_entries[static_cast<std::size_t>(found->second)].second.get();
 }
 
 TQVRAccount* TQVRAccounts::GetAccount(int index) const

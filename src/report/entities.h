@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,10 +15,10 @@ namespace quillet {
 // One open account of the finance database, with its currency and the Selected flag.
 struct TQVRAccount
 {
-    std::int32_t AccountId = 0;
+    std::int64_t AccountId = 0;
     std::string AccountName;
     Money InitialBal = 0;
-    std::int32_t CurrencyId = 0;
+    std::int64_t CurrencyId = 0;
     std::string CurrencyName;
     std::string PfxSymbol;
     std::string SfxSymbol;
@@ -38,6 +39,8 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::unique_ptr<TQVRAccount>>> m_entries;
+    // The first entry of each case-folded name: a lookup among thousands of accounts costs one folding.
+    std::unordered_map<std::string, int> m_firstByFoldedName;
 };
 
 // A category name with the names of its sub-categories in the order added.

@@ -19,13 +19,15 @@ constexpr int WidthToSpare = 4;
 
 void WidenToFit(QHeaderView& columns, int column, int textWidth)
 {
-    if (textWidth <= CellSize(columns.sectionSize(column)))
+    // The text is drawn 2 pixels in from its side, so it needs its width and both margins.
+    const int needed = textWidth + WidthToSpare;
+    if (needed <= CellSize(columns.sectionSize(column)))
         return;
     QMetaObject::invokeMethod(
         &columns,
-        [&columns, column, textWidth] {
-            if (textWidth > CellSize(columns.sectionSize(column)))
-                columns.resizeSection(column, SectionSize(textWidth + WidthToSpare));
+        [&columns, column, needed] {
+            if (needed > CellSize(columns.sectionSize(column)))
+                columns.resizeSection(column, SectionSize(needed));
         },
         Qt::QueuedConnection);
 }

@@ -20,8 +20,8 @@ void GridDrawCell(QPainter& painter, const QTableView& grid, int column, int row
 void GridDrawSection(QPainter& painter, const QTableView& grid, int column, int row, const QRect& section,
                      const QString& text, bool fixed, const QColor& lineColor);
 
-// Widens the column to textWidth + 4 when the text is wider than it. Columns
-// never narrow by themselves. The resize waits for the event loop, since it
+// Widens the column to textWidth + 4 when the text with its margins of 2 pixels
+// does not fit it. Columns never narrow by themselves. The resize waits for the event loop, since it
 // is asked for while the grid paints.
 void WidenToFit(QHeaderView& columns, int column, int textWidth);
 

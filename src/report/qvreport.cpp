@@ -3,6 +3,7 @@
 #include "db/schema.h"
 #include "report/accountrow.h"
 #include "report/categorycollector.h"
+#include "report/griddrawcell.h"
 #include "report/outlineshape.h"
 #include "report/reportgrid.h"
 #include "report/reportgridmetrics.h"
@@ -202,8 +203,36 @@ void TQVReport::FillGrid()
 {
     if (!FQuery->IsOpen())
         return;
-    FTotal = FGrid->reportModel().fill(FQuery->rows(), FQuery->passingRows());
+    m_view.setRows(FQuery->rows(), FQuery->passingRows());
+    fillTable();
+}
+
+void TQVReport::fillTable()
+{
+    FGrid->showOrder(m_view.order());
+    FTotal = FGrid->reportModel().fill(m_view.shown());
     FTotalLabel->setText(QString::fromStdString(MoneyText(FTotal)));
+    placeTotal();
+}
+
+void TQVReport::setSearch(const std::string& text)
+{
+    m_view.setSearch(text);
+    // The table keeps the rows of the last run also while the query is closed.
+    if (m_view.shown())
+        fillTable();
+}
+
+void TQVReport::sortBy(int column)
+{
+    m_view.setOrder(m_view.order().clicked(column));
+    if (m_view.shown())
+        fillTable();
+}
+
+std::shared_ptr<const ShownRows> TQVReport::shownRows() const
+{
+    return FQuery->IsOpen() ? m_view.shown() : nullptr;
 }
 
 const ReportTable& TQVReport::Table() const
@@ -227,6 +256,9 @@ void TQVReport::placeTotal()
     const int left =
         FGrid->x() - FTotalPanel->x() + FGrid->columnViewportPosition(RealAmountColumn) - GridLineWidth;
     FTotalPanel->placeTotal(left, CellSize(FGrid->columnWidth(RealAmountColumn)), FGrid->width());
+    // Like a cell's text, the total widens its column when it does not fit.
+    WidenToFit(*FGrid->horizontalHeader(), RealAmountColumn,
+               FTotalLabel->fontMetrics().horizontalAdvance(FTotalLabel->text()));
 }
 
 } // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "report/entities.h"
+#include "report/rowview.h"
 #include "text/money.h"
 
 #include <QFrame>
@@ -68,6 +69,16 @@ public:
     // What the grid shows, the header row included; the CSV export writes it.
     const ReportTable& Table() const;
 
+    // Keeps the rows where every word of the text occurs in some column, together with the filter.
+    void setSearch(const std::string& text);
+    const std::string& searchText() const { return m_view.searchText(); }
+    // Sorts by the column, or the other way round when already sorted by it. A new run drops the order.
+    void sortBy(int column);
+    RowOrder order() const { return m_view.order(); }
+    // The rows the table shows now, in its order, for the printed pages and the
+    // summary; null while the query is closed.
+    std::shared_ptr<const ShownRows> shownRows() const;
+
     std::unique_ptr<Query> FQuery;
     std::unique_ptr<Query> FAccountQuery;
     TotalBar* FTotalPanel = nullptr;
@@ -92,7 +103,9 @@ private:
     void filterAndFill();
     void applyFilter();
     void placeTotal();
+    void fillTable();
 
+    RowView m_view;
     std::string m_filterText;
     bool m_filtered = false;
     bool m_batching = false;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
 
 namespace quillet {
 
@@ -17,22 +16,6 @@ constexpr std::size_t MaxFractionDigits = 4;
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// The engine writes a real with "."; ParseMoney wants the DecimalMark. With no
-// mark the NUL ends the reading there, as it ends any text ParseMoney reads.
-std::string WithDecimalMark(std::string_view text)
-{
-    const std::string mark = MoneyFormat.DecimalMark.empty() ? std::string(1, '\0') : MoneyFormat.DecimalMark;
-    std::string result;
-    result.reserve(text.size() + mark.size());
-    for (const char c : text) {
-        if (c == '.')
-            result += mark;
-        else
-            result += c;
-    }
-    return result;
 }
 
 // The plain form the engine gives a rounded amount ("-1234.5"), read directly:
@@ -70,6 +53,13 @@ Money ReadRealAmount(std::string_view text)
     if (const std::optional<Money> value = ReadPlainAmount(text))
         return *value;
     return ParseMoney(WithDecimalMark(text));
+}
+
+std::optional<Money> TryReadRealAmount(std::string_view text)
+{
+    if (const std::optional<Money> value = ReadPlainAmount(text))
+        return value;
+    return TryParseMoney(WithDecimalMark(text));
 }
 
 } // namespace quillet

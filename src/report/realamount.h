@@ -2,6 +2,7 @@
 
 #include "text/money.h"
 
+#include <optional>
 #include <string_view>
 
 namespace quillet {
@@ -9,5 +10,7 @@ namespace quillet {
 // A REALAMOUNT text as the table reads it: every "." replaced by the DecimalMark
 // of MoneyFormat, then read with ParseMoney, whose failure passes on.
 Money ReadRealAmount(std::string_view text);
+// The same reading, empty for a text ParseMoney refuses.
+std::optional<Money> TryReadRealAmount(std::string_view text);
 
 } // namespace quillet

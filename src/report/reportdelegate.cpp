@@ -3,6 +3,7 @@
 #include "report/griddrawcell.h"
 #include "report/viewcolors.h"
 
+#include <QPainter>
 #include <QTableView>
 
 namespace quillet {
@@ -17,6 +18,12 @@ void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     // model row 0 is table row 1.
     GridDrawSection(*painter, *grid, index.column(), index.row() + 1, option.rect, index.data().toString(),
                     false, ViewColorsFor(grid->palette()).gridLine);
+    // A selected row keeps its colours under a see-through highlight, so amounts stay red and green.
+    if (option.state & QStyle::State_Selected) {
+        QColor highlight = option.palette.color(QPalette::Highlight);
+        highlight.setAlpha(90);
+        painter->fillRect(option.rect, highlight);
+    }
 }
 
 } // namespace quillet

@@ -15,7 +15,7 @@ ReportHeader::ReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent
     setDefaultSectionSize(SectionSize(DefaultColumnWidth));
     setSectionResizeMode(QHeaderView::Interactive);
     setSectionsMovable(false);
-    setSectionsClickable(false);
+    setSectionsClickable(true);
     setHighlightSections(false);
     setStretchLastSection(false);
 }
@@ -52,6 +52,25 @@ void ReportHeader::paintSection(QPainter* painter, const QRect& rect, int logica
     GridDrawSection(*painter, *grid, logicalIndex, 0, rect,
                     model()->headerData(logicalIndex, Qt::Horizontal).toString(), true,
                     ViewColorsFor(grid->palette()).headerLine);
+    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex)
+        paintSortMark(*painter, rect);
+}
+
+void ReportHeader::paintSortMark(QPainter& painter, const QRect& rect) const
+{
+    // A small triangle at the right end of the cell: up for ascending, down for descending.
+    const int size = std::max(3, rect.height() / 4);
+    const QPointF centre(rect.right() - size - 3, rect.center().y() + 0.5);
+    const double tip = sortIndicatorOrder() == Qt::AscendingOrder ? -size / 2.0 : size / 2.0;
+    const QPointF mark[3] = {QPointF(centre.x() - size / 2.0, centre.y() - tip),
+                             QPointF(centre.x() + size / 2.0, centre.y() - tip),
+                             QPointF(centre.x(), centre.y() + tip)};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ViewColorsFor(palette()).headerText);
+    painter.drawPolygon(mark, 3);
+    painter.restore();
 }
 
 } // namespace quillet

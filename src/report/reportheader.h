@@ -17,6 +17,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    void paintSortMark(QPainter& painter, const QRect& rect) const;
 };
 
 } // namespace quillet

@@ -6,11 +6,11 @@ namespace quillet {
 
 ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-Money ReportModel::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown)
+Money ReportModel::fill(std::shared_ptr<const ShownRows> shown)
 {
     beginResetModel();
     try {
-        const Money total = m_table.fill(std::move(rows), std::move(shown));
+        const Money total = m_table.fill(std::move(shown));
         endResetModel();
         return total;
     } catch (...) {
@@ -49,7 +49,7 @@ Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
 } // namespace quillet

@@ -16,7 +16,7 @@ public:
 
     const ReportTable& table() const { return m_table; }
     // ReportTable::fill; views are reset also when the fill fails part way.
-    Money fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown);
+    Money fill(std::shared_ptr<const ShownRows> shown);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

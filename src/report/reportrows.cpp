@@ -113,7 +113,7 @@ std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string
     const std::vector<std::string> boundaries =
         PartBoundaries(connection, DateText(startDate, "yyyy-mm-dd"), DateText(endDate, "yyyy-mm-dd"), split);
     WorkWait wait;
-    PartedRead read(connection.path(), PartsOf(statement, boundaries), [&wait] { wait.finish(); });
+    PartedRead read(connection.file(), PartsOf(statement, boundaries), [&wait] { wait.finish(); });
     wait.run([&read] { read.cancel(); });
     return read.take();
 }

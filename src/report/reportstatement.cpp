@@ -1,9 +1,11 @@
 #include "report/reportstatement.h"
 
+#include "db/expressiondepth.h"
 #include "report/entities.h"
 #include "text/moneytext.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace quillet {
 
@@ -31,6 +33,10 @@ namespace {
 constexpr std::string_view OrderClause = " ORDER BY TRANSDATE";
 
 constexpr std::string_view Separator = " OR ";
+// Each list is one chain of ORs, and the statement joins both into one chain a
+// few levels below its top: 2 levels per account and 9 more (a negative id included).
+constexpr int StatementDepthPerAccount = 2;
+constexpr int StatementDepthAround = 9;
 
 void ReplaceAll(std::string& text, std::string_view mark, std::string_view replacement)
 {
@@ -49,16 +55,33 @@ std::string QuotedDate(DateValue date)
     return '"' + DateText(date, "yyyy-mm-dd") + '"';
 }
 
+bool FitsAsOrChains(std::size_t accountCount)
+{
+    return static_cast<long long>(accountCount) * StatementDepthPerAccount + StatementDepthAround <=
+           ExpressionDepthLimit();
+}
+
 } // namespace
 
 AccountLists SelectedAccountLists(const TQVRAccounts& accounts)
 {
+    std::vector<std::string> ids;
+    for (int i = 0; i < accounts.count(); ++i)
+        if (const TQVRAccount& account = *accounts.GetAccount(i); account.Selected)
+            ids.push_back(IntegerText(account.AccountId));
     AccountLists lists;
-    for (int i = 0; i < accounts.count(); ++i) {
-        const TQVRAccount& account = *accounts.GetAccount(i);
-        if (!account.Selected)
-            continue;
-        const std::string id = IntegerText(account.AccountId);
+    if (ids.empty())
+        return lists;
+    if (!FitsAsOrChains(ids.size())) {
+        // The same condition as a flat list, which has no depth.
+        std::string idList;
+        for (const std::string& id : ids)
+            idList += (idList.empty() ? "" : ",") + id;
+        lists.from = "CHECKINGACCOUNT_V1.ACCOUNTID IN (" + idList + ")";
+        lists.to = "CHECKINGACCOUNT_V1.TOACCOUNTID IN (" + idList + ")";
+        return lists;
+    }
+    for (const std::string& id : ids) {
         lists.from += "CHECKINGACCOUNT_V1.ACCOUNTID=" + id + std::string(Separator);
         lists.to += "CHECKINGACCOUNT_V1.TOACCOUNTID=" + id + std::string(Separator);
     }

@@ -14,7 +14,8 @@ class TQVRAccounts;
 extern const std::string_view ReportStatementTemplate;
 
 // The account conditions of the selected accounts, in list order, joined by " OR ";
-// both empty when no account is selected.
+// both empty when no account is selected. Too many accounts for SQLite's
+// expression depth give the same conditions as one IN list each.
 struct AccountLists
 {
     std::string from;

@@ -1,26 +1,16 @@
 #include "report/reporttable.h"
 
-#include "db/query.h"
-#include "db/rowset.h"
-#include "report/realamount.h"
-#include "report/resultcolumn.h"
 #include "text/moneytext.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quillet {
 
-const std::array<std::string_view, ReportTable::ColumnCount> ReportTable::HeaderTexts = {
-    "DATE",  "AMOUNT", "REAL AMOUNT", "FROM ACCOUNT", "TO ACCOUNT",
-    "PAYEE", "CODE",   "CATEGORY",    "SUBCATEGORY",  "NOTES"};
-
 namespace {
 
-constexpr std::array<std::string_view, ReportTable::ColumnCount> SourceColumns = {
-    "TRANSDATE", "TRANSAMOUNT", "REALAMOUNT", "FROMACCOUNT",  "TOACCOUNT",
-    "PAYEENAME", "TRANSCODE",   "CATEGNAME",  "SUBCATEGNAME", "NOTES"};
-constexpr int AmountColumn = 1;
-constexpr int RealAmountColumn = 2;
+constexpr int AmountColumn = ReportColumns::AmountColumn;
+constexpr int RealAmountColumn = ReportColumns::RealAmountColumn;
 
 } // namespace
 
@@ -36,53 +26,65 @@ std::string_view ReportTable::cellText(int row, int column) const
     if (column < 0 || column >= ColumnCount || row < 0)
         return {};
     if (row == 0)
-        return HeaderTexts[column];
-    const std::size_t index = static_cast<std::size_t>(row) - 1;
-    const bool reached =
-        index < m_completeRows || (m_partialRow && index == m_completeRows && column <= AmountColumn);
-    if (!reached)
+        return ReportColumns::HeaderTexts[column];
+    if (!reached(row, column))
         return {};
+    const std::size_t index = static_cast<std::size_t>(row) - 1;
     if (column == AmountColumn || column == RealAmountColumn)
-        return moneyText(m_shown[index], column);
-    return m_rows->text(m_shown[index], m_sourceColumns[column]);
+        return moneyText(index, column);
+    return m_columns->text(*m_shown->rows, m_shown->order[index], column);
 }
 
-Money ReportTable::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown)
+std::optional<Money> ReportTable::amount(int row, int column) const
 {
-    std::array<int, ColumnCount> sourceColumns{};
-    for (int column = 0; column < ColumnCount; ++column)
-        sourceColumns[column] = ResultColumn(*rows, SourceColumns[column]);
+    if ((column != AmountColumn && column != RealAmountColumn) || row < 1 || !reached(row, column))
+        return std::nullopt;
+    const std::uint32_t source = m_shown->order[static_cast<std::size_t>(row) - 1];
+    if (column == AmountColumn)
+        return m_columns->amount(*m_shown->rows, source);
+    return m_columns->tryRealAmount(*m_shown->rows, source);
+}
 
-    m_rows = std::move(rows);
-    m_sourceColumns = sourceColumns;
+bool ReportTable::reached(int row, int column) const
+{
+    const std::size_t index = static_cast<std::size_t>(row) - 1;
+    return index < m_completeRows || (m_partialRow && index == m_completeRows && column <= AmountColumn);
+}
+
+Money ReportTable::fill(std::shared_ptr<const ShownRows> shown)
+{
+    ReportColumns columns(*shown->rows);
+
     m_shown = std::move(shown);
+    m_columns = columns;
     m_format = MoneyFormat;
+    m_realAmounts.clear();
+    m_realAmounts.reserve(m_shown->order.size());
     m_completeRows = 0;
     m_partialRow = false;
 
+    const RowSet& rows = *m_shown->rows;
     Money total = 0;
-    const int realAmountColumn = m_sourceColumns[RealAmountColumn];
-    for (const std::uint32_t row : m_shown) {
+    for (const std::uint32_t row : m_shown->order) {
         m_partialRow = true;
-        total += ReadRealAmount(m_rows->text(row, realAmountColumn));
+        const Money realAmount = columns.realAmount(rows, row);
+        const std::optional<Money> sum = CheckedSum(total, realAmount);
+        if (!sum)
+            throw std::overflow_error(TotalTooLargeText);
+        total = *sum;
         m_partialRow = false;
+        m_realAmounts.push_back(realAmount);
         ++m_completeRows;
     }
     return total;
 }
 
-std::string_view ReportTable::moneyText(std::uint32_t row, int column) const
+std::string_view ReportTable::moneyText(std::size_t index, int column) const
 {
-    const std::string_view text = m_rows->text(row, m_sourceColumns[column]);
+    const Money value = column == AmountColumn ? m_columns->amount(*m_shown->rows, m_shown->order[index])
+                                               : m_realAmounts[index];
     std::string& made = m_moneyTexts[column - AmountColumn];
-    try {
-        // An engine's real reads the same under any decimal mark, so a changed
-        // mark finds the value of the fill; the text keeps the fill's settings.
-        const Money value = column == AmountColumn ? MoneyFromField(text) : ReadRealAmount(text);
-        made = MoneyText(m_format, value);
-    } catch (const EConvertError&) {
-        made.clear();
-    }
+    made = MoneyText(m_format, value);
     return made;
 }
 

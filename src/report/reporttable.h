@@ -1,17 +1,20 @@
 #pragma once
 
+#include "report/reportcolumns.h"
+#include "report/shownrows.h"
 #include "text/money.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillet {
 
-class RowSet;
+inline constexpr const char* TotalTooLargeText = "The total of the amounts is too large";
 
 // The report's table of texts: the header row 0, then one row per shown result
 // row. Every cell is made from the stored rows when asked for, so a million rows
@@ -21,8 +24,7 @@ class RowSet;
 class ReportTable
 {
 public:
-    static constexpr int ColumnCount = 10;
-    static const std::array<std::string_view, ColumnCount> HeaderTexts;
+    static constexpr int ColumnCount = ReportColumns::Count;
 
     // Table rows, the header row included: 2 before any fill and when no row is shown.
     int rowCount() const;
@@ -30,21 +32,34 @@ public:
     // next fill; the text of an amount cell only until the next amount cell of its column.
     std::string_view cellText(int row, int column) const;
 
-    // Replaces rows 1 onward by the given result rows, in that order, and returns
-    // the sum of their REALAMOUNT values. A REALAMOUNT that does not read as money
-    // ends the fill with its EConvertError: the rows before it are complete and its
+    // The amount behind an AMOUNT or REAL AMOUNT cell that the fill reached; empty for any other cell.
+    std::optional<Money> amount(int row, int column) const;
+
+    // Replaces rows 1 onward by the shown rows, in their order, and returns the
+    // sum of their REALAMOUNT values. A REALAMOUNT that does not read as money
+    // ends the fill with its EConvertError, and one that takes the sum out of the
+    // Money range with std::overflow_error: the rows before it are complete and its
     // own row has DATE and AMOUNT only.
-    Money fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown);
+    Money fill(std::shared_ptr<const ShownRows> shown);
+    // The rows of the last fill; null before the first.
+    const std::shared_ptr<const ShownRows>& shownRows() const { return m_shown; }
+
+    // The data rows the last fill completed: table rows 1 to filledRows().
+    std::size_t filledRows() const { return m_completeRows; }
+    // The REALAMOUNT of table row index + 1 as the fill read it; index < filledRows().
+    Money realAmount(std::size_t index) const { return m_realAmounts[index]; }
 
 private:
-    std::string_view moneyText(std::uint32_t row, int column) const;
+    bool reached(int row, int column) const;
+    std::string_view moneyText(std::size_t index, int column) const;
 
-    std::shared_ptr<const RowSet> m_rows;
-    std::array<int, ColumnCount> m_sourceColumns{};
-    std::vector<std::uint32_t> m_shown;
+    std::shared_ptr<const ShownRows> m_shown;
+    std::optional<ReportColumns> m_columns;
     TMoneyFormat m_format;
     // The last text of each amount column.
     mutable std::array<std::string, 2> m_moneyTexts;
+    // Kept beside their texts, so that the summary adds the amounts the table shows.
+    std::vector<Money> m_realAmounts;
     std::size_t m_completeRows = 0;
     // The row after the complete ones has its first two cells (a failed fill).
     bool m_partialRow = false;

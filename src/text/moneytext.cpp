@@ -23,10 +23,9 @@ std::string PadLeft(std::string text, int width)
     return text;
 }
 
-// 'digits' with GroupMark between groups of three, counted from the right.
-std::string Grouped(const TMoneyFormat& format, std::string_view digits)
+// 'digits' with 'mark' between groups of three, counted from the right.
+std::string Grouped(std::string_view digits, std::string_view mark)
 {
-    const std::string& mark = format.GroupMark;
     if (mark.empty())
         return std::string(digits);
     std::string out;
@@ -39,18 +38,18 @@ std::string Grouped(const TMoneyFormat& format, std::string_view digits)
 }
 
 // The whole digits of 'scaled' (a count of 10^-fractionDigits units), then, when 'decimals' is above 0, the
-// decimal mark, the fractional digits and zeros up to 'decimals' places.
-std::string NumberBody(const TMoneyFormat& format, std::string scaled, int fractionDigits, int decimals,
-                       bool grouped)
+// decimal mark, the fractional digits and zeros up to 'decimals' places. An empty 'groupMark' groups nothing.
+std::string NumberBody(std::string scaled, int fractionDigits, int decimals, std::string_view groupMark,
+                       std::string_view decimalMark)
 {
     const auto fractionLength = static_cast<std::size_t>(fractionDigits);
     if (scaled.size() <= fractionLength)
         scaled.insert(0, fractionLength + 1 - scaled.size(), '0');
     const std::string_view digits(scaled);
     const std::string_view whole = digits.substr(0, digits.size() - fractionLength);
-    std::string body = grouped ? Grouped(format, whole) : std::string(whole);
+    std::string body = Grouped(whole, groupMark);
     if (decimals > 0) {
-        body.append(format.DecimalMark).append(digits.substr(whole.size()));
+        body.append(decimalMark).append(digits.substr(whole.size()));
         body.append(static_cast<std::size_t>(decimals - fractionDigits), '0');
     }
     return body;
@@ -78,11 +77,16 @@ void Increment(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
-} // namespace
-
-std::string MoneyText(const TMoneyFormat& format, Money value, int width, std::optional<int> decimals)
+// A money value rounded to 'decimals' places, ties to even, as a sign and the digits of its number.
+struct RoundedMoney
 {
-    const int d = std::clamp(decimals.value_or(format.CurrencyDigits), 0, kMaxDecimals);
+    bool negative;
+    std::string body;
+};
+
+RoundedMoney RoundMoney(Money value, int decimals, std::string_view groupMark, std::string_view decimalMark)
+{
+    const int d = std::clamp(decimals, 0, kMaxDecimals);
     const int r = std::min(d, kMoneyDecimals);
     std::uint64_t divisor = 1;
     for (int i = r; i < kMoneyDecimals; ++i)
@@ -92,9 +96,15 @@ std::string MoneyText(const TMoneyFormat& format, Money value, int width, std::o
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const std::uint64_t rounded = DivideHalfEven(magnitude, divisor);
     // A negative amount that rounds to zero is written without a sign.
-    const bool negative = value < 0 && rounded != 0;
+    return {value < 0 && rounded != 0, NumberBody(std::to_string(rounded), r, d, groupMark, decimalMark)};
+}
 
-    const std::string body = NumberBody(format, std::to_string(rounded), r, d, true);
+} // namespace
+
+std::string MoneyText(const TMoneyFormat& format, Money value, int width, std::optional<int> decimals)
+{
+    const auto [negative, body] =
+        RoundMoney(value, decimals.value_or(format.CurrencyDigits), format.GroupMark, format.DecimalMark);
 
     const std::string_view pattern =
         negative ? kNegativeCurrencyPatterns[std::min<std::size_t>(format.NegativeCurrencyOrder, 15)]
@@ -150,11 +160,17 @@ std::string FixedText(long double value, int width, int decimals)
     scaled.erase(0, scaled.find_first_not_of('0'));
     const bool zero = scaled.empty();
     std::string text = negative && !zero ? "-" : "";
-    text += NumberBody(MoneyFormat, zero ? "0" : scaled, places, places, false);
+    text += NumberBody(zero ? "0" : scaled, places, places, {}, MoneyFormat.DecimalMark);
     return PadLeft(std::move(text), width);
 }
 
-std::string IntegerText(std::int32_t value)
+std::string PlainMoneyText(Money value)
+{
+    const auto [negative, body] = RoundMoney(value, MoneyFormat.CurrencyDigits, {}, ".");
+    return negative ? "-" + body : body;
+}
+
+std::string IntegerText(std::int64_t value)
 {
     return std::to_string(value);
 }

@@ -21,17 +21,23 @@ std::string MoneyText(Money value, int width = 0, std::optional<int> decimals = 
 // The same under the given settings instead of MoneyFormat.
 std::string MoneyText(const TMoneyFormat& format, Money value, int width = 0,
                       std::optional<int> decimals = std::nullopt);
+// The amount as a spreadsheet reads it, for example -1234.50: rounded as MoneyText
+// rounds it, with "." before the currency digits and no symbol or group marks.
+std::string PlainMoneyText(Money value);
 // "%9.2f" is FixedText(v, 9, 2).
 std::string FixedText(long double value, int width, int decimals);
 // Strict reading under MoneyFormat.DecimalMark; throws EConvertError.
 Money ParseMoney(std::string_view text);
 // The same reading, empty for a text ParseMoney refuses: the grid tries it on every cell it paints.
 std::optional<Money> TryParseMoney(std::string_view text);
+// A number as the database engine writes it, with "." as its decimal point,
+// turned into a text that ParseMoney reads under the current DecimalMark.
+std::string WithDecimalMark(std::string_view engineText);
 
 std::string DateText(DateValue date, std::string_view picture);
 std::string ShortDateText(DateValue date);
 std::string DateTimeText(DateValue date);
-std::string IntegerText(std::int32_t value);
+std::string IntegerText(std::int64_t value);
 // 'text' with every apostrophe doubled.
 std::string QuoteText(std::string_view text);
 
@@ -45,5 +51,8 @@ struct CalendarDate
 // Conversions between DateValue and the proleptic Gregorian calendar.
 DateValue EncodeDate(int year, int month, int day);
 CalendarDate DecodeDate(DateValue date);
+// A date as the finance file stores it, yyyy-mm-dd; nothing for any other text,
+// also for a day that its month does not have.
+std::optional<CalendarDate> ParseStoredDate(std::string_view text);
 
 } // namespace quillet

@@ -109,6 +109,21 @@ std::optional<Money> TryParseMoney(std::string_view text)
     return negative ? static_cast<Money>(0 - *magnitude) : static_cast<Money>(*magnitude);
 }
 
+std::string WithDecimalMark(std::string_view engineText)
+{
+    // With no mark the NUL ends the reading there, as it ends any text ParseMoney reads.
+    const std::string mark = MoneyFormat.DecimalMark.empty() ? std::string(1, '\0') : MoneyFormat.DecimalMark;
+    std::string result;
+    result.reserve(engineText.size() + mark.size());
+    for (const char c : engineText) {
+        if (c == '.')
+            result += mark;
+        else
+            result += c;
+    }
+    return result;
+}
+
 Money ParseMoney(std::string_view text)
 {
     if (const std::optional<Money> value = TryParseMoney(text))

@@ -87,6 +87,8 @@ std::optional<FileChoice> runFileDialog(const FileDialogRequest& request, bool s
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())
         dialog.selectNameFilter(filters[request.filterIndex]);
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    if (!request.folder.empty())
+        dialog.setDirectory(QString::fromStdString(request.folder));
     if (!request.fileName.empty())
         dialog.selectFile(QString::fromStdString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -21,6 +21,8 @@ struct FileDialogRequest
     int filterIndex = 0;
     std::string defaultSuffix;
     std::string fileName;
+    // Where the dialog starts when fileName names no folder; empty: the platform's choice.
+    std::string folder;
 };
 
 struct FileChoice

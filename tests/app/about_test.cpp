@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace quillet {
@@ -54,6 +55,22 @@ TEST(AboutBox, EscapeAndEnterLeaveItOpenAndItReopensWhereItWasLeft)
     EXPECT_FALSE(about.isVisible());
     about.show();
     EXPECT_EQ(about.pos(), moved);
+    about.close();
+}
+
+// A user's drag reaches the box from the window system, not through move().
+TEST(AboutBox, ReopensWhereTheUserDraggedIt)
+{
+    TfrmAbout about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QPoint dragged = about.pos() + QPoint(-61, 44);
+    about.windowHandle()->setFramePosition(dragged);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about.pos() == dragged; }));
+
+    about.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    about.show();
+    EXPECT_EQ(about.pos(), dragged);
     about.close();
 }
 

@@ -1,10 +1,15 @@
+#include "app/elidedlabel.h"
 #include "app/lastresort.h"
+#include "app/statusbar.h"
 #include "report/qvreport.h"
 #include "windowtesting.h"
+
+#include <QCoreApplication>
 
 namespace quillet {
 namespace {
 
+using test::Control;
 using test::Entries;
 using test::Lines;
 
@@ -77,6 +82,29 @@ TEST_F(FilterPanelTest, FilterFollowsTheCheckedTypesAndTheSelectedNode)
     EXPECT_TRUE(fake.log.empty());
 }
 
+// A long filter is cut short in its panel, with the whole text as the tooltip,
+// instead of widening the window past the screen.
+TEST_F(FilterPanelTest, LongFilterKeepsTheWindowWidth)
+{
+    const int width = window->width();
+    click("btnNew");
+    for (const char* type : {"Withdrawal", "Deposit", "Transfer"})
+        toggle("clbTransactionTypes", type);
+    selectNode({"Transfer fees"});
+    QCoreApplication::processEvents();
+
+    const std::string filter = " Filter: TRANSCODE='Withdrawal' OR TRANSCODE='Deposit' OR "
+                               "TRANSCODE='Transfer' AND CATEGNAME='Transfer fees'";
+    EXPECT_EQ(filterPanel(), filter);
+    EXPECT_EQ(window->width(), width);
+    const auto panels = Control<TStatusBar>(*window, "sbarMain")->findChildren<ElidedLabel*>();
+    ASSERT_EQ(panels.size(), 4);
+    const ElidedLabel& panel = *panels[3];
+    EXPECT_LE(panel.geometry().right(), window->width());
+    EXPECT_TRUE(panel.shownText().endsWith(QChar(0x2026))) << panel.shownText().toStdString();
+    EXPECT_EQ(panel.toolTip().toStdString(), filter);
+}
+
 TEST_F(FilterPanelTest, CategoryTreeIsSortedByTheLocaleWithLetterCaseSignificant)
 {
     click("btnNew");
@@ -127,7 +155,8 @@ TEST_F(FilterPanelTest, ClearEmptiesTheFilterOnlyWhenThereIsAReport)
     EXPECT_EQ(rows(*report()).size(), 8u);
 }
 
-// An amount beyond the money range fails every fill that reaches its row.
+// An amount beyond the money range fails every fill that reaches its row; the
+// rebuilt filter is filled once, and its failure goes to the last-resort box.
 TEST_F(FilterPanelTest, AFailureWhileFilteringEndsTheRebuildInTheLastResortBox)
 {
     openWindow(
@@ -141,11 +170,18 @@ TEST_F(FilterPanelTest, AFailureWhileFilteringEndsTheRebuildInTheLastResortBox)
     ASSERT_EQ(fake.log[0].rfind(prefix, 0), 0u) << fake.log[0];
     const std::string failure = fake.log[0].substr(prefix.size());
 
-    toggle("clbTransactionTypes", "Withdrawal");
+    toggle("clbTransactionTypes", "Deposit");
     EXPECT_EQ(fake.log.back(), "fatal: " + LastResortText(failure));
-    // The failure came with the empty filter: no condition was added and the panel stays.
-    EXPECT_EQ(report()->Filter(), "");
-    EXPECT_EQ(filterPanel(), " Filter: ");
+    EXPECT_EQ(report()->Filter(), "TRANSCODE='Deposit'");
+    EXPECT_EQ(filterPanel(), " Filter: TRANSCODE='Deposit'");
+
+    // The empty filter reaches the row again; a filter that leaves it out fills without a failure.
+    const std::size_t boxes = fake.log.size();
+    toggle("clbTransactionTypes", "Deposit");
+    EXPECT_EQ(fake.log.size(), boxes + 1);
+    toggle("clbTransactionTypes", "Withdrawal");
+    EXPECT_EQ(fake.log.size(), boxes + 1) << fake.log.back();
+    EXPECT_EQ(filterPanel(), " Filter: TRANSCODE='Withdrawal'");
 }
 
 } // namespace

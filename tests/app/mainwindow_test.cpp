@@ -6,6 +6,7 @@
 #include "text/money.h"
 #include "windowtesting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,7 @@ INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE)
 
 const char* const CodeOneText =
     "Error: Cannot open database.\n\rSQL Error: SQL logic error or missing database";
+const char* const MissingText = "Error: Cannot open database.\n\rSQL Error: unable to open database file";
 const char* const EncryptedText =
     "Error: Cannot open database.\n\rEncrypted databases are not supported yet.";
 
@@ -62,7 +64,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<no file>";
     }
 
-    std::unique_ptr<TfrmMain> makeWindow() { return std::make_unique<TfrmMain>(folder()); }
+    std::unique_ptr<TfrmMain> makeWindow()
+    {
+        return std::make_unique<TfrmMain>(folder(), nullptr, m_folder.path() + QStringLiteral("/memory.ini"));
+    }
 
     // The caption, the database name and the four status panels.
     static Lines displays(const TfrmMain& window)
@@ -139,24 +144,26 @@ TEST_F(MainWindowTest, RemembersDatabaseOpensBeforeShowingAndLastAccountDecidesM
 }
 
 // The automatic open at start-up and a cancelled dialog with nothing open try the current path.
-TEST_F(MainWindowTest, PathWithoutFinanceDatabaseOpensAnEmptyOneAndReportsCodeOne)
+TEST_F(MainWindowTest, PathWithoutFinanceDatabaseReportsTheFailureAndCreatesNothing)
 {
     struct Case
     {
         const char* name;
         std::optional<std::string> settingsText; // none: no settings file, the dialog is cancelled
         std::string databasePath;
-        std::string writtenSettings;
+        std::string errorText;
+        bool open;
+        std::string settingsAfter;
     };
     const std::string gone = folder() + "/gone.qvb";
     const Case cases[] = {
-        {"remembered file deleted", "last_db=" + gone + "\r\n", gone, "last_db=" + gone + "\r\n"},
-        {"no last_db line", std::string("recent=/a.qvb\r\n"), "", ""},
-        {"first start, dialog cancelled", std::nullopt, "", ""},
+        {"remembered file deleted", "last_db=" + gone + "\r\n", gone, MissingText, false,
+         "last_db=" + gone + "\r\n"},
+        {"no last_db line", std::string("recent=/a.qvb\r\n"), "", CodeOneText, true, ""},
+        {"first start, dialog cancelled", std::nullopt, "", CodeOneText, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(QString::fromStdString(gone));
         QFile::remove(QString::fromStdString(settingsPath()));
         fake.log.clear();
         if (c.settingsText)
@@ -166,14 +173,14 @@ TEST_F(MainWindowTest, PathWithoutFinanceDatabaseOpensAnEmptyOneAndReportsCodeOn
             chooseFile(*window, fake, std::nullopt);
 
         const Lines expected =
-            c.settingsText ? Lines{CodeOneText} : Lines{"open: Open Database", CodeOneText};
+            c.settingsText ? Lines{c.errorText} : Lines{"open: Open Database", c.errorText};
         EXPECT_EQ(fake.log, expected);
-        EXPECT_TRUE(window->connection().IsOpen());
+        EXPECT_EQ(window->connection().IsOpen(), c.open);
         EXPECT_EQ(window->connection().path(), c.databasePath);
-        EXPECT_EQ(settings(), c.writtenSettings);
+        EXPECT_EQ(settings(), c.settingsAfter);
         EXPECT_EQ(displays(*window), startDisplays());
         EXPECT_TRUE(Entries(*window, "clbAccounts").empty());
-        EXPECT_TRUE(c.databasePath.empty() || QFileInfo::exists(QString::fromStdString(c.databasePath)));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(gone)));
     }
 }
 
@@ -405,6 +412,40 @@ TEST_F(MainWindowTest, AnchoredControlsFollowTheWindowEdges)
         EXPECT_EQ(left->height() - (clear->y() + clear->height()), 7);
         EXPECT_EQ(clear->height(), 24);
     }
+}
+
+// Children of a container whose boxes overlap, as "a/b".
+Lines Overlapping(const QWidget& container)
+{
+    Lines found;
+    const auto children = container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < children.size(); ++i)
+        for (qsizetype j = i + 1; j < children.size(); ++j)
+            if (children[i]->isVisible() && children[j]->isVisible() &&
+                children[i]->geometry().intersects(children[j]->geometry()))
+                found.push_back(children[i]->objectName().toStdString() + "/" +
+                                children[j]->objectName().toStdString());
+    return found;
+}
+
+TEST_F(MainWindowTest, ShrinksNoFurtherThanItsControlsFitWithoutOverlapping)
+{
+    auto window = makeWindow();
+    window->show();
+    window->resize(1, 1);
+    QCoreApplication::processEvents();
+    const QSize smallest = window->size();
+    EXPECT_EQ(smallest, window->minimumSize());
+    EXPECT_LE(smallest.width(), 640);
+    EXPECT_LE(smallest.height(), 612);
+    for (const char* container : {"pnlMainToolbar", "pnlLeft"}) {
+        SCOPED_TRACE(container);
+        EXPECT_EQ(Overlapping(*Control<QWidget>(*window, container)), Lines{});
+    }
+    const auto* tree = Control<QWidget>(*window, "tviewCategories");
+    EXPECT_GE(tree->height(), 48);
+    const auto* bar = Control<QWidget>(*window, "sbarMain");
+    EXPECT_EQ(bar->width(), smallest.width());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "app/settingsfile.h"
 #include "db/query.h"
 #include "output/print.h"
+#include "output/printrows.h"
 #include "report/qvreport.h"
 #include "windowtesting.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -77,8 +80,10 @@ TEST_F(ReportCommandsTest, ExportDialogRemembersTheChoiceAlsoAfterAFailedWrite)
     ASSERT_EQ(fake.fileRequests.size(), 2u);
     const FileDialogRequest& first = fake.fileRequests[0];
     EXPECT_EQ(first.title, "");
-    EXPECT_EQ(first.filters, (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
-                                                                               {"All files (*.*)", "*.*"}}));
+    EXPECT_EQ(first.filters,
+              (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
+                                                                {"CSV with plain numbers (*.csv)", "*.csv"},
+                                                                {"All files (*.*)", "*.*"}}));
     EXPECT_EQ(first.filterIndex, 0);
     EXPECT_EQ(first.defaultSuffix, "csv");
     EXPECT_EQ(first.fileName, "");
@@ -86,16 +91,47 @@ TEST_F(ReportCommandsTest, ExportDialogRemembersTheChoiceAlsoAfterAFailedWrite)
     EXPECT_EQ(fake.fileRequests[1].filterIndex, 1);
 }
 
+TEST_F(ReportCommandsTest, ExportNeverReplacesTheDatabaseItsWorkingFilesOrTheSettings)
+{
+    click("btnNew");
+    const std::string db = window->connection().path();
+    const std::string settingsPath = SettingsPath(folder());
+    const std::string link = folder() + "/link.qvb";
+    QFile::link(QString::fromStdString(db), QString::fromStdString(link));
+    const std::string dbBytes = FileBytes(db);
+    const std::string settingsBytes = FileBytes(settingsPath);
+    const QStringList dbFolder = QDir(QFileInfo(QString::fromStdString(db)).path()).entryList(QDir::Files);
+
+    const std::string dbFolderPath = QFileInfo(QString::fromStdString(db)).path().toStdString();
+    const std::string respelt = dbFolderPath + "/./../" +
+                                QFileInfo(QString::fromStdString(dbFolderPath)).fileName().toStdString() +
+                                "/" + QFileInfo(QString::fromStdString(db)).fileName().toStdString();
+    for (const std::string& target :
+         {db, link, respelt, db + "-wal", db + "-shm", db + "-journal", settingsPath}) {
+        SCOPED_TRACE(target);
+        fake.log.clear();
+        exportTo(target);
+        EXPECT_EQ(fake.log,
+                  (Lines{"save: ", "Error: The report was not saved: " + target +
+                                       " belongs to the open database or holds the program's settings. "
+                                       "Choose another file name."}));
+    }
+    EXPECT_EQ(FileBytes(db), dbBytes);
+    EXPECT_EQ(FileBytes(settingsPath), settingsBytes);
+    EXPECT_EQ(QDir(QFileInfo(QString::fromStdString(db)).path()).entryList(QDir::Files), dbFolder);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+}
+
 // What the preview was handed.
 struct Shown
 {
-    const Query* dataSet;
+    std::shared_ptr<const ShownRows> dataSet;
     std::string total;
     std::string title;
     std::string numOfPages;
 };
 
-TEST_F(ReportCommandsTest, PrintHandsTheActiveReportToTheTemplateWhichForgetsItWithItsTab)
+TEST_F(ReportCommandsTest, PrintHandsTheActiveReportsShownRowsToTheTemplate)
 {
     TfrmPrint print;
     std::vector<Shown> shown;
@@ -116,28 +152,22 @@ TEST_F(ReportCommandsTest, PrintHandsTheActiveReportToTheTemplateWhichForgetsItW
     clickTab(0);
     click("btnPrint");
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].dataSet, &report(1)->DataSet());
+    EXPECT_EQ(shown[0].dataSet, report(1)->shownRows());
     EXPECT_EQ(shown[0].total, "   -$4.00");
     EXPECT_EQ(shown[0].title, "Start date: 01/02/2024, End date: 29/02/2024");
     EXPECT_EQ(shown[0].numOfPages, " of 1");
-    EXPECT_EQ(shown[1].dataSet, &report(0)->DataSet());
+    EXPECT_EQ(shown[1].dataSet, report(0)->shownRows());
     EXPECT_EQ(shown[1].total, "  $103.00");
     EXPECT_EQ(shown[1].title, "Start date: 01/01/2024, End date: 31/01/2024");
 
-    // Closing a report the template does not hold changes nothing; closing the printed one clears it.
+    // The template keeps the rows it printed alive after their tab and window are gone.
     const auto closeActiveTab = [this] { window->findChild<QAction*>(QStringLiteral("Close1"))->trigger(); };
-    clickTab(1);
     closeActiveTab();
-    EXPECT_EQ(print.dataSet(), &report(0)->DataSet());
     closeActiveTab();
-    EXPECT_EQ(print.dataSet(), nullptr);
-
-    // So does the window's end.
-    click("btnNew");
-    click("btnPrint");
-    ASSERT_NE(print.dataSet(), nullptr);
     window.reset();
-    EXPECT_EQ(print.dataSet(), nullptr);
+    ASSERT_EQ(print.dataSet(), shown[1].dataSet);
+    shown.clear();
+    EXPECT_EQ(ShownPrintRows(print.dataSet()).cell(0, PrintColumn::Transdate), "2024-01-06");
 }
 
 } // namespace

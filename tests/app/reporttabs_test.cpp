@@ -172,7 +172,7 @@ TEST_F(ReportTabsTest, KeysOnTheTabStripAndInsideTheReportSwitchTabs)
     }
 }
 
-TEST_F(ReportTabsTest, UpdateRunsTheNewDatesUnfilteredUnderTheOldCaption)
+TEST_F(ReportTabsTest, UpdateRunsTheNewDatesUnfilteredAndNamesThemInTheCaption)
 {
     openWindow(test::LedgerSql);
     setDates(JanFirst, JanLast);
@@ -182,7 +182,7 @@ TEST_F(ReportTabsTest, UpdateRunsTheNewDatesUnfilteredUnderTheOldCaption)
 
     setDates(QDate(2024, 2, 1), QDate(2024, 2, 29));
     click("btnUpdate");
-    EXPECT_EQ(tabs(), Lines{std::string(January) + " *"});
+    EXPECT_EQ(tabs(), Lines{"01/02/2024-29/02/2024 *"});
     EXPECT_EQ(rows(*report()), Lines{"2024-02-01 -$4.00 Withdrawal Food/Groceries"});
     EXPECT_EQ(report()->Filter(), "");
     EXPECT_EQ(report()->FStartDate, EncodeDate(2024, 2, 1));

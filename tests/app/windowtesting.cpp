@@ -78,7 +78,7 @@ void ReportWindowTest::openWindow(const std::string& financeSql)
 
 void ReportWindowTest::openEmptyWindow()
 {
-    window = std::make_unique<TfrmMain>(folder());
+    window = std::make_unique<TfrmMain>(folder(), nullptr, memoryFile());
     window->show();
 }
 

@@ -54,6 +54,8 @@ protected:
     // The window with no settings file, so no database open.
     void openEmptyWindow();
     std::string folder() const { return m_folder.path().toStdString(); }
+    // What the window remembers across runs, kept in the test's folder.
+    QString memoryFile() const { return m_folder.path() + QStringLiteral("/memory.ini"); }
 
     void setDates(QDate from, QDate to);
     // Toggles the entry's check box as a click on it does.

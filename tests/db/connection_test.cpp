@@ -94,30 +94,6 @@ TEST(Connection, EmptyPathOpensAPrivateTemporaryDatabase)
     EXPECT_EQ(query.FieldInt("ONE"), 1);
 }
 
-TEST(Connection, MissingFileIsCreatedEmptyAndFailedOpenStaysClosed)
-{
-    const std::string created = TempDir() + "/deleted.qvb";
-    Connection connection;
-    connection.setPath(created);
-    connection.Open();
-    EXPECT_TRUE(std::filesystem::exists(created));
-    EXPECT_EQ(errorOf(created, "SELECT * FROM ACCOUNTLIST_V1").code(), 1);
-
-    Connection unreachable;
-    unreachable.setPath(TempDir() + "/no/such/folder/x.qvb");
-    bool afterConnectRan = false;
-    unreachable.AfterConnect = [&] { afterConnectRan = true; };
-    try {
-        unreachable.Open();
-        FAIL() << "opened a file in a missing folder";
-    } catch (const EDatabaseError& error) {
-        EXPECT_EQ(error.code(), 14);
-        EXPECT_STREQ(error.what(), "SQL Error: unable to open database file");
-    }
-    EXPECT_FALSE(unreachable.IsOpen());
-    EXPECT_FALSE(afterConnectRan);
-}
-
 TEST(Connection, EventsRunOncePerChangeAndCloseClosesEveryBoundQuery)
 {
     Connection connection;

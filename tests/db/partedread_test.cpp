@@ -1,16 +1,23 @@
 #include "db/dberror.h"
 #include "db/partedread.h"
+#include "db/readonlyopen.h"
 #include "db/rowset.h"
 #include "support/fixturedb.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 
 namespace quillet {
 namespace {
 
 const char* const NumbersSql = "CREATE TABLE N (V INTEGER); INSERT INTO N VALUES (1), (2), (3), (4);";
+
+std::shared_ptr<const ReadOnlyFile> NumbersFile()
+{
+    return ReadOnlyFile::open(test::MakeDb(NumbersSql));
+}
 
 std::string Values(const RowSet& rows)
 {
@@ -22,9 +29,8 @@ std::string Values(const RowSet& rows)
 
 TEST(PartedRead, JoinsThePartsInOrderWithTheirParameters)
 {
-    const std::string path = test::MakeDb(NumbersSql);
     std::atomic<int> finished = 0;
-    PartedRead read(path,
+    PartedRead read(NumbersFile(),
                     {{"SELECT V FROM N WHERE V>=CAST(:From AS INTEGER) ORDER BY V", {{":From", "3"}}},
                      {"SELECT V FROM N WHERE V<3 ORDER BY V DESC", {}}},
                     [&finished] { ++finished; });
@@ -37,22 +43,25 @@ TEST(PartedRead, JoinsThePartsInOrderWithTheirParameters)
 struct FailureCase
 {
     const char* name;
-    std::string path;
     const char* sql;
+    bool fileRemovedAfterOpening;
     int code;
 };
 
 TEST(PartedRead, PassesOnTheFailureOfAPart)
 {
-    const std::string path = test::MakeDb(NumbersSql);
     const FailureCase cases[] = {
-        {"a statement the engine cannot read", path, "SELECT NOPE FROM N", 1},
-        {"a statement that would write", path, "DELETE FROM N", 8},
-        {"a file that is not there", test::TempDir() + "/missing/none.qvb", "SELECT V FROM N", 14},
+        {"a statement the engine cannot read", "SELECT NOPE FROM N", false, 1},
+        {"a statement that would write", "DELETE FROM N", false, 8},
+        {"a file removed after it was opened", "SELECT V FROM N", true, 14},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PartedRead read(c.path, {{"SELECT V FROM N", {}}, {c.sql, {}}}, {});
+        const std::string path = test::MakeDb(NumbersSql);
+        const std::shared_ptr<const ReadOnlyFile> file = ReadOnlyFile::open(path);
+        if (c.fileRemovedAfterOpening)
+            std::filesystem::remove(path);
+        PartedRead read(file, {{"SELECT V FROM N", {}}, {c.sql, {}}}, {});
         try {
             read.take();
             ADD_FAILURE() << "no failure";
@@ -64,7 +73,7 @@ TEST(PartedRead, PassesOnTheFailureOfAPart)
 
 TEST(PartedRead, GivesNoRowsOnceCancelled)
 {
-    PartedRead read(test::MakeDb(NumbersSql), {{"SELECT V FROM N", {}}}, {});
+    PartedRead read(NumbersFile(), {{"SELECT V FROM N", {}}}, {});
     read.cancel();
     EXPECT_EQ(read.take(), nullptr);
     EXPECT_TRUE(read.cancelled());

@@ -5,7 +5,9 @@
 #include "output/printpainter.h"
 #include "output/printrows.h"
 #include "printfixtures.h"
+#include "report/shownrows.h"
 #include "support/fixturedb.h"
+#include "support/shownrowsof.h"
 #include "text/moneytext.h"
 
 #include <QFile>
@@ -76,7 +78,7 @@ protected:
         m_form.setClock(FixedMoment);
         m_form.setPreview([this](TfrmPrint& form) {
             m_shown.push_back(
-                {form.texts(), LayoutPages(QueryRows(form.dataSet()), form.texts(), FixedMoment)});
+                {form.texts(), LayoutPages(ShownPrintRows(form.dataSet()), form.texts(), FixedMoment)});
         });
     }
 
@@ -90,7 +92,7 @@ protected:
 
     void Print(Query* query, Money total = 0)
     {
-        m_form.Print(query, total, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+        m_form.Print(test::ShownRowsOf(*query), total, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
     }
 
     test::UsMoneyFormat m_format;
@@ -151,20 +153,17 @@ TEST_F(PrintFlowTest, ClosedQueryPrintsOneEmptyPage)
     EXPECT_EQ(m_shown[0].texts.total, "    $0.00");
 }
 
-TEST_F(PrintFlowTest, ForgetDropsOnlyTheClosedReportsQuery)
+TEST_F(PrintFlowTest, ListsRowsInTheOrderShownAndKeepsThemAfterTheirQueryIsGone)
 {
-    auto first = Report(5);
-    const auto second = Report(3);
-    Print(first.get());
-    m_form.Forget(second.get());
-    EXPECT_EQ(m_form.dataSet(), first.get());
-    m_form.Forget(first.get());
-    EXPECT_EQ(m_form.dataSet(), nullptr);
-    first.reset();
-
-    Print(second.get());
-    EXPECT_EQ(Column(m_shown.at(1).pages, PrintColumn::Payeename),
-              (std::vector<std::string>{"Payee 1", "Payee 2", "Payee 3"}));
+    auto report = Report(3);
+    auto shown = std::make_shared<ShownRows>(ShownRows{report->rows(), {2, 0}});
+    m_form.Print(shown, 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+    report.reset();
+    shown.reset();
+    ASSERT_NE(m_form.dataSet(), nullptr);
+    EXPECT_EQ(Column(LayoutPages(ShownPrintRows(m_form.dataSet()), m_form.texts(), FixedMoment),
+                     PrintColumn::Payeename),
+              (std::vector<std::string>{"Payee 3", "Payee 1"}));
 }
 
 TEST_F(PrintFlowTest, RendersEveryPageOnAPdfWriter)

@@ -286,8 +286,10 @@ TEST_F(PrintLayoutTest, ColoursAmountsThatReadAsMoneyUnderTheDecimalMark)
         {".", ",", "12,5", "12,5", Black},
         {".", ",", "n/a", "n/a", Black},
         {".", ",", "", "", Black},
-        // The stored text always has '.', so under ',' it stays as it is.
-        {",", ".", "-12.5", "-12.5", Black},
+        // The stored text always has '.', which is read as the decimal mark, as the table reads it.
+        {",", ".", "-12.5", "  -$12,50", AmountRed},
+        {",", ".", "-1234567.5", "-$1.234.567,50", AmountRed},
+        {",", ".", "n/a", "n/a", Black},
         {",", ".", "-12,5", "  -$12,50", AmountRed},
         {",", ".", "7", "    $7,00", AmountGreen},
     };

@@ -1,12 +1,16 @@
 #include "output/printpainter.h"
 
 #include "printfixtures.h"
+#include "support/longamounts.h"
+#include "support/textrecorder.h"
 #include "text/moneytext.h"
 
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quillet {
 namespace {
@@ -183,6 +187,59 @@ TEST_F(PrintPainterTest, RightAlignedTextEndsAtItsBoxEdgeInItsOwnFont)
         const double height = item.height / 100.0;
         EXPECT_TRUE(HasInk(image, right - 1.0, top, 0.95, height, c.ink)) << "last digit inside the box";
         EXPECT_FALSE(HasInk(image, right + 0.1, top, 0.6, height, c.ink)) << "nothing past the edge";
+    }
+}
+
+// Amounts and totals of any length print whole, on one line, inside their boxes:
+// a text too wide for its box is drawn in a smaller size of the same font.
+TEST_F(PrintPainterTest, MoneyPrintsWholeOnOneLineInsideItsBox)
+{
+    const auto formats = test::LongAmountFormats();
+    for (std::size_t f = 0; f < formats.size(); ++f) {
+        SCOPED_TRACE(formats[f].CurrencySymbol);
+        MoneyFormat = formats[f];
+        std::vector<PrintRow> rows;
+        for (const test::LongAmount& amount : test::LongAmounts())
+            rows.push_back({"2024-01-15", amount.engineText, "Deposit"});
+        PrintTexts texts;
+        texts.total = test::LongAmountsTotal[f];
+        const std::vector<Page> pages = LayoutPages(TableRows(rows), texts, FixedMoment);
+        ASSERT_EQ(pages.size(), 1u);
+
+        constexpr int PrinterDpi = 300;
+        test::TextRecorder paper(QSize(3508, 2480), PrinterDpi);
+        {
+            QPainter painter(&paper);
+            PagePainter(painter, {}).paint(pages[0]);
+        }
+        const auto expectWhole = [&](const PlacedItem& item, const std::string& text, QColor colour) {
+            SCOPED_TRACE(text);
+            const QString expected = QString::fromStdString(text);
+            const auto& drawn = paper.texts();
+            const auto found = std::find_if(drawn.begin(), drawn.end(),
+                                            [&](const test::DrawnText& d) { return d.text == expected; });
+            ASSERT_NE(found, drawn.end()) << "drawn whole in one piece";
+            const double pxPerMm100 = PrinterDpi / 2540.0;
+            EXPECT_GE(found->origin.x(), item.left * pxPerMm100);
+            EXPECT_LE(found->right(), (item.left + item.width) * pxPerMm100 + 0.5);
+            EXPECT_NEAR(found->right(), (item.left + item.width) * pxPerMm100, 1.0) << "right-aligned";
+            EXPECT_GT(found->origin.y(), item.top * pxPerMm100);
+            EXPECT_LT(found->origin.y(), (item.top + item.height) * pxPerMm100);
+            EXPECT_EQ(found->font.family(), ReportFont(item.design->font).family());
+            EXPECT_LE(found->font.pointSizeF(), item.design->font.points);
+            EXPECT_EQ(found->colour, colour);
+        };
+        std::size_t row = 0;
+        for (const PlacedBand& band : pages[0].bands) {
+            if (band.design->kind != BandKind::Detail)
+                continue;
+            const test::LongAmount& amount = test::LongAmounts().at(row++);
+            const bool negative = amount.engineText.front() == '-';
+            expectWhole(band.items.at(1), amount.shown[f], negative ? QColor(255, 0, 0) : QColor(0, 128, 0));
+        }
+        EXPECT_EQ(row, test::LongAmounts().size());
+        expectWhole(Item(pages[0], "qrlblTotal"), texts.total, Qt::black);
+        expectWhole(Item(pages[0], "QRLabel11"), "Total:", Qt::black);
     }
 }
 

@@ -45,7 +45,7 @@ protected:
 TEST_F(PageImagesTest, PageDrawnOnDemandEqualsThatPageOfAWholePass)
 {
     const std::vector<Page> pass =
-        LayoutPages(QueryRows(m_report.form.dataSet()), m_report.form.texts(), test::PreviewMoment);
+        LayoutPages(ShownPrintRows(m_report.form.dataSet()), m_report.form.texts(), test::PreviewMoment);
     ASSERT_EQ(pass.size(), 3u);
     PageImages pages(m_report.form.pageCount(), countingLayouter(), A4Landscape);
     for (const int dpi : {50, 96}) {

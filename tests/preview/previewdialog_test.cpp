@@ -67,7 +67,7 @@ TEST_F(PreviewDialogTest, PrintOpensItMaximisedOnTheFirstPageAndClosingLetsGoOfT
         dialog->reject();
         keptAfterClose = dialog->pages().cachedBytes();
     });
-    report.form.Print(&report.query, 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+    report.form.Print(test::ShownRowsOf(report.query), 0, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
     EXPECT_EQ(title, "Quillet Transactions Report");
     EXPECT_TRUE(maximised);
     EXPECT_EQ(pageCount, " of 3 ");

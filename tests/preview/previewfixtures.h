@@ -5,6 +5,7 @@
 #include "output/print.h"
 #include "support/fixturedb.h"
 #include "support/moneyformatguard.h"
+#include "support/shownrowsof.h"
 #include "text/moneytext.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ struct BoundPrintForm
         query.Open();
         form.setClock(PreviewMoment);
         form.setPreview([](TfrmPrint&) {});
-        form.Print(&query, 1234500, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31));
+        form.Print(ShownRowsOf(query), 1234500, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31));
     }
 
     MoneyFormatGuard format;

@@ -1,7 +1,9 @@
 #include "reporttesting.h"
 
 #include "db/dberror.h"
+#include "db/expressiondepth.h"
 #include "report/reportgrid.h"
+#include "report/reportstatement.h"
 #include "report/reporttable.h"
 #include "report/rowfilter.h"
 #include "support/fixturedb.h"
@@ -353,6 +355,102 @@ TEST_F(RunTest, UnreadableRealAmountEndsTheFillAndKeepsTheTotal)
     EXPECT_EQ(Label(*m_report), "$5.00");
     EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 1));
     EXPECT_EQ(m_report->FGrid->model()->rowCount(), 2);
+}
+
+// Each amount fits the money range, their sum does not.
+TEST_F(RunTest, TotalBeyondTheMoneyRangeEndsTheFillAndKeepsTheTotal)
+{
+    MakeReport(Transactions(R"(
+        (1, 1, -1, 1, 'Deposit', 5, 'R', 'one', NULL, NULL, '2009-03-01'),
+        (2, 1, -1, 1, 'Deposit', 900000000000000, 'R', NULL, NULL, NULL, '2009-03-02'),
+        (3, 1, -1, 1, 'Deposit', 900000000000000, 'R', NULL, NULL, NULL, '2009-03-03'),
+        (4, 1, -1, 1, 'Withdrawal', 900000000000000, 'R', NULL, NULL, NULL, '2009-04-02'),
+        (5, 1, -1, 1, 'Withdrawal', 900000000000000, 'R', NULL, NULL, NULL, '2009-04-03'))"));
+    Select({"Cash"});
+    const struct
+    {
+        int month;
+        const char* lastRow;
+    } cases[] = {
+        {3, "2009-03-03|$900,000,000,000,000.00||||||||\n"},
+        {4, "2009-04-03|$900,000,000,000,000.00||||||||\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        Run(2009, 3, 1, 2009, 3, 1);
+        ASSERT_EQ(Label(*m_report), "$5.00");
+        try {
+            Run(2009, c.month, 2, 2009, c.month, 3);
+            ADD_FAILURE() << "the fill went through";
+        } catch (const std::overflow_error& error) {
+            EXPECT_STREQ(error.what(), "The total of the amounts is too large");
+        }
+        const std::string table = DumpTable(m_report->Table());
+        EXPECT_EQ(table.substr(table.rfind('\n', table.size() - 2) + 1), c.lastRow);
+        EXPECT_EQ(m_report->FTotal, 50000);
+        EXPECT_EQ(Label(*m_report), "$5.00");
+        EXPECT_EQ(m_report->FGrid->model()->rowCount(), 2);
+    }
+}
+
+TEST_F(RunTest, AccountIdsBeyond32BitsSelectOnlyTheirOwnRows)
+{
+    // 4294967297 is 1 when cut to 32 bits.
+    MakeReport("INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, STATUS, INITIALBAL, CURRENCYID) VALUES "
+               "(4294967297, 'Far', 'Open', 0, 1);" +
+               Transactions("(1, 1, -1, 1, 'Deposit', 1, 'R', 'near', NULL, NULL, '2024-01-01'),"
+                            "(2, 4294967297, -1, 1, 'Deposit', 2, 'R', 'far', NULL, NULL, '2024-01-02')"));
+    EXPECT_EQ(m_report->FAccounts->FindAccount("Far")->AccountId, 4294967297);
+    Select({"Far"});
+    Run(2024, 1, 1, 2024, 1, 31);
+    EXPECT_EQ(ShownNotes(m_report->Table()), "far");
+}
+
+// Up to the most accounts whose conditions fit SQLite's expression depth the
+// statement lists them one by one; beyond, as one list, with the same rows.
+TEST_F(RunTest, ReportOverMoreAccountsThanTheExpressionDepthAllowsListsTheirRows)
+{
+    const int listed = (ExpressionDepthLimit() - 9) / 2;
+    const int accounts = 5000;
+    MakeReport(
+        "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(99 + accounts) +
+        ")"
+        " INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, STATUS, INITIALBAL, CURRENCYID)"
+        " SELECT i, 'A' || i, 'Open', 0, 1 FROM n;"
+        "INSERT INTO CHECKINGACCOUNT_V1 (ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,"
+        " NOTES, TRANSDATE) SELECT ACCOUNTID, -1, 1, 'Deposit', 1, 'R', ACCOUNTID, '2024-01-01'"
+        " FROM ACCOUNTLIST_V1 WHERE ACCOUNTID >= 100;"
+        "UPDATE CHECKINGACCOUNT_V1 SET TRANSDATE = date('2010-01-01', '+' || ACCOUNTID || ' days');");
+    const auto selectFirst = [&](int count) {
+        int selected = 0;
+        for (int i = 0; i < m_report->FAccounts->count(); ++i) {
+            TQVRAccount& account = *m_report->FAccounts->GetAccount(i);
+            account.Selected = account.AccountId >= 100 && selected < count;
+            selected += account.Selected ? 1 : 0;
+        }
+    };
+    for (const int count : {listed, listed + 1, accounts}) {
+        SCOPED_TRACE(count);
+        selectFirst(count);
+        const AccountLists lists = SelectedAccountLists(*m_report->FAccounts);
+        EXPECT_EQ(lists.from.find(" IN (") == std::string::npos, count <= listed);
+        Run(2010, 1, 1, 2030, 12, 31);
+        std::string expected;
+        for (int id = 100; id < 100 + count; ++id)
+            expected += (expected.empty() ? "" : ",") + std::to_string(id);
+        EXPECT_EQ(ShownNotes(m_report->Table()), expected);
+        EXPECT_EQ(m_report->FTotal, count * 10000);
+        EXPECT_TRUE(m_dialogs.log.empty());
+    }
+}
+
+TEST_F(RunTest, OpeningBalanceBeyondTheMoneyRangeReadsAsZero)
+{
+    MakeReport("INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, STATUS, INITIALBAL, CURRENCYID) VALUES "
+               "(9, 'Huge', 'Open', 1e300, 1), (10, 'Nothing', 'Open', NULL, 1);");
+    EXPECT_EQ(m_report->FAccounts->FindAccount("Huge")->InitialBal, 0);
+    EXPECT_EQ(m_report->FAccounts->FindAccount("Cash")->InitialBal, 105000);
 }
 
 using FilterTest = ReportTest;

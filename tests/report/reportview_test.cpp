@@ -8,6 +8,9 @@
 #include "report/totalbar.h"
 #include "report/viewfont.h"
 #include "support/darkpalette.h"
+#include "support/longamounts.h"
+#include "support/textrecorder.h"
+#include "text/utf8.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -16,6 +19,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillet::test {
 namespace {
@@ -249,6 +254,65 @@ TEST_F(ViewTest, ColumnsWidenToDrawnTextsAndNeverNarrow)
     grid.grab();
     QCoreApplication::processEvents();
     EXPECT_EQ(grid.columnWidth(9), SectionSize(noteWidth + 4));
+}
+
+// Transactions of Cash on the first days of March 2009, one per long amount.
+std::string LongAmountTransactions()
+{
+    std::string rows;
+    int day = 0;
+    for (const LongAmount& amount : LongAmounts()) {
+        const bool negative = amount.engineText.front() == '-';
+        rows += std::string(day > 0 ? ", " : "") + "(" + std::to_string(day + 1) + ", 1, -1, 1, '" +
+                (negative ? "Withdrawal" : "Deposit") + "', " + amount.engineText.substr(negative ? 1 : 0) +
+                ", 'R', NULL, NULL, NULL, '2009-03-0" + std::to_string(day + 1) + "')";
+        ++day;
+    }
+    return Transactions(rows);
+}
+
+// The grid and the total bar draw each text whole and inside its box: a column
+// widens to its text with the text's margins, and to the total's text.
+TEST_F(ViewTest, DatesAmountsAndTotalAreDrawnWholeInsideTheirBoxes)
+{
+    MakeReport(LongAmountTransactions());
+    Select({"Cash"});
+    Run(2009, 3, 1, 2009, 3, 31);
+    Show(1400);
+    const ReportGrid& grid = *m_report->FGrid;
+    const auto formats = LongAmountFormats();
+    for (std::size_t f = 0; f < formats.size(); ++f) {
+        SCOPED_TRACE(formats[f].CurrencySymbol);
+        MoneyFormat = formats[f];
+        Run(2009, 3, 1, 2009, 3, 31);
+        TextRecorder screen(m_report->size());
+        // The first paint asks the columns to widen; the second shows them widened.
+        m_report->render(&screen);
+        QCoreApplication::processEvents();
+        screen.clear();
+        m_report->render(&screen);
+
+        // Whether the text was drawn whole, starting and ending inside the box.
+        const auto drawnInside = [&](const QString& text, const QRect& box) {
+            return std::any_of(screen.texts().begin(), screen.texts().end(), [&](const DrawnText& drawn) {
+                return drawn.text == text && drawn.origin.y() > box.top() &&
+                       drawn.origin.y() <= box.bottom() && drawn.origin.x() >= box.left() &&
+                       drawn.right() <= box.right() + 1;
+            });
+        };
+        for (int row = 1; row <= static_cast<int>(LongAmounts().size()); ++row) {
+            EXPECT_EQ(m_report->Table().cellText(row, 2), LongAmounts()[row - 1].shown[f]);
+            for (int column : {0, 1, 2}) {
+                SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+                const QString text = ToQString(m_report->Table().cellText(row, column));
+                const QRect cell = Cell(row, column).translated(grid.pos());
+                EXPECT_TRUE(drawnInside(text, cell)) << text.toStdString();
+            }
+        }
+        const QLabel& total = *m_report->FTotalLabel;
+        EXPECT_EQ(total.text().toStdString(), LongAmountsTotal[f]);
+        EXPECT_TRUE(drawnInside(total.text(), QRect(total.mapTo(m_report, QPoint()), total.size())));
+    }
 }
 
 TEST_F(ViewTest, TotalStaysUnderTheRealAmountColumn)

@@ -59,11 +59,12 @@ printf 'last_db=%s\r\n' "$work/window.qvb" >"$work/bin/qvreports.ini"
 
 # The save dialog starts in the working folder.
 cd "$work"
-# The clock starts at a fixed morning and runs on; the sanitizer lets the
-# clock library load before it.
+# Folders of its own, so nothing the program remembered elsewhere comes in.
 mkdir -m 700 "$work/runtime"
-# The session bus library leaks a buffer when there is no session bus, as here.
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+# The clock starts at a fixed morning and runs on; the sanitizer lets the
+# clock library load before it. The session bus library leaks a buffer when
+# there is no session bus, as here.
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     LSAN_OPTIONS="suppressions=$here/lsan.supp" FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "@2024-03-15 09:30:00" \
     "$work/bin/quillet-reports" >"$work/program.log" 2>&1 &
 app=$!
@@ -112,11 +113,12 @@ header="#C0DCC0"
 red="#FF0000"
 green="#008000"
 fuzz="12%"
-# Under the tab strip: the header row, rows 1 and 2, rows 3 and 4, and the total bar above the status bar.
+# Under the tab strip: the header row, rows 1 and 2, rows 3 and 4, and the total bar above the
+# Transactions/Summary switch (26 pixels) and the status bar.
 header_row=(78 20)
 rows_1_2=(98 40)
 rows_3_4=(138 40)
-total_bar=($((height - 44)) 16)
+total_bar=($((height - 44 - 26)) 16)
 
 wait_for "keyboard focus" xdotool windowfocus --sync "$win"
 click_new

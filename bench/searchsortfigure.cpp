@@ -1,0 +1,74 @@
+// Figure 10: typing a search word and clicking column headers on the whole report.
+#include "benchclock.h"
+#include "figures.h"
+#include "reporttab.h"
+
+#include "report/qvreport.h"
+#include "report/reportcolumns.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace quillet::bench {
+
+namespace {
+
+constexpr double KeystrokeSecondsTarget = 0.5;
+
+} // namespace
+
+void SearchSortFigure(const BenchOptions& options, Connection& connection)
+{
+    ReportTab tab(connection);
+    tab.selectAllAccounts();
+    TQVReport& report = tab.report();
+    report.RunReport(WholeRangeStart(), WholeRangeEnd());
+    tab.paint();
+
+    // Each change as the window makes it, with the repaint that follows.
+    const auto timed = [&](const auto& change) {
+        const Stopwatch clock;
+        change();
+        tab.paint();
+        return clock.seconds();
+    };
+
+    // The first keystroke folds every row's texts once; typing on searches them.
+    const std::string word = "leisure";
+    const double firstKeystroke = timed([&] { report.setSearch(word.substr(0, 1)); });
+    Samples typing, widening, clearing;
+    for (int run = 0; run < options.runs; ++run) {
+        for (std::size_t length = 2; length <= word.size(); ++length)
+            typing.add(timed([&] { report.setSearch(word.substr(0, length)); }));
+        widening.add(timed([&] { report.setSearch(word.substr(0, 3) + " x"); }));
+        clearing.add(timed([&] { report.setSearch(""); }));
+        report.setSearch(word.substr(0, 1));
+    }
+    report.setSearch("");
+    const double worstKeystroke = std::max({typing.median(), widening.median(), clearing.median()});
+    std::printf("10 search keystroke on that report: first (folds the texts) %.3f s; typing on %.3f s, "
+                "a new word %.3f s, clearing %.3f s (target <= %.1f s, %s) [median of %zu]\n",
+                firstKeystroke, typing.median(), widening.median(), clearing.median(), KeystrokeSecondsTarget,
+                Verdict(worstKeystroke <= KeystrokeSecondsTarget), typing.count());
+
+    struct Click
+    {
+        const char* name;
+        int column;
+    };
+    const Click clicks[] = {{"date", ReportColumns::DateColumn},
+                            {"real amount", ReportColumns::RealAmountColumn},
+                            {"payee", 5},
+                            {"notes", 9}};
+    for (const Click& click : clicks) {
+        const double first = timed([&] { report.sortBy(click.column); });
+        Samples again;
+        for (int run = 0; run < options.runs; ++run)
+            again.add(timed([&] { report.sortBy(click.column); }));
+        std::printf("10 sort click on %s: first %.3f s (makes the sort keys), again %.3f s [median of %zu]\n",
+                    click.name, first, again.median(), again.count());
+    }
+}
+
+} // namespace quillet::bench

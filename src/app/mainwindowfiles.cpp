@@ -1,0 +1,139 @@
+// Files around the main window: recent files, a file given on the command line
+// or dropped on the window, where the save dialogs start, and the PDF command.
+#include "app/mainwindow.h"
+
+#include "app/checklistbox.h"
+#include "app/lastresort.h"
+#include "output/pdfexport.h"
+#include "output/print.h"
+#include "output/printtemplate.h"
+#include "report/qvreport.h"
+#include "text/moneytext.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+
+namespace quillet {
+
+namespace {
+
+QString LocalFileOf(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+
+std::string FolderOf(const std::string& path)
+{
+    return path.empty() ? std::string()
+                        : QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
+}
+
+// "household 2024-01-01 to 2024-01-31.pdf" for the database household.qvb.
+std::string SuggestedPdfName(const std::string& databasePath, const TQVReport& report)
+{
+    std::string base = QFileInfo(QString::fromStdString(databasePath)).completeBaseName().toStdString();
+    if (base.empty())
+        base = "report";
+    return base + " " + DateText(report.FStartDate, "yyyy-mm-dd") + " to " +
+           DateText(report.FEndDate, "yyyy-mm-dd") + ".pdf";
+}
+
+std::vector<std::string> SelectedAccountNames(const TQVReport& report)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < report.FAccounts->count(); ++i)
+        if (const TQVRAccount* account = report.FAccounts->GetAccount(i); account->Selected)
+            names.push_back(account->AccountName);
+    return names;
+}
+
+} // namespace
+
+void TfrmMain::openDatabase(const std::string& path)
+{
+    dlgOpenDB.fileName = path;
+    dbSQLite.Close();
+    dbSQLite.setPath(path);
+    btnOpenClick(nullptr);
+}
+
+void TfrmMain::fillRecentFiles()
+{
+    mnuRecentFiles->clear();
+    const QStringList files = m_memory.recentFiles();
+    if (files.isEmpty())
+        mnuRecentFiles->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+    for (const QString& file : files) {
+        QAction* action = mnuRecentFiles->addAction(QDir::toNativeSeparators(file));
+        connect(action, &QAction::triggered, this, [this, file] {
+            try {
+                openDatabase(file.toStdString());
+            } catch (const std::exception& failure) {
+                ShowUnhandled(failure);
+            }
+        });
+    }
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFileOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    const QString file = LocalFileOf(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    try {
+        openDatabase(file.toStdString());
+    } catch (const std::exception& failure) {
+        ShowUnhandled(failure);
+    }
+}
+
+std::string TfrmMain::databaseFolder() const
+{
+    return FolderOf(dbSQLite.path());
+}
+
+std::string TfrmMain::exportFolder() const
+{
+    const QString remembered = m_memory.exportFolder();
+    return remembered.isEmpty() ? databaseFolder() : remembered.toStdString();
+}
+
+void TfrmMain::rememberExport(const std::string& path)
+{
+    m_memory.setExportFolder(QString::fromStdString(FolderOf(path)));
+}
+
+void TfrmMain::btnPdfClick()
+{
+    const TQVReport* report = activeReport();
+    if (!report || !m_print)
+        return;
+    dlgPdf.folder = exportFolder();
+    dlgPdf.fileName = SuggestedPdfName(dbSQLite.path(), *report);
+    const std::optional<FileChoice> choice = dialogs().saveFile(dlgPdf);
+    if (!choice)
+        return;
+    dlgPdf.filterIndex = choice->filterIndex;
+    if (refusedAsExportTarget(choice->path))
+        return;
+    const std::string footnote =
+        ReportFootnote(SelectedAccountNames(*report), report->Filter(), report->searchText());
+    m_print->Prepare(report->shownRows(), report->FTotal, report->FStartDate, report->FEndDate, footnote);
+    WritePdf(*m_print, choice->path, {ReportTitle, m_print->texts().title + "; " + footnote});
+    rememberExport(choice->path);
+}
+
+} // namespace quillet

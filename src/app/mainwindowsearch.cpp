@@ -1,0 +1,180 @@
+// The everyday controls around the reports: keyboard shortcuts, the period
+// chooser, the search field, and the dates, search and sort that follow the
+// active report.
+#include "app/mainwindow.h"
+
+#include "app/guardedslot.h"
+#include "app/lastresort.h"
+#include "app/reporttabs.h"
+#include "app/statusbar.h"
+#include "db/schema.h"
+#include "report/periods.h"
+#include "report/qvreport.h"
+#include "text/moneytext.h"
+#include "text/utf8.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+namespace quillet {
+
+namespace {
+
+// Long enough to let a word be typed, short enough to feel immediate.
+constexpr int SearchDelayMs = 150;
+
+QDate ToQDate(DateValue value)
+{
+    const CalendarDate date = DecodeDate(value);
+    return QDate(date.year, date.month, date.day);
+}
+
+QDate StoredDate(std::string_view text)
+{
+    return QDate::fromString(ToQString(text.substr(0, 10)), Qt::ISODate);
+}
+
+} // namespace
+
+void TfrmMain::buildShortcuts()
+{
+    // Each shortcut presses its button, so a disabled button stays disabled.
+    const std::pair<QKeySequence, QToolButton*> presses[] = {
+        {QKeySequence::New, btnNew},     {QKeySequence(Qt::Key_F5), btnUpdate},
+        {QKeySequence::Open, btnOpen},   {QKeySequence(Qt::CTRL | Qt::Key_E), btnExport},
+        {QKeySequence::Print, btnPrint},
+    };
+    for (const auto& [keys, button] : presses) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, button, &QToolButton::click);
+        addAction(action);
+    }
+    auto* closeTab = new QAction(this);
+    closeTab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closeTab, &QAction::triggered, &m_handlerScope, Guarded([this] { Close1Click(); }));
+    addAction(closeTab);
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, edtSearch, [this] {
+        edtSearch->setFocus(Qt::ShortcutFocusReason);
+        edtSearch->selectAll();
+    });
+    addAction(find);
+    // Escape clears the search; the field sees it before any shortcut.
+    edtSearch->installEventFilter(this);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtSearch && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !edtSearch->text().isEmpty()) {
+        try {
+            edtSearch->clear();
+            edtSearchChange();
+        } catch (const std::exception& failure) {
+            ShowUnhandled(failure);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::connectEverydayHandlers()
+{
+    connect(btnPdf, &QToolButton::clicked, &m_handlerScope, Guarded([this] { btnPdfClick(); }));
+    connect(mnuRecentFiles, &QMenu::aboutToShow, &m_handlerScope, Guarded([this] { fillRecentFiles(); }));
+    connect(cbPeriod, &QComboBox::activated, &m_handlerScope, Guarded([this] { cbPeriodChange(); }));
+    // A date the user sets by hand belongs to no period.
+    for (QDateEdit* picker : {dtpFromDate, dtpToDate})
+        connect(picker, &QDateEdit::dateChanged, cbPeriod, [this] { cbPeriod->setCurrentIndex(-1); });
+
+    m_searchDelay = new QTimer(this);
+    m_searchDelay->setSingleShot(true);
+    m_searchDelay->setInterval(SearchDelayMs);
+    connect(m_searchDelay, &QTimer::timeout, &m_handlerScope, Guarded([this] { edtSearchChange(); }));
+    connect(edtSearch, &QLineEdit::textEdited, m_searchDelay, qOverload<>(&QTimer::start));
+    // The clear button changes the text without an edit.
+    connect(edtSearch, &QLineEdit::textChanged, m_searchDelay, [this](const QString& text) {
+        if (text.isEmpty())
+            m_searchDelay->start();
+    });
+    connect(edtSearch, &QLineEdit::returnPressed, &m_handlerScope, Guarded([this] { edtSearchChange(); }));
+}
+
+void TfrmMain::setDates(QDate from, QDate to)
+{
+    const QSignalBlocker fromBlocker(dtpFromDate);
+    const QSignalBlocker toBlocker(dtpToDate);
+    dtpFromDate->setDate(from);
+    dtpToDate->setDate(to);
+}
+
+void TfrmMain::cbPeriodChange()
+{
+    const int index = cbPeriod->currentIndex();
+    if (index < 0 || index >= static_cast<int>(PeriodChoices.size()))
+        return;
+    const PeriodChoice& choice = PeriodChoices[static_cast<std::size_t>(index)];
+    std::optional<DateRange> span;
+    if (choice.period == Period::AllDates && dbSQLite.IsOpen()) {
+        qryInfo.Close();
+        qryInfo.setSql(schema::DateSpanSql);
+        qryInfo.Open();
+        qryInfo.First();
+        const QDate first = StoredDate(qryInfo.FieldText("FIRSTDATE"));
+        const QDate last = StoredDate(qryInfo.FieldText("LASTDATE"));
+        qryInfo.Close();
+        if (first.isValid() && last.isValid())
+            span = DateRange{first, last};
+    }
+    const DateRange range = PeriodRange(choice.period, QDate::currentDate(), span);
+    setDates(range.from, range.to);
+    m_memory.setPeriod(cbPeriod->currentText());
+}
+
+void TfrmMain::restorePeriod()
+{
+    const int index = cbPeriod->findText(m_memory.period());
+    if (index < 0)
+        return;
+    cbPeriod->setCurrentIndex(index);
+    cbPeriodChange();
+}
+
+void TfrmMain::edtSearchChange()
+{
+    m_searchDelay->stop();
+    TQVReport* report = activeReport();
+    if (!report)
+        return;
+    const std::string text = edtSearch->text().toStdString();
+    if (text == report->searchText())
+        return;
+    report->setSearch(text);
+    showFilter(*report);
+}
+
+void TfrmMain::showReportView(const TQVReport& report)
+{
+    if (report.FStartDate != 0 || report.FEndDate != 0) {
+        const QDate from = ToQDate(report.FStartDate);
+        const QDate to = ToQDate(report.FEndDate);
+        if (from != dtpFromDate->date() || to != dtpToDate->date()) {
+            setDates(from, to);
+            cbPeriod->setCurrentIndex(-1);
+        }
+    }
+    m_searchDelay->stop();
+    const QSignalBlocker blocker(edtSearch);
+    edtSearch->setText(ToQString(report.searchText()));
+}
+
+} // namespace quillet

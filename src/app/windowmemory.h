@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+namespace quillet {
+
+// What the main window remembers across runs in the user's configuration
+// folder: its place and size, the last period chosen, the files opened lately
+// and the folder of the last export. The database to reopen stays in qvreports.ini.
+class WindowMemory
+{
+public:
+    static constexpr int MaxRecentFiles = 8;
+
+    // The file in the user's configuration folder.
+    static QString defaultFile();
+    explicit WindowMemory(const QString& file);
+
+    QByteArray geometry() const;
+    void setGeometry(const QByteArray& geometry);
+    QString period() const;
+    void setPeriod(const QString& period);
+    QStringList recentFiles() const;
+    // Puts the file first; it appears once, and the oldest beyond the limit drop off.
+    void addRecentFile(const QString& path);
+    QString exportFolder() const;
+    void setExportFolder(const QString& folder);
+
+private:
+    QSettings m_settings;
+};
+
+// The list with 'path' first, without other copies of it, at most 'limit' long.
+QStringList WithRecentFile(QStringList files, const QString& path, int limit);
+
+} // namespace quillet

@@ -1,0 +1,97 @@
+#include "output/pdfexport.h"
+
+#include "output/print.h"
+#include "output/printpainter.h"
+#include "output/printtemplate.h"
+#include "text/utf8.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace quillet {
+
+namespace {
+
+void Append(std::string& line, const char* name, const std::string& value)
+{
+    if (!line.empty())
+        line += "; ";
+    line += name;
+    line += value;
+}
+
+QString XmlEscaped(const std::string& text)
+{
+    return ToQString(text).toHtmlEscaped();
+}
+
+// Title and subject where PDF readers look for them besides the title.
+QByteArray XmpMetadata(const PdfDocument& document)
+{
+    const QString xmp = QStringLiteral(R"(<?xpacket begin="" id="W5M0MpCehiHzreSzNTczkc9d"?>
+<x:xmpmeta xmlns:x="adobe:ns:meta/">
+<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+<rdf:Description rdf:about="" xmlns:dc="http://purl.org/dc/elements/1.1/">
+<dc:title><rdf:Alt><rdf:li xml:lang="x-default">%1</rdf:li></rdf:Alt></dc:title>
+<dc:description><rdf:Alt><rdf:li xml:lang="x-default">%2</rdf:li></rdf:Alt></dc:description>
+</rdf:Description>
+</rdf:RDF>
+</x:xmpmeta>
+<?xpacket end="w"?>)")
+                            .arg(XmlEscaped(document.title), XmlEscaped(document.subject));
+    return xmp.toUtf8();
+}
+
+// Cuts after 'limit' characters, not inside a UTF-8 character.
+std::string Shortened(const std::string& text, std::size_t limit)
+{
+    const QString whole = ToQString(text);
+    if (static_cast<std::size_t>(whole.size()) <= limit)
+        return text;
+    return whole.left(static_cast<qsizetype>(limit) - 3).toStdString() + "...";
+}
+
+} // namespace
+
+std::string ReportFootnote(const std::vector<std::string>& accounts, const std::string& filter,
+                           const std::string& search)
+{
+    std::string names;
+    for (const std::string& account : accounts)
+        names += (names.empty() ? "" : ", ") + account;
+    std::string line;
+    Append(line, "Accounts: ", names);
+    if (!filter.empty())
+        Append(line, "Filter: ", filter);
+    if (!search.empty())
+        Append(line, "Search: ", search);
+    return Shortened(line, FootnoteCharacters);
+}
+
+int WritePdf(TfrmPrint& form, const std::string& path, const PdfDocument& document)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("Cannot create file " + path);
+    int pages = 0;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(ToQString(document.title));
+        writer.setCreator(QString::fromLatin1(ReportTitle));
+        writer.setDocumentXmpMetadata(XmpMetadata(document));
+        SetReportPageLayout(writer);
+        pages = form.Render(writer);
+    }
+    // Fewer pages when the user stopped the production.
+    if (pages == 0 || pages < form.pageCount()) {
+        file.cancelWriting();
+        return 0;
+    }
+    if (!file.commit())
+        throw std::runtime_error("Cannot create file " + path);
+    return pages;
+}
+
+} // namespace quillet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class TfrmPrint;
+
+// What a PDF of a report says about itself.
+struct PdfDocument
+{
+    std::string title;
+    std::string subject;
+};
+
+// One line naming what the pages hold: the accounts, and the filter and the
+// search when there are any; cut with "..." to the footnote's width.
+std::string ReportFootnote(const std::vector<std::string>& accounts, const std::string& filter,
+                           const std::string& search);
+
+// Writes the pages the form has been prepared with (TfrmPrint::Prepare) to a
+// PDF file, replacing it only once every page is written. Returns the pages
+// written, 0 when the user stopped; throws std::runtime_error "Cannot create
+// file <path>" when the file cannot be written.
+int WritePdf(TfrmPrint& form, const std::string& path, const PdfDocument& document);
+
+} // namespace quillet

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "report/reportcolumns.h"
+#include "report/roworder.h"
+#include "report/rowsearch.h"
+#include "report/shownrows.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+// The one place that decides which result rows a report shows and in what
+// order: the rows that pass the filter, narrowed by the search, sorted by the
+// chosen column. The folded texts and sort keys are made when first needed and
+// kept until the result changes.
+class RowView
+{
+public:
+    // The result and the rows that pass its filter, in result order. A new
+    // result goes back to the result's order; the search stays.
+    void setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing);
+    void setSearch(const std::string& text);
+    void setOrder(RowOrder order);
+
+    const std::string& searchText() const { return m_searchText; }
+    RowOrder order() const { return m_order; }
+    // Null before the first result.
+    const std::shared_ptr<const ShownRows>& shown() const { return m_shown; }
+
+private:
+    void match(bool narrowing);
+    void arrange();
+
+    std::shared_ptr<const RowSet> m_rows;
+    std::optional<ReportColumns> m_columns;
+    std::vector<std::uint32_t> m_passing;
+    std::string m_searchText;
+    RowSearch m_search;
+    RowOrder m_order;
+    // The passing rows that match the search, in result order.
+    std::vector<std::uint32_t> m_matched;
+    std::unique_ptr<SearchIndex> m_index;
+    std::map<int, std::vector<std::int64_t>> m_sortKeys;
+    std::shared_ptr<const ShownRows> m_shown;
+};
+
+} // namespace quillet
