@@ -9,7 +9,8 @@ packages=(
   libsqlite3-dev sqlite3
   googletest libgtest-dev
   fonts-liberation fonts-dejavu-core locales-all
-  xvfb xdotool imagemagick poppler-utils
+  xvfb xdotool x11-utils imagemagick poppler-utils faketime
+  desktop-file-utils appstream shared-mime-info
 )
 
 missing=()

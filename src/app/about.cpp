@@ -1,6 +1,7 @@
 #include "app/about.h"
 
 #include "app/uistyle.h"
+#include "report/viewcolors.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,9 +42,6 @@ QLabel* whiteBand(QWidget* parent, const char* name, int top, int height, int po
     label->setTextFormat(Qt::PlainText);
     label->setFont(UiFont(pointSize));
     label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    label->setPalette(palette);
     return label;
 }
 
@@ -89,7 +87,25 @@ TfrmAbout::TfrmAbout(const QString& version, QWidget* parent) : QDialog(parent)
 
     setTabOrder(Memo1, BitBtn1);
     Memo1->setFocus();
+    colorBand();
     FormCreate(version);
+}
+
+void TfrmAbout::colorBand()
+{
+    const QColor band = ViewColorsFor(palette()).band;
+    for (QLabel* label : {Label1, lblVersion}) {
+        QPalette colors = label->palette();
+        colors.setColor(QPalette::Window, band);
+        label->setPalette(colors);
+    }
+}
+
+void TfrmAbout::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colorBand();
 }
 
 void TfrmAbout::FormCreate(const QString& version)

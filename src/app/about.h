@@ -22,9 +22,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate(const QString& version);
+    // The band behind the name and version: white, or the palette's base when it is dark.
+    void colorBand();
 
     QLabel* Label1;
     QLabel* lblVersion;

@@ -1,14 +1,17 @@
 #include "app/application.h"
 
-#include "ui/apptitle.h"
+#include "app/icons.h"
 #include "app/lastresort.h"
 #include "text/money.h"
+#include "ui/apptitle.h"
 
 namespace quillet {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromUtf8(ApplicationTitle));
+    setDesktopFileName(QString::fromLatin1(DesktopAppId));
+    setWindowIcon(ProgramIcon());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -1,5 +1,6 @@
 #include "app/icons.h"
 
+#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -140,6 +141,16 @@ QImage greyed(const QImage& source)
 }
 
 } // namespace
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    const QDir pictures(QStringLiteral(":/icons"),
+                        QString::fromLatin1(DesktopAppId) + QStringLiteral("-*.png"));
+    for (const QString& name : pictures.entryList(QDir::Files))
+        icon.addFile(pictures.filePath(name));
+    return icon;
+}
 
 QIcon ToolbarIcon(ToolbarPicture picture)
 {

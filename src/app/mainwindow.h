@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/dialogs.h"
 #include "app/settingsfile.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "report/entities.h"
+#include "ui/dialogs.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -40,7 +40,7 @@ class TfrmMain : public QWidget
 public:
     // settingsFolder: where qvreports.ini lives. Creation reads it and reopens
     // the remembered database before the window is first shown.
-    explicit TfrmMain(const std::string& settingsFolder = ExecutableFolder(), QWidget* parent = nullptr);
+    explicit TfrmMain(const std::string& settingsFolder = SettingsFolder(), QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // The About box and the print form live beside the main window, not inside it.
@@ -75,12 +75,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
     void buildToolbar();
     void buildLeftPanel();
     void buildReportTabs();
+    // The left panel's label and button colours, for the window's palette.
+    void colorLeftPanel();
     void FormCreate();
     void connectHandlers();
 

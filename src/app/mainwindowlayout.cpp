@@ -7,9 +7,11 @@
 #include "app/icons.h"
 #include "app/statusbar.h"
 #include "app/uistyle.h"
+#include "report/viewcolors.h"
 
 #include <QAction>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -61,7 +63,6 @@ QToolButton* panelButton(QWidget* parent, const char* name, QRect geometry, cons
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFont(UiFont(9, true));
-    SetTextColour(button, Maroon);
     button->setText(QString::fromLatin1(caption));
     button->setToolTip(QString::fromLatin1(tooltip));
     return button;
@@ -79,7 +80,6 @@ QFrame* bevel(QWidget* parent, const char* name, QRect geometry, QFrame::Shape s
 QLabel* label(QWidget* parent, const char* name, QPoint position, const char* text, QWidget* buddy)
 {
     auto* result = named(new QLabel(QString::fromLatin1(text), parent), name);
-    SetTextColour(result, Navy);
     result->setBuddy(buddy);
     result->adjustSize();
     result->move(position);
@@ -111,7 +111,6 @@ TCheckListBox* checkList(QWidget* parent, const char* name, QRect geometry, cons
     auto* list = named(new TCheckListBox(parent), name);
     list->setGeometry(geometry);
     list->setToolTip(QString::fromLatin1(tooltip));
-    SetTextColour(list, Navy);
     return list;
 }
 
@@ -195,17 +194,36 @@ void TfrmMain::buildLeftPanel()
     tviewCategories->setIndentation(19);
     tviewCategories->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tviewCategories->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetTextColour(tviewCategories, Navy);
-    QPalette treePalette = tviewCategories->palette();
-    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        treePalette.setColor(QPalette::Inactive, role, treePalette.color(QPalette::Active, role));
-    tviewCategories->setPalette(treePalette);
     new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom, LeftPanelHeight - (340 + 125));
     lblCategories = label(pnlLeft, "lblCategories", QPoint(8, 324), "Cate&gories:", tviewCategories);
 
     btnClearFilter =
         panelButton(pnlLeft, "btnClearFilter", QRect(124, 472, 116, 24), "Clear", "Clear the filter.");
     new EdgeAnchor(btnClearFilter, EdgeAnchor::Edge::Bottom, LeftPanelHeight - (472 + 24));
+    colorLeftPanel();
+}
+
+void TfrmMain::colorLeftPanel()
+{
+    const ViewColors& colors = ViewColorsFor(palette());
+    for (QWidget* text :
+         std::initializer_list<QWidget*>{lblFromDate, lblToDate, lblAccounts, clbAccounts, Label1,
+                                         clbTransactionTypes, lblCategories, tviewCategories})
+        SetTextColour(text, colors.panelText);
+    for (QWidget* button : {btnUpdate, btnNew, btnClearFilter})
+        SetTextColour(button, colors.panelButton);
+    // The selected category stays highlighted when the tree loses the focus.
+    QPalette treePalette = tviewCategories->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        treePalette.setColor(QPalette::Inactive, role, treePalette.color(QPalette::Active, role));
+    tviewCategories->setPalette(treePalette);
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colorLeftPanel();
 }
 
 void TfrmMain::buildReportTabs()

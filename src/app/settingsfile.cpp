@@ -3,7 +3,10 @@
 #include "output/textfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <stdexcept>
 #include <vector>
@@ -32,6 +35,24 @@ bool isKey(std::string_view name)
 std::string ExecutableFolder()
 {
     return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string ChooseSettingsFolder(const std::string& executableFolder, const std::string& configFolder)
+{
+    const QFileInfo folder(QString::fromStdString(executableFolder));
+    return folder.isDir() && folder.isWritable() ? executableFolder : configFolder;
+}
+
+std::string SettingsFolder()
+{
+    return ChooseSettingsFolder(
+        ExecutableFolder(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+}
+
+std::string SettingsFilePath()
+{
+    return SettingsPath(SettingsFolder());
 }
 
 std::string SettingsPath(const std::string& folder)
@@ -74,6 +95,8 @@ void WriteSettingsFile(const std::string& path, const std::string& databasePath)
     std::vector<std::string> lines;
     if (!databasePath.empty())
         lines.push_back(std::string(Key) + "=" + databasePath);
+    // The user's configuration folder may not exist yet; a failure here shows as the file's.
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
     WriteLines(lines, path);
 }
 

@@ -1,6 +1,7 @@
 #include "report/celllook.h"
 
 #include "report/texttomoney.h"
+#include "report/viewcolors.h"
 
 namespace quillet {
 
@@ -15,12 +16,11 @@ bool IsAmountColumn(int column)
 
 } // namespace
 
-CellLook DataCellLook(int row, int column, std::string_view text)
+CellLook DataCellLook(int row, int column, std::string_view text, const ViewColors& colors)
 {
-    CellLook look{row % 2 != 0 ? ReportColors::OddRow : ReportColors::EvenRow, ReportColors::Text,
-                  IsAmountColumn(column)};
+    CellLook look{row % 2 != 0 ? colors.oddRow : colors.evenRow, colors.rowText, IsAmountColumn(column)};
     if (const auto amount = TextToMoney(text))
-        look.text = *amount >= 0 ? ReportColors::NotNegative : ReportColors::Negative;
+        look.text = *amount >= 0 ? colors.notNegative : colors.negative;
     return look;
 }
 

@@ -1,21 +1,10 @@
 #pragma once
 
-#include <QColor>
+#include "report/viewcolors.h"
 
 #include <string_view>
 
 namespace quillet {
-
-// The colours of the report view.
-namespace ReportColors {
-inline const QColor Header{192, 220, 192};
-inline const QColor OddRow{255, 255, 255};
-inline const QColor EvenRow{238, 238, 238};
-inline const QColor NotNegative{0, 128, 0};
-inline const QColor Negative{255, 0, 0};
-inline const QColor Text{0, 0, 0};
-inline const QColor DataGridLine{192, 192, 192};
-} // namespace ReportColors
 
 // How one data cell of table row `row` (1 onward) is drawn.
 struct CellLook
@@ -27,7 +16,7 @@ struct CellLook
 
 // Any cell whose text reads as money is green or red, in every column; only
 // the two amount columns are right-aligned.
-CellLook DataCellLook(int row, int column, std::string_view text);
+CellLook DataCellLook(int row, int column, std::string_view text, const ViewColors& colors);
 
 // The left edge of a text of the given width in the cell [left, right), right
 // exclusive: 2 pixels in from the side the text is aligned to.

@@ -40,10 +40,11 @@ void GridDrawCell(QPainter& painter, const QTableView& grid, int column, int row
     const int right = cell.x() + cell.width();
     const int top = TextTop(cell.y(), cell.y() + cell.height(), metrics.height());
 
-    CellLook look{ReportColors::Header, ReportColors::Text, false};
+    const ViewColors& colors = ViewColorsFor(grid.palette());
+    CellLook look{colors.header, colors.headerText, false};
     int left = HeaderTextLeft(cell.x(), right, textWidth);
     if (!fixed) {
-        look = DataCellLook(row, column, text.toStdString());
+        look = DataCellLook(row, column, text.toStdString(), colors);
         left = DataTextLeft(cell.x(), right, textWidth, look.rightAligned);
     }
 

@@ -1,6 +1,6 @@
 #include "report/outlineshape.h"
 
-#include "report/celllook.h"
+#include "report/viewcolors.h"
 
 #include <QPainter>
 
@@ -14,7 +14,7 @@ OutlineShape::OutlineShape(QWidget* parent) : QWidget(parent)
 void OutlineShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(ReportColors::Text);
+    painter.setPen(ViewColorsFor(palette()).headerLine);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, width() - 1, height() - 1);
 }

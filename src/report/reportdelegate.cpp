@@ -1,7 +1,7 @@
 #include "report/reportdelegate.h"
 
-#include "report/celllook.h"
 #include "report/griddrawcell.h"
+#include "report/viewcolors.h"
 
 #include <QTableView>
 
@@ -16,7 +16,7 @@ void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     // The grid leaves its own lines off, so the rectangle is the whole section;
     // model row 0 is table row 1.
     GridDrawSection(*painter, *grid, index.column(), index.row() + 1, option.rect, index.data().toString(),
-                    false, ReportColors::DataGridLine);
+                    false, ViewColorsFor(grid->palette()).gridLine);
 }
 
 } // namespace quillet

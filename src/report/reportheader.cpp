@@ -1,8 +1,8 @@
 #include "report/reportheader.h"
 
-#include "report/celllook.h"
 #include "report/griddrawcell.h"
 #include "report/reportgridmetrics.h"
+#include "report/viewcolors.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -50,7 +50,8 @@ void ReportHeader::paintSection(QPainter* painter, const QRect& rect, int logica
     if (!grid)
         return;
     GridDrawSection(*painter, *grid, logicalIndex, 0, rect,
-                    model()->headerData(logicalIndex, Qt::Horizontal).toString(), true, ReportColors::Text);
+                    model()->headerData(logicalIndex, Qt::Horizontal).toString(), true,
+                    ViewColorsFor(grid->palette()).headerLine);
 }
 
 } // namespace quillet

@@ -1,10 +1,11 @@
 #include "report/totalbar.h"
 
-#include "report/celllook.h"
 #include "report/outlineshape.h"
+#include "report/viewcolors.h"
 #include "report/viewfont.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace quillet {
@@ -24,18 +25,26 @@ TotalBar::TotalBar(QWidget* parent)
     setFixedHeight(Height);
     setFrameShape(QFrame::NoFrame);
     setFont(ViewFont());
-    setAutoFillBackground(true);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, ReportColors::Header);
-    setPalette(colors);
 
     m_label->setFont(ViewFont(true));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_label->setAttribute(Qt::WA_TranslucentBackground);
+    colorLabel();
+}
+
+void TotalBar::colorLabel()
+{
     QPalette labelColors = m_label->palette();
-    labelColors.setColor(QPalette::WindowText, ReportColors::Text);
+    labelColors.setColor(QPalette::WindowText, ViewColorsFor(palette()).headerText);
     m_label->setPalette(labelColors);
+}
+
+void TotalBar::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colorLabel();
 }
 
 void TotalBar::placeTotal(int left, int width, int lineWidth)
@@ -47,9 +56,11 @@ void TotalBar::placeTotal(int left, int width, int lineWidth)
 
 void TotalBar::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);
+    const ViewColors& colors = ViewColorsFor(palette());
     QPainter painter(this);
-    painter.setPen(ReportColors::Text);
+    painter.fillRect(event->rect(), colors.header);
+    drawFrame(&painter);
+    painter.setPen(colors.headerText);
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Total:"));
 }
 

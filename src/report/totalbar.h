@@ -29,8 +29,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The amount's text colour follows the palette.
+    void colorLabel();
+
     QLabel* m_label;
     OutlineShape* m_frame;
     OutlineShape* m_topLine;

@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/statusbar.h"
+#include "report/viewcolors.h"
+#include "support/darkpalette.h"
 #include "support/fixturedb.h"
 #include "text/money.h"
 #include "windowtesting.h"
@@ -355,6 +357,34 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndLabelsMoveTheFocus)
         SCOPED_TRACE(button);
         EXPECT_EQ(Control<QToolButton>(*window, button)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
     }
+}
+
+TEST_F(MainWindowTest, LeftPanelColoursFollowThePalette)
+{
+    auto window = makeWindow();
+    const auto colours = [&window] {
+        std::string text;
+        for (const char* name : {"lblAccounts", "clbAccounts", "Label1", "tviewCategories"}) {
+            const QPalette palette = Control<QWidget>(*window, name)->palette();
+            text += palette.color(QPalette::WindowText).name().toStdString() +
+                    palette.color(QPalette::Text).name().toStdString() + " ";
+        }
+        for (const char* name : {"btnNew", "btnUpdate", "btnClearFilter"})
+            text +=
+                Control<QWidget>(*window, name)->palette().color(QPalette::ButtonText).name().toStdString() +
+                " ";
+        return text;
+    };
+    EXPECT_EQ(colours(),
+              "#000080#000080 #000080#000080 #000080#000080 #000080#000080 #800000 #800000 #800000 ");
+
+    // A switch to a dark palette while the program runs recolours the panel.
+    window->setPalette(test::FusionDarkPalette());
+    const ViewColors& dark = ViewColorsFor(test::FusionDarkPalette());
+    const std::string label = dark.panelText.name().toStdString();
+    const std::string button = dark.panelButton.name().toStdString() + " ";
+    EXPECT_EQ(colours(), label + label + " " + label + label + " " + label + label + " " + label + label +
+                             " " + button + button + button);
 }
 
 TEST_F(MainWindowTest, AnchoredControlsFollowTheWindowEdges)

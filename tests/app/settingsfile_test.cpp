@@ -62,6 +62,39 @@ TEST(SettingsFile, WritesOneLineOrNothing)
     EXPECT_EQ(contents(), "");
 }
 
+TEST(SettingsFile, LivesNextToTheExecutableOnlyWhenThatFolderIsWritable)
+{
+    QTemporaryDir dir;
+    const std::string writable = dir.path().toStdString();
+    const std::string config = "/home/someone/.config/Quillet Reports";
+    const std::string aFile = SettingsPath(writable);
+    WriteSettingsFile(aFile, "");
+    struct Case
+    {
+        std::string executableFolder;
+        std::string chosen;
+    };
+    const Case cases[] = {
+        {writable, writable},
+        {writable + "/missing", config},
+        {aFile, config},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.executableFolder);
+        EXPECT_EQ(ChooseSettingsFolder(c.executableFolder, config), c.chosen);
+    }
+    // The test program's own folder is writable, so the program's file is the one beside it.
+    EXPECT_EQ(SettingsFilePath(), SettingsPath(ExecutableFolder()));
+}
+
+TEST(SettingsFile, WritingMakesTheMissingConfigurationFolder)
+{
+    QTemporaryDir dir;
+    const std::string path = SettingsPath(dir.path().toStdString() + "/config/Quillet Reports");
+    WriteSettingsFile(path, "/data/home.qvb");
+    EXPECT_EQ(ReadSettingsFile(path), "/data/home.qvb");
+}
+
 TEST(SettingsFile, UnreadableFileFailsWithItsPath)
 {
     QTemporaryDir dir;

@@ -7,6 +7,7 @@
 #include "report/texttomoney.h"
 #include "report/totalbar.h"
 #include "report/viewfont.h"
+#include "support/darkpalette.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -71,7 +72,7 @@ TEST(CellLookTest, ColoursByRowAndAmountAlignsAmountColumns)
     };
     for (const LookCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const CellLook look = DataCellLook(c.row, c.column, c.text);
+        const CellLook look = DataCellLook(c.row, c.column, c.text, ViewColorsFor(QPalette(Qt::white)));
         EXPECT_EQ(ColorText(look.fill) + " " + ColorText(look.text) +
                       (look.rightAligned ? " right" : " left"),
                   c.look);
@@ -193,6 +194,35 @@ TEST_F(ViewTest, DrawsHeaderRowsAndAmounts)
     EXPECT_GE(grid.firstInk(date, ReportColors::OddRow), date.left() + 2);
     EXPECT_LE(grid.firstInk(date, ReportColors::OddRow), date.left() + 4);
     EXPECT_TRUE(grid.has(header, ReportColors::Text));
+}
+
+TEST_F(ViewTest, DarkPaletteDrawsItsOwnColoursWithTheSameMeaning)
+{
+    MakeReport(Transactions(R"(
+        (1, 1, -1, 1, 'Withdrawal', 5, 'R', NULL, NULL, NULL, '2009-03-01'),
+        (2, 1, -1, 1, 'Deposit', 7, 'R', NULL, NULL, NULL, '2009-03-02'))"));
+    Select({"Cash"});
+    Run(2009, 3, 1, 2009, 3, 31);
+    m_tab.setPalette(FusionDarkPalette());
+    Show(900);
+    m_report->FGrid->grab();
+    QCoreApplication::processEvents();
+    const ViewColors& dark = ViewColorsFor(FusionDarkPalette());
+    const Picture grid(*m_report->FGrid);
+
+    const QRect header = Cell(0, 4);
+    EXPECT_EQ(grid.at(header.left(), header.top()), ColorText(dark.header));
+    EXPECT_TRUE(grid.has(header, dark.headerText));
+    EXPECT_EQ(grid.at(Cell(1, 4).left(), Cell(1, 4).top()), ColorText(dark.oddRow));
+    EXPECT_EQ(grid.at(Cell(2, 4).left(), Cell(2, 4).top()), ColorText(dark.evenRow));
+    EXPECT_TRUE(grid.has(Cell(1, 2), dark.negative));
+    EXPECT_FALSE(grid.has(Cell(1, 2), ReportColors::Negative));
+    EXPECT_TRUE(grid.has(Cell(2, 2), dark.notNegative));
+    EXPECT_TRUE(grid.has(Cell(1, 0), dark.rowText));
+
+    const Picture bar(*m_report->FTotalPanel);
+    EXPECT_EQ(bar.at(2, TotalBar::Height - 2), ColorText(dark.header));
+    EXPECT_EQ(m_report->FTotalLabel->palette().color(QPalette::WindowText), dark.headerText);
 }
 
 TEST_F(ViewTest, ColumnsWidenToDrawnTextsAndNeverNarrow)

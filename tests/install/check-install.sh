@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop needs of it:
+# the program, a valid desktop entry and description, the icon in every size
+# and the finance file types that open with the program.
+# Usage: check-install.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+id=org.quillet.Reports
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+fail()
+{
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+share=$prefix/share
+
+test -x "$prefix/bin/quillet-reports" || fail "no program in bin"
+
+desktop=$share/applications/$id.desktop
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry: $report"
+[ -z "$report" ] || fail "desktop entry: $report"
+grep -qx 'Exec=quillet-reports %f' "$desktop" || fail "the desktop entry does not hand the file over"
+
+metainfo=$share/metainfo/$id.metainfo.xml
+report=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "metainfo: $report"
+grep -q '<screenshot' "$metainfo" || fail "metainfo has no screenshot"
+grep -q '<release version="[0-9]' "$metainfo" || fail "metainfo has no release"
+
+test -f "$share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
+for size in 16 24 32 48 64 128 256; do
+    icon=$share/icons/hicolor/${size}x$size/apps/$id.png
+    test -f "$icon" || fail "no $size pixel icon"
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "the $size pixel icon has another size"
+done
+
+# The desktop's file-type database, built from the installed types, sends both extensions to the program.
+update-mime-database "$share/mime" 2>/dev/null
+for pair in "application/x-pursewise-database:*.qvb" "application/x-pursewise-encrypted-database:*.qve"; do
+    grep -qF ":$pair" "$share/mime/globs2" || fail "no file type for ${pair#*:}"
+    grep -q "^MimeType=.*${pair%%:*};" "$desktop" || fail "the desktop entry does not open ${pair#*:}"
+done
+echo "The installed program has what a desktop needs."
