@@ -10,7 +10,8 @@
 
 namespace quillet {
 class Connection;
-}
+class TQVReport;
+} // namespace quillet
 
 namespace quillet::bench {
 
@@ -49,7 +50,10 @@ void PreviewFigure(const BenchOptions& options, Connection& connection, const Re
 void PreviewMemoryFigure(const BenchOptions& options, const ReportFacts& facts);
 // The child process of figure 8: prints "preview <before> <peak> <after>" in bytes.
 int HoldPreview(const std::string& database, DateValue endDate, bool everyPageFirst);
-
+// Figure 9: grouping the whole report and drawing each chart of its summary.
+void SummaryFigure(const BenchOptions& options, TQVReport& report);
+// Figure 9 continued: a filter change of that report while its summary is shown.
+void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 // Figure 5: the main window opening the file named by its settings during construction.
 void OpenFigure(const BenchOptions& options);
 // Figure 6: the peak memory of a process that holds the whole report.

@@ -178,6 +178,7 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     Figure1(options, connection, sql);
     Figure2(options, report, tab);
     facts.shellCsvBytes = Figure3(options, report, sql);
+    SummaryFigure(options, report);
     return facts;
 }
 

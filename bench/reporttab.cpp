@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,15 +18,6 @@ namespace {
 // The report area of the main window at its start-up size.
 constexpr int TabWidth = 600;
 constexpr int TabHeight = 520;
-
-int Number(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::runtime_error("not a yyyy-mm-dd date: " + std::string(text));
-    return value;
-}
 
 } // namespace
 
@@ -65,9 +56,10 @@ DateValue WholeRangeEnd()
 
 DateValue DateFromText(std::string_view text)
 {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+    const std::optional<CalendarDate> date = ParseStoredDate(text);
+    if (!date)
         throw std::runtime_error("not a yyyy-mm-dd date: " + std::string(text));
-    return EncodeDate(Number(text.substr(0, 4)), Number(text.substr(5, 2)), Number(text.substr(8, 2)));
+    return EncodeDate(date->year, date->month, date->day);
 }
 
 } // namespace quillet::bench

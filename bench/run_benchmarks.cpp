@@ -55,6 +55,7 @@ int RunFigures(BenchOptions options)
     const quillet::bench::ReportFacts facts = quillet::bench::ReportFigures(options, connection);
     quillet::bench::PrintFigure(options, connection, facts);
     quillet::bench::PreviewFigure(options, connection, facts);
+    quillet::bench::SummaryFollowFigure(options, connection);
     connection.Close();
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
     quillet::bench::OpenFigure(options);

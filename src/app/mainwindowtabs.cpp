@@ -2,6 +2,7 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "analysis/reportviews.h"
 #include "app/checklistbox.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
@@ -14,7 +15,6 @@
 #include <QDateEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace quillet {
 
@@ -61,8 +61,6 @@ void TfrmMain::showFilter(const TQVReport& report)
 void TfrmMain::btnNewClick()
 {
     auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
     {
         // Only the user's choice of tab runs pcReportsChange by itself.
         const QSignalBlocker programChange(pcReports);
@@ -72,7 +70,7 @@ void TfrmMain::btnNewClick()
     // A failure here leaves the tab in place, empty.
     auto* report = new TQVReport(tab, dbSQLite);
     report->setObjectName(QLatin1String(ReportName));
-    layout->addWidget(report);
+    LayOutReportViews(*tab, *report);
     report->show();
     selectAccounts(*report);
     runReport(*report);

@@ -74,6 +74,8 @@ Money ReportTable::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uin
     m_moneyTexts.clear();
     m_moneyTextEnds.clear();
     m_moneyTextEnds.reserve(2 * m_shown.size());
+    m_realAmounts.clear();
+    m_realAmounts.reserve(m_shown.size());
     m_completeRows = 0;
     m_partialRow = false;
 
@@ -85,6 +87,7 @@ Money ReportTable::fill(std::shared_ptr<const RowSet> rows, std::vector<std::uin
             ParseMoney(WithDecimalMark(m_rows->text(row, m_sourceColumns[RealAmountColumn])));
         m_partialRow = false;
         appendMoneyText(realAmount);
+        m_realAmounts.push_back(realAmount);
         total += realAmount;
         ++m_completeRows;
     }

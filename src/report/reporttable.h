@@ -13,6 +13,8 @@ namespace quillet {
 
 class RowSet;
 
+inline constexpr const char* TotalTooLargeText = "The total of the amounts is too large";
+
 // The report's table of texts: the header row 0, then one row per shown result
 // row. The text columns are read from the stored rows when asked for, so a
 // million rows cost no string per cell. The two amount texts are made by the
@@ -34,6 +36,11 @@ public:
     // own row has DATE and AMOUNT only.
     Money fill(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> shown);
 
+    // The data rows the last fill completed: table rows 1 to filledRows().
+    std::size_t filledRows() const { return m_completeRows; }
+    // The REALAMOUNT of table row index + 1 as the fill read it; index < filledRows().
+    Money realAmount(std::size_t index) const { return m_realAmounts[index]; }
+
 private:
     void appendMoneyText(Money value);
     std::string_view moneyText(std::size_t index) const;
@@ -44,6 +51,8 @@ private:
     // AMOUNT and REAL AMOUNT of table row r are texts 2(r-1) and 2(r-1)+1.
     std::string m_moneyTexts;
     std::vector<std::size_t> m_moneyTextEnds;
+    // Kept beside their texts, so that the summary adds the amounts the table shows.
+    std::vector<Money> m_realAmounts;
     std::size_t m_completeRows = 0;
     // The row after the complete ones has its first two cells (a failed fill).
     bool m_partialRow = false;

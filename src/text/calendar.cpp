@@ -1,6 +1,7 @@
 #include "text/calendar.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace quillet {
@@ -34,6 +35,21 @@ int DaysInMonth(int year, int month)
 {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+bool IsValidDate(int year, int month, int day)
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+// Exactly the digits of text, no sign.
+std::optional<int> Digits(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.front() == '-')
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -71,7 +87,7 @@ int WeekdayOf(std::int64_t day)
 
 DateValue EncodeDate(int year, int month, int day)
 {
-    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+    if (!IsValidDate(year, month, day))
         throw EConvertError("'" + std::to_string(year) + "-" + std::to_string(month) + "-" +
                             std::to_string(day) + "' is not a valid date");
     return static_cast<DateValue>(DaysFromCivil(year, month, day) - kDayZeroFromUnixEpoch);
@@ -80,6 +96,18 @@ DateValue EncodeDate(int year, int month, int day)
 CalendarDate DecodeDate(DateValue date)
 {
     return DateFromDayNumber(SplitDateValue(date).day);
+}
+
+std::optional<CalendarDate> ParseStoredDate(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const std::optional<int> year = Digits(text.substr(0, 4));
+    const std::optional<int> month = Digits(text.substr(5, 2));
+    const std::optional<int> day = Digits(text.substr(8, 2));
+    if (!year || !month || !day || !IsValidDate(*year, *month, *day))
+        return std::nullopt;
+    return CalendarDate{*year, *month, *day};
 }
 
 } // namespace quillet

@@ -34,4 +34,12 @@ Money FloatToMoney(double x)
     return static_cast<Money>(rounded);
 }
 
+std::optional<Money> CheckedSum(Money a, Money b)
+{
+    Money sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return std::nullopt;
+    return sum;
+}
+
 } // namespace quillet

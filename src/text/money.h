@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quillet {
@@ -45,5 +46,8 @@ void LoadMoneyFormat();
 
 // x * 10000 rounded to the nearest integer, ties to even.
 Money FloatToMoney(double x);
+
+// a + b, or nothing when the sum leaves the Money range.
+std::optional<Money> CheckedSum(Money a, Money b);
 
 } // namespace quillet

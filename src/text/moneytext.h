@@ -42,5 +42,8 @@ struct CalendarDate
 // Conversions between DateValue and the proleptic Gregorian calendar.
 DateValue EncodeDate(int year, int month, int day);
 CalendarDate DecodeDate(DateValue date);
+// A date as the finance file stores it, yyyy-mm-dd; nothing for any other text,
+// also for a day that its month does not have.
+std::optional<CalendarDate> ParseStoredDate(std::string_view text);
 
 } // namespace quillet

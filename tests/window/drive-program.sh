@@ -113,11 +113,12 @@ header="#C0DCC0"
 red="#FF0000"
 green="#008000"
 fuzz="12%"
-# Under the tab strip: the header row, rows 1 and 2, rows 3 and 4, and the total bar above the status bar.
+# Under the tab strip: the header row, rows 1 and 2, rows 3 and 4, and the total bar above the
+# Transactions/Summary switch (26 pixels) and the status bar.
 header_row=(78 20)
 rows_1_2=(98 40)
 rows_3_4=(138 40)
-total_bar=($((height - 44)) 16)
+total_bar=($((height - 44 - 26)) 16)
 
 wait_for "keyboard focus" xdotool windowfocus --sync "$win"
 click_new

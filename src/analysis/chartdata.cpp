@@ -1,0 +1,104 @@
+#include "analysis/chartdata.h"
+
+#include "analysis/summarytree.h"
+#include "text/moneytext.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace quillet {
+
+namespace {
+
+constexpr const char* OtherLabel = "Other";
+
+// A month as stored, yyyy-mm; nothing for another text.
+std::optional<CalendarDate> ParseMonth(const std::string& text)
+{
+    return ParseStoredDate(text + "-01");
+}
+
+int MonthNumber(int year, int month)
+{
+    return year * 12 + month - 1;
+}
+
+} // namespace
+
+std::vector<SpendingBar> SpendingBars(const SummaryTree& tree, int maxBars)
+{
+    std::vector<int> groups;
+    for (const int id : tree.node(SummaryTree::Root).children)
+        if (tree.node(id).moneyOut < 0)
+            groups.push_back(id);
+    std::stable_sort(groups.begin(), groups.end(),
+                     [&tree](int a, int b) { return tree.node(a).moneyOut < tree.node(b).moneyOut; });
+
+    const std::size_t shown = groups.size() <= static_cast<std::size_t>(maxBars)
+                                  ? groups.size()
+                                  : static_cast<std::size_t>(maxBars - 1);
+    std::vector<SpendingBar> bars;
+    for (std::size_t i = 0; i < shown; ++i) {
+        const SummaryNode& group = tree.node(groups[i]);
+        bars.push_back({group.name.empty() ? EmptyGroupName(group.field) : group.name, group.moneyOut});
+    }
+    if (shown < groups.size()) {
+        // Part of the root's money out, which did not overflow: neither can this.
+        Money rest = 0;
+        for (std::size_t i = shown; i < groups.size(); ++i)
+            rest += tree.node(groups[i]).moneyOut;
+        bars.push_back({OtherLabel, rest});
+    }
+    return bars;
+}
+
+std::vector<MonthFlow> MonthFlows(const SummaryTree& byMonth)
+{
+    std::vector<MonthFlow> known;
+    for (const int id : byMonth.node(SummaryTree::Root).children) {
+        const SummaryNode& group = byMonth.node(id);
+        if (const std::optional<CalendarDate> month = ParseMonth(group.name))
+            known.push_back({month->year, month->month, group.moneyIn, group.moneyOut, group.net()});
+    }
+    std::sort(known.begin(), known.end(), [](const MonthFlow& a, const MonthFlow& b) {
+        return MonthNumber(a.year, a.month) < MonthNumber(b.year, b.month);
+    });
+    if (known.empty())
+        return known;
+
+    std::vector<MonthFlow> flows;
+    const int first = MonthNumber(known.front().year, known.front().month);
+    const int last = MonthNumber(known.back().year, known.back().month);
+    auto next = known.begin();
+    for (int number = first; number <= last; ++number) {
+        if (MonthNumber(next->year, next->month) == number)
+            flows.push_back(*next++);
+        else
+            flows.push_back({number / 12, number % 12 + 1, 0, 0, 0});
+    }
+    return flows;
+}
+
+std::vector<SumPoint> RunningSum(const SummaryTree& byDay, DateValue start, DateValue end)
+{
+    std::vector<SumPoint> days;
+    for (const int id : byDay.node(SummaryTree::Root).children) {
+        const SummaryNode& group = byDay.node(id);
+        if (const std::optional<CalendarDate> day = ParseStoredDate(group.name))
+            days.push_back({EncodeDate(day->year, day->month, day->day), group.net()});
+    }
+    std::sort(days.begin(), days.end(), [](const SumPoint& a, const SumPoint& b) { return a.date < b.date; });
+
+    std::vector<SumPoint> points{{start, 0}};
+    // Every partial sum lies between the root's money out and its money in.
+    Money sum = 0;
+    for (const SumPoint& day : days) {
+        sum += day.sum;
+        points.push_back({day.date, sum});
+    }
+    if (points.back().date < end)
+        points.push_back({end, sum});
+    return points;
+}
+
+} // namespace quillet

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "analysis/chartcolours.h"
+#include "analysis/chartdata.h"
+
+#include <QString>
+
+#include <vector>
+
+class QChart;
+
+namespace quillet {
+
+class ReportTable;
+class SummaryTree;
+
+// The largest groups that get a bar of their own on the spending chart.
+inline constexpr int SpendingBarCount = 10;
+
+enum class ChartKind { Spending, MonthlyFlow, RunningSum };
+
+// What the chooser calls each chart.
+QString ChartKindName(ChartKind kind);
+
+// The charts of a summary, with the exact money text of a bar or point shown
+// while the pointer rests on it. Amounts are plotted in currency units.
+QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& groupName,
+                          const ChartColours& colours);
+QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColours& colours);
+QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColours& colours);
+
+// The chart of a kind for the rows the table shows: spending over the summary's
+// top-level groups, the others over the report's range.
+QChart* MakeReportChart(ChartKind kind, const ReportTable& table, const SummaryTree& summary, DateValue start,
+                        DateValue end, const ChartColours& colours);
+
+// The label of a month on the monthly chart, such as "Mar 2025".
+QString MonthLabel(int year, int month);
+
+} // namespace quillet

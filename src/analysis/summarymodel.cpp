@@ -1,0 +1,196 @@
+#include "analysis/summarymodel.h"
+
+#include "report/viewcolors.h"
+#include "text/moneytext.h"
+#include "text/utf8.h"
+
+#include <QFont>
+#include <QGuiApplication>
+
+namespace quillet {
+
+namespace {
+
+constexpr const char* TotalText = "Total";
+
+Money ColumnAmount(const SummaryNode& node, int column)
+{
+    switch (column) {
+    case SummaryModel::MoneyInColumn:
+        return node.moneyIn;
+    case SummaryModel::MoneyOutColumn:
+        return node.moneyOut;
+    default:
+        return node.net();
+    }
+}
+
+bool IsAmountColumn(int column)
+{
+    return column >= SummaryModel::MoneyInColumn && column <= SummaryModel::NetColumn;
+}
+
+} // namespace
+
+std::string SummaryValueText(const SummaryNode& node, int column)
+{
+    if (column == SummaryModel::CountColumn)
+        return std::to_string(node.count);
+    return MoneyText(ColumnAmount(node, column));
+}
+
+std::string SummaryGroupText(const SummaryTree& tree, int node)
+{
+    if (node == SummaryTree::Root)
+        return TotalText;
+    const SummaryNode& group = tree.node(node);
+    return group.name.empty() ? EmptyGroupName(group.field) : group.name;
+}
+
+SummaryModel::SummaryModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+void SummaryModel::setTree(SummaryTree tree)
+{
+    beginResetModel();
+    m_tree = std::move(tree);
+    m_rowInParent.assign(static_cast<std::size_t>(m_tree.nodeCount()), 0);
+    for (int id = 0; id < m_tree.nodeCount(); ++id) {
+        const std::vector<int>& children = m_tree.node(id).children;
+        for (std::size_t row = 0; row < children.size(); ++row)
+            m_rowInParent[static_cast<std::size_t>(children[row])] = static_cast<int>(row);
+    }
+    endResetModel();
+}
+
+int SummaryModel::nodeOf(const QModelIndex& index) const
+{
+    return static_cast<int>(index.internalId());
+}
+
+bool SummaryModel::isTotal(const QModelIndex& index) const
+{
+    return nodeOf(index) == SummaryTree::Root;
+}
+
+QModelIndex SummaryModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return {};
+    if (!parent.isValid()) {
+        const std::vector<int>& groups = m_tree.node(SummaryTree::Root).children;
+        const bool totalRow = row == static_cast<int>(groups.size());
+        return createIndex(row, column, totalRow ? SummaryTree::Root : groups[static_cast<std::size_t>(row)]);
+    }
+    return createIndex(row, column, m_tree.node(nodeOf(parent)).children[static_cast<std::size_t>(row)]);
+}
+
+QModelIndex SummaryModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid() || isTotal(child))
+        return {};
+    const int parentNode = m_tree.node(nodeOf(child)).parent;
+    if (parentNode == SummaryTree::Root)
+        return {};
+    return createIndex(m_rowInParent[static_cast<std::size_t>(parentNode)], GroupColumn, parentNode);
+}
+
+int SummaryModel::rowCount(const QModelIndex& parent) const
+{
+    if (!m_tree.error().empty())
+        return 0;
+    if (!parent.isValid())
+        return static_cast<int>(m_tree.node(SummaryTree::Root).children.size()) + 1;
+    if (parent.column() != GroupColumn || isTotal(parent))
+        return 0;
+    return static_cast<int>(m_tree.node(nodeOf(parent)).children.size());
+}
+
+int SummaryModel::columnCount(const QModelIndex&) const
+{
+    return ColumnCount;
+}
+
+QVariant SummaryModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int node = nodeOf(index);
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(node, column);
+    case Qt::TextAlignmentRole:
+        return column == GroupColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        if (!IsAmountColumn(column))
+            return {};
+        return ColumnAmount(m_tree.node(node), column) >= 0 ? ReportColors::NotNegative
+                                                            : ReportColors::Negative;
+    case Qt::FontRole: {
+        QFont font;
+        font.setBold(node == SummaryTree::Root);
+        font.setItalic(node != SummaryTree::Root && column == GroupColumn && m_tree.node(node).name.empty());
+        return font;
+    }
+    case SortRole:
+        return sortValue(node, column);
+    case TotalRole:
+        return node == SummaryTree::Root;
+    case NodeRole:
+        return node;
+    default:
+        return {};
+    }
+}
+
+QVariant SummaryModel::displayText(int node, int column) const
+{
+    if (column == GroupColumn)
+        return ToQString(SummaryGroupText(m_tree, node));
+    return ToQString(SummaryValueText(m_tree.node(node), column));
+}
+
+QVariant SummaryModel::sortValue(int node, int column) const
+{
+    const SummaryNode& group = m_tree.node(node);
+    switch (column) {
+    case GroupColumn:
+        return ToQString(group.name);
+    case CountColumn:
+        return static_cast<qlonglong>(group.count);
+    default:
+        return static_cast<qlonglong>(ColumnAmount(group, column));
+    }
+}
+
+QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractItemModel::headerData(section, orientation, role);
+    return columnTitle(m_tree, section);
+}
+
+QString SummaryModel::columnTitle(const SummaryTree& tree, int column)
+{
+    switch (column) {
+    case GroupColumn: {
+        QStringList names;
+        for (const GroupField field : tree.levels())
+            names << QString::fromStdString(GroupFieldName(field));
+        return names.join(QStringLiteral(" / "));
+    }
+    case CountColumn:
+        return QStringLiteral("Count");
+    case MoneyInColumn:
+        return QStringLiteral("Money in");
+    case MoneyOutColumn:
+        return QStringLiteral("Money out");
+    case NetColumn:
+        return QStringLiteral("Net");
+    default:
+        return {};
+    }
+}
+
+} // namespace quillet

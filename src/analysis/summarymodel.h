@@ -1,0 +1,59 @@
+#pragma once
+
+#include "analysis/summarytree.h"
+
+#include <QAbstractItemModel>
+
+namespace quillet {
+
+// The summary as a tree for a view: the groups with their sub-groups, and a
+// last top-level row "Total" that holds every row. Columns: group, count,
+// money in, money out and net.
+class SummaryModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    enum Column { GroupColumn, CountColumn, MoneyInColumn, MoneyOutColumn, NetColumn, ColumnCount };
+    enum Role {
+        // The value the column sorts by: the name, the count or the amount.
+        SortRole = Qt::UserRole,
+        // True for the total row.
+        TotalRole,
+        // The SummaryTree node of the row.
+        NodeRole,
+    };
+
+    explicit SummaryModel(QObject* parent = nullptr);
+
+    // A column's title: the group column names the levels, such as "Category / Sub-category".
+    static QString columnTitle(const SummaryTree& tree, int column);
+
+    void setTree(SummaryTree tree);
+    const SummaryTree& tree() const { return m_tree; }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    int nodeOf(const QModelIndex& index) const;
+    bool isTotal(const QModelIndex& index) const;
+    QVariant displayText(int node, int column) const;
+    QVariant sortValue(int node, int column) const;
+
+    SummaryTree m_tree;
+    // Each node's row under its parent.
+    std::vector<int> m_rowInParent;
+};
+
+// The text of a count or amount column of a node, as the summary shows, prints
+// and exports it: decimal digits, or the money text of the table.
+std::string SummaryValueText(const SummaryNode& node, int column);
+// The group column on screen and on paper: the name, what a group without a
+// name is called, or "Total" for the root.
+std::string SummaryGroupText(const SummaryTree& tree, int node);
+
+} // namespace quillet

@@ -1,0 +1,421 @@
+#include "analysis/summarypanel.h"
+
+#include "analysis/chartimage.h"
+#include "analysis/summarycsv.h"
+#include "analysis/summarymodel.h"
+#include "analysis/summaryprint.h"
+#include "analysis/summarysortmodel.h"
+#include "output/printpainter.h"
+#include "output/textfile.h"
+#include "report/qvreport.h"
+#include "report/reportgrid.h"
+#include "report/reportmodel.h"
+#include "text/moneytext.h"
+#include "text/utf8.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <memory>
+
+namespace quillet {
+
+namespace {
+
+constexpr const char* ProgramTitle = "Quillet Reports";
+
+QToolButton* Button(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setObjectName(name);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* Caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setContentsMargins(6, 0, 2, 0);
+    return label;
+}
+
+bool EndsWithSvg(const std::string& path)
+{
+    return QString::fromStdString(path).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+QString SummaryTitle(const TQVReport& report, const SummaryTree& tree)
+{
+    return QStringLiteral("Summary by ") +
+           SummaryModel::columnTitle(tree, SummaryModel::GroupColumn).toLower() + QStringLiteral(", ") +
+           ToQString(ShortDateText(report.FStartDate)) + QStringLiteral(" - ") +
+           ToQString(ShortDateText(report.FEndDate));
+}
+
+} // namespace
+
+SummaryPanel::SummaryPanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
+{
+    setObjectName(QStringLiteral("summaryPanel"));
+    m_csvDialog.filters = {{"CSV Files (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}};
+    m_csvDialog.defaultSuffix = "csv";
+    m_chartDialog.filters = {{"PNG image (*.png)", "*.png"}, {"SVG image (*.svg)", "*.svg"}};
+    m_chartDialog.defaultSuffix = "png";
+    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
+    m_pdfDialog.defaultSuffix = "pdf";
+    buildControls();
+    // Queued: the report sets its dates and total after its table is filled.
+    connect(&report.FGrid->reportModel(), &QAbstractItemModel::modelReset, this, &SummaryPanel::reportFilled,
+            Qt::QueuedConnection);
+}
+
+SummaryPanel::~SummaryPanel() = default;
+
+void SummaryPanel::buildControls()
+{
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(2, 2, 2, 2);
+    m_groupBy = new QComboBox(this);
+    m_groupBy->setObjectName(QStringLiteral("summaryGroupBy"));
+    for (const GroupField field : ChoosableGroupFields())
+        m_groupBy->addItem(ToQString(GroupFieldName(field)), static_cast<int>(field));
+    m_thenBy = new QComboBox(this);
+    m_thenBy->setObjectName(QStringLiteral("summaryThenBy"));
+    fillSecondChoices();
+    auto* expand = Button(QStringLiteral("Expand all"), QStringLiteral("summaryExpand"), this);
+    auto* collapse = Button(QStringLiteral("Collapse all"), QStringLiteral("summaryCollapse"), this);
+    auto* exportCsv = Button(QStringLiteral("Export CSV..."), QStringLiteral("summaryExportCsv"), this);
+    auto* print = Button(QStringLiteral("Print..."), QStringLiteral("summaryPrint"), this);
+    auto* pdf = Button(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
+    bar->addWidget(Caption(QStringLiteral("Group by"), this));
+    bar->addWidget(m_groupBy);
+    bar->addWidget(Caption(QStringLiteral("then by"), this));
+    bar->addWidget(m_thenBy);
+    bar->addWidget(expand);
+    bar->addWidget(collapse);
+    bar->addStretch();
+    bar->addWidget(exportCsv);
+    bar->addWidget(print);
+    bar->addWidget(pdf);
+
+    m_model = new SummaryModel(this);
+    m_sorted = new SummarySortModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_tree = new QTreeView(this);
+    m_tree->setObjectName(QStringLiteral("summaryTree"));
+    m_tree->setModel(m_sorted);
+    m_tree->setSortingEnabled(true);
+    m_tree->sortByColumn(SummaryModel::GroupColumn, Qt::AscendingOrder);
+    m_tree->setAlternatingRowColors(true);
+    m_tree->setUniformRowHeights(true);
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(SummaryModel::GroupColumn, QHeaderView::Stretch);
+    for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column)
+        m_tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+
+    auto* chartSide = new QWidget(this);
+    auto* chartLayout = new QVBoxLayout(chartSide);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    auto* chartBar = new QHBoxLayout;
+    m_chartChoice = new QComboBox(chartSide);
+    m_chartChoice->setObjectName(QStringLiteral("summaryChartKind"));
+    for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
+        m_chartChoice->addItem(ChartKindName(kind), static_cast<int>(kind));
+    auto* saveChart = Button(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);
+    auto* copyChart = Button(QStringLiteral("Copy chart"), QStringLiteral("summaryCopyChart"), chartSide);
+    chartBar->addWidget(m_chartChoice);
+    chartBar->addStretch();
+    chartBar->addWidget(saveChart);
+    chartBar->addWidget(copyChart);
+    m_chartView = new QChartView(chartSide);
+    m_chartView->setObjectName(QStringLiteral("summaryChart"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumSize(320, 240);
+    chartLayout->addLayout(chartBar);
+    chartLayout->addWidget(m_chartView);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(m_tree);
+    splitter->addWidget(chartSide);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("summaryError"));
+    m_error->setAlignment(Qt::AlignCenter);
+    m_error->setWordWrap(true);
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(splitter);
+    m_pages->addWidget(m_error);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(m_pages);
+
+    connect(m_groupBy, &QComboBox::currentIndexChanged, this, [this] {
+        fillSecondChoices();
+        readGroupingChoice();
+    });
+    connect(m_thenBy, &QComboBox::currentIndexChanged, this, &SummaryPanel::readGroupingChoice);
+    connect(m_chartChoice, &QComboBox::currentIndexChanged, this,
+            [this] { setChartKind(static_cast<ChartKind>(m_chartChoice->currentData().toInt())); });
+    connect(expand, &QToolButton::clicked, m_tree, &QTreeView::expandAll);
+    connect(collapse, &QToolButton::clicked, m_tree, &QTreeView::collapseAll);
+    connect(exportCsv, &QToolButton::clicked, this, &SummaryPanel::exportCsv);
+    connect(print, &QToolButton::clicked, this, &SummaryPanel::printSummary);
+    connect(pdf, &QToolButton::clicked, this, &SummaryPanel::savePdf);
+    connect(saveChart, &QToolButton::clicked, this, &SummaryPanel::saveChart);
+    connect(copyChart, &QToolButton::clicked, this, &SummaryPanel::copyChart);
+}
+
+void SummaryPanel::fillSecondChoices()
+{
+    const QVariant chosen = m_thenBy->currentData();
+    const QSignalBlocker quiet(m_thenBy);
+    m_thenBy->clear();
+    m_thenBy->addItem(QStringLiteral("(nothing)"));
+    for (const GroupField field : ChoosableGroupFields())
+        if (static_cast<int>(field) != m_groupBy->currentData().toInt())
+            m_thenBy->addItem(ToQString(GroupFieldName(field)), static_cast<int>(field));
+    m_thenBy->setCurrentIndex(std::max(0, m_thenBy->findData(chosen)));
+}
+
+void SummaryPanel::readGroupingChoice()
+{
+    Grouping grouping;
+    grouping.first = static_cast<GroupField>(m_groupBy->currentData().toInt());
+    if (m_thenBy->currentIndex() > 0)
+        grouping.second = static_cast<GroupField>(m_thenBy->currentData().toInt());
+    m_grouping = grouping;
+    m_stale = true;
+    if (isVisible())
+        refresh();
+}
+
+void SummaryPanel::setGrouping(const Grouping& grouping)
+{
+    {
+        const QSignalBlocker quiet(m_groupBy);
+        m_groupBy->setCurrentIndex(m_groupBy->findData(static_cast<int>(grouping.first)));
+        fillSecondChoices();
+        const QSignalBlocker quietToo(m_thenBy);
+        m_thenBy->setCurrentIndex(grouping.second ? m_thenBy->findData(static_cast<int>(*grouping.second))
+                                                  : 0);
+    }
+    readGroupingChoice();
+}
+
+void SummaryPanel::setChartKind(ChartKind kind)
+{
+    {
+        const QSignalBlocker quiet(m_chartChoice);
+        m_chartChoice->setCurrentIndex(m_chartChoice->findData(static_cast<int>(kind)));
+    }
+    m_chartKind = kind;
+    m_stale = true;
+    if (isVisible())
+        refresh();
+}
+
+void SummaryPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
+}
+
+void SummaryPanel::reportFilled()
+{
+    m_stale = true;
+    if (isVisible())
+        refresh();
+}
+
+void SummaryPanel::refresh()
+{
+    if (!m_report)
+        return;
+    m_stale = false;
+    SummaryTree tree = GroupRows(m_report->Table(), m_grouping);
+    if (!tree.error().empty()) {
+        m_error->setText(ToQString(tree.error()));
+        m_model->setTree(std::move(tree));
+        m_pages->setCurrentWidget(m_error);
+        return;
+    }
+    const QSet<QStringList> expanded = expandedPaths();
+    m_model->setTree(std::move(tree));
+    expandPaths(expanded);
+    m_pages->setCurrentIndex(0);
+    redrawChart();
+}
+
+void SummaryPanel::redrawChart()
+{
+    QChart* old = m_chartView->chart();
+    m_chartView->setChart(MakeReportChart(m_chartKind, m_report->Table(), m_model->tree(),
+                                          m_report->FStartDate, m_report->FEndDate,
+                                          ChartColours::fromPalette(palette())));
+    delete old;
+}
+
+void SummaryPanel::walkGroups(const GroupVisitor& visit) const
+{
+    const std::function<void(const QModelIndex&, QStringList&)> walk = [&](const QModelIndex& parent,
+                                                                           QStringList& path) {
+        for (int row = 0; row < m_sorted->rowCount(parent); ++row) {
+            const QModelIndex group = m_sorted->index(row, SummaryModel::GroupColumn, parent);
+            path << group.data(SummaryModel::SortRole).toString();
+            if (visit(group, path))
+                walk(group, path);
+            path.removeLast();
+        }
+    };
+    QStringList path;
+    walk({}, path);
+}
+
+QSet<QStringList> SummaryPanel::expandedPaths() const
+{
+    QSet<QStringList> paths;
+    walkGroups([&](const QModelIndex& group, const QStringList& path) {
+        if (!m_tree->isExpanded(group))
+            return false;
+        paths.insert(path);
+        return true;
+    });
+    return paths;
+}
+
+void SummaryPanel::expandPaths(const QSet<QStringList>& paths)
+{
+    walkGroups([&](const QModelIndex& group, const QStringList& path) {
+        if (!paths.contains(path))
+            return false;
+        m_tree->expand(group);
+        return true;
+    });
+}
+
+std::vector<int> SummaryPanel::shownOrder() const
+{
+    std::vector<int> order;
+    walkGroups([&](const QModelIndex& group, const QStringList&) {
+        if (group.data(SummaryModel::TotalRole).toBool())
+            return false;
+        order.push_back(group.data(SummaryModel::NodeRole).toInt());
+        return true;
+    });
+    return order;
+}
+
+void SummaryPanel::saveBytes(FileDialogRequest& request,
+                             const std::function<QByteArray(const std::string& path)>& bytes)
+{
+    const std::optional<FileChoice> choice = dialogs().saveFile(request);
+    if (!choice)
+        return;
+    request.fileName = choice->path;
+    request.filterIndex = choice->filterIndex;
+    try {
+        const QByteArray data = bytes(choice->path);
+        WriteBlock(std::string(data.constData(), static_cast<std::size_t>(data.size())), choice->path);
+    } catch (const EFileError& failure) {
+        dialogs().message(MessageKind::Error, failure.what());
+    }
+}
+
+void SummaryPanel::exportCsv()
+{
+    if (!printable())
+        return;
+    saveBytes(m_csvDialog, [this](const std::string&) {
+        return QByteArray::fromStdString(SummaryCsvBlock(m_model->tree(), shownOrder()));
+    });
+}
+
+void SummaryPanel::saveChart()
+{
+    saveBytes(m_chartDialog, [this](const std::string& path) {
+        return EndsWithSvg(path) ? WidgetSvg(*m_chartView, m_chartView->chart()->title())
+                                 : WidgetPng(*m_chartView);
+    });
+}
+
+void SummaryPanel::copyChart()
+{
+    QApplication::clipboard()->setImage(m_chartView->grab().toImage());
+}
+
+void SummaryPanel::paintPages(QPagedPaintDevice& device, const QString& title)
+{
+    const std::unique_ptr<QChart> chart(MakeReportChart(m_chartKind, m_report->Table(), m_model->tree(),
+                                                        m_report->FStartDate, m_report->FEndDate,
+                                                        ChartColours::forPaper()));
+    PaintSummary(device, title.toStdString(), m_model->tree(), shownOrder(), *chart);
+}
+
+bool SummaryPanel::printable() const
+{
+    return m_report && m_model->tree().error().empty();
+}
+
+void SummaryPanel::printSummary()
+{
+    if (!printable())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromLatin1(ProgramTitle));
+    SetReportPageLayout(printer);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setWindowTitle(QString::fromLatin1(ProgramTitle));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { paintPages(*target, SummaryTitle(*m_report, m_model->tree())); });
+    dialog.exec();
+}
+
+void SummaryPanel::savePdf()
+{
+    if (!printable())
+        return;
+    saveBytes(m_pdfDialog, [this](const std::string&) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&buffer);
+            const QString title = SummaryTitle(*m_report, m_model->tree());
+            pdf.setTitle(title);
+            pdf.setCreator(QString::fromLatin1(ProgramTitle));
+            SetReportPageLayout(pdf);
+            paintPages(pdf, title);
+        }
+        return bytes;
+    });
+}
+
+void SummaryPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A new theme: the chart takes its colours again.
+    if (event->type() == QEvent::PaletteChange && !m_stale && printable())
+        redrawChart();
+}
+
+} // namespace quillet

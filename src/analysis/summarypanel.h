@@ -1,0 +1,96 @@
+#pragma once
+
+#include "analysis/summarycharts.h"
+#include "analysis/summarytree.h"
+#include "ui/dialogs.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPagedPaintDevice;
+class QStackedWidget;
+class QTreeView;
+
+namespace quillet {
+
+class SummaryModel;
+class SummarySortModel;
+class TQVReport;
+
+// The summary of one report: its shown rows grouped in a tree with sums, and a
+// chart beside it. It follows every fill of the report (a run, a filter change)
+// while it is shown, and catches up when it is shown again.
+class SummaryPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    SummaryPanel(TQVReport& report, QWidget* parent = nullptr);
+    ~SummaryPanel() override;
+
+    Grouping grouping() const { return m_grouping; }
+    void setGrouping(const Grouping& grouping);
+    ChartKind chartKind() const { return m_chartKind; }
+    void setChartKind(ChartKind kind);
+
+    const SummaryModel& model() const { return *m_model; }
+    // The nodes in the order the view shows them, collapsed ones included.
+    std::vector<int> shownOrder() const;
+    QChartView& chartView() const { return *m_chartView; }
+
+    void exportCsv();
+    void saveChart();
+    void copyChart();
+    void printSummary();
+    void savePdf();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildControls();
+    void reportFilled();
+    void refresh();
+    void redrawChart();
+    void fillSecondChoices();
+    void readGroupingChoice();
+    // Calls visit for every row of the view depth first, with the names from the
+    // top down; visit tells whether to go into the row's children.
+    using GroupVisitor = std::function<bool(const QModelIndex& group, const QStringList& path)>;
+    void walkGroups(const GroupVisitor& visit) const;
+    // Each expanded group as its path, so that a refresh keeps them open.
+    QSet<QStringList> expandedPaths() const;
+    void expandPaths(const QSet<QStringList>& paths);
+    // A summary without an overflow.
+    bool printable() const;
+    void paintPages(QPagedPaintDevice& device, const QString& title);
+    void saveBytes(FileDialogRequest& request,
+                   const std::function<QByteArray(const std::string& path)>& bytes);
+
+    QPointer<TQVReport> m_report;
+    Grouping m_grouping;
+    ChartKind m_chartKind = ChartKind::Spending;
+    bool m_stale = true;
+
+    SummaryModel* m_model = nullptr;
+    SummarySortModel* m_sorted = nullptr;
+    QComboBox* m_groupBy = nullptr;
+    QComboBox* m_thenBy = nullptr;
+    QComboBox* m_chartChoice = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QLabel* m_error = nullptr;
+    QTreeView* m_tree = nullptr;
+    QChartView* m_chartView = nullptr;
+    FileDialogRequest m_csvDialog;
+    FileDialogRequest m_chartDialog;
+    FileDialogRequest m_pdfDialog;
+};
+
+} // namespace quillet

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCollator>
+#include <QSortFilterProxyModel>
+
+namespace quillet {
+
+// Sorts the summary's groups at every level by the clicked column: names by the
+// locale's collation with numbers in order, counts and amounts by value. The
+// total row stays last in either order.
+class SummarySortModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit SummarySortModel(QObject* parent = nullptr);
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    QCollator m_collator;
+};
+
+} // namespace quillet

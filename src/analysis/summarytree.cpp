@@ -1,0 +1,242 @@
+#include "analysis/summarytree.h"
+
+#include "report/reporttable.h"
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+namespace quillet {
+
+namespace {
+
+// The table columns the groups are read from.
+constexpr int DateColumn = 0;
+constexpr int AccountColumn = 3;
+constexpr int PayeeColumn = 5;
+constexpr int TypeColumn = 6;
+constexpr int CategoryColumn = 7;
+constexpr int SubCategoryColumn = 8;
+
+std::vector<GroupField> LevelsOf(const Grouping& grouping)
+{
+    std::vector<GroupField> levels;
+    for (const std::optional<GroupField> field : {std::optional(grouping.first), grouping.second}) {
+        if (!field)
+            continue;
+        levels.push_back(*field);
+        if (*field == GroupField::Category)
+            levels.push_back(GroupField::SubCategory);
+    }
+    return levels;
+}
+
+// A date is stored as yyyy-mm-dd; a month is its first seven characters, a year its first four.
+std::string_view GroupKey(const ReportTable& table, int row, GroupField field)
+{
+    switch (field) {
+    case GroupField::Category:
+        return table.cellText(row, CategoryColumn);
+    case GroupField::SubCategory:
+        return table.cellText(row, SubCategoryColumn);
+    case GroupField::Payee:
+        return table.cellText(row, PayeeColumn);
+    case GroupField::Account:
+        return table.cellText(row, AccountColumn);
+    case GroupField::Type:
+        return table.cellText(row, TypeColumn);
+    case GroupField::Year:
+        return table.cellText(row, DateColumn).substr(0, 4);
+    case GroupField::Month:
+        return table.cellText(row, DateColumn).substr(0, 7);
+    case GroupField::Day:
+        return table.cellText(row, DateColumn).substr(0, 10);
+    }
+    return {};
+}
+
+struct ChildKey
+{
+    int parent;
+    std::string_view name;
+
+    bool operator==(const ChildKey&) const = default;
+};
+
+struct ChildKeyHash
+{
+    std::size_t operator()(const ChildKey& key) const
+    {
+        return std::hash<std::string_view>()(key.name) * 31 + static_cast<std::size_t>(key.parent);
+    }
+};
+
+} // namespace
+
+const std::vector<GroupField>& ChoosableGroupFields()
+{
+    static const std::vector<GroupField> fields = {GroupField::Category, GroupField::Payee,
+                                                   GroupField::Month,    GroupField::Year,
+                                                   GroupField::Account,  GroupField::Type};
+    return fields;
+}
+
+std::string GroupFieldName(GroupField field)
+{
+    switch (field) {
+    case GroupField::Category:
+        return "Category";
+    case GroupField::SubCategory:
+        return "Sub-category";
+    case GroupField::Payee:
+        return "Payee";
+    case GroupField::Month:
+        return "Month";
+    case GroupField::Year:
+        return "Year";
+    case GroupField::Account:
+        return "From account";
+    case GroupField::Type:
+        return "Transaction type";
+    case GroupField::Day:
+        return "Day";
+    }
+    return {};
+}
+
+std::string EmptyGroupName(GroupField field)
+{
+    switch (field) {
+    case GroupField::Category:
+        return "(no category)";
+    case GroupField::SubCategory:
+        return "(no sub-category)";
+    case GroupField::Payee:
+        return "(no payee)";
+    case GroupField::Account:
+        return "(no account)";
+    case GroupField::Type:
+        return "(no type)";
+    case GroupField::Month:
+    case GroupField::Year:
+    case GroupField::Day:
+        return "(no date)";
+    }
+    return {};
+}
+
+SummaryTree::SummaryTree() : m_nodes(1) {}
+
+std::vector<int> SummaryTree::depthFirst() const
+{
+    std::vector<int> order;
+    order.reserve(m_nodes.size());
+    std::vector<int> pending(node(Root).children.rbegin(), node(Root).children.rend());
+    while (!pending.empty()) {
+        const int id = pending.back();
+        pending.pop_back();
+        order.push_back(id);
+        const std::vector<int>& children = node(id).children;
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return order;
+}
+
+// Builds the tree in one pass over the rows. The names stay views into the
+// report's stored rows until the pass is over.
+class SummaryBuilder
+{
+public:
+    SummaryBuilder(const ReportTable& table, const Grouping& grouping) : m_table(table)
+    {
+        m_tree.m_levels = LevelsOf(grouping);
+        m_names.emplace_back();
+    }
+
+    SummaryTree build()
+    {
+        const int rows = static_cast<int>(m_table.filledRows());
+        for (int row = 1; row <= rows; ++row) {
+            const Money amount = m_table.realAmount(static_cast<std::size_t>(row) - 1);
+            int id = SummaryTree::Root;
+            if (!add(id, amount))
+                return failed();
+            for (const GroupField field : m_tree.m_levels) {
+                id = child(id, field, GroupKey(m_table, row, field));
+                if (!add(id, amount))
+                    return failed();
+            }
+        }
+        for (std::size_t id = 0; id < m_names.size(); ++id)
+            m_tree.m_nodes[id].name = std::string(m_names[id]);
+        dropLoneEmptySubCategories();
+        return std::move(m_tree);
+    }
+
+private:
+    int child(int parent, GroupField field, std::string_view name)
+    {
+        const auto [entry, added] = m_children.try_emplace(ChildKey{parent, name}, m_tree.nodeCount());
+        if (added) {
+            SummaryNode node;
+            node.field = field;
+            node.parent = parent;
+            m_tree.m_nodes.push_back(std::move(node));
+            m_names.push_back(name);
+            m_tree.m_nodes[static_cast<std::size_t>(parent)].children.push_back(entry->second);
+        }
+        return entry->second;
+    }
+
+    bool add(int id, Money amount)
+    {
+        SummaryNode& node = m_tree.m_nodes[static_cast<std::size_t>(id)];
+        ++node.count;
+        Money& sum = amount > 0 ? node.moneyIn : node.moneyOut;
+        const std::optional<Money> added = CheckedSum(sum, amount);
+        if (!added)
+            return false;
+        sum = *added;
+        return true;
+    }
+
+    SummaryTree failed()
+    {
+        SummaryTree tree;
+        tree.m_levels = m_tree.m_levels;
+        tree.m_error = TotalTooLargeText;
+        return tree;
+    }
+
+    // A category none of whose rows has a sub-category shows no sub-category
+    // level: the level below it moves up.
+    void dropLoneEmptySubCategories()
+    {
+        for (SummaryNode& node : m_tree.m_nodes) {
+            if (node.field != GroupField::Category || node.children.size() != 1)
+                continue;
+            const int lone = node.children.front();
+            SummaryNode& sub = m_tree.m_nodes[static_cast<std::size_t>(lone)];
+            if (sub.field != GroupField::SubCategory || !sub.name.empty())
+                continue;
+            const int categoryId = sub.parent;
+            node.children = std::move(sub.children);
+            sub.children.clear();
+            sub.parent = -1;
+            for (const int grandChild : node.children)
+                m_tree.m_nodes[static_cast<std::size_t>(grandChild)].parent = categoryId;
+        }
+    }
+
+    const ReportTable& m_table;
+    SummaryTree m_tree;
+    std::vector<std::string_view> m_names;
+    std::unordered_map<ChildKey, int, ChildKeyHash> m_children;
+};
+
+SummaryTree GroupRows(const ReportTable& table, const Grouping& grouping)
+{
+    return SummaryBuilder(table, grouping).build();
+}
+
+} // namespace quillet

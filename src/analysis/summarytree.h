@@ -1,0 +1,79 @@
+#pragma once
+
+#include "text/money.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class ReportTable;
+
+// What the rows of a summary are grouped by. A sub-category level always sits
+// under a category level; a day level serves the running sum.
+enum class GroupField { Category, SubCategory, Payee, Month, Year, Account, Type, Day };
+
+// The fields offered for a grouping, in the order they are offered.
+const std::vector<GroupField>& ChoosableGroupFields();
+// The name of a field for the user, such as "Category".
+std::string GroupFieldName(GroupField field);
+// What a group without a value is called on screen, such as "(no category)".
+std::string EmptyGroupName(GroupField field);
+
+struct Grouping
+{
+    GroupField first = GroupField::Category;
+    std::optional<GroupField> second;
+
+    bool operator==(const Grouping&) const = default;
+};
+
+struct SummaryNode
+{
+    // Empty for the rows without a value in the field.
+    std::string name;
+    GroupField field = GroupField::Category;
+    int parent = -1;
+    std::vector<int> children;
+    std::int64_t count = 0;
+    // Sums of the positive and of the negative signed amounts.
+    Money moneyIn = 0;
+    Money moneyOut = 0;
+
+    // Never overflows: moneyIn is not negative and moneyOut not positive.
+    Money net() const { return moneyIn + moneyOut; }
+};
+
+// The groups of the rows a report shows. Node 0 holds all rows (the report's
+// total); its children are the groups of the first level, their children those
+// of the next. A category whose rows have no sub-category has no sub-category level.
+class SummaryTree
+{
+public:
+    static constexpr int Root = 0;
+
+    SummaryTree();
+
+    const SummaryNode& node(int id) const { return m_nodes[static_cast<std::size_t>(id)]; }
+    int nodeCount() const { return static_cast<int>(m_nodes.size()); }
+    // The fields of the levels under the root, top level first.
+    const std::vector<GroupField>& levels() const { return m_levels; }
+    // The message when a sum left the Money range; the sums are then not shown.
+    const std::string& error() const { return m_error; }
+    // The nodes under the root, depth first, children in their stored order.
+    std::vector<int> depthFirst() const;
+
+private:
+    friend class SummaryBuilder;
+    std::vector<SummaryNode> m_nodes;
+    std::vector<GroupField> m_levels;
+    std::string m_error;
+};
+
+// Groups the rows the table shows now by the grouping's fields, with the exact
+// sums of their REALAMOUNT values.
+SummaryTree GroupRows(const ReportTable& table, const Grouping& grouping);
+
+} // namespace quillet

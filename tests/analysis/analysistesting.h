@@ -1,0 +1,48 @@
+#pragma once
+
+#include "analysis/summarytree.h"
+#include "db/connection.h"
+#include "report/qvreport.h"
+#include "support/fakedialogs.h"
+#include "support/moneyformatguard.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillet::test {
+
+// Accounts Cash (1), Bank (2) and Savings (4) open, Old (3) closed; payees with
+// an empty name among them; categories Food, Bills and one with an empty name;
+// and a year of transactions: withdrawals, deposits, transfers in every
+// direction, rows without payee, category or sub-category, unreconciled rows.
+extern const char* const SummaryFixtureSql;
+
+// A report over SummaryFixtureSql for Cash and Bank over 2024, with the dollar format.
+class SummaryTest : public ::testing::Test
+{
+protected:
+    SummaryTest();
+
+    // The fixture's file, for statements of the test's own.
+    const std::string& databasePath() const { return m_path; }
+    TQVReport& report() { return *m_report; }
+
+    MoneyFormatGuard m_format{DollarFormat()};
+    FakeDialogs m_dialogs;
+    Connection m_connection;
+    QWidget m_tab;
+    TQVReport* m_report = nullptr;
+    std::string m_path;
+};
+
+// The rows of a statement run directly with SQLite, cells joined by "|", one line each.
+std::string QueryLines(const std::string& path, const std::string& sql);
+
+// A report in a tab of its own over the given SQL after the fixture's accounts
+// and names, all open accounts selected, over 2024.
+TQVReport& MakeSummaryReport(QWidget& tab, Connection& connection, const std::string& transactionsSql);
+
+} // namespace quillet::test

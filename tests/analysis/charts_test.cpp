@@ -1,0 +1,166 @@
+#include "analysistesting.h"
+
+#include "analysis/chartdata.h"
+#include "analysis/summarycharts.h"
+#include "analysis/summarytree.h"
+#include "report/viewcolors.h"
+#include "text/moneytext.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QDateTime>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+
+#include <memory>
+
+namespace quillet::test {
+namespace {
+
+std::string BarsText(const std::vector<SpendingBar>& bars)
+{
+    std::string text;
+    for (const SpendingBar& bar : bars)
+        text += bar.label + " " + MoneyText(bar.moneyOut) + "\n";
+    return text;
+}
+
+std::string SetValues(const QBarSet& set)
+{
+    std::string text = set.label().toStdString() + ":";
+    for (int i = 0; i < set.count(); ++i)
+        text += " " + QString::number(set.at(i), 'f', 2).toStdString();
+    return text;
+}
+
+std::string Categories(const QChart& chart)
+{
+    for (QAbstractAxis* axis : chart.axes())
+        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
+            return categories->categories().join(QLatin1Char(',')).toStdString();
+    return {};
+}
+
+std::string Points(const QLineSeries& line, bool dates)
+{
+    std::string text;
+    for (const QPointF& point : line.points()) {
+        const QString x =
+            dates
+                ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(point.x())).date().toString(Qt::ISODate)
+                : QString::number(point.x());
+        text += x.toStdString() + "=" + QString::number(point.y(), 'f', 2).toStdString() + " ";
+    }
+    return text;
+}
+
+template <typename Series> Series* OnlySeries(const QChart& chart)
+{
+    for (QAbstractSeries* series : chart.series())
+        if (auto* wanted = qobject_cast<Series*>(series))
+            return wanted;
+    return nullptr;
+}
+
+using ChartTest = SummaryTest;
+
+TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
+{
+    const SummaryTree tree = GroupRows(report().Table(), {GroupField::Category, {}});
+    // Income has no money out and no bar; the transfers' empty category does.
+    EXPECT_EQ(BarsText(SpendingBars(tree, 10)), "Bills -$1,001,334.56\n"
+                                                "(no category) -$78.55\n"
+                                                "Food -$30.55\n");
+    EXPECT_EQ(BarsText(SpendingBars(tree, 2)), "Bills -$1,001,334.56\n"
+                                               "Other -$109.10\n");
+
+    const std::unique_ptr<QChart> chart(
+        MakeSpendingChart(SpendingBars(tree, 10), QStringLiteral("Category"), ChartColours::forPaper()));
+    EXPECT_EQ(chart->title(), QStringLiteral("Spending by category"));
+    const auto* series = OnlySeries<QHorizontalBarSeries>(*chart);
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->barSets().size(), 1);
+    // The largest bar is the last category, drawn on top.
+    EXPECT_EQ(SetValues(*series->barSets().front()), "Money out: 30.55 78.55 1001334.56");
+    EXPECT_EQ(Categories(*chart), "Food,(no category),Bills");
+}
+
+TEST_F(ChartTest, MonthlyChartHasEveryMonthFromFirstToLast)
+{
+    const std::vector<MonthFlow> months = MonthFlows(GroupRows(report().Table(), {GroupField::Month, {}}));
+    ASSERT_EQ(months.size(), 12u);
+    // April has no rows and still gets its place.
+    EXPECT_EQ(months[3].year, 2024);
+    EXPECT_EQ(months[3].month, 4);
+    EXPECT_EQ(months[3].net, 0);
+
+    const std::unique_ptr<QChart> chart(MakeMonthlyChart(months, ChartColours::forPaper()));
+    const auto* bars = OnlySeries<QBarSeries>(*chart);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->barSets().size(), 2);
+    EXPECT_EQ(SetValues(*bars->barSets()[0]),
+              "Money in: 2500.00 0.00 150.50 0.00 0.10 0.00 0.00 2505.55 0.00 0.00 0.00 0.00");
+    EXPECT_EQ(SetValues(*bars->barSets()[1]),
+              "Money out: -12.35 -99.99 -78.55 0.00 -1234.56 0.00 -18.20 0.00 0.00 0.00 0.00 -1000000.01");
+    const auto* net = OnlySeries<QLineSeries>(*chart);
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(Points(*net, false), "0=2487.65 1=-99.99 2=71.95 3=0.00 4=-1234.46 5=0.00 6=-18.20 7=2505.55 "
+                                   "8=0.00 9=0.00 10=0.00 11=-1000000.01 ");
+    EXPECT_EQ(Categories(*chart), "Jan 2024,Feb 2024,Mar 2024,Apr 2024,May 2024,Jun 2024,Jul 2024,Aug 2024,"
+                                  "Sep 2024,Oct 2024,Nov 2024,Dec 2024");
+}
+
+TEST_F(ChartTest, RunningTotalStartsAtZeroAndEndsAtTheReportsTotal)
+{
+    const std::vector<SumPoint> points = RunningSum(GroupRows(report().Table(), {GroupField::Day, {}}),
+                                                    report().FStartDate, report().FEndDate);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.front().sum, 0);
+    EXPECT_EQ(points.back().sum, report().FTotal);
+
+    const std::unique_ptr<QChart> chart(MakeRunningSumChart(points, ChartColours::forPaper()));
+    const auto* line = OnlySeries<QLineSeries>(*chart);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(Points(*line, true), "2024-01-01=0.00 2024-01-03=-12.34 2024-01-15=2487.66 2024-01-31=2487.65 "
+                                   "2024-02-01=2387.66 2024-02-10=2387.66 2024-03-05=2538.16 "
+                                   "2024-03-06=2459.61 2024-05-20=1225.15 2024-07-04=1206.95 "
+                                   "2024-08-15=3706.95 2024-08-16=3712.50 2024-12-31=-996287.51 ");
+}
+
+TEST(ChartData, RangeWithoutRowsIsFlatAtZero)
+{
+    const SummaryTree empty;
+    const std::vector<SumPoint> points = RunningSum(empty, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].sum, 0);
+    EXPECT_EQ(points[1].sum, 0);
+    EXPECT_TRUE(MonthFlows(empty).empty());
+    EXPECT_TRUE(SpendingBars(empty, 10).empty());
+}
+
+TEST(ChartColours, FollowTheTheme)
+{
+    QPalette dark(QColor(230, 230, 230), QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QPalette light(Qt::black, Qt::white);
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::Window, Qt::white);
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    const ChartColours onDark = ChartColours::fromPalette(dark);
+    const ChartColours onLight = ChartColours::fromPalette(light);
+    EXPECT_EQ(onDark.text, QColor(230, 230, 230));
+    EXPECT_EQ(onDark.background, QColor(30, 30, 30));
+    // The amounts' green and red are lighter on the dark background.
+    EXPECT_EQ(onLight.moneyIn, ReportColors::NotNegative);
+    EXPECT_GT(onDark.moneyIn.lightness(), onLight.moneyIn.lightness());
+    EXPECT_GT(onDark.moneyOut.lightness(), onLight.moneyOut.lightness());
+}
+
+} // namespace
+} // namespace quillet::test

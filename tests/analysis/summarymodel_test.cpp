@@ -1,0 +1,108 @@
+#include "analysistesting.h"
+
+#include "analysis/summarycsv.h"
+#include "analysis/summarymodel.h"
+#include "analysis/summarysortmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+
+namespace quillet::test {
+namespace {
+
+// The rows of a model, depth first, as "indent group|count|in|out|net".
+std::string Dump(const QAbstractItemModel& model, const QModelIndex& parent = {},
+                 const std::string& indent = "")
+{
+    std::string dump;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        dump += indent;
+        for (int column = 0; column < model.columnCount(parent); ++column)
+            dump +=
+                (column > 0 ? "|" : "") + model.index(row, column, parent).data().toString().toStdString();
+        dump += "\n";
+        dump += Dump(model, model.index(row, 0, parent), indent + "  ");
+    }
+    return dump;
+}
+
+using SummaryModelTest = SummaryTest;
+
+TEST_F(SummaryModelTest, GroupsThenTotalEqualToTheReports)
+{
+    SummaryModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setTree(GroupRows(report().Table(), {GroupField::Type, GroupField::Year}));
+    EXPECT_EQ(Dump(model), "Withdrawal|7|$0.00|-$1,001,368.41|-$1,001,368.41\n"
+                           "  2024|7|$0.00|-$1,001,368.41|-$1,001,368.41\n"
+                           "Deposit|4|$5,005.65|$0.00|$5,005.65\n"
+                           "  2024|4|$5,005.65|$0.00|$5,005.65\n"
+                           "Transfer|3|$150.50|-$75.25|$75.25\n"
+                           "  2024|3|$150.50|-$75.25|$75.25\n"
+                           "Total|14|$5,156.15|-$1,001,443.66|-$996,287.51\n");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Transaction type / Year"));
+    EXPECT_EQ(report().FTotalLabel->text(), QStringLiteral("-$996,287.51"));
+}
+
+TEST_F(SummaryModelTest, SortingKeepsTheTotalLast)
+{
+    SummaryModel model;
+    SummarySortModel sorted;
+    sorted.setSourceModel(&model);
+    QAbstractItemModelTester tester(&sorted, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setTree(GroupRows(report().Table(), {GroupField::Payee, {}}));
+    struct Case
+    {
+        int column;
+        Qt::SortOrder order;
+        const char* groups;
+    };
+    const Case cases[] = {
+        {SummaryModel::GroupColumn, Qt::AscendingOrder, "(no payee),Café Luna,Employer,Shop,Total"},
+        {SummaryModel::GroupColumn, Qt::DescendingOrder, "Shop,Employer,Café Luna,(no payee),Total"},
+        {SummaryModel::NetColumn, Qt::AscendingOrder, "Shop,Café Luna,(no payee),Employer,Total"},
+        {SummaryModel::CountColumn, Qt::DescendingOrder, "Shop,(no payee),Employer,Café Luna,Total"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + (c.order == Qt::AscendingOrder ? " up" : " down"));
+        sorted.sort(c.column, c.order);
+        QStringList groups;
+        for (int row = 0; row < sorted.rowCount(); ++row)
+            groups << sorted.index(row, 0).data().toString();
+        EXPECT_EQ(groups.join(QLatin1Char(',')).toStdString(), c.groups);
+    }
+}
+
+TEST_F(SummaryModelTest, CsvHasOneLinePerGroupAndTheTotal)
+{
+    const SummaryTree tree = GroupRows(report().Table(), {GroupField::Category, {}});
+    EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst()),
+              "CATEGORY,SUBCATEGORY,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
+              "Food,,4,$5.55,-$30.55,-$25.00\r\n"
+              "Food,Groceries,2,$5.55,-$12.34,-$6.79\r\n"
+              "Food,Dining,1,$0.00,-$0.01,-$0.01\r\n"
+              "Food,\"(no sub-category)\",1,$0.00,-$18.20,-$18.20\r\n"
+              "Income,,3,\"$5,000.10\",$0.00,\"$5,000.10\"\r\n"
+              "Bills,,3,$0.00,\"-$1,001,334.56\",\"-$1,001,334.56\"\r\n"
+              "Bills,Power,2,$0.00,\"-$1,000,100.00\",\"-$1,000,100.00\"\r\n"
+              "Bills,Water,1,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+              "\"(no category)\",,4,$150.50,-$78.55,$71.95\r\n"
+              "Total,,14,\"$5,156.15\",\"-$1,001,443.66\",\"-$996,287.51\"\r\n");
+}
+
+TEST_F(SummaryModelTest, CsvFollowsTheGivenOrderAndLevels)
+{
+    const SummaryTree tree = GroupRows(report().Table(), {GroupField::Year, GroupField::Account});
+    std::vector<int> order = tree.depthFirst();
+    std::reverse(order.begin(), order.end());
+    EXPECT_EQ(SummaryCsvBlock(tree, order),
+              "YEAR,\"FROM ACCOUNT\",COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
+              "2024,Savings,1,$150.50,$0.00,$150.50\r\n"
+              "2024,Bank,7,\"$5,000.10\",\"-$1,001,409.81\",\"-$996,409.71\"\r\n"
+              "2024,Cash,6,$5.55,-$33.85,-$28.30\r\n"
+              "2024,,14,\"$5,156.15\",\"-$1,001,443.66\",\"-$996,287.51\"\r\n"
+              "Total,,14,\"$5,156.15\",\"-$1,001,443.66\",\"-$996,287.51\"\r\n");
+}
+
+} // namespace
+} // namespace quillet::test

@@ -1,0 +1,157 @@
+#include "analysistesting.h"
+
+#include "analysis/reportviews.h"
+#include "analysis/summarycsv.h"
+#include "analysis/summarymodel.h"
+#include "analysis/summarypanel.h"
+#include "support/fixturedb.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QTabBar>
+#include <QTreeView>
+
+namespace quillet::test {
+namespace {
+
+std::string FileBytes(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return file.readAll().toStdString();
+}
+
+class SummaryPanelTest : public SummaryTest
+{
+protected:
+    SummaryPanelTest()
+    {
+        LayOutReportViews(m_tab, report());
+        m_tab.resize(1000, 700);
+        m_tab.show();
+        m_panel = m_tab.findChild<SummaryPanel*>();
+        m_switch = m_tab.findChild<QTabBar*>(QStringLiteral("reportViewSwitch"));
+    }
+
+    void showSummary()
+    {
+        m_switch->setCurrentIndex(1);
+        QApplication::processEvents();
+    }
+
+    QStringList topGroups() const
+    {
+        QStringList groups;
+        const QAbstractItemModel& model = *m_panel->findChild<QTreeView*>()->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            groups << model.index(row, 0).data().toString() + QLatin1Char(' ') +
+                          model.index(row, SummaryModel::NetColumn).data().toString();
+        return groups;
+    }
+
+    void answerSave(const std::string& path) { m_dialogs.fileAnswers.push_back(FileChoice{path, 0}); }
+
+    SummaryPanel* m_panel = nullptr;
+    QTabBar* m_switch = nullptr;
+};
+
+TEST_F(SummaryPanelTest, SwitchKeepsTheReportInItsTab)
+{
+    ASSERT_NE(m_panel, nullptr);
+    ASSERT_NE(m_switch, nullptr);
+    EXPECT_EQ(report().parent(), &m_tab);
+    EXPECT_TRUE(report().isVisible());
+    EXPECT_FALSE(m_panel->isVisible());
+    showSummary();
+    EXPECT_TRUE(m_panel->isVisible());
+    EXPECT_FALSE(report().isVisible());
+    m_switch->setCurrentIndex(0);
+    EXPECT_TRUE(report().isVisible());
+}
+
+TEST_F(SummaryPanelTest, FollowsFilterChangesAtOnce)
+{
+    showSummary();
+    EXPECT_EQ(topGroups().join(QLatin1Char(';')).toStdString(),
+              "(no category) $71.95;Bills -$1,001,334.56;Food -$25.00;Income $5,000.10;Total -$996,287.51");
+    auto* tree = m_panel->findChild<QTreeView*>();
+    tree->expand(tree->model()->index(2, 0));
+
+    report().AddFilter("CATEGNAME", "Food", "AND");
+    QApplication::processEvents();
+    EXPECT_EQ(topGroups().join(QLatin1Char(';')).toStdString(), "Food -$25.00;Total -$25.00");
+    // The group open before the change stays open.
+    EXPECT_TRUE(tree->isExpanded(tree->model()->index(0, 0)));
+
+    // Hidden, it waits; shown again, it catches up.
+    m_switch->setCurrentIndex(0);
+    report().SetFilter("");
+    QApplication::processEvents();
+    showSummary();
+    EXPECT_EQ(topGroups().size(), 5);
+}
+
+TEST_F(SummaryPanelTest, GroupingChoicesRegroup)
+{
+    showSummary();
+    auto* groupBy = m_panel->findChild<QComboBox*>(QStringLiteral("summaryGroupBy"));
+    auto* thenBy = m_panel->findChild<QComboBox*>(QStringLiteral("summaryThenBy"));
+    groupBy->setCurrentIndex(groupBy->findText(QStringLiteral("Year")));
+    thenBy->setCurrentIndex(thenBy->findText(QStringLiteral("Payee")));
+    EXPECT_EQ(m_panel->grouping(), (Grouping{GroupField::Year, GroupField::Payee}));
+    EXPECT_EQ(topGroups().join(QLatin1Char(';')).toStdString(), "2024 -$996,287.51;Total -$996,287.51");
+    // The first level is never offered again as the second.
+    EXPECT_EQ(thenBy->findText(QStringLiteral("Year")), -1);
+}
+
+TEST_F(SummaryPanelTest, ChartFollowsTheChosenKind)
+{
+    showSummary();
+    EXPECT_EQ(m_panel->chartView().chart()->title(), QStringLiteral("Spending by category"));
+    m_panel->setChartKind(ChartKind::MonthlyFlow);
+    EXPECT_EQ(m_panel->chartView().chart()->title(), QStringLiteral("Money in and out by month"));
+    m_panel->setChartKind(ChartKind::RunningSum);
+    EXPECT_EQ(m_panel->chartView().chart()->title(), QStringLiteral("Running total"));
+}
+
+TEST_F(SummaryPanelTest, ExportsWriteTheirFiles)
+{
+    showSummary();
+    const std::string folder = TempDir();
+    answerSave(folder + "/summary.csv");
+    m_panel->exportCsv();
+    EXPECT_EQ(FileBytes(folder + "/summary.csv"),
+              SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder()));
+
+    answerSave(folder + "/chart.png");
+    m_panel->saveChart();
+    EXPECT_EQ(FileBytes(folder + "/chart.png").substr(0, 4), "\x89PNG");
+    answerSave(folder + "/chart.svg");
+    m_panel->saveChart();
+    EXPECT_NE(FileBytes(folder + "/chart.svg").find("<svg"), std::string::npos);
+
+    answerSave(folder + "/summary.pdf");
+    m_panel->savePdf();
+    const std::string pdf = FileBytes(folder + "/summary.pdf");
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+
+    m_panel->copyChart();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+TEST_F(SummaryPanelTest, UnwritableFileIsReported)
+{
+    showSummary();
+    answerSave("/nonexistent-folder/summary.csv");
+    m_panel->exportCsv();
+    ASSERT_FALSE(m_dialogs.log.empty());
+    EXPECT_EQ(m_dialogs.log.back(), "Error: Cannot create file /nonexistent-folder/summary.csv");
+}
+
+} // namespace
+} // namespace quillet::test

@@ -1,0 +1,229 @@
+#include "analysistesting.h"
+
+#include "analysis/summarymodel.h"
+#include "analysis/summarytree.h"
+#include "report/reporttable.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+namespace quillet::test {
+namespace {
+
+// The report's rows as the test works them out itself: the signed amount in
+// cents from the transaction code and the sides of Cash (1) and Bank (2).
+const char* const ShownRowsSql = R"sql(
+WITH shown AS (
+  SELECT T.TRANSDATE AS D, COALESCE(C.CATEGNAME, '') AS CAT, COALESCE(S.SUBCATEGNAME, '') AS SUB,
+    COALESCE(P.PAYEENAME, '') AS PAYEE, COALESCE(A.ACCOUNTNAME, '') AS ACC, T.TRANSCODE AS CODE,
+    CAST(ROUND(100 * CASE
+      WHEN T.TRANSCODE = 'Withdrawal' THEN -T.TRANSAMOUNT
+      WHEN T.TRANSCODE = 'Transfer' AND T.ACCOUNTID IN (1, 2) AND T.TOACCOUNTID IN (1, 2) THEN 0
+      WHEN T.TRANSCODE = 'Transfer' AND T.ACCOUNTID IN (1, 2) THEN -T.TRANSAMOUNT
+      ELSE T.TRANSAMOUNT END) AS INTEGER) AS CENTS
+  FROM CHECKINGACCOUNT_V1 T
+  LEFT JOIN CATEGORY_V1 C ON C.CATEGID = T.CATEGID
+  LEFT JOIN SUBCATEGORY_V1 S ON S.SUBCATEGID = T.SUBCATEGID
+  LEFT JOIN PAYEE_V1 P ON P.PAYEEID = T.PAYEEID
+  LEFT JOIN ACCOUNTLIST_V1 A ON A.ACCOUNTID = T.ACCOUNTID
+  WHERE T.STATUS = 'R' AND T.TRANSDATE BETWEEN '2024-01-01' AND '2024-12-31'
+    AND (T.ACCOUNTID IN (1, 2) OR T.TOACCOUNTID IN (1, 2)))
+SELECT KEYS, COUNT(*), COALESCE(SUM(MAX(CENTS, 0)), 0), COALESCE(SUM(MIN(CENTS, 0)), 0),
+  COALESCE(SUM(CENTS), 0) FROM shown
+WHERE WANTED GROUP BY KEYS
+)sql";
+
+std::string SqlKey(GroupField field)
+{
+    switch (field) {
+    case GroupField::Category:
+        return "CAT";
+    case GroupField::SubCategory:
+        return "SUB";
+    case GroupField::Payee:
+        return "PAYEE";
+    case GroupField::Month:
+        return "substr(D, 1, 7)";
+    case GroupField::Year:
+        return "substr(D, 1, 4)";
+    case GroupField::Account:
+        return "ACC";
+    case GroupField::Type:
+        return "CODE";
+    case GroupField::Day:
+        return "D";
+    }
+    return {};
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::vector<std::string> SortedLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+std::string Cents(Money amount)
+{
+    return std::to_string(amount / 100) + (amount % 100 != 0 ? "+" + std::to_string(amount % 100) : "");
+}
+
+std::string Line(const std::vector<std::string>& path, const SummaryNode& node)
+{
+    std::string line;
+    for (const std::string& name : path)
+        line += name + "|";
+    return line + std::to_string(node.count) + "|" + Cents(node.moneyIn) + "|" + Cents(node.moneyOut) + "|" +
+           Cents(node.net());
+}
+
+// The groups of every level as GROUP BY over the level's keys and those above
+// it sees them: a category without a sub-category level stands for its one
+// sub-category without a name.
+void Collect(const SummaryTree& tree, int id, std::size_t level, std::vector<std::string> path,
+             std::vector<std::vector<std::string>>& lines)
+{
+    const SummaryNode& node = tree.node(id);
+    ASSERT_EQ(node.field, tree.levels()[level]);
+    path.push_back(node.name);
+    lines[level].push_back(Line(path, node));
+    std::size_t next = level + 1;
+    const bool subCategoriesDropped =
+        node.field == GroupField::Category &&
+        (node.children.empty() || tree.node(node.children.front()).field != GroupField::SubCategory);
+    if (subCategoriesDropped) {
+        path.emplace_back();
+        lines[next].push_back(Line(path, node));
+        ++next;
+    }
+    for (const int child : node.children)
+        Collect(tree, child, next, path, lines);
+}
+
+struct GroupingCase
+{
+    const char* name;
+    Grouping grouping;
+    // The report's filter, and the same condition on the test's own rows.
+    const char* filter;
+    const char* wanted;
+};
+
+class GroupingTest : public SummaryTest, public ::testing::WithParamInterface<GroupingCase>
+{
+};
+
+TEST_P(GroupingTest, EveryLevelEqualsGroupByOverTheSameRows)
+{
+    const GroupingCase& c = GetParam();
+    report().SetFilter(c.filter);
+    const SummaryTree tree = GroupRows(report().Table(), c.grouping);
+    ASSERT_EQ(tree.error(), "");
+
+    std::vector<std::vector<std::string>> lines(tree.levels().size());
+    for (const int child : tree.node(SummaryTree::Root).children)
+        Collect(tree, child, 0, {}, lines);
+
+    std::string keys;
+    for (std::size_t level = 0; level < tree.levels().size(); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        keys += (level > 0 ? ", " : "") + SqlKey(tree.levels()[level]);
+        const std::string sql = Replaced(Replaced(ShownRowsSql, "KEYS", keys), "WANTED", c.wanted);
+        std::sort(lines[level].begin(), lines[level].end());
+        EXPECT_EQ(lines[level], SortedLines(QueryLines(databasePath(), sql)));
+    }
+    const std::string totalSql =
+        Replaced(Replaced(Replaced(ShownRowsSql, "KEYS, ", ""), " GROUP BY KEYS", ""), "WANTED", c.wanted);
+    EXPECT_EQ(Line({}, tree.node(SummaryTree::Root)) + "\n", QueryLines(databasePath(), totalSql));
+    EXPECT_EQ(tree.node(SummaryTree::Root).net(), report().FTotal);
+}
+
+const GroupingCase GroupingCases[] = {
+    {"Category", {GroupField::Category, {}}, "", "1"},
+    {"Payee", {GroupField::Payee, {}}, "", "1"},
+    {"Month", {GroupField::Month, {}}, "", "1"},
+    {"Year", {GroupField::Year, {}}, "", "1"},
+    {"Account", {GroupField::Account, {}}, "", "1"},
+    {"Type", {GroupField::Type, {}}, "", "1"},
+    {"CategoryThenMonth", {GroupField::Category, GroupField::Month}, "", "1"},
+    {"MonthThenCategory", {GroupField::Month, GroupField::Category}, "", "1"},
+    {"PayeeThenType", {GroupField::Payee, GroupField::Type}, "", "1"},
+    {"WithdrawalsAndTransfersByCategory",
+     {GroupField::Category, {}},
+     "TRANSCODE='Withdrawal' OR TRANSCODE='Transfer'",
+     "CODE IN ('Withdrawal', 'Transfer')"},
+    {"BillsByMonth", {GroupField::Month, {}}, "CATEGNAME='Bills'", "CAT = 'Bills'"},
+    {"NothingPasses", {GroupField::Payee, GroupField::Year}, "CATEGNAME='None such'", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Groupings, GroupingTest, ::testing::ValuesIn(GroupingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SummaryTreeTest = SummaryTest;
+
+TEST_F(SummaryTreeTest, CategoryShowsSubCategoriesOnlyWhereItHasThem)
+{
+    const SummaryTree tree = GroupRows(report().Table(), {GroupField::Category, {}});
+    std::string dump;
+    for (const int id : tree.depthFirst()) {
+        const SummaryNode& node = tree.node(id);
+        dump += std::string(node.field == GroupField::SubCategory ? "  " : "") + "[" + node.name + "] " +
+                std::to_string(node.count) + "\n";
+    }
+    // Food has rows without a sub-category beside Groceries and Dining; Income
+    // and the empty category have none with one.
+    EXPECT_EQ(dump, "[Food] 4\n"
+                    "  [Groceries] 2\n"
+                    "  [Dining] 1\n"
+                    "  [] 1\n"
+                    "[Income] 3\n"
+                    "[Bills] 3\n"
+                    "  [Power] 2\n"
+                    "  [Water] 1\n"
+                    "[] 4\n");
+}
+
+TEST_F(SummaryTreeTest, EmptyGroupsHaveNamesOnScreen)
+{
+    for (const GroupField field : ChoosableGroupFields()) {
+        SCOPED_TRACE(GroupFieldName(field));
+        EXPECT_EQ(EmptyGroupName(field).front(), '(');
+    }
+}
+
+TEST(SummaryOverflow, MoneyInBeyondTheRangeIsAnErrorWhileTheTotalFits)
+{
+    MoneyFormatGuard format{DollarFormat()};
+    FakeDialogs dialogs;
+    Connection connection;
+    QWidget tab;
+    // The running total goes up, down and up again; the money in alone leaves the range.
+    TQVReport& report = MakeSummaryReport(tab, connection, R"sql(
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, TRANSDATE) VALUES
+  (1, 1, -1, 1, 'Deposit', 900000000000000, 'R', 1, '2024-01-01'),
+  (2, 1, -1, 1, 'Withdrawal', 900000000000000, 'R', 1, '2024-01-02'),
+  (3, 1, -1, 1, 'Deposit', 900000000000000, 'R', 1, '2024-01-03');
+)sql");
+    ASSERT_EQ(report.FTotal, Money(9'000'000'000'000'000'000));
+    const SummaryTree tree = GroupRows(report.Table(), {GroupField::Month, {}});
+    EXPECT_EQ(tree.error(), TotalTooLargeText);
+    EXPECT_TRUE(tree.node(SummaryTree::Root).children.empty());
+    SummaryModel model;
+    model.setTree(tree);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+} // namespace
+} // namespace quillet::test
