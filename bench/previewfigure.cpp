@@ -38,6 +38,8 @@ void ShowFirstPage(TfrmPrint& form)
     dialog.show();
     QApplication::processEvents();
     dialog.view().viewport()->grab();
+    if (dialog.pages().cachedBytes() == 0)
+        throw std::runtime_error("the preview drew no page");
 }
 
 // The preview this program had before: a counting pass, then Qt's preview

@@ -19,6 +19,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quillet {
 
 namespace {
@@ -203,6 +207,10 @@ void PreviewDialog::savePdf()
 void PreviewDialog::done(int result)
 {
     m_pages.clear();
+#ifdef __GLIBC__
+    // Page images of several sizes leave the heap in pieces that the allocator keeps for itself.
+    malloc_trim(0);
+#endif
     QDialog::done(result);
 }
 
