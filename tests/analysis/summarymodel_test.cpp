@@ -106,11 +106,7 @@ TEST_F(SummaryModelTest, CsvFollowsTheGivenOrderAndLevels)
 
 TEST(SummaryPlainCsv, WritesAmountsAsPlainNumbersAndNamesQuotedAsShown)
 {
-    MoneyFormatGuard format{DollarFormat()};
-    FakeDialogs dialogs;
-    Connection connection;
-    QWidget tab;
-    TQVReport& report = MakeSummaryReport(tab, connection, R"sql(
+    const OwnSummaryReport own(R"sql(
 INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (5, 'Smith, "Jo"');
 INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
   CATEGID, TRANSDATE) VALUES
@@ -118,7 +114,7 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
   (2, 1, -1, 5, 'Deposit', 0.05, 'R', 1, '2024-01-02'),
   (3, 2, -1, 3, 'Withdrawal', 0.5, 'R', 1, '2024-01-03');
 )sql");
-    const SummaryTree tree = GroupRows(report.Table(), {GroupField::Payee, {}});
+    const SummaryTree tree = GroupRows(own.report.Table(), {GroupField::Payee, {}});
     EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst(), CsvAmounts::Plain),
               "PAYEE,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
               "\"Smith, \"\"Jo\"\"\",2,0.05,-1234567.80,-1234567.75\r\n"

@@ -204,20 +204,16 @@ TEST_F(SummaryTreeTest, EmptyGroupsHaveNamesOnScreen)
 
 TEST(SummaryOverflow, MoneyInBeyondTheRangeIsAnErrorWhileTheTotalFits)
 {
-    MoneyFormatGuard format{DollarFormat()};
-    FakeDialogs dialogs;
-    Connection connection;
-    QWidget tab;
     // The running total goes up, down and up again; the money in alone leaves the range.
-    TQVReport& report = MakeSummaryReport(tab, connection, R"sql(
+    const OwnSummaryReport own(R"sql(
 INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
   CATEGID, TRANSDATE) VALUES
   (1, 1, -1, 1, 'Deposit', 900000000000000, 'R', 1, '2024-01-01'),
   (2, 1, -1, 1, 'Withdrawal', 900000000000000, 'R', 1, '2024-01-02'),
   (3, 1, -1, 1, 'Deposit', 900000000000000, 'R', 1, '2024-01-03');
 )sql");
-    ASSERT_EQ(report.FTotal, Money(9'000'000'000'000'000'000));
-    const SummaryTree tree = GroupRows(report.Table(), {GroupField::Month, {}});
+    ASSERT_EQ(own.report.FTotal, Money(9'000'000'000'000'000'000));
+    const SummaryTree tree = GroupRows(own.report.Table(), {GroupField::Month, {}});
     EXPECT_EQ(tree.error(), TotalTooLargeText);
     EXPECT_TRUE(tree.node(SummaryTree::Root).children.empty());
     SummaryModel model;
