@@ -3,6 +3,7 @@
 #include "analysis/summarymodel.h"
 #include "analysis/summarytree.h"
 #include "output/csv.h"
+#include "text/moneytext.h"
 
 #include <algorithm>
 #include <string_view>
@@ -46,7 +47,7 @@ void AppendLine(std::string& block, const std::vector<std::string>& cells)
 
 } // namespace
 
-std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& order)
+std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& order, CsvAmounts amounts)
 {
     const std::vector<GroupField>& levels = tree.levels();
     std::vector<std::string> cells;
@@ -68,7 +69,9 @@ std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& ord
             cells.front() = SummaryGroupText(tree, SummaryTree::Root);
         for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column)
             cells[levels.size() + static_cast<std::size_t>(column - SummaryModel::CountColumn)] =
-                SummaryValueText(node, column);
+                amounts == CsvAmounts::Plain && column != SummaryModel::CountColumn
+                    ? PlainMoneyText(SummaryAmount(node, column))
+                    : SummaryValueText(node, column);
         AppendLine(block, cells);
     };
     for (const int id : order)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/csvamounts.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,8 @@ class SummaryTree;
 // line has one column per level, holding the names of the node and the groups
 // above it as the summary shows them (a group without a name is named for what
 // it lacks, so that its line differs from its parent's), then the count, money in, money out and net as the
-// summary shows them. Quoting is that of the report's export.
-std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& order);
+// summary shows them, or the amounts as plain numbers. Quoting is that of the report's export.
+std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& order,
+                            CsvAmounts amounts = CsvAmounts::AsShown);
 
 } // namespace quillet

@@ -13,7 +13,14 @@ namespace {
 
 constexpr const char* TotalText = "Total";
 
-Money ColumnAmount(const SummaryNode& node, int column)
+bool IsAmountColumn(int column)
+{
+    return column >= SummaryModel::MoneyInColumn && column <= SummaryModel::NetColumn;
+}
+
+} // namespace
+
+Money SummaryAmount(const SummaryNode& node, int column)
 {
     switch (column) {
     case SummaryModel::MoneyInColumn:
@@ -25,18 +32,11 @@ Money ColumnAmount(const SummaryNode& node, int column)
     }
 }
 
-bool IsAmountColumn(int column)
-{
-    return column >= SummaryModel::MoneyInColumn && column <= SummaryModel::NetColumn;
-}
-
-} // namespace
-
 std::string SummaryValueText(const SummaryNode& node, int column)
 {
     if (column == SummaryModel::CountColumn)
         return std::to_string(node.count);
-    return MoneyText(ColumnAmount(node, column));
+    return MoneyText(SummaryAmount(node, column));
 }
 
 std::string SummaryGroupText(const SummaryTree& tree, int node)
@@ -125,8 +125,8 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         if (!IsAmountColumn(column))
             return {};
-        return ColumnAmount(m_tree.node(node), column) >= 0 ? ReportColors::NotNegative
-                                                            : ReportColors::Negative;
+        return SummaryAmount(m_tree.node(node), column) >= 0 ? ReportColors::NotNegative
+                                                             : ReportColors::Negative;
     case Qt::FontRole: {
         QFont font;
         font.setBold(node == SummaryTree::Root);
@@ -160,7 +160,7 @@ QVariant SummaryModel::sortValue(int node, int column) const
     case CountColumn:
         return static_cast<qlonglong>(group.count);
     default:
-        return static_cast<qlonglong>(ColumnAmount(group, column));
+        return static_cast<qlonglong>(SummaryAmount(group, column));
     }
 }
 

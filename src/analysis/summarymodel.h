@@ -49,6 +49,8 @@ private:
     std::vector<int> m_rowInParent;
 };
 
+// The sum an amount column of a node shows.
+Money SummaryAmount(const SummaryNode& node, int column);
 // The text of a count or amount column of a node, as the summary shows, prints
 // and exports it: decimal digits, or the money text of the table.
 std::string SummaryValueText(const SummaryNode& node, int column);

@@ -72,7 +72,7 @@ QString SummaryTitle(const TQVReport& report, const SummaryTree& tree)
 SummaryPanel::SummaryPanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
 {
     setObjectName(QStringLiteral("summaryPanel"));
-    m_csvDialog.filters = {{"CSV Files (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}};
+    m_csvDialog.filters = CsvExportFilters();
     m_csvDialog.defaultSuffix = "csv";
     m_chartDialog.filters = {{"PNG image (*.png)", "*.png"}, {"SVG image (*.svg)", "*.svg"}};
     m_chartDialog.defaultSuffix = "png";
@@ -346,7 +346,8 @@ void SummaryPanel::exportCsv()
     if (!printable())
         return;
     saveBytes(m_csvDialog, [this](const std::string&) {
-        return QByteArray::fromStdString(SummaryCsvBlock(m_model->tree(), shownOrder()));
+        return QByteArray::fromStdString(
+            SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOfFilter(m_csvDialog.filterIndex)));
     });
 }
 

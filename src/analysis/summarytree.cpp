@@ -1,5 +1,6 @@
 #include "analysis/summarytree.h"
 
+#include "report/reportcolumns.h"
 #include "report/reporttable.h"
 
 #include <functional>
@@ -9,14 +10,6 @@
 namespace quillet {
 
 namespace {
-
-// The table columns the groups are read from.
-constexpr int DateColumn = 0;
-constexpr int AccountColumn = 3;
-constexpr int PayeeColumn = 5;
-constexpr int TypeColumn = 6;
-constexpr int CategoryColumn = 7;
-constexpr int SubCategoryColumn = 8;
 
 std::vector<GroupField> LevelsOf(const Grouping& grouping)
 {
@@ -36,21 +29,21 @@ std::string_view GroupKey(const ReportTable& table, int row, GroupField field)
 {
     switch (field) {
     case GroupField::Category:
-        return table.cellText(row, CategoryColumn);
+        return table.cellText(row, ReportColumns::CategoryColumn);
     case GroupField::SubCategory:
-        return table.cellText(row, SubCategoryColumn);
+        return table.cellText(row, ReportColumns::SubCategoryColumn);
     case GroupField::Payee:
-        return table.cellText(row, PayeeColumn);
+        return table.cellText(row, ReportColumns::PayeeColumn);
     case GroupField::Account:
-        return table.cellText(row, AccountColumn);
+        return table.cellText(row, ReportColumns::FromAccountColumn);
     case GroupField::Type:
-        return table.cellText(row, TypeColumn);
+        return table.cellText(row, ReportColumns::CodeColumn);
     case GroupField::Year:
-        return table.cellText(row, DateColumn).substr(0, 4);
+        return table.cellText(row, ReportColumns::DateColumn).substr(0, 4);
     case GroupField::Month:
-        return table.cellText(row, DateColumn).substr(0, 7);
+        return table.cellText(row, ReportColumns::DateColumn).substr(0, 7);
     case GroupField::Day:
-        return table.cellText(row, DateColumn).substr(0, 10);
+        return table.cellText(row, ReportColumns::DateColumn).substr(0, 10);
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include "app/statusbar.h"
 #include "db/dberror.h"
 #include "db/schema.h"
+#include "output/csvamounts.h"
 #include "output/print.h"
 #include "report/accountrow.h"
 #include "report/qvreport.h"
@@ -79,9 +80,7 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
                          {"All files (*.*)", "*.*"}};
     dlgOpenDB.defaultSuffix = "qvb";
     qryCurrencies.setSql(schema::CurrencySql);
-    dlgExport.filters = {{"CSV Files (*.csv)", "*.csv"},
-                         {"CSV with plain numbers (*.csv)", "*.csv"},
-                         {"All files (*.*)", "*.*"}};
+    dlgExport.filters = CsvExportFilters();
     dlgExport.defaultSuffix = "csv";
     dlgPdf.filters = {{"PDF files (*.pdf)", "*.pdf"}, {"All files (*.*)", "*.*"}};
     dlgPdf.defaultSuffix = "pdf";

@@ -26,8 +26,6 @@ namespace quillet {
 namespace {
 
 constexpr const char* RunFailedText = "Failed  to run a report.";
-// The export dialog's second file type.
-constexpr int PlainNumbersFilter = 1;
 
 // The report's account for an account entry, found by the entry's text; null
 // when the report does not know it (it was made on another database).
@@ -170,9 +168,7 @@ void TfrmMain::btnExportClick()
     dlgExport.filterIndex = choice->filterIndex;
     if (refusedAsExportTarget(choice->path))
         return;
-    const CsvAmounts amounts =
-        choice->filterIndex == PlainNumbersFilter ? CsvAmounts::Plain : CsvAmounts::AsShown;
-    WriteBlock(ReportCsvBlock(report->Table(), amounts), choice->path);
+    WriteBlock(ReportCsvBlock(report->Table(), CsvAmountsOfFilter(choice->filterIndex)), choice->path);
     rememberExport(choice->path);
 }
 

@@ -1,5 +1,6 @@
 #include "report/celllook.h"
 
+#include "report/reportcolumns.h"
 #include "report/texttomoney.h"
 #include "report/viewcolors.h"
 
@@ -11,7 +12,7 @@ constexpr int TextMargin = 2;
 
 bool IsAmountColumn(int column)
 {
-    return column == 1 || column == 2;
+    return column == ReportColumns::AmountColumn || column == ReportColumns::RealAmountColumn;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ namespace quillet {
 
 namespace {
 
-constexpr int RealAmountColumn = 2;
+constexpr int RealAmountColumn = ReportColumns::RealAmountColumn;
 
 } // namespace
 

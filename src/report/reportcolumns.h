@@ -19,6 +19,13 @@ public:
     static constexpr int DateColumn = 0;
     static constexpr int AmountColumn = 1;
     static constexpr int RealAmountColumn = 2;
+    static constexpr int FromAccountColumn = 3;
+    static constexpr int ToAccountColumn = 4;
+    static constexpr int PayeeColumn = 5;
+    static constexpr int CodeColumn = 6;
+    static constexpr int CategoryColumn = 7;
+    static constexpr int SubCategoryColumn = 8;
+    static constexpr int NotesColumn = 9;
     static const std::array<std::string_view, Count> HeaderTexts;
 
     // Throws std::runtime_error when the result lacks one of the columns.

@@ -45,4 +45,19 @@ std::string QueryLines(const std::string& path, const std::string& sql);
 // and names, all open accounts selected, over 2024.
 TQVReport& MakeSummaryReport(QWidget& tab, Connection& connection, const std::string& transactionsSql);
 
+// A report of its own over MakeSummaryReport, for a test with a fixture of its own.
+struct OwnSummaryReport
+{
+    explicit OwnSummaryReport(const std::string& transactionsSql)
+        : report(MakeSummaryReport(tab, connection, transactionsSql))
+    {
+    }
+
+    MoneyFormatGuard format{DollarFormat()};
+    FakeDialogs dialogs;
+    Connection connection;
+    QWidget tab;
+    TQVReport& report;
+};
+
 } // namespace quillet::test

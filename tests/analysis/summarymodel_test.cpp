@@ -104,5 +104,28 @@ TEST_F(SummaryModelTest, CsvFollowsTheGivenOrderAndLevels)
               "Total,,14,\"$5,156.15\",\"-$1,001,443.66\",\"-$996,287.51\"\r\n");
 }
 
+TEST(SummaryPlainCsv, WritesAmountsAsPlainNumbersAndNamesQuotedAsShown)
+{
+    const OwnSummaryReport own(R"sql(
+INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (5, 'Smith, "Jo"');
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, TRANSDATE) VALUES
+  (1, 1, -1, 5, 'Withdrawal', 1234567.8, 'R', 1, '2024-01-01'),
+  (2, 1, -1, 5, 'Deposit', 0.05, 'R', 1, '2024-01-02'),
+  (3, 2, -1, 3, 'Withdrawal', 0.5, 'R', 1, '2024-01-03');
+)sql");
+    const SummaryTree tree = GroupRows(own.report.Table(), {GroupField::Payee, {}});
+    EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst(), CsvAmounts::Plain),
+              "PAYEE,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
+              "\"Smith, \"\"Jo\"\"\",2,0.05,-1234567.80,-1234567.75\r\n"
+              "\"(no payee)\",1,0.00,-0.50,-0.50\r\n"
+              "Total,3,0.05,-1234568.30,-1234568.25\r\n");
+    EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst()),
+              "PAYEE,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
+              "\"Smith, \"\"Jo\"\"\",2,$0.05,\"-$1,234,567.80\",\"-$1,234,567.75\"\r\n"
+              "\"(no payee)\",1,$0.00,-$0.50,-$0.50\r\n"
+              "Total,3,$0.05,\"-$1,234,568.30\",\"-$1,234,568.25\"\r\n");
+}
+
 } // namespace
 } // namespace quillet::test

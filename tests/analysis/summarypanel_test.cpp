@@ -54,7 +54,10 @@ protected:
         return groups;
     }
 
-    void answerSave(const std::string& path) { m_dialogs.fileAnswers.push_back(FileChoice{path, 0}); }
+    void answerSave(const std::string& path, int filterIndex = 0)
+    {
+        m_dialogs.fileAnswers.push_back(FileChoice{path, filterIndex});
+    }
 
     SummaryPanel* m_panel = nullptr;
     QTabBar* m_switch = nullptr;
@@ -142,6 +145,27 @@ TEST_F(SummaryPanelTest, ExportsWriteTheirFiles)
 
     m_panel->copyChart();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+TEST_F(SummaryPanelTest, CsvOffersPlainNumbersLikeTheReportExport)
+{
+    showSummary();
+    const std::string path = TempDir() + "/summary.csv";
+    answerSave(path, 1);
+    m_panel->exportCsv();
+    EXPECT_EQ(m_dialogs.fileRequests.back().filters,
+              (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
+                                                                {"CSV with plain numbers (*.csv)", "*.csv"},
+                                                                {"All files (*.*)", "*.*"}}));
+    EXPECT_EQ(FileBytes(path),
+              SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder(), CsvAmounts::Plain));
+    EXPECT_NE(FileBytes(path).find("\"(no category)\",,4,150.50,-78.55,71.95\r\n"), std::string::npos);
+
+    // The next export offers the type chosen last.
+    answerSave(path, 0);
+    m_panel->exportCsv();
+    EXPECT_EQ(m_dialogs.fileRequests.back().filterIndex, 1);
+    EXPECT_EQ(FileBytes(path), SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder()));
 }
 
 TEST_F(SummaryPanelTest, UnwritableFileIsReported)

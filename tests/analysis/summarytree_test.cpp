@@ -1,8 +1,11 @@
 #include "analysistesting.h"
 
 #include "analysis/summarymodel.h"
+#include "analysis/summarypanel.h"
 #include "analysis/summarytree.h"
 #include "report/reporttable.h"
+
+#include <QApplication>
 
 #include <algorithm>
 #include <map>
@@ -117,20 +120,21 @@ struct GroupingCase
     Grouping grouping;
     // The report's filter, and the same condition on the test's own rows.
     const char* filter;
-    const char* wanted;
+    const char* filterWanted;
+    // A search typed on top of the filter, and the condition of the rows it finds.
+    const char* search = "";
+    const char* searchWanted = "1";
 };
 
-class GroupingTest : public SummaryTest, public ::testing::WithParamInterface<GroupingCase>
+void PrintTo(const GroupingCase& c, std::ostream* out)
 {
-};
+    *out << c.name;
+}
 
-TEST_P(GroupingTest, EveryLevelEqualsGroupByOverTheSameRows)
+// The summary's tree against GROUP BY over the rows 'wanted' lets through, level by level and in total.
+void ExpectGroupBy(const SummaryTree& tree, const std::string& path, const std::string& wanted, Money total)
 {
-    const GroupingCase& c = GetParam();
-    report().SetFilter(c.filter);
-    const SummaryTree tree = GroupRows(report().Table(), c.grouping);
     ASSERT_EQ(tree.error(), "");
-
     std::vector<std::vector<std::string>> lines(tree.levels().size());
     for (const int child : tree.node(SummaryTree::Root).children)
         Collect(tree, child, 0, {}, lines);
@@ -139,14 +143,41 @@ TEST_P(GroupingTest, EveryLevelEqualsGroupByOverTheSameRows)
     for (std::size_t level = 0; level < tree.levels().size(); ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         keys += (level > 0 ? ", " : "") + SqlKey(tree.levels()[level]);
-        const std::string sql = Replaced(Replaced(ShownRowsSql, "KEYS", keys), "WANTED", c.wanted);
+        const std::string sql = Replaced(Replaced(ShownRowsSql, "KEYS", keys), "WANTED", wanted);
         std::sort(lines[level].begin(), lines[level].end());
-        EXPECT_EQ(lines[level], SortedLines(QueryLines(databasePath(), sql)));
+        EXPECT_EQ(lines[level], SortedLines(QueryLines(path, sql)));
     }
     const std::string totalSql =
-        Replaced(Replaced(Replaced(ShownRowsSql, "KEYS, ", ""), " GROUP BY KEYS", ""), "WANTED", c.wanted);
-    EXPECT_EQ(Line({}, tree.node(SummaryTree::Root)) + "\n", QueryLines(databasePath(), totalSql));
-    EXPECT_EQ(tree.node(SummaryTree::Root).net(), report().FTotal);
+        Replaced(Replaced(Replaced(ShownRowsSql, "KEYS, ", ""), " GROUP BY KEYS", ""), "WANTED", wanted);
+    EXPECT_EQ(Line({}, tree.node(SummaryTree::Root)) + "\n", QueryLines(path, totalSql));
+    EXPECT_EQ(tree.node(SummaryTree::Root).net(), total);
+}
+
+class GroupingTest : public SummaryTest, public ::testing::WithParamInterface<GroupingCase>
+{
+};
+
+// Through the panel, as the user sees it: the summary follows the filter, the
+// search typed on top of it, and the search cleared again.
+TEST_P(GroupingTest, EveryLevelEqualsGroupByOverTheSameRows)
+{
+    const GroupingCase& c = GetParam();
+    SummaryPanel panel(report());
+    panel.setGrouping(c.grouping);
+    panel.show();
+    report().SetFilter(c.filter);
+    report().setSearch(c.search);
+    QApplication::processEvents();
+    const std::string filterWanted = std::string("(") + c.filterWanted + ")";
+    {
+        SCOPED_TRACE("searched");
+        ExpectGroupBy(panel.model().tree(), databasePath(), filterWanted + " AND (" + c.searchWanted + ")",
+                      report().FTotal);
+    }
+    report().setSearch("");
+    QApplication::processEvents();
+    SCOPED_TRACE("search cleared");
+    ExpectGroupBy(panel.model().tree(), databasePath(), filterWanted, report().FTotal);
 }
 
 const GroupingCase GroupingCases[] = {
@@ -165,6 +196,21 @@ const GroupingCase GroupingCases[] = {
      "CODE IN ('Withdrawal', 'Transfer')"},
     {"BillsByMonth", {GroupField::Month, {}}, "CATEGNAME='Bills'", "CAT = 'Bills'"},
     {"NothingPasses", {GroupField::Payee, GroupField::Year}, "CATEGNAME='None such'", "0"},
+    {"SearchedPayeeByMonth", {GroupField::Month, {}}, "", "1", "SHOP", "PAYEE = 'Shop'"},
+    {"SearchWithoutAccentByCategory", {GroupField::Category, {}}, "", "1", "cafe", "PAYEE = 'Café Luna'"},
+    {"SearchOfTwoWordsInTwoColumnsByPayee",
+     {GroupField::Payee, GroupField::Type},
+     "",
+     "1",
+     "groceries food",
+     "CAT = 'Food' AND SUB = 'Groceries'"},
+    {"SearchWithinTheFilterByMonth",
+     {GroupField::Month, {}},
+     "CATEGNAME='Bills'",
+     "CAT = 'Bills'",
+     "water",
+     "SUB = 'Water'"},
+    {"SearchFindingNothing", {GroupField::Category, {}}, "", "1", "no such words", "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Groupings, GroupingTest, ::testing::ValuesIn(GroupingCases),
@@ -204,20 +250,16 @@ TEST_F(SummaryTreeTest, EmptyGroupsHaveNamesOnScreen)
 
 TEST(SummaryOverflow, MoneyInBeyondTheRangeIsAnErrorWhileTheTotalFits)
 {
-    MoneyFormatGuard format{DollarFormat()};
-    FakeDialogs dialogs;
-    Connection connection;
-    QWidget tab;
     // The running total goes up, down and up again; the money in alone leaves the range.
-    TQVReport& report = MakeSummaryReport(tab, connection, R"sql(
+    const OwnSummaryReport own(R"sql(
 INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
   CATEGID, TRANSDATE) VALUES
   (1, 1, -1, 1, 'Deposit', 900000000000000, 'R', 1, '2024-01-01'),
   (2, 1, -1, 1, 'Withdrawal', 900000000000000, 'R', 1, '2024-01-02'),
   (3, 1, -1, 1, 'Deposit', 900000000000000, 'R', 1, '2024-01-03');
 )sql");
-    ASSERT_EQ(report.FTotal, Money(9'000'000'000'000'000'000));
-    const SummaryTree tree = GroupRows(report.Table(), {GroupField::Month, {}});
+    ASSERT_EQ(own.report.FTotal, Money(9'000'000'000'000'000'000));
+    const SummaryTree tree = GroupRows(own.report.Table(), {GroupField::Month, {}});
     EXPECT_EQ(tree.error(), TotalTooLargeText);
     EXPECT_TRUE(tree.node(SummaryTree::Root).children.empty());
     SummaryModel model;
