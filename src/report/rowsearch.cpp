@@ -6,10 +6,16 @@
 #include "text/moneytext.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace quillet {
 
 namespace {
+
+// Fewer rows than this are folded on the calling thread alone.
+constexpr std::size_t RowsPerThread = 20'000;
+// The rows whose folded size sets aside room for a part's text.
+constexpr std::size_t SizingRows = 1'000;
 
 bool IsBlank(char c)
 {
@@ -49,28 +55,59 @@ bool RowSearch::narrows(const RowSearch& other) const
 
 SearchIndex::SearchIndex(const RowSet& rows, const ReportColumns& columns)
 {
-    m_rowEnds.reserve(rows.rowCount());
-    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+    // The rows are folded in as many parts as the machine has cores; a part
+    // only reads the stored rows and the money settings, which stay as they are
+    // while the window waits for the index.
+    const std::size_t rowCount = rows.rowCount();
+    const std::size_t partCount =
+        rowCount < RowsPerThread ? 1
+                                 : std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
+                                                         rowCount / RowsPerThread);
+    m_parts.resize(partCount);
+    std::vector<std::thread> threads;
+    for (std::size_t part = 0; part < partCount; ++part) {
+        m_parts[part].firstRow = rowCount * part / partCount;
+        const std::size_t end = rowCount * (part + 1) / partCount;
+        if (part + 1 == partCount)
+            foldRows(m_parts[part], rows, columns, end);
+        else
+            threads.emplace_back([&, part, end] { foldRows(m_parts[part], rows, columns, end); });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+void SearchIndex::foldRows(Part& part, const RowSet& rows, const ReportColumns& columns, std::size_t end)
+{
+    part.rowEnds.reserve(end - part.firstRow);
+    for (std::size_t row = part.firstRow; row < end; ++row) {
         for (int column = 0; column < ReportColumns::Count; ++column) {
             if (column == ReportColumns::AmountColumn) {
-                AppendFoldedText(m_text, MoneyText(columns.amount(rows, row)));
+                AppendFoldedText(part.text, MoneyText(columns.amount(rows, row)));
             } else if (column == ReportColumns::RealAmountColumn) {
                 const std::optional<Money> realAmount = columns.tryRealAmount(rows, row);
-                AppendFoldedText(m_text, realAmount ? MoneyText(*realAmount)
-                                                    : std::string(columns.text(rows, row, column)));
+                AppendFoldedText(part.text, realAmount ? MoneyText(*realAmount)
+                                                       : std::string(columns.text(rows, row, column)));
             } else {
-                AppendFoldedText(m_text, columns.text(rows, row, column));
+                AppendFoldedText(part.text, columns.text(rows, row, column));
             }
-            m_text += RowSearch::CellEnd;
+            part.text += RowSearch::CellEnd;
         }
-        m_rowEnds.push_back(m_text.size());
+        part.rowEnds.push_back(part.text.size());
+        // Room for the rest at the size of the first rows, instead of the text growing by copies.
+        if (row - part.firstRow + 1 == SizingRows)
+            part.text.reserve(part.text.size() / SizingRows * (end - part.firstRow) * 9 / 8);
     }
 }
 
 std::string_view SearchIndex::row(std::size_t row) const
 {
-    const std::size_t begin = row == 0 ? 0 : m_rowEnds[row - 1];
-    return std::string_view(m_text).substr(begin, m_rowEnds[row] - begin);
+    const auto after = std::upper_bound(m_parts.begin(), m_parts.end(), row,
+                                        [](std::size_t r, const Part& part) { return r < part.firstRow; });
+    const Part& part = *(after - 1);
+    const std::size_t index = row - part.firstRow;
+    const std::size_t begin = index == 0 ? 0 : part.rowEnds[index - 1];
+    return std::string_view(part.text).substr(begin, part.rowEnds[index] - begin);
 }
 
 } // namespace quillet

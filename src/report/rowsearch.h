@@ -43,8 +43,16 @@ public:
     std::string_view row(std::size_t row) const;
 
 private:
-    std::string m_text;
-    std::vector<std::size_t> m_rowEnds;
+    // Rows firstRow onward, folded into one block, each row ended at its rowEnds entry.
+    struct Part
+    {
+        std::size_t firstRow = 0;
+        std::string text;
+        std::vector<std::size_t> rowEnds;
+    };
+    static void foldRows(Part& part, const RowSet& rows, const ReportColumns& columns, std::size_t end);
+
+    std::vector<Part> m_parts;
 };
 
 } // namespace quillet

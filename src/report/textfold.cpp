@@ -26,7 +26,10 @@ void AppendFoldedText(std::string& target, std::string_view text)
 {
     // Most report texts are plain ASCII; only the others pay for Unicode decomposition.
     if (IsAscii(text)) {
-        std::transform(text.begin(), text.end(), std::back_inserter(target), AsciiLower);
+        const std::size_t at = target.size();
+        target.resize(at + text.size());
+        std::transform(text.begin(), text.end(), target.begin() + static_cast<std::ptrdiff_t>(at),
+                       AsciiLower);
         return;
     }
     const QString decomposed = ToQString(text).normalized(QString::NormalizationForm_KD);

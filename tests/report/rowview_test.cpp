@@ -119,6 +119,30 @@ TEST_F(RowViewTest, WordsDoNotRunAcrossColumns)
     EXPECT_EQ(Notes(view), "n3");
 }
 
+// A large result is folded in parts on several threads; each row must still be found as itself.
+TEST_F(RowViewTest, SearchFindsEveryRowOfALargeResult)
+{
+    constexpr int Count = 100'003;
+    std::vector<std::string> notes(Count);
+    std::vector<Row> data;
+    data.reserve(Count);
+    for (int i = 0; i < Count; ++i) {
+        notes[i] = "row" + std::to_string(i) + "!";
+        data.push_back(
+            {"2024-01-05", "1", "-1", "Cash", "", "Shop", "Withdrawal", "Food", "", notes[i].c_str()});
+    }
+    const std::shared_ptr<const RowSet> large = MakeRows(data);
+    RowView search;
+    search.setRows(large, AllRows(*large));
+    for (const int row : {0, 1, 33'333, 33'334, 50'001, 66'667, 99'999, Count - 1}) {
+        SCOPED_TRACE(row);
+        search.setSearch(notes[row]);
+        EXPECT_EQ(Notes(search), notes[row]);
+    }
+    search.setSearch("shop withdrawal -$1.00");
+    EXPECT_EQ(search.shown()->order.size(), static_cast<std::size_t>(Count));
+}
+
 TEST_F(RowViewTest, TypingOnAndDeletingGiveTheSameRowsAsAFreshSearch)
 {
     const char* keystrokes[] = {"c",       "ca",     "caf", "cafe", "cafe ", "cafe n",
