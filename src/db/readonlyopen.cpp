@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace quillet {
@@ -222,11 +223,17 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::open(const std::string& path)
     }
     file->m_target = uriFor(name, wal ? "mode=ro&readonly_shm=1" : "mode=ro");
     file->m_flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const auto deadline = std::chrono::steady_clock::now() + busyWait();
     int rc = probe(file->openConnection().get());
     // A writer at work keeps its index in states a reader that may not write to it cannot
     // always use; beside a live writer both files exist, so an ordinary reader creates nothing.
     if (wal && ((rc & 0xFF) == SQLITE_READONLY || isBusy(rc))) {
         file->m_target = uriFor(name, "mode=ro");
+        rc = probe(file->openConnection().get());
+    }
+    // The moment a writer restarts its log reads as busy without the busy handler waiting it out.
+    while (isBusy(rc) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(BusyRetryPause);
         rc = probe(file->openConnection().get());
     }
     if (isBusy(rc))

@@ -47,6 +47,8 @@ public:
     // How long a statement waits for another program's write lock.
     static void setBusyWait(std::chrono::milliseconds wait);
     static std::chrono::milliseconds busyWait();
+    // Between two tries of a read that was told the file is busy within that wait.
+    static constexpr std::chrono::milliseconds BusyRetryPause{5};
 
 private:
     explicit ReadOnlyFile(std::string path);

@@ -1,26 +1,39 @@
 #include "db/statementrows.h"
 
 #include "db/dberror.h"
+#include "db/readonlyopen.h"
 #include "db/rowset.h"
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace quillet {
 
-void StatementDeleter::operator()(sqlite3_stmt* statement) const
+namespace {
+
+// Beside a writer in WAL mode a read can be told the file is busy for the
+// moment the writer restarts its log, which the busy handler does not wait
+// out; the read starts again, within the same wait as for a lock.
+template <typename Attempt>
+auto RetriedWhileBusy(const Attempt& attempt)
 {
-    sqlite3_finalize(statement);
+    const auto deadline = std::chrono::steady_clock::now() + ReadOnlyFile::busyWait();
+    for (;;) {
+        try {
+            return attempt();
+        } catch (const EDatabaseError& error) {
+            if (error.code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline)
+                throw;
+        }
+        std::this_thread::sleep_for(ReadOnlyFile::BusyRetryPause);
+    }
 }
 
-void FailWithCode(int rc)
-{
-    throw EDatabaseError(rc & 0xFF, std::string());
-}
-
-Statement PrepareReading(sqlite3* db, const std::string& sql)
+Statement PrepareOnce(sqlite3* db, const std::string& sql)
 {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
@@ -32,16 +45,20 @@ Statement PrepareReading(sqlite3* db, const std::string& sql)
     return statement;
 }
 
-std::shared_ptr<RowSet> ReadRows(sqlite3_stmt* statement)
+std::vector<std::string> ColumnNames(sqlite3_stmt* statement)
 {
-    if (!statement)
-        return std::make_shared<RowSet>(std::vector<std::string>());
     const int columns = sqlite3_column_count(statement);
     std::vector<std::string> names;
     names.reserve(columns);
     for (int c = 0; c < columns; ++c)
         names.emplace_back(sqlite3_column_name(statement, c));
-    auto rows = std::make_shared<RowSet>(std::move(names));
+    return names;
+}
+
+std::shared_ptr<RowSet> StepThrough(sqlite3_stmt* statement)
+{
+    auto rows = std::make_shared<RowSet>(ColumnNames(statement));
+    const int columns = sqlite3_column_count(statement);
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
@@ -57,6 +74,33 @@ std::shared_ptr<RowSet> ReadRows(sqlite3_stmt* statement)
     if (rc != SQLITE_DONE)
         FailWithCode(rc);
     return rows;
+}
+
+} // namespace
+
+void StatementDeleter::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+void FailWithCode(int rc)
+{
+    throw EDatabaseError(rc & 0xFF, std::string());
+}
+
+Statement PrepareReading(sqlite3* db, const std::string& sql)
+{
+    return RetriedWhileBusy([&] { return PrepareOnce(db, sql); });
+}
+
+std::shared_ptr<RowSet> ReadRows(sqlite3_stmt* statement)
+{
+    if (!statement)
+        return std::make_shared<RowSet>(std::vector<std::string>());
+    return RetriedWhileBusy([statement] {
+        sqlite3_reset(statement);
+        return StepThrough(statement);
+    });
 }
 
 } // namespace quillet

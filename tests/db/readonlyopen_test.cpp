@@ -204,24 +204,16 @@ TEST_F(ReadOnlyOpenTest, WriterInAnotherProgramIsNeverBlockedAndReportsSeeWholeT
         transactions += "COMMIT;\n";
     }
     writer.send(transactions);
-    // A read that meets the writer restarting its log can be told the file is busy; it never sees half a
-    // transaction.
-    int reads = 0;
+    // A read that meets the writer restarting its log tries again; it never sees half a transaction.
     for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
         Connection connection;
         connection.setPath(path);
         Query query(connection);
         query.setSql("SELECT count(*) AS N FROM PAYEE_V1");
-        try {
-            query.Open();
-        } catch (const EDatabaseError& error) {
-            EXPECT_EQ(error.code(), 5);
-            continue;
-        }
-        ++reads;
+        ASSERT_NO_THROW(query.Open());
         EXPECT_EQ(query.FieldInt("N") % 5, 0);
     }
-    EXPECT_GT(reads, 30);
     writer.run("SELECT 1;");
     EXPECT_EQ(writer.finish(), "");
 }
