@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <unordered_map>
+
 namespace quillet {
 
 namespace {
@@ -160,6 +162,26 @@ void TfrmMain::btnOpenClick(QObject* Sender)
     }
 }
 
+TfrmMain::CurrencyMarks TfrmMain::readCurrency(std::int64_t currencyId)
+{
+    namespace col = schema::col;
+
+    CurrencyMarks marks;
+    qryCurrencies.Close();
+    qryCurrencies.setIntParam(schema::CurrencyIdParam, currencyId);
+    qryCurrencies.Open();
+    qryCurrencies.First();
+    if (!qryCurrencies.Eof()) {
+        marks.name = qryCurrencies.FieldText(col::CurrencyName);
+        marks.prefixSymbol = qryCurrencies.FieldText(col::PfxSymbol);
+        marks.suffixSymbol = qryCurrencies.FieldText(col::SfxSymbol);
+        marks.decimalPoint = qryCurrencies.FieldText(col::DecimalPoint);
+        marks.groupSeparator = qryCurrencies.FieldText(col::GroupSeparator);
+    }
+    qryCurrencies.Close();
+    return marks;
+}
+
 void TfrmMain::dbSQLiteAfterConnect()
 {
     namespace col = schema::col;
@@ -167,23 +189,19 @@ void TfrmMain::dbSQLiteAfterConnect()
     qryInfo.Close();
     qryInfo.setSql(schema::OpenAccountsSql);
     qryInfo.Open();
+    // Accounts share a few currencies: each is read once, not once per account.
+    std::unordered_map<std::int64_t, CurrencyMarks> currencies;
     for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next()) {
         std::unique_ptr<TQVRAccount> account = AccountFromRow(qryInfo);
 
-        qryCurrencies.Close();
-        qryCurrencies.setIntParam(schema::CurrencyIdParam, account->CurrencyId);
-        qryCurrencies.Open();
-        qryCurrencies.First();
-        std::string decimalPoint, groupSeparator;
-        if (!qryCurrencies.Eof()) {
-            account->CurrencyName = qryCurrencies.FieldText(col::CurrencyName);
-            account->PfxSymbol = qryCurrencies.FieldText(col::PfxSymbol);
-            account->SfxSymbol = qryCurrencies.FieldText(col::SfxSymbol);
-            decimalPoint = qryCurrencies.FieldText(col::DecimalPoint);
-            groupSeparator = qryCurrencies.FieldText(col::GroupSeparator);
-        }
-        ApplyAccountCurrency(*account, decimalPoint, groupSeparator);
-        qryCurrencies.Close();
+        auto currency = currencies.find(account->CurrencyId);
+        if (currency == currencies.end())
+            currency = currencies.emplace(account->CurrencyId, readCurrency(account->CurrencyId)).first;
+        const CurrencyMarks& marks = currency->second;
+        account->CurrencyName = marks.name;
+        account->PfxSymbol = marks.prefixSymbol;
+        account->SfxSymbol = marks.suffixSymbol;
+        ApplyAccountCurrency(*account, marks.decimalPoint, marks.groupSeparator);
 
         clbAccounts->addEntry(QString::fromStdString(account->AccountName), true);
         m_accounts.push_back(std::move(account));

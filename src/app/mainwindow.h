@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What an account takes from its currency's row; all empty when there is none.
+    struct CurrencyMarks
+    {
+        std::string name;
+        std::string prefixSymbol;
+        std::string suffixSymbol;
+        std::string decimalPoint;
+        std::string groupSeparator;
+    };
+    CurrencyMarks readCurrency(std::int64_t currencyId);
+
     void buildControls();
     void buildToolbar();
     void buildLeftPanel();
@@ -115,7 +127,8 @@ private:
     // The folder the save dialogs start in: the last export's, else the database's.
     std::string exportFolder() const;
     void rememberExport(const std::string& path);
-    // Shows why and answers true when the path is the open database, one of its siblings or the settings file.
+    // Shows why and answers true when the path is the open database, one of its siblings or the settings
+    // file.
     bool refusedAsExportTarget(const std::string& path);
     // The left panel's label and button colours, for the window's palette.
     void colorLeftPanel();

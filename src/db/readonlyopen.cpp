@@ -278,7 +278,8 @@ void ReadOnlyFile::takeSnapshot()
 SqliteHandle ReadOnlyFile::openConnection() const
 {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(m_target.c_str(), &db, m_flags, nullptr);
+    // Each connection is used by one thread at a time, so the engine need not lock it on every call.
+    const int rc = sqlite3_open_v2(m_target.c_str(), &db, m_flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : "";
         sqlite3_close_v2(db);

@@ -10,7 +10,7 @@ namespace {
 
 // Records go into blocks that grow to this size; a larger row gets a block of its own.
 constexpr std::size_t LargestBlock = 4 << 20;
-constexpr std::size_t FirstBlock = 16 << 10;
+constexpr std::size_t FirstBlock = 1 << 10;
 // The first byte of a cell: its length below LongText; LongText followed by a
 // 4-byte length; NullCell; or PooledCell + k followed by a (k+1)-byte text number.
 constexpr unsigned char LongText = 0xF0;

@@ -8,7 +8,10 @@ namespace quillet {
 
 namespace {
 
-constexpr std::size_t BlockBytes = 64 << 10;
+// Blocks grow up to this size, so that the many small results (one account's
+// currency, a list of a few names) cost little.
+constexpr std::size_t LargestBlock = 64 << 10;
+constexpr std::size_t FirstBlock = 256;
 constexpr std::size_t FirstSlots = 64;
 
 } // namespace
@@ -41,7 +44,7 @@ void TextPool::closeLookup()
 std::string_view TextPool::store(std::string_view text)
 {
     if (m_blocks.empty() || m_blockSize - m_blockUsed < text.size()) {
-        m_blockSize = std::max(BlockBytes, text.size());
+        m_blockSize = std::max(std::min(LargestBlock, std::max(FirstBlock, 2 * m_blockSize)), text.size());
         m_blocks.push_back(std::unique_ptr<char[]>(new char[m_blockSize]));
         m_blockUsed = 0;
     }

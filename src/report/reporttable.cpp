@@ -54,12 +54,12 @@ bool ReportTable::reached(int row, int column) const
 Money ReportTable::fill(std::shared_ptr<const ShownRows> shown)
 {
     ReportColumns columns(*shown->rows);
+    if (!m_shown || m_shown->rows != shown->rows || !m_realAmounts->readUnder(MoneyFormat.DecimalMark))
+        m_realAmounts = std::make_shared<const RealAmounts>(*shown->rows, columns);
 
     m_shown = std::move(shown);
     m_columns = columns;
     m_format = MoneyFormat;
-    m_realAmounts.clear();
-    m_realAmounts.reserve(m_shown->order.size());
     m_completeRows = 0;
     m_partialRow = false;
 
@@ -67,13 +67,14 @@ Money ReportTable::fill(std::shared_ptr<const ShownRows> shown)
     Money total = 0;
     for (const std::uint32_t row : m_shown->order) {
         m_partialRow = true;
-        const Money realAmount = columns.realAmount(rows, row);
+        const std::optional<Money> read = m_realAmounts->at(row);
+        // Read again for the failure and its message.
+        const Money realAmount = read ? *read : columns.realAmount(rows, row);
         const std::optional<Money> sum = CheckedSum(total, realAmount);
         if (!sum)
             throw std::overflow_error(TotalTooLargeText);
         total = *sum;
         m_partialRow = false;
-        m_realAmounts.push_back(realAmount);
         ++m_completeRows;
     }
     return total;
@@ -81,8 +82,8 @@ Money ReportTable::fill(std::shared_ptr<const ShownRows> shown)
 
 std::string_view ReportTable::moneyText(std::size_t index, int column) const
 {
-    const Money value = column == AmountColumn ? m_columns->amount(*m_shown->rows, m_shown->order[index])
-                                               : m_realAmounts[index];
+    const Money value =
+        column == AmountColumn ? m_columns->amount(*m_shown->rows, m_shown->order[index]) : realAmount(index);
     std::string& made = m_moneyTexts[column - AmountColumn];
     made = MoneyText(m_format, value);
     return made;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/shownrows.h"
 #include "text/money.h"
@@ -47,7 +48,7 @@ public:
     // The data rows the last fill completed: table rows 1 to filledRows().
     std::size_t filledRows() const { return m_completeRows; }
     // The REALAMOUNT of table row index + 1 as the fill read it; index < filledRows().
-    Money realAmount(std::size_t index) const { return m_realAmounts[index]; }
+    Money realAmount(std::size_t index) const { return *m_realAmounts->at(m_shown->order[index]); }
 
 private:
     bool reached(int row, int column) const;
@@ -58,8 +59,8 @@ private:
     TMoneyFormat m_format;
     // The last text of each amount column.
     mutable std::array<std::string, 2> m_moneyTexts;
-    // Kept beside their texts, so that the summary adds the amounts the table shows.
-    std::vector<Money> m_realAmounts;
+    // Read once per result and mark; the summary adds the amounts the table shows.
+    std::shared_ptr<const RealAmounts> m_realAmounts;
     std::size_t m_completeRows = 0;
     // The row after the complete ones has its first two cells (a failed fill).
     bool m_partialRow = false;

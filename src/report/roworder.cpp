@@ -93,13 +93,19 @@ std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& colu
 
 void OrderRows(std::vector<std::uint32_t>& rows, const std::vector<std::int64_t>& keys, bool descending)
 {
-    if (descending) {
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] > keys[b]; });
-    } else {
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
-    }
+    // Each key beside its row, so the sort reads memory in order instead of
+    // looking up a key somewhere in the result for every comparison.
+    std::vector<std::pair<std::int64_t, std::uint32_t>> keyed(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        keyed[i] = {keys[rows[i]], rows[i]};
+    if (descending)
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = keyed[i].second;
 }
 
 } // namespace quillet

@@ -1,0 +1,27 @@
+#include "report/realamounts.h"
+
+#include "db/rowset.h"
+#include "report/reportcolumns.h"
+
+namespace quillet {
+
+RealAmounts::RealAmounts(const RowSet& rows, const ReportColumns& columns)
+    : m_decimalMark(MoneyFormat.DecimalMark), m_values(rows.rowCount()), m_unread(rows.rowCount())
+{
+    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+        const std::optional<Money> value = columns.tryRealAmount(rows, row);
+        if (value)
+            m_values[row] = *value;
+        else
+            m_unread[row] = true;
+    }
+}
+
+std::optional<Money> RealAmounts::at(std::uint32_t row) const
+{
+    if (m_unread[row])
+        return std::nullopt;
+    return m_values[row];
+}
+
+} // namespace quillet

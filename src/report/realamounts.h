@@ -1,0 +1,35 @@
+#pragma once
+
+#include "text/money.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class ReportColumns;
+class RowSet;
+
+// The REALAMOUNT of every result row, read once in result order. A sort, search
+// or filter change then picks amounts out by row instead of reading their texts
+// again in a scattered order. The reading depends on the decimal mark, so the
+// amounts belong to the mark they were read under.
+class RealAmounts
+{
+public:
+    // Reads every row under MoneyFormat.DecimalMark.
+    RealAmounts(const RowSet& rows, const ReportColumns& columns);
+
+    bool readUnder(const std::string& decimalMark) const { return decimalMark == m_decimalMark; }
+    // Empty for a text that does not read as money.
+    std::optional<Money> at(std::uint32_t row) const;
+
+private:
+    std::string m_decimalMark;
+    std::vector<Money> m_values;
+    std::vector<bool> m_unread;
+};
+
+} // namespace quillet
