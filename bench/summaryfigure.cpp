@@ -87,17 +87,19 @@ void SummaryFollowFigure(const BenchOptions& options, Connection& connection)
         tab.grab();
         return clock.seconds();
     };
-    Samples oneType, clear;
+    Samples oneType, clear, searched, searchCleared;
     for (int run = 0; run < options.runs; ++run) {
         oneType.add(timed([&] {
             report->SetFilter("");
             report->AddFilter("TRANSCODE", "Withdrawal", "OR");
         }));
         clear.add(timed([&] { report->SetFilter(""); }));
+        searched.add(timed([&] { report->setSearch("leisure"); }));
+        searchCleared.add(timed([&] { report->setSearch(""); }));
     }
     std::printf("9 filter change with the summary shown (report refill, regrouping, chart, paint): one type "
-                "%.3f s, clear %.3f s [median of %zu]\n",
-                oneType.median(), clear.median(), oneType.count());
+                "%.3f s, clear %.3f s; search \"leisure\" %.3f s, cleared %.3f s [median of %zu]\n",
+                oneType.median(), clear.median(), searched.median(), searchCleared.median(), oneType.count());
 }
 
 } // namespace quillet::bench

@@ -92,6 +92,10 @@ QChart* NewChart(const QString& title)
 
 void Finish(QChart& chart, QValueAxis& amounts, const ChartColours& colours)
 {
+    // Without rows, or with zeros only, the range is empty and its nice numbers are not numbers;
+    // ten whole units keep the labels whole.
+    if (amounts.max() <= amounts.min())
+        amounts.setMax(amounts.min() + 10);
     amounts.applyNiceNumbers();
     ApplyChartColours(chart, colours);
 }

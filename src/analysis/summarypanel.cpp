@@ -7,11 +7,13 @@
 #include "analysis/summarysortmodel.h"
 #include "output/printpainter.h"
 #include "output/textfile.h"
+#include "preview/previewdialog.h"
 #include "report/qvreport.h"
 #include "report/reportgrid.h"
 #include "report/reportmodel.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
+#include "ui/apptitle.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,8 +24,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -34,8 +34,6 @@
 namespace quillet {
 
 namespace {
-
-constexpr const char* ProgramTitle = "Quillet Reports";
 
 QToolButton* Button(const QString& text, const QString& name, QWidget* parent)
 {
@@ -364,12 +362,13 @@ void SummaryPanel::copyChart()
     QApplication::clipboard()->setImage(m_chartView->grab().toImage());
 }
 
-void SummaryPanel::paintPages(QPagedPaintDevice& device, const QString& title)
+std::unique_ptr<SummaryPrintout> SummaryPanel::printout() const
 {
-    const std::unique_ptr<QChart> chart(MakeReportChart(m_chartKind, m_report->Table(), m_model->tree(),
-                                                        m_report->FStartDate, m_report->FEndDate,
-                                                        ChartColours::forPaper()));
-    PaintSummary(device, title.toStdString(), m_model->tree(), shownOrder(), *chart);
+    return std::make_unique<SummaryPrintout>(
+        SummaryTitle(*m_report, m_model->tree()), m_model->tree(), shownOrder(),
+        std::unique_ptr<QChart>(MakeReportChart(m_chartKind, m_report->Table(), m_model->tree(),
+                                                m_report->FStartDate, m_report->FEndDate,
+                                                ChartColours::forPaper())));
 }
 
 bool SummaryPanel::printable() const
@@ -381,14 +380,7 @@ void SummaryPanel::printSummary()
 {
     if (!printable())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromLatin1(ProgramTitle));
-    SetReportPageLayout(printer);
-    QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(QString::fromLatin1(ProgramTitle));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { paintPages(*target, SummaryTitle(*m_report, m_model->tree())); });
-    dialog.exec();
+    ShowDocumentPreview(printout());
 }
 
 void SummaryPanel::savePdf()
@@ -401,11 +393,11 @@ void SummaryPanel::savePdf()
         buffer.open(QIODevice::WriteOnly);
         {
             QPdfWriter pdf(&buffer);
-            const QString title = SummaryTitle(*m_report, m_model->tree());
-            pdf.setTitle(title);
-            pdf.setCreator(QString::fromLatin1(ProgramTitle));
+            const std::unique_ptr<SummaryPrintout> pages = printout();
+            pdf.setTitle(pages->title());
+            pdf.setCreator(QString::fromLatin1(ApplicationTitle));
             SetReportPageLayout(pdf);
-            paintPages(pdf, title);
+            pages->render(pdf, 1, 0);
         }
         return bytes;
     });

@@ -9,18 +9,19 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QChartView;
 class QComboBox;
 class QLabel;
-class QPagedPaintDevice;
 class QStackedWidget;
 class QTreeView;
 
 namespace quillet {
 
 class SummaryModel;
+class SummaryPrintout;
 class SummarySortModel;
 class TQVReport;
 
@@ -70,7 +71,8 @@ private:
     void expandPaths(const QSet<QStringList>& paths);
     // A summary without an overflow.
     bool printable() const;
-    void paintPages(QPagedPaintDevice& device, const QString& title);
+    // The summary's pages with the chart now chosen.
+    std::unique_ptr<SummaryPrintout> printout() const;
     void saveBytes(FileDialogRequest& request,
                    const std::function<QByteArray(const std::string& path)>& bytes);
 

@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QGraphicsScene>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -17,7 +18,7 @@ namespace quillet {
 
 namespace {
 
-// Millimetres inside the printable area of 277 x 190 mm.
+// Millimetres inside the printable area of 277 x 190 mm, which lies within the paper's margins.
 constexpr double PageWidth = 277.0;
 constexpr double PageHeight = 190.0;
 constexpr double TitleHeight = 10.0;
@@ -49,8 +50,9 @@ std::size_t LaterPageLines()
 class SummaryPainter
 {
 public:
-    SummaryPainter(QPagedPaintDevice& device, QPainter& painter)
-        : m_painter(painter), m_scale(device.logicalDpiX() / 25.4)
+    SummaryPainter(QPainter& painter, QPointF originMm)
+        : m_painter(painter), m_scale(painter.device()->logicalDpiX() / 25.4),
+          m_corner(ReportPageLayout().paintRect(QPageLayout::Millimeter).topLeft() - originMm)
     {
         m_font = QFont(QStringLiteral("DejaVu Sans"));
         m_font.setPointSizeF(8);
@@ -59,7 +61,8 @@ public:
 
     QRectF box(double left, double top, double width, double height) const
     {
-        return {left * m_scale, top * m_scale, width * m_scale, height * m_scale};
+        return {(m_corner.x() + left) * m_scale, (m_corner.y() + top) * m_scale, width * m_scale,
+                height * m_scale};
     }
 
     void text(const QRectF& box, const QString& text, Qt::Alignment alignment, bool bold = false)
@@ -112,6 +115,8 @@ public:
 private:
     QPainter& m_painter;
     double m_scale;
+    // The printable area's corner from the painter's origin.
+    QPointF m_corner;
     QFont m_font;
 };
 
@@ -135,41 +140,64 @@ std::vector<SummaryPageLines> SummaryPages(std::size_t lineCount)
     return pages;
 }
 
-void PaintSummary(QPagedPaintDevice& device, const std::string& title, const SummaryTree& tree,
-                  const std::vector<int>& order, QChart& chart)
+SummaryPrintout::SummaryPrintout(QString title, SummaryTree tree, std::vector<int> order,
+                                 std::unique_ptr<QChart> chart)
+    : m_title(std::move(title)), m_tree(std::move(tree)), m_lines(std::move(order)), m_chart(std::move(chart))
 {
-    std::vector<int> lines = order;
-    lines.push_back(SummaryTree::Root);
-    const std::vector<SummaryPageLines> pages = SummaryPages(lines.size());
+    m_lines.push_back(SummaryTree::Root);
+    m_pages = SummaryPages(m_lines.size());
+}
 
-    QPainter painter(&device);
-    SummaryPainter paint(device, painter);
-    std::array<QString, SummaryModel::ColumnCount> titles;
-    for (int column = 0; column < SummaryModel::ColumnCount; ++column)
-        titles[static_cast<std::size_t>(column)] = SummaryModel::columnTitle(tree, column);
+SummaryPrintout::~SummaryPrintout() = default;
 
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        if (page > 0)
+int SummaryPrintout::pageCount() const
+{
+    return static_cast<int>(m_pages.size());
+}
+
+void SummaryPrintout::paintSheet(QPainter& painter, int number)
+{
+    paintPage(painter, number, QPointF(0, 0));
+}
+
+int SummaryPrintout::render(QPagedPaintDevice& device, int firstPage, int lastPage)
+{
+    const int last = lastPage == 0 ? pageCount() : std::min(lastPage, pageCount());
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    int painted = 0;
+    for (int number = firstPage; number <= last; ++number, ++painted) {
+        if (number > firstPage)
             device.newPage();
-        paint.title(ToQString(title), static_cast<int>(page) + 1, static_cast<int>(pages.size()));
-        double top = TitleHeight;
-        if (page == 0) {
-            paint.chart(chart);
-            top += ChartHeight;
-        }
-        paint.row(top, titles, 0, true, true);
+        paintPage(painter, number, PaintOriginMm(device));
+    }
+    return painted;
+}
+
+void SummaryPrintout::paintPage(QPainter& painter, int number, QPointF originMm)
+{
+    const SummaryPageLines& page = m_pages[static_cast<std::size_t>(number - 1)];
+    SummaryPainter paint(painter, originMm);
+    paint.title(m_title, number, pageCount());
+    double top = TitleHeight;
+    if (number == 1) {
+        paint.chart(*m_chart);
+        top += ChartHeight;
+    }
+    std::array<QString, SummaryModel::ColumnCount> cells;
+    for (int column = 0; column < SummaryModel::ColumnCount; ++column)
+        cells[static_cast<std::size_t>(column)] = SummaryModel::columnTitle(m_tree, column);
+    paint.row(top, cells, 0, true, true);
+    top += LineHeight;
+    for (std::size_t line = page.first; line < page.first + page.count; ++line) {
+        const int node = m_lines[line];
+        cells[0] = ToQString(SummaryGroupText(m_tree, node));
+        for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column)
+            cells[static_cast<std::size_t>(column)] = ToQString(SummaryValueText(m_tree.node(node), column));
+        const bool total = node == SummaryTree::Root;
+        paint.row(top, cells, total ? 0 : Depth(m_tree, node) * IndentPerLevel, total, total);
         top += LineHeight;
-        for (std::size_t line = pages[page].first; line < pages[page].first + pages[page].count; ++line) {
-            const int node = lines[line];
-            std::array<QString, SummaryModel::ColumnCount> cells;
-            cells[0] = ToQString(SummaryGroupText(tree, node));
-            for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column)
-                cells[static_cast<std::size_t>(column)] =
-                    ToQString(SummaryValueText(tree.node(node), column));
-            const bool total = node == SummaryTree::Root;
-            paint.row(top, cells, total ? 0 : Depth(tree, node) * IndentPerLevel, total, total);
-            top += LineHeight;
-        }
     }
 }
 

@@ -1,7 +1,5 @@
 #include "preview/pageimages.h"
 
-#include "output/printpainter.h"
-
 #include <QPainter>
 
 namespace quillet {
@@ -9,14 +7,12 @@ namespace quillet {
 namespace {
 
 constexpr double MmPerInch = 25.4;
-// Laid-out pages are small; these cover a screenful at the smallest zoom.
-constexpr qsizetype KeptLayouts = 64;
 
 } // namespace
 
-PageImages::PageImages(int pageCount, PageLayouter layoutPage, QSizeF paperSizeMm, qsizetype budgetBytes)
-    : m_pageCount(pageCount), m_layoutPage(std::move(layoutPage)), m_paperSizeMm(paperSizeMm),
-      m_layouts(KeptLayouts), m_images(budgetBytes)
+PageImages::PageImages(int pageCount, SheetPainter paintSheet, QSizeF paperSizeMm, qsizetype budgetBytes)
+    : m_pageCount(pageCount), m_paintSheet(std::move(paintSheet)), m_paperSizeMm(paperSizeMm),
+      m_images(budgetBytes)
 {
 }
 
@@ -46,8 +42,7 @@ QImage PageImages::image(int number, int dpi)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        // The image is the whole sheet, so its corner is the paper's.
-        PagePainter(painter, QPointF(0, 0)).paint(layout(number));
+        m_paintSheet(painter, number);
     }
     // A page larger than the whole budget is shown but not kept.
     m_images.insert(key, new QImage(image), image.sizeInBytes());
@@ -57,15 +52,6 @@ QImage PageImages::image(int number, int dpi)
 void PageImages::clear()
 {
     m_images.clear();
-    m_layouts.clear();
-}
-
-const Page& PageImages::layout(int number)
-{
-    if (const Page* kept = m_layouts.object(number))
-        return *kept;
-    m_layouts.insert(number, new Page(m_layoutPage(number)));
-    return *m_layouts.object(number);
 }
 
 } // namespace quillet

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "output/printlayout.h"
-
 #include <QCache>
 #include <QImage>
 #include <QSizeF>
@@ -9,20 +7,23 @@
 #include <functional>
 #include <utility>
 
+class QPainter;
+
 namespace quillet {
 
-// Pages of a report as images, made only when asked for: a page is laid out and
-// painted when it is first shown, and a few recent ones are kept, so that a
-// report of any length costs the memory of the pages on screen.
+// Pages as images, made only when asked for: a page is painted when it is first
+// shown, and a few recent ones are kept, so that a document of any length costs
+// the memory of the pages on screen.
 class PageImages
 {
 public:
-    using PageLayouter = std::function<Page(int number)>;
+    // Paints page 'number' (from 1) on a sheet whose corner is the painter's origin.
+    using SheetPainter = std::function<void(QPainter& painter, int number)>;
 
     // Images kept for pages that scrolled away or were shown at another zoom.
     static constexpr qsizetype DefaultBudgetBytes = 48 * 1024 * 1024;
 
-    PageImages(int pageCount, PageLayouter layoutPage, QSizeF paperSizeMm,
+    PageImages(int pageCount, SheetPainter paintSheet, QSizeF paperSizeMm,
                qsizetype budgetBytes = DefaultBudgetBytes);
 
     int pageCount() const { return m_pageCount; }
@@ -40,13 +41,9 @@ public:
     void clear();
 
 private:
-    const Page& layout(int number);
-
     int m_pageCount;
-    PageLayouter m_layoutPage;
+    SheetPainter m_paintSheet;
     QSizeF m_paperSizeMm;
-    // A laid-out page keeps the moment it was produced while it is shown at several zooms.
-    QCache<int, Page> m_layouts;
     QCache<std::pair<int, int>, QImage> m_images;
 };
 

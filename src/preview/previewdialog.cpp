@@ -1,8 +1,8 @@
 #include "preview/previewdialog.h"
 
-#include "output/print.h"
 #include "output/printpainter.h"
 #include "preview/pageview.h"
+#include "preview/reportdocument.h"
 #include "ui/dialogs.h"
 
 #include <QAction>
@@ -34,14 +34,18 @@ QSizeF PaperSizeMm(const QPageLayout& layout)
 
 } // namespace
 
-PreviewDialog::PreviewDialog(TfrmPrint& form, QWidget* parent)
-    : QDialog(parent), m_form(form), m_pageLayout(ReportPageLayout()),
+PreviewDialog::PreviewDialog(std::unique_ptr<PreviewDocument> document, QWidget* parent)
+    : QDialog(parent), m_document(std::move(document)), m_pageLayout(ReportPageLayout()),
       m_pages(
-          form.pageCount(), [&form](int number) { return form.page(number); }, PaperSizeMm(m_pageLayout)),
+          m_document->pageCount(),
+          [document = m_document.get()](QPainter& painter, int number) {
+              document->paintSheet(painter, number);
+          },
+          PaperSizeMm(m_pageLayout)),
       m_view(new PageView(m_pages, this)), m_pageNumber(new QSpinBox(this)), m_zoomText(new QLabel(this))
 {
     setObjectName(QStringLiteral("previewDialog"));
-    setWindowTitle(QString::fromLatin1(ReportTitle));
+    setWindowTitle(m_document->title());
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
 
@@ -112,6 +116,11 @@ PreviewDialog::PreviewDialog(TfrmPrint& form, QWidget* parent)
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+PreviewDialog::PreviewDialog(TfrmPrint& form, QWidget* parent)
+    : PreviewDialog(std::make_unique<ReportDocument>(form), parent)
+{
+}
+
 PreviewDialog::~PreviewDialog() = default;
 
 QAction* PreviewDialog::addAction(const QString& text, const QString& name, const QKeySequence& shortcut)
@@ -129,7 +138,7 @@ QPrinter& PreviewDialog::printer()
 {
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setDocName(QString::fromLatin1(ReportTitle));
+        m_printer->setDocName(m_document->title());
         m_printer->setPageLayout(m_pageLayout);
         m_printer->setCopyCount(1);
         m_printer->setDuplex(QPrinter::DuplexNone);
@@ -171,7 +180,7 @@ void PreviewDialog::print()
     } else if (target.printRange() == QPrinter::CurrentPage) {
         first = last = m_view->currentPage();
     }
-    if (m_form.Render(target, first, last) == 0)
+    if (m_document->render(target, first, last) == 0)
         dialogs().message(MessageKind::Error, "The report could not be printed.");
 }
 
@@ -190,10 +199,10 @@ void PreviewDialog::savePdf()
     int painted = 0;
     {
         QPdfWriter writer(path);
-        writer.setTitle(QString::fromLatin1(ReportTitle));
+        writer.setTitle(m_document->title());
         writer.setCreator(QApplication::applicationName());
         writer.setPageLayout(m_pageLayout);
-        painted = m_form.Render(writer);
+        painted = m_document->render(writer, 1, 0);
     }
     if (painted == 0) {
         dialogs().message(MessageKind::Error, "The PDF file could not be written:" +
@@ -233,10 +242,15 @@ void PreviewDialog::showZoom()
     m_fitPage->setChecked(m_view->zoomMode() == PageView::ZoomMode::FitPage);
 }
 
+void ShowDocumentPreview(std::unique_ptr<PreviewDocument> document)
+{
+    PreviewDialog dialog(std::move(document), QApplication::activeWindow());
+    dialog.exec();
+}
+
 void ShowPreview(TfrmPrint& form)
 {
-    PreviewDialog dialog(form, QApplication::activeWindow());
-    dialog.exec();
+    ShowDocumentPreview(std::make_unique<ReportDocument>(form));
 }
 
 } // namespace quillet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preview/pageimages.h"
+#include "preview/previewdocument.h"
 
 #include <QDialog>
 #include <QPageLayout>
@@ -18,13 +19,15 @@ namespace quillet {
 class PageView;
 class TfrmPrint;
 
-// The print preview of a report: its pages are laid out and drawn only as they
-// come into view, so it opens at once for a report of any length. From here the
-// user sets up the page, prints, or saves the pages as a PDF file.
+// The print preview of a document: its pages are drawn only as they come into
+// view, so it opens at once for a report of any length. From here the user sets
+// up the page, prints, or saves the pages as a PDF file.
 class PreviewDialog : public QDialog
 {
     Q_OBJECT
 public:
+    explicit PreviewDialog(std::unique_ptr<PreviewDocument> document, QWidget* parent = nullptr);
+    // The preview of the report the form is bound to.
     explicit PreviewDialog(TfrmPrint& form, QWidget* parent = nullptr);
     ~PreviewDialog() override;
 
@@ -47,7 +50,7 @@ private:
     void showCurrentPage(int number);
     void showZoom();
 
-    TfrmPrint& m_form;
+    std::unique_ptr<PreviewDocument> m_document;
     QPageLayout m_pageLayout;
     std::unique_ptr<QPrinter> m_printer;
     PageImages m_pages;
@@ -63,7 +66,8 @@ private:
     std::string m_pdfPath;
 };
 
-// Shows the form's pages in the modal preview, maximised; returns when it closes.
+// Shows the document's pages in the modal preview, maximised; returns when it closes.
+void ShowDocumentPreview(std::unique_ptr<PreviewDocument> document);
 void ShowPreview(TfrmPrint& form);
 
 } // namespace quillet

@@ -1,5 +1,6 @@
 #include "analysistesting.h"
 
+#include "analysis/chartcolours.h"
 #include "analysis/chartdata.h"
 #include "analysis/summarycharts.h"
 #include "analysis/summarytree.h"
@@ -13,6 +14,9 @@
 #include <QDateTime>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
+#include <QValueAxis>
+
+#include <cmath>
 
 #include <memory>
 
@@ -127,6 +131,31 @@ TEST_F(ChartTest, RunningTotalStartsAtZeroAndEndsAtTheReportsTotal)
                                    "2024-02-01=2387.66 2024-02-10=2387.66 2024-03-05=2538.16 "
                                    "2024-03-06=2459.61 2024-05-20=1225.15 2024-07-04=1206.95 "
                                    "2024-08-15=3706.95 2024-08-16=3712.50 2024-12-31=-996287.51 ");
+}
+
+QStringList g_warnings;
+
+TEST_F(ChartTest, ChartsOfNoRowsKeepAnAmountAxisFromZero)
+{
+    report().SetFilter("CATEGNAME='None such'");
+    const SummaryTree empty = GroupRows(report().Table(), {GroupField::Category, {}});
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { g_warnings << message; });
+    for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum}) {
+        SCOPED_TRACE(ChartKindName(kind).toStdString());
+        const std::unique_ptr<QChart> chart(MakeReportChart(
+            kind, report().Table(), empty, report().FStartDate, report().FEndDate, ChartColours::forPaper()));
+        const QValueAxis* amounts = nullptr;
+        for (QAbstractAxis* axis : chart->axes())
+            amounts = amounts ? amounts : qobject_cast<QValueAxis*>(axis);
+        ASSERT_NE(amounts, nullptr);
+        EXPECT_EQ(amounts->min(), 0.0);
+        EXPECT_GT(amounts->max(), 0.0);
+        EXPECT_TRUE(std::isfinite(amounts->max()));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_warnings.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST(ChartData, RangeWithoutRowsIsFlatAtZero)

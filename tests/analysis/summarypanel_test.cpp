@@ -4,6 +4,7 @@
 #include "analysis/summarycsv.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summarypanel.h"
+#include "preview/previewdialog.h"
 #include "support/fixturedb.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeView>
 
 namespace quillet::test {
@@ -166,6 +169,44 @@ TEST_F(SummaryPanelTest, CsvOffersPlainNumbersLikeTheReportExport)
     m_panel->exportCsv();
     EXPECT_EQ(m_dialogs.fileRequests.back().filterIndex, 1);
     EXPECT_EQ(FileBytes(path), SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder()));
+}
+
+TEST_F(SummaryPanelTest, PrintShowsItsPagesInTheProgramsPreview)
+{
+    showSummary();
+    m_panel->setGrouping({GroupField::Month, GroupField::Payee});
+    QString title;
+    QString pageCount;
+    QPageLayout layout;
+    qsizetype pageBytesShown = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        pageCount = dialog->findChild<QLabel*>(QStringLiteral("pageCount"))->text();
+        layout = dialog->pageLayout();
+        dialog->grab();
+        pageBytesShown = dialog->pages().cachedBytes();
+        dialog->reject();
+    });
+    m_panel->printSummary();
+    EXPECT_EQ(title.toStdString(), "Summary by month / payee, 1/1/24 - 12/31/24");
+    // Seven months with twelve payees under them and the total: the chart leaves room for seventeen lines.
+    EXPECT_EQ(pageCount.toStdString(), " of 2 ");
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+    EXPECT_GT(pageBytesShown, 0);
+
+    // Saved from the panel, the same pages.
+    const std::string path = TempDir() + "/summary.pdf";
+    answerSave(path);
+    m_panel->savePdf();
+    const std::string pdf = FileBytes(path);
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos;
+         at = pdf.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 2);
 }
 
 TEST_F(SummaryPanelTest, UnwritableFileIsReported)

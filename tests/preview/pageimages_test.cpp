@@ -2,6 +2,7 @@
 
 #include "output/printpainter.h"
 #include "output/printrows.h"
+#include "preview/reportdocument.h"
 #include "previewfixtures.h"
 
 #include <QPainter>
@@ -30,16 +31,17 @@ QImage PaintedSheet(const Page& page, int dpi)
 class PageImagesTest : public ::testing::Test
 {
 protected:
-    PageImages::PageLayouter countingLayouter()
+    PageImages::SheetPainter sheets()
     {
-        return [this](int number) {
-            ++m_laidOut[number];
-            return m_report.form.page(number);
-        };
+        return [this](QPainter& painter, int number) { m_document.paintSheet(painter, number); };
     }
 
     test::BoundPrintForm m_report{70};
     std::map<int, int> m_laidOut;
+    ReportDocument m_document{m_report.form, [this](int number) {
+                                  ++m_laidOut[number];
+                                  return m_report.form.page(number);
+                              }};
 };
 
 TEST_F(PageImagesTest, PageDrawnOnDemandEqualsThatPageOfAWholePass)
@@ -47,7 +49,7 @@ TEST_F(PageImagesTest, PageDrawnOnDemandEqualsThatPageOfAWholePass)
     const std::vector<Page> pass =
         LayoutPages(ShownPrintRows(m_report.form.dataSet()), m_report.form.texts(), test::PreviewMoment);
     ASSERT_EQ(pass.size(), 3u);
-    PageImages pages(m_report.form.pageCount(), countingLayouter(), A4Landscape);
+    PageImages pages(m_report.form.pageCount(), sheets(), A4Landscape);
     for (const int dpi : {50, 96}) {
         for (int number = 3; number >= 1; --number) {
             SCOPED_TRACE(std::to_string(dpi) + " dpi, page " + std::to_string(number));
@@ -65,7 +67,7 @@ TEST_F(PageImagesTest, KeepsTheMostRecentImagesWithinItsBudget)
     constexpr int Dpi = 30;
     // 351 x 248 pixels of four bytes.
     const qsizetype imageBytes = 351 * 248 * 4;
-    PageImages pages(3, countingLayouter(), A4Landscape, 2 * imageBytes);
+    PageImages pages(3, sheets(), A4Landscape, 2 * imageBytes);
     const qint64 first = pages.image(1, Dpi).cacheKey();
     const qint64 second = pages.image(2, Dpi).cacheKey();
     EXPECT_EQ(pages.image(1, Dpi).cacheKey(), first);
@@ -82,14 +84,14 @@ TEST_F(PageImagesTest, KeepsTheMostRecentImagesWithinItsBudget)
 
 TEST_F(PageImagesTest, PageLargerThanTheBudgetIsDrawnButNotKept)
 {
-    PageImages pages(3, countingLayouter(), A4Landscape, 1);
+    PageImages pages(3, sheets(), A4Landscape, 1);
     EXPECT_FALSE(pages.image(1, 40).isNull());
     EXPECT_EQ(pages.cachedBytes(), 0);
 }
 
 TEST_F(PageImagesTest, AnotherPaperDropsTheImagesKept)
 {
-    PageImages pages(3, countingLayouter(), A4Landscape);
+    PageImages pages(3, sheets(), A4Landscape);
     pages.image(1, 40);
     ASSERT_GT(pages.cachedBytes(), 0);
     pages.setPaperSizeMm(QSizeF(210, 297));

@@ -1,6 +1,7 @@
 #include "preview/pageview.h"
 
 #include "preview/pageimages.h"
+#include "preview/reportdocument.h"
 #include "previewfixtures.h"
 
 #include <QScrollBar>
@@ -18,12 +19,14 @@ class PageViewTest : public ::testing::Test
 {
 protected:
     PageViewTest()
-        : m_pages(
+        : m_document(m_report.form,
+                     [this](int number) {
+                         m_laidOut.insert(number);
+                         return m_report.form.page(number);
+                     }),
+          m_pages(
               m_report.form.pageCount(),
-              [this](int number) {
-                  m_laidOut.insert(number);
-                  return m_report.form.page(number);
-              },
+              [this](QPainter& painter, int number) { m_document.paintSheet(painter, number); },
               QSizeF(297, 210)),
           m_view(m_pages)
     {
@@ -47,6 +50,7 @@ protected:
     // 1,000 rows: 29 on the first page, 31 on each of 32 more.
     test::BoundPrintForm m_report{1000};
     std::set<int> m_laidOut;
+    ReportDocument m_document;
     PageImages m_pages;
     PageView m_view;
 };
