@@ -4,20 +4,22 @@
 
 #include <QString>
 
-#include <algorithm>
-
 namespace quillet {
 
 namespace {
 
-bool IsAscii(std::string_view text)
+// Lowers the ASCII letters of target from 'from' on; false when a byte outside
+// ASCII is met, which leaves the rest as it was.
+bool LowerAsciiTail(std::string& target, std::size_t from)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    char* const end = target.data() + target.size();
+    for (char* c = target.data() + from; c != end; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x80)
+            return false;
+        if (*c >= 'A' && *c <= 'Z')
+            *c = static_cast<char>(*c - 'A' + 'a');
+    }
+    return true;
 }
 
 } // namespace
@@ -25,13 +27,11 @@ char AsciiLower(char c)
 void AppendFoldedText(std::string& target, std::string_view text)
 {
     // Most report texts are plain ASCII; only the others pay for Unicode decomposition.
-    if (IsAscii(text)) {
-        const std::size_t at = target.size();
-        target.resize(at + text.size());
-        std::transform(text.begin(), text.end(), target.begin() + static_cast<std::ptrdiff_t>(at),
-                       AsciiLower);
+    const std::size_t at = target.size();
+    target.append(text);
+    if (LowerAsciiTail(target, at))
         return;
-    }
+    target.resize(at);
     const QString decomposed = ToQString(text).normalized(QString::NormalizationForm_KD);
     QString folded;
     folded.reserve(decomposed.size());
