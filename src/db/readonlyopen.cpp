@@ -1,16 +1,16 @@
 #include "db/readonlyopen.h"
 
+#include "db/busyretry.h"
 #include "db/dberror.h"
 #include "db/readtuning.h"
+#include "db/snapshotfolder.h"
 
 #include <sqlite3.h>
 
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace quillet {
@@ -204,6 +204,11 @@ ReadOnlyFile::~ReadOnlyFile()
 
 std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::open(const std::string& path)
 {
+    return RetriedWhileBusy([&path] { return openOnce(path); });
+}
+
+std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::openOnce(const std::string& path)
+{
     std::shared_ptr<ReadOnlyFile> file(new ReadOnlyFile(path));
     if (path.empty()) {
         file->m_flags = SQLITE_OPEN_READONLY;
@@ -223,17 +228,11 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::open(const std::string& path)
     }
     file->m_target = uriFor(name, wal ? "mode=ro&readonly_shm=1" : "mode=ro");
     file->m_flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    const auto deadline = std::chrono::steady_clock::now() + busyWait();
     int rc = probe(file->openConnection().get());
     // A writer at work keeps its index in states a reader that may not write to it cannot
     // always use; beside a live writer both files exist, so an ordinary reader creates nothing.
     if (wal && ((rc & 0xFF) == SQLITE_READONLY || isBusy(rc))) {
         file->m_target = uriFor(name, "mode=ro");
-        rc = probe(file->openConnection().get());
-    }
-    // The moment a writer restarts its log reads as busy without the busy handler waiting it out.
-    while (isBusy(rc) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(BusyRetryPause);
         rc = probe(file->openConnection().get());
     }
     if (isBusy(rc))
@@ -246,10 +245,7 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::open(const std::string& path)
 
 void ReadOnlyFile::takeSnapshot()
 {
-    std::string folder = (fs::temp_directory_path() / "quillet-snapshot-XXXXXX").string();
-    if (!mkdtemp(folder.data()))
-        throw EDatabaseError(SQLITE_CANTOPEN, "cannot create a temporary folder for a copy of the file");
-    m_snapshotFolder = folder;
+    m_snapshotFolder = MakeSnapshotFolder();
     const fs::path original(m_path);
     const fs::path copy = m_snapshotFolder / "snapshot.qvb";
 

@@ -52,6 +52,7 @@ public:
 
 private:
     explicit ReadOnlyFile(std::string path);
+    static std::shared_ptr<const ReadOnlyFile> openOnce(const std::string& path);
     void takeSnapshot();
 
     std::string m_path;

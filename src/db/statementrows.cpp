@@ -1,37 +1,17 @@
 #include "db/statementrows.h"
 
+#include "db/busyretry.h"
 #include "db/dberror.h"
-#include "db/readonlyopen.h"
 #include "db/rowset.h"
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace quillet {
 
 namespace {
-
-// Beside a writer in WAL mode a read can be told the file is busy for the
-// moment the writer restarts its log, which the busy handler does not wait
-// out; the read starts again, within the same wait as for a lock.
-template <typename Attempt>
-auto RetriedWhileBusy(const Attempt& attempt)
-{
-    const auto deadline = std::chrono::steady_clock::now() + ReadOnlyFile::busyWait();
-    for (;;) {
-        try {
-            return attempt();
-        } catch (const EDatabaseError& error) {
-            if (error.code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline)
-                throw;
-        }
-        std::this_thread::sleep_for(ReadOnlyFile::BusyRetryPause);
-    }
-}
 
 Statement PrepareOnce(sqlite3* db, const std::string& sql)
 {
