@@ -17,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 namespace quillet {
 namespace {
@@ -249,7 +251,43 @@ TEST_F(EverydayWindowTest, RemembersPlaceAndRecentFilesAndOpensAFileFromOutside)
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
     ASSERT_EQ(menu->actions().size(), 2);
+}
 
+// A file dropped on the window opens as if chosen with Open; a drop that names
+// no local file is refused and changes nothing.
+TEST_F(EverydayWindowTest, DroppedFileOpensAndOtherDropsAreRefused)
+{
+    ASSERT_TRUE(window->acceptDrops());
+    const std::string before = window->connection().path();
+    const std::string dropped = test::MakeFinanceDb(test::LedgerSql);
+
+    QMimeData text;
+    text.setText(QString::fromStdString(dropped));
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://example.org/ledger.qvb"))});
+    for (QMimeData* data : {&text, &web}) {
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(window.get(), &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+        EXPECT_EQ(window->connection().path(), before);
+    }
+
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(QString::fromStdString(dropped))});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_EQ(window->connection().path(), dropped);
+    EXPECT_TRUE(window->connection().IsOpen());
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Quillet Reports - " + QFileInfo(QString::fromStdString(dropped)).fileName().toStdString());
+    EXPECT_TRUE(fake.log.empty()) << fake.log.front();
 }
 
 TEST(WindowMemoryList, RecentFilesKeepTheNewestEightOnce)
