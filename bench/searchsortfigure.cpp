@@ -7,14 +7,18 @@
 #include "report/reportcolumns.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace quillet::bench {
 
 namespace {
 
 constexpr double KeystrokeSecondsTarget = 0.5;
+// About the shortest time from clicking the search field (or Ctrl+F) to the first key.
+constexpr std::chrono::milliseconds FocusToFirstKey{500};
 
 } // namespace
 
@@ -51,6 +55,19 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
                 "a new word %.3f s, clearing %.3f s (target <= %.1f s, %s) [median of %zu]\n",
                 firstKeystroke, typing.median(), widening.median(), clearing.median(), KeystrokeSecondsTarget,
                 Verdict(worstKeystroke <= KeystrokeSecondsTarget), typing.count());
+
+    // In the window the field takes focus before the first key, which starts the folding.
+    report.RunReport(WholeRangeStart(), WholeRangeEnd());
+    tab.paint();
+    report.prepareSearch();
+    std::this_thread::sleep_for(FocusToFirstKey);
+    const double preparedKeystroke = timed([&] { report.setSearch(word.substr(0, 1)); });
+    report.setSearch("");
+    std::printf(
+        "10 first search keystroke %.1f s after the search field took focus: %.3f s (target <= %.1f s, "
+        "%s)\n",
+        std::chrono::duration<double>(FocusToFirstKey).count(), preparedKeystroke, KeystrokeSecondsTarget,
+        Verdict(preparedKeystroke <= KeystrokeSecondsTarget));
 
     struct Click
     {

@@ -74,6 +74,15 @@ void TfrmMain::buildShortcuts()
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // The active report starts folding its rows while the user starts typing.
+    if (watched == edtSearch && event->type() == QEvent::FocusIn) {
+        try {
+            if (TQVReport* report = activeReport())
+                report->prepareSearch();
+        } catch (const std::exception& failure) {
+            ShowUnhandled(failure);
+        }
+    }
     if (watched == edtSearch && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !edtSearch->text().isEmpty()) {
         try {

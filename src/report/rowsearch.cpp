@@ -1,6 +1,7 @@
 #include "report/rowsearch.h"
 
 #include "db/rowset.h"
+#include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/textfold.h"
 #include "text/moneytext.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr std::size_t RowsPerThread = 20'000;
 // The rows whose folded size sets aside room for a part's text.
 constexpr std::size_t SizingRows = 1'000;
+// Rows folded between two looks at whether the index is still wanted.
+constexpr std::size_t CancelCheckRows = 4'096;
 
 bool IsBlank(char c)
 {
@@ -53,12 +56,12 @@ bool RowSearch::narrows(const RowSearch& other) const
     });
 }
 
-SearchIndex::SearchIndex(const RowSet& rows, const ReportColumns& columns)
+SearchIndex::SearchIndex(const Source& source, const std::atomic<bool>& cancelled)
 {
-    // The rows are folded in as many parts as the machine has cores; a part
-    // only reads the stored rows and the money settings, which stay as they are
-    // while the window waits for the index.
-    const std::size_t rowCount = rows.rowCount();
+    // The rows are folded in as many parts as the machine has cores. Nothing
+    // here reads the program's settings, so the index can be made while the
+    // window goes on.
+    const std::size_t rowCount = source.rows.rowCount();
     const std::size_t partCount =
         rowCount < RowsPerThread ? 1
                                  : std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
@@ -68,28 +71,35 @@ SearchIndex::SearchIndex(const RowSet& rows, const ReportColumns& columns)
     for (std::size_t part = 0; part < partCount; ++part) {
         m_parts[part].firstRow = rowCount * part / partCount;
         const std::size_t end = rowCount * (part + 1) / partCount;
+        const auto fold = [&, part, end] { foldRows(m_parts[part], source, end, cancelled); };
         if (part + 1 == partCount)
-            foldRows(m_parts[part], rows, columns, end);
+            fold();
         else
-            threads.emplace_back([&, part, end] { foldRows(m_parts[part], rows, columns, end); });
+            threads.emplace_back(fold);
     }
     for (std::thread& thread : threads)
         thread.join();
 }
 
-void SearchIndex::foldRows(Part& part, const RowSet& rows, const ReportColumns& columns, std::size_t end)
+void SearchIndex::foldRows(Part& part, const Source& source, std::size_t end,
+                           const std::atomic<bool>& cancelled)
 {
     part.rowEnds.reserve(end - part.firstRow);
     for (std::size_t row = part.firstRow; row < end; ++row) {
+        if (row % CancelCheckRows == 0 && cancelled)
+            return;
         for (int column = 0; column < ReportColumns::Count; ++column) {
             if (column == ReportColumns::AmountColumn) {
-                AppendFoldedText(part.text, MoneyText(columns.amount(rows, row)));
+                AppendFoldedText(part.text,
+                                 MoneyText(source.format, source.columns.amount(source.rows, row)));
             } else if (column == ReportColumns::RealAmountColumn) {
-                const std::optional<Money> realAmount = columns.tryRealAmount(rows, row);
-                AppendFoldedText(part.text, realAmount ? MoneyText(*realAmount)
-                                                       : std::string(columns.text(rows, row, column)));
+                const std::optional<Money> realAmount =
+                    source.realAmounts.at(static_cast<std::uint32_t>(row));
+                AppendFoldedText(part.text, realAmount
+                                                ? MoneyText(source.format, *realAmount)
+                                                : std::string(source.columns.text(source.rows, row, column)));
             } else {
-                AppendFoldedText(part.text, columns.text(rows, row, column));
+                AppendFoldedText(part.text, source.columns.text(source.rows, row, column));
             }
             part.text += RowSearch::CellEnd;
         }

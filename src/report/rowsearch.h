@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -7,8 +8,10 @@
 
 namespace quillet {
 
+class RealAmounts;
 class ReportColumns;
 class RowSet;
+struct TMoneyFormat;
 
 // The words of a typed search, folded (see FoldText). A row passes when every
 // word occurs in some cell of it; no words let every row pass.
@@ -33,12 +36,23 @@ private:
     std::vector<std::string> m_words;
 };
 
-// Every result row's cells as the table shows them, folded once and kept in one
-// block, so that a keystroke searches plain bytes.
+// Every result row's cells as the table shows them, folded once and kept in
+// blocks, so that a keystroke searches plain bytes.
 class SearchIndex
 {
 public:
-    SearchIndex(const RowSet& rows, const ReportColumns& columns);
+    // What the index is made from: the rows, how their columns and amounts read,
+    // and the money settings to write the amounts with.
+    struct Source
+    {
+        const RowSet& rows;
+        const ReportColumns& columns;
+        const RealAmounts& realAmounts;
+        const TMoneyFormat& format;
+    };
+
+    // Stops early, leaving an index of no use, once cancelled is set.
+    SearchIndex(const Source& source, const std::atomic<bool>& cancelled);
 
     std::string_view row(std::size_t row) const;
 
@@ -50,7 +64,8 @@ private:
         std::string text;
         std::vector<std::size_t> rowEnds;
     };
-    static void foldRows(Part& part, const RowSet& rows, const ReportColumns& columns, std::size_t end);
+    static void foldRows(Part& part, const Source& source, std::size_t end,
+                         const std::atomic<bool>& cancelled);
 
     std::vector<Part> m_parts;
 };

@@ -1,15 +1,37 @@
 #include "report/rowview.h"
 
+#include "db/busycounter.h"
+#include "report/realamounts.h"
+#include "text/money.h"
+
 #include <algorithm>
 
 namespace quillet {
 
+namespace {
+
+// Made on a thread of its own: the amounts are read and the settings copied
+// beforehand, so that it reads nothing the window may change meanwhile.
+std::unique_ptr<SearchIndex> MakeSearchIndex(std::shared_ptr<const RowSet> rows, ReportColumns columns,
+                                             std::shared_ptr<const RealAmounts> realAmounts,
+                                             TMoneyFormat format, std::shared_ptr<std::atomic<bool>> stop)
+{
+    return std::make_unique<SearchIndex>(SearchIndex::Source{*rows, columns, *realAmounts, format}, *stop);
+}
+
+} // namespace
+
+RowView::~RowView()
+{
+    dropSearchIndex();
+}
+
 void RowView::setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing)
 {
     if (rows != m_rows) {
+        dropSearchIndex();
         m_columns.emplace(*rows);
         m_rows = std::move(rows);
-        m_index.reset();
         m_sortKeys.clear();
         m_order = {};
     }
@@ -30,6 +52,42 @@ void RowView::setSearch(const std::string& text)
     arrange();
 }
 
+void RowView::prepareSearch()
+{
+    if (!m_rows || m_index || m_comingIndex.valid())
+        return;
+    m_stopComingIndex = std::make_shared<std::atomic<bool>>(false);
+    m_comingIndex =
+        std::async(std::launch::async, MakeSearchIndex, m_rows, *m_columns,
+                   std::make_shared<const RealAmounts>(*m_rows, *m_columns), MoneyFormat, m_stopComingIndex);
+}
+
+const SearchIndex& RowView::searchIndex()
+{
+    if (!m_index) {
+        BusyCounter busy;
+        if (m_comingIndex.valid()) {
+            m_index = m_comingIndex.get();
+        } else {
+            const RealAmounts realAmounts(*m_rows, *m_columns);
+            const std::atomic<bool> never{false};
+            m_index = std::make_unique<SearchIndex>(
+                SearchIndex::Source{*m_rows, *m_columns, realAmounts, MoneyFormat}, never);
+        }
+    }
+    return *m_index;
+}
+
+void RowView::dropSearchIndex()
+{
+    m_index.reset();
+    if (m_comingIndex.valid()) {
+        *m_stopComingIndex = true;
+        m_comingIndex.wait();
+        m_comingIndex = {};
+    }
+}
+
 void RowView::setOrder(RowOrder order)
 {
     m_order = order;
@@ -43,8 +101,7 @@ void RowView::match(bool narrowing)
         m_matched = m_passing;
         return;
     }
-    if (!m_index)
-        m_index = std::make_unique<SearchIndex>(*m_rows, *m_columns);
+    const SearchIndex& index = searchIndex();
     std::vector<std::uint32_t> from;
     if (!narrowing)
         from = m_passing;
@@ -52,7 +109,7 @@ void RowView::match(bool narrowing)
         from.swap(m_matched);
     m_matched.clear();
     std::copy_if(from.begin(), from.end(), std::back_inserter(m_matched),
-                 [this](std::uint32_t row) { return m_search.matches(m_index->row(row)); });
+                 [this, &index](std::uint32_t row) { return m_search.matches(index.row(row)); });
 }
 
 void RowView::arrange()

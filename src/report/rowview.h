@@ -5,7 +5,9 @@
 #include "report/rowsearch.h"
 #include "report/shownrows.h"
 
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,10 +23,18 @@ namespace quillet {
 class RowView
 {
 public:
+    RowView() = default;
+    ~RowView();
+    RowView(const RowView&) = delete;
+    RowView& operator=(const RowView&) = delete;
+
     // The result and the rows that pass its filter, in result order. A new
     // result goes back to the result's order; the search stays.
     void setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing);
     void setSearch(const std::string& text);
+    // Starts folding the rows for a search on a thread of its own, so that a
+    // search typed soon after finds most or all of the work done.
+    void prepareSearch();
     void setOrder(RowOrder order);
 
     const std::string& searchText() const { return m_searchText; }
@@ -34,6 +44,8 @@ public:
 
 private:
     void match(bool narrowing);
+    const SearchIndex& searchIndex();
+    void dropSearchIndex();
     void arrange();
 
     std::shared_ptr<const RowSet> m_rows;
@@ -45,6 +57,9 @@ private:
     // The passing rows that match the search, in result order.
     std::vector<std::uint32_t> m_matched;
     std::unique_ptr<SearchIndex> m_index;
+    // An index being made by prepareSearch, and the flag that stops it.
+    std::future<std::unique_ptr<SearchIndex>> m_comingIndex;
+    std::shared_ptr<std::atomic<bool>> m_stopComingIndex;
     std::map<int, std::vector<std::int64_t>> m_sortKeys;
     std::shared_ptr<const ShownRows> m_shown;
 };

@@ -119,28 +119,59 @@ TEST_F(RowViewTest, WordsDoNotRunAcrossColumns)
     EXPECT_EQ(Notes(view), "n3");
 }
 
-// A large result is folded in parts on several threads; each row must still be found as itself.
-TEST_F(RowViewTest, SearchFindsEveryRowOfALargeResult)
+// Rows enough to be folded in parts on several threads, told apart by their notes.
+constexpr int LargeCount = 100'003;
+
+std::shared_ptr<const RowSet> LargeResult(std::vector<std::string>& notes)
 {
-    constexpr int Count = 100'003;
-    std::vector<std::string> notes(Count);
+    notes.resize(LargeCount);
     std::vector<Row> data;
-    data.reserve(Count);
-    for (int i = 0; i < Count; ++i) {
+    data.reserve(LargeCount);
+    for (int i = 0; i < LargeCount; ++i) {
         notes[i] = "row" + std::to_string(i) + "!";
         data.push_back(
             {"2024-01-05", "1", "-1", "Cash", "", "Shop", "Withdrawal", "Food", "", notes[i].c_str()});
     }
-    const std::shared_ptr<const RowSet> large = MakeRows(data);
-    RowView search;
-    search.setRows(large, AllRows(*large));
-    for (const int row : {0, 1, 33'333, 33'334, 50'001, 66'667, 99'999, Count - 1}) {
-        SCOPED_TRACE(row);
-        search.setSearch(notes[row]);
-        EXPECT_EQ(Notes(search), notes[row]);
+    return MakeRows(data);
+}
+
+// The rows are folded at the first search or ahead of it; each row must still be found as itself.
+TEST_F(RowViewTest, SearchFindsEveryRowOfALargeResult)
+{
+    std::vector<std::string> notes;
+    const std::shared_ptr<const RowSet> large = LargeResult(notes);
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared);
+        RowView search;
+        search.setRows(large, AllRows(*large));
+        if (prepared)
+            search.prepareSearch();
+        for (const int row : {0, 1, 33'333, 33'334, 50'001, 66'667, 99'999, LargeCount - 1}) {
+            SCOPED_TRACE(row);
+            search.setSearch(notes[row]);
+            EXPECT_EQ(Notes(search), notes[row]);
+        }
+        search.setSearch("shop withdrawal -$1.00");
+        EXPECT_EQ(search.shown()->order.size(), static_cast<std::size_t>(LargeCount));
     }
-    search.setSearch("shop withdrawal -$1.00");
-    EXPECT_EQ(search.shown()->order.size(), static_cast<std::size_t>(Count));
+}
+
+// A new result, or the view going, stops an index still being made for the old one.
+TEST_F(RowViewTest, SearchPreparedForEarlierRowsIsDropped)
+{
+    std::vector<std::string> notes;
+    const std::shared_ptr<const RowSet> large = LargeResult(notes);
+    auto going = std::make_unique<RowView>();
+    going->setRows(large, AllRows(*large));
+    going->prepareSearch();
+    going.reset();
+
+    view.setRows(large, AllRows(*large));
+    view.prepareSearch();
+    view.setRows(rows, AllRows(*rows));
+    view.prepareSearch();
+    view.setSearch("cafe");
+    EXPECT_EQ(Notes(view), "n1 n5");
 }
 
 TEST_F(RowViewTest, TypingOnAndDeletingGiveTheSameRowsAsAFreshSearch)
