@@ -150,8 +150,12 @@ QPrinter& PreviewDialog::printer()
 
 void PreviewDialog::setPageLayout(const QPageLayout& layout)
 {
+    // The report's columns span a landscape page; on a portrait one they were cut off.
     m_pageLayout = layout;
-    m_pages.setPaperSizeMm(PaperSizeMm(layout));
+    m_pageLayout.setOrientation(QPageLayout::Landscape);
+    if (m_printer)
+        m_printer->setPageLayout(m_pageLayout);
+    m_pages.setPaperSizeMm(PaperSizeMm(m_pageLayout));
     m_view->paperChanged();
 }
 

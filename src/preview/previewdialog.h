@@ -37,6 +37,9 @@ public:
     // Made on first use: finding the printers can take a moment.
     QPrinter& printer();
 
+    // The paper the pages are shown and printed on, as page setup or the print
+    // dialog chose it; the pages stay landscape, which their layout needs.
+    void setPageLayout(const QPageLayout& layout);
     void pageSetup();
     void print();
     void savePdf();
@@ -46,7 +49,6 @@ public:
 
 private:
     QAction* addAction(const QString& text, const QString& name, const QKeySequence& shortcut = {});
-    void setPageLayout(const QPageLayout& layout);
     void showCurrentPage(int number);
     void showZoom();
 

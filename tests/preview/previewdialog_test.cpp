@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -137,6 +138,26 @@ TEST_F(PreviewDialogTest, SavesEveryPageAsAPdfFile)
     EXPECT_EQ(fake.fileRequests.at(0).defaultSuffix, "pdf");
     // The next save starts from the last file chosen.
     EXPECT_EQ(fake.fileRequests.at(2).fileName, path);
+}
+
+// Page setup or the print dialog may pick portrait paper; the pages stay
+// landscape, on the chosen paper, in the preview and on the printer alike.
+TEST_F(PreviewDialogTest, PaperChoiceKeepsThePagesLandscape)
+{
+    open(70);
+    const QPageLayout portraitLetter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    m_dialog->printer().setPageLayout(portraitLetter);
+    m_dialog->setPageLayout(portraitLetter);
+
+    const QSizeF letterLandscapeMm = QPageSize(QPageSize::Letter).size(QPageSize::Millimeter).transposed();
+    EXPECT_EQ(m_dialog->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(m_dialog->pageLayout().pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(m_dialog->printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(m_dialog->pages().paperSizeMm().width(), letterLandscapeMm.width(), 0.5);
+    EXPECT_NEAR(m_dialog->pages().paperSizeMm().height(), letterLandscapeMm.height(), 0.5);
+    const QSize image = m_dialog->pages().imageSize(72);
+    EXPECT_GT(image.width(), image.height());
 }
 
 } // namespace
