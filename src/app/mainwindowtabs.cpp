@@ -53,6 +53,9 @@ void TfrmMain::runReport(TQVReport& report)
 {
     try {
         report.RunReport(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
+        // Run from the keyboard with the search field still focused: a search may follow at once.
+        if (edtSearch->hasFocus())
+            report.prepareSearch();
     } catch (const std::exception& failure) {
         dialogs().message(MessageKind::Error, std::string(RunFailedText) + MessageLineBreak + failure.what());
     }
