@@ -54,8 +54,8 @@ bool ReportTable::reached(int row, int column) const
 Money ReportTable::fill(std::shared_ptr<const ShownRows> shown)
 {
     ReportColumns columns(*shown->rows);
-    if (!m_shown || m_shown->rows != shown->rows || !m_realAmounts->readUnder(MoneyFormat.DecimalMark))
-        m_realAmounts = std::make_shared<const RealAmounts>(*shown->rows, columns);
+    m_realAmounts =
+        shown->realAmounts ? shown->realAmounts : std::make_shared<const RealAmounts>(*shown->rows, columns);
 
     m_shown = std::move(shown);
     m_columns = columns;

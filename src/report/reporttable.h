@@ -59,7 +59,7 @@ private:
     TMoneyFormat m_format;
     // The last text of each amount column.
     mutable std::array<std::string, 2> m_moneyTexts;
-    // Read once per result and mark; the summary adds the amounts the table shows.
+    // The summary adds the amounts the table shows.
     std::shared_ptr<const RealAmounts> m_realAmounts;
     std::size_t m_completeRows = 0;
     // The row after the complete ones has its first two cells (a failed fill).

@@ -1,6 +1,7 @@
 #include "report/roworder.h"
 
 #include "db/rowset.h"
+#include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "text/utf8.h"
 
@@ -72,7 +73,8 @@ RowOrder RowOrder::clicked(int clickedColumn) const
     return {clickedColumn, false};
 }
 
-std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& columns, int column)
+std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& columns,
+                                   const RealAmounts& realAmounts, int column)
 {
     if (column == ReportColumns::AmountColumn || column == ReportColumns::RealAmountColumn) {
         std::vector<std::int64_t> keys(rows.rowCount());
@@ -81,8 +83,8 @@ std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& colu
                 keys[row] = columns.amount(rows, row);
             } else {
                 // A text that is no amount goes first; the table refuses it anyway.
-                keys[row] =
-                    columns.tryRealAmount(rows, row).value_or(std::numeric_limits<std::int64_t>::min());
+                keys[row] = realAmounts.at(static_cast<std::uint32_t>(row))
+                                .value_or(std::numeric_limits<std::int64_t>::min());
             }
         }
         return keys;

@@ -6,6 +6,7 @@
 namespace quillet {
 
 class ReportColumns;
+class RealAmounts;
 class RowSet;
 
 // The column a report is sorted by; none keeps the order of the result.
@@ -22,7 +23,8 @@ struct RowOrder
 
 // One key per result row that orders the rows by the column: amounts by value,
 // dates by date, texts by the locale's collation. Sorting then compares integers.
-std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& columns, int column);
+std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& columns,
+                                   const RealAmounts& realAmounts, int column);
 
 // Sorts the rows by their keys; rows with equal keys keep their order, also descending.
 void OrderRows(std::vector<std::uint32_t>& rows, const std::vector<std::int64_t>& keys, bool descending);

@@ -30,6 +30,7 @@ void RowView::setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint3
 {
     if (rows != m_rows) {
         dropSearchIndex();
+        m_realAmounts.reset();
         m_columns.emplace(*rows);
         m_rows = std::move(rows);
         m_sortKeys.clear();
@@ -57,9 +58,8 @@ void RowView::prepareSearch()
     if (!m_rows || m_index || m_comingIndex.valid())
         return;
     m_stopComingIndex = std::make_shared<std::atomic<bool>>(false);
-    m_comingIndex =
-        std::async(std::launch::async, MakeSearchIndex, m_rows, *m_columns,
-                   std::make_shared<const RealAmounts>(*m_rows, *m_columns), MoneyFormat, m_stopComingIndex);
+    m_comingIndex = std::async(std::launch::async, MakeSearchIndex, m_rows, *m_columns, realAmounts(),
+                               MoneyFormat, m_stopComingIndex);
 }
 
 const SearchIndex& RowView::searchIndex()
@@ -69,13 +69,20 @@ const SearchIndex& RowView::searchIndex()
         if (m_comingIndex.valid()) {
             m_index = m_comingIndex.get();
         } else {
-            const RealAmounts realAmounts(*m_rows, *m_columns);
             const std::atomic<bool> never{false};
             m_index = std::make_unique<SearchIndex>(
-                SearchIndex::Source{*m_rows, *m_columns, realAmounts, MoneyFormat}, never);
+                SearchIndex::Source{*m_rows, *m_columns, *realAmounts(), MoneyFormat}, never);
         }
     }
     return *m_index;
+}
+
+const std::shared_ptr<const RealAmounts>& RowView::realAmounts()
+{
+    // Read again only when the decimal mark they were read under has changed since.
+    if (!m_realAmounts || !m_realAmounts->readUnder(MoneyFormat.DecimalMark))
+        m_realAmounts = std::make_shared<const RealAmounts>(*m_rows, *m_columns);
+    return m_realAmounts;
 }
 
 void RowView::dropSearchIndex()
@@ -117,10 +124,14 @@ void RowView::arrange()
     auto shown = std::make_shared<ShownRows>();
     shown->rows = m_rows;
     shown->order = m_matched;
+    shown->realAmounts = realAmounts();
     if (!m_order.isNone()) {
         auto keys = m_sortKeys.find(m_order.column);
         if (keys == m_sortKeys.end())
-            keys = m_sortKeys.emplace(m_order.column, SortKeys(*m_rows, *m_columns, m_order.column)).first;
+            keys = m_sortKeys
+                       .emplace(m_order.column,
+                                SortKeys(*m_rows, *m_columns, *shown->realAmounts, m_order.column))
+                       .first;
         OrderRows(shown->order, keys->second, m_order.descending);
     }
     m_shown = std::move(shown);

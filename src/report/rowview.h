@@ -16,6 +16,8 @@
 
 namespace quillet {
 
+class RealAmounts;
+
 // The one place that decides which result rows a report shows and in what
 // order: the rows that pass the filter, narrowed by the search, sorted by the
 // chosen column. The folded texts and sort keys are made when first needed and
@@ -45,6 +47,8 @@ public:
 private:
     void match(bool narrowing);
     const SearchIndex& searchIndex();
+    // The result's REALAMOUNT values, read once for the table, the sort and the search.
+    const std::shared_ptr<const RealAmounts>& realAmounts();
     void dropSearchIndex();
     void arrange();
 
@@ -56,6 +60,7 @@ private:
     RowOrder m_order;
     // The passing rows that match the search, in result order.
     std::vector<std::uint32_t> m_matched;
+    std::shared_ptr<const RealAmounts> m_realAmounts;
     std::unique_ptr<SearchIndex> m_index;
     // An index being made by prepareSearch, and the flag that stops it.
     std::future<std::unique_ptr<SearchIndex>> m_comingIndex;

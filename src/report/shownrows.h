@@ -8,6 +8,8 @@
 
 namespace quillet {
 
+class RealAmounts;
+
 // The result rows that a report shows now, after its filter and search, in the
 // order shown. The table, the export, the printed pages and the summary all read
 // this one list, so they cannot disagree. It never changes once made: a change of
@@ -16,6 +18,9 @@ struct ShownRows
 {
     std::shared_ptr<const RowSet> rows;
     std::vector<std::uint32_t> order;
+    // The REALAMOUNT of every result row as the view read it; null for rows put
+    // together without a view, whose reader then reads them itself.
+    std::shared_ptr<const RealAmounts> realAmounts = nullptr;
 };
 
 } // namespace quillet
