@@ -16,4 +16,11 @@ void TuneForReading(sqlite3* db)
     sqlite3_exec(db, ReadingPragmas, nullptr, nullptr, nullptr);
 }
 
+void TuneEngine()
+{
+    // Refused once the engine has started (a connection opened elsewhere first); that costs only speed.
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)configured;
+}
+
 } // namespace quillet

@@ -9,4 +9,8 @@ namespace quillet {
 // which also lets a big ORDER BY sort in larger runs.
 void TuneForReading(sqlite3* db);
 
+// Engine-wide settings, before its first connection: no allocation counting,
+// whose lock the parallel reads would otherwise share. Later calls do nothing.
+void TuneEngine();
+
 } // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "db/busyretry.h"
 #include "db/dberror.h"
+#include "db/realtexts.h"
 #include "db/rowset.h"
 
 #include <sqlite3.h>
@@ -39,11 +40,17 @@ std::shared_ptr<RowSet> StepThrough(sqlite3_stmt* statement)
 {
     auto rows = std::make_shared<RowSet>(ColumnNames(statement));
     const int columns = sqlite3_column_count(statement);
+    RealTexts realTexts;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
+            const int type = sqlite3_column_type(statement, c);
+            if (type == SQLITE_NULL) {
                 rows->addNull();
+                continue;
+            }
+            if (type == SQLITE_FLOAT) {
+                rows->addCell(realTexts.text(statement, c));
                 continue;
             }
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
