@@ -95,19 +95,44 @@ std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& colu
 
 void OrderRows(std::vector<std::uint32_t>& rows, const std::vector<std::int64_t>& keys, bool descending)
 {
-    // Each key beside its row, so the sort reads memory in order instead of
-    // looking up a key somewhere in the result for every comparison.
-    std::vector<std::pair<std::int64_t, std::uint32_t>> keyed(rows.size());
+    if (rows.size() < 2)
+        return;
+    std::int64_t lowest = keys[rows[0]], highest = lowest;
+    for (const std::uint32_t row : rows) {
+        lowest = std::min(lowest, keys[row]);
+        highest = std::max(highest, keys[row]);
+    }
+    const std::uint64_t span = static_cast<std::uint64_t>(highest) - static_cast<std::uint64_t>(lowest);
+    if (span > UINT32_MAX) {
+        std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return descending ? keys[a] > keys[b] : keys[a] < keys[b];
+        });
+        return;
+    }
+    // Each key's distance from the first key in order, beside its row in one
+    // word, sorted by a least-significant-digit radix sort: stable by nature,
+    // and as many passes as the distances have digits.
+    std::vector<std::uint64_t> keyed(rows.size()), sorted(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::int64_t key = keys[rows[i]];
+        const std::uint64_t distance = descending ? static_cast<std::uint64_t>(highest - key)
+                                                  : static_cast<std::uint64_t>(key - lowest);
+        keyed[i] = distance << 32 | rows[i];
+    }
+    constexpr int DigitBits = 11;
+    constexpr std::uint64_t DigitMask = (1u << DigitBits) - 1;
+    for (int shift = 0; shift < 32 && (span >> shift) != 0; shift += DigitBits) {
+        std::vector<std::size_t> starts(DigitMask + 2, 0);
+        for (const std::uint64_t entry : keyed)
+            ++starts[((entry >> (32 + shift)) & DigitMask) + 1];
+        for (std::size_t digit = 1; digit < starts.size(); ++digit)
+            starts[digit] += starts[digit - 1];
+        for (const std::uint64_t entry : keyed)
+            sorted[starts[(entry >> (32 + shift)) & DigitMask]++] = entry;
+        keyed.swap(sorted);
+    }
     for (std::size_t i = 0; i < rows.size(); ++i)
-        keyed[i] = {keys[rows[i]], rows[i]};
-    if (descending)
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-    else
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = keyed[i].second;
+        rows[i] = static_cast<std::uint32_t>(keyed[i]);
 }
 
 } // namespace quillet
