@@ -16,7 +16,7 @@ namespace quillet::bench {
 
 namespace {
 
-constexpr double KeystrokeSecondsTarget = 0.5;
+constexpr double ChangeSecondsTarget = 0.1;
 // About the shortest time from clicking the search field (or Ctrl+F) to the first key.
 constexpr std::chrono::milliseconds FocusToFirstKey{500};
 
@@ -50,11 +50,13 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
         report.setSearch(word.substr(0, 1));
     }
     report.setSearch("");
-    const double worstKeystroke = std::max({typing.median(), widening.median(), clearing.median()});
-    std::printf("10 search keystroke on that report: first (folds the texts) %.3f s; typing on %.3f s, "
-                "a new word %.3f s, clearing %.3f s (target <= %.1f s, %s) [median of %zu]\n",
-                firstKeystroke, typing.median(), widening.median(), clearing.median(), KeystrokeSecondsTarget,
-                Verdict(worstKeystroke <= KeystrokeSecondsTarget), typing.count());
+    const double worstKeystroke =
+        std::max({firstKeystroke, typing.median(), widening.median(), clearing.median()});
+    std::printf("10 search keystroke on that report: first, with no time to prepare (folds the texts) %.3f s; "
+                "typing on %.3f s, a new word %.3f s, clearing %.3f s (target <= %.1f s each, %s) "
+                "[median of %zu]\n",
+                firstKeystroke, typing.median(), widening.median(), clearing.median(), ChangeSecondsTarget,
+                Verdict(worstKeystroke <= ChangeSecondsTarget), typing.count());
 
     // In the window the field takes focus before the first key, which starts the folding.
     report.RunReport(WholeRangeStart(), WholeRangeEnd());
@@ -66,8 +68,8 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
     std::printf(
         "10 first search keystroke %.1f s after the search field took focus: %.3f s (target <= %.1f s, "
         "%s)\n",
-        std::chrono::duration<double>(FocusToFirstKey).count(), preparedKeystroke, KeystrokeSecondsTarget,
-        Verdict(preparedKeystroke <= KeystrokeSecondsTarget));
+        std::chrono::duration<double>(FocusToFirstKey).count(), preparedKeystroke, ChangeSecondsTarget,
+        Verdict(preparedKeystroke <= ChangeSecondsTarget));
 
     struct Click
     {
@@ -83,8 +85,10 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
         Samples again;
         for (int run = 0; run < options.runs; ++run)
             again.add(timed([&] { report.sortBy(click.column); }));
-        std::printf("10 sort click on %s: first %.3f s (makes the sort keys), again %.3f s [median of %zu]\n",
-                    click.name, first, again.median(), again.count());
+        std::printf("10 sort click on %s: first %.3f s (makes the sort keys), again %.3f s (target <= %.1f s "
+                    "each, %s) [median of %zu]\n",
+                    click.name, first, again.median(), ChangeSecondsTarget,
+                    Verdict(std::max(first, again.median()) <= ChangeSecondsTarget), again.count());
     }
 }
 
