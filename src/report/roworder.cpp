@@ -22,14 +22,15 @@ std::vector<std::int64_t> TextRanks(const RowSet& rows, const ReportColumns& col
                                     bool byCollation)
 {
     std::unordered_map<std::string_view, std::uint32_t> distinct;
-    std::vector<std::uint32_t> textOfRow(rows.rowCount());
+    // Each row's text number first, turned into its rank in place at the end.
+    std::vector<std::int64_t> keys(rows.rowCount());
     std::vector<std::string_view> texts;
     for (std::size_t row = 0; row < rows.rowCount(); ++row) {
         const std::string_view text = columns.text(rows, row, column);
         const auto [it, added] = distinct.try_emplace(text, static_cast<std::uint32_t>(texts.size()));
         if (added)
             texts.push_back(text);
-        textOfRow[row] = it->second;
+        keys[row] = it->second;
     }
 
     std::vector<QCollatorSortKey> sortKeys;
@@ -58,9 +59,8 @@ std::vector<std::int64_t> TextRanks(const RowSet& rows, const ReportColumns& col
         rankOfText[sorted[i]] = rank;
     }
 
-    std::vector<std::int64_t> keys(rows.rowCount());
-    for (std::size_t row = 0; row < keys.size(); ++row)
-        keys[row] = rankOfText[textOfRow[row]];
+    for (std::int64_t& key : keys)
+        key = rankOfText[static_cast<std::size_t>(key)];
     return keys;
 }
 
