@@ -203,6 +203,8 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
         sqlite3_bind_double(transaction.get(), 11, amount);
         stepAndReset(transaction.get());
     }
+    // The finance application keeps its transactions indexed by date, and reports read them in that order.
+    exec(db.get(), "CREATE INDEX CHECKINGACCOUNT_BY_DATE ON CHECKINGACCOUNT_V1 (TRANSDATE)");
     exec(db.get(), "COMMIT");
 }
 

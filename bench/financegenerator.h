@@ -18,7 +18,7 @@ struct FinanceFileOptions
 // ten accounts by default (one closed) in two currencies, a few hundred payees, thirty
 // categories with sub-categories, withdrawals, deposits and transfers, about a
 // tenth unreconciled, notes with commas, quotes, line breaks and non-ASCII text,
-// and some rows without category or payee. Replaces an existing file.
+// and some rows without category or payee, indexed by date. Replaces an existing file.
 void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options);
 
 } // namespace quillet::bench

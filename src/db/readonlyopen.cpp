@@ -204,6 +204,7 @@ ReadOnlyFile::~ReadOnlyFile()
 
 std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::open(const std::string& path)
 {
+    TuneEngine();
     return RetriedWhileBusy([&path] { return openOnce(path); });
 }
 
@@ -280,7 +281,6 @@ void ReadOnlyFile::takeSnapshot()
 
 SqliteHandle ReadOnlyFile::openConnection() const
 {
-    TuneEngine();
     sqlite3* db = nullptr;
     // Each connection is used by one thread at a time, so the engine need not lock it on every call.
     const int rc = sqlite3_open_v2(m_target.c_str(), &db, m_flags | SQLITE_OPEN_NOMUTEX, nullptr);

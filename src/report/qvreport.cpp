@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <future>
+
 namespace quillet {
 
 namespace {
@@ -118,8 +120,10 @@ void TQVReport::RunReport(DateValue startDate, DateValue endDate)
     dropRun();
     FQuery->setSql(statement);
     FQuery->OpenWithRows(rows);
-    CollectCategories(*FQuery->rows(), *FCategories);
+    // The categories are gathered on another core while the table fills; both only read the rows.
+    auto categories = std::async(std::launch::async, [this] { CollectCategories(*FQuery->rows(), *FCategories); });
     FillGrid();
+    categories.get();
     FStartDate = startDate;
     FEndDate = endDate;
 }
