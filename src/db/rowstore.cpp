@@ -91,7 +91,7 @@ void RowStore::endRow()
     if (m_blocks.empty() || m_blockSize - m_blockUsed < size) {
         // Blocks grow with the rows, so a small result takes little memory.
         m_blockSize = std::max(std::min(LargestBlock, std::max(FirstBlock, 2 * m_blockSize)), size);
-        m_blocks.push_back(std::unique_ptr<char[]>(new char[m_blockSize]));
+        m_blocks.push_back(AllocateMemoryBlock(m_blockSize));
         m_blockUsed = 0;
     }
     char* record = m_blocks.back().get() + m_blockUsed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/memoryblock.h"
 #include "db/textpool.h"
 
 #include <cstddef>
@@ -44,7 +45,7 @@ private:
     std::size_t m_column = 0;
     std::string m_pending;
     std::vector<const char*> m_rows;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<MemoryBlock> m_blocks;
     std::size_t m_blockUsed = 0;
     std::size_t m_blockSize = 0;
 };

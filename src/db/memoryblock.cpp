@@ -1,0 +1,36 @@
+#include "db/memoryblock.h"
+
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace quillet {
+
+namespace {
+
+constexpr std::size_t HugePage = 2 << 20;
+
+} // namespace
+
+MemoryBlock AllocateMemoryBlock(std::size_t size)
+{
+    void* block = nullptr;
+#if defined(MADV_HUGEPAGE)
+    if (size >= HugePage) {
+        const std::size_t rounded = (size + HugePage - 1) / HugePage * HugePage;
+        block = std::aligned_alloc(HugePage, rounded);
+        // Only a hint: without it the block works the same, page by page.
+        if (block)
+            madvise(block, rounded, MADV_HUGEPAGE);
+    }
+#endif
+    if (!block)
+        block = std::malloc(size == 0 ? 1 : size);
+    if (!block)
+        throw std::bad_alloc();
+    return MemoryBlock(static_cast<char*>(block));
+}
+
+} // namespace quillet

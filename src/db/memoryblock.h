@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+
+namespace quillet {
+
+struct FreeMemoryBlock
+{
+    void operator()(char* block) const { std::free(block); }
+};
+using MemoryBlock = std::unique_ptr<char[], FreeMemoryBlock>;
+
+// A block for storing rows in bulk. A large one is asked to be backed by huge
+// pages: on some machines touching fresh memory one small page at a time costs
+// as much as reading the rows.
+MemoryBlock AllocateMemoryBlock(std::size_t size);
+
+} // namespace quillet
