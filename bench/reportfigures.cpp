@@ -88,17 +88,25 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
 void Figure1(const BenchOptions& options, Connection& connection, const std::string& sql)
 {
     ReportTimes times;
+    // Each run's own ratios: the machine's speed drifts between runs more than
+    // within one, where the program and its references follow each other.
+    Samples ratios, mmapRatios;
     for (int run = 0; run < options.runs; ++run) {
-        times.shell.add(RunShellCsv(options.database, sql, "/dev/null").seconds);
-        times.shellMmap.add(RunShellCsv(options.database, sql, "/dev/null", true).seconds);
-        times.total.add(TimeWholeReport(connection));
+        const double shell = RunShellCsv(options.database, sql, "/dev/null").seconds;
+        const double shellMmap = RunShellCsv(options.database, sql, "/dev/null", true).seconds;
+        const double total = TimeWholeReport(connection);
+        times.shell.add(shell);
+        times.shellMmap.add(shellMmap);
+        times.total.add(total);
+        ratios.add(total / shell);
+        mmapRatios.add(total / shellMmap);
         TimeBreakdown(connection, sql, times);
     }
-    const double ratio = times.total.median() / times.shell.median();
-    const double mmapRatio = times.total.median() / times.shellMmap.median();
+    const double ratio = ratios.median();
+    const double mmapRatio = mmapRatios.median();
     std::printf("1 report of all open accounts, whole range: %.3f s; sqlite3 -csv >/dev/null: %.3f s, "
                 "ratio %.2f (target <= %.1f, %s); the same with mmap_size set: %.3f s, ratio %.2f "
-                "(target <= %.1f, %s) [median of %zu]\n",
+                "(target <= %.1f, %s) [median of %zu; a ratio is the median of each run's own]\n",
                 times.total.median(), times.shell.median(), ratio, ReportRatioTarget,
                 Verdict(ratio <= ReportRatioTarget), times.shellMmap.median(), mmapRatio,
                 ReportMmapRatioTarget, Verdict(mmapRatio <= ReportMmapRatioTarget), times.total.count());
