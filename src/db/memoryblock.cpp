@@ -1,5 +1,6 @@
 #include "db/memoryblock.h"
 
+#include <cstdint>
 #include <new>
 
 #if defined(__linux__)
@@ -31,6 +32,20 @@ MemoryBlock AllocateMemoryBlock(std::size_t size)
     if (!block)
         throw std::bad_alloc();
     return MemoryBlock(static_cast<char*>(block));
+}
+
+void AdviseHugePages(void* buffer, std::size_t size)
+{
+#if defined(MADV_HUGEPAGE)
+    const auto begin = reinterpret_cast<std::uintptr_t>(buffer);
+    const std::uintptr_t first = (begin + HugePage - 1) / HugePage * HugePage;
+    const std::uintptr_t last = (begin + size) / HugePage * HugePage;
+    if (first < last)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)buffer;
+    (void)size;
+#endif
 }
 
 } // namespace quillet

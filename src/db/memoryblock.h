@@ -17,4 +17,8 @@ using MemoryBlock = std::unique_ptr<char[], FreeMemoryBlock>;
 // as much as reading the rows.
 MemoryBlock AllocateMemoryBlock(std::size_t size);
 
+// Asks for huge pages behind the whole 2 MiB stretches of a large buffer that
+// is yet to be written, such as a vector's reserved room. Only a hint.
+void AdviseHugePages(void* buffer, std::size_t size);
+
 } // namespace quillet

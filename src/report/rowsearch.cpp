@@ -1,5 +1,6 @@
 #include "report/rowsearch.h"
 
+#include "db/memoryblock.h"
 #include "db/rowset.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
@@ -84,7 +85,9 @@ SearchIndex::SearchIndex(const Source& source, const std::atomic<bool>& cancelle
 void SearchIndex::foldRows(Part& part, const Source& source, std::size_t end,
                            const std::atomic<bool>& cancelled)
 {
+    // Fresh memory is written once, in order: huge pages spare most of the faults on it.
     part.rowEnds.reserve(end - part.firstRow);
+    AdviseHugePages(part.rowEnds.data(), part.rowEnds.capacity() * sizeof(std::size_t));
     for (std::size_t row = part.firstRow; row < end; ++row) {
         if (row % CancelCheckRows == 0 && cancelled)
             return;
@@ -105,8 +108,10 @@ void SearchIndex::foldRows(Part& part, const Source& source, std::size_t end,
         }
         part.rowEnds.push_back(part.text.size());
         // Room for the rest at the size of the first rows, instead of the text growing by copies.
-        if (row - part.firstRow + 1 == SizingRows)
+        if (row - part.firstRow + 1 == SizingRows) {
             part.text.reserve(part.text.size() / SizingRows * (end - part.firstRow) * 9 / 8);
+            AdviseHugePages(part.text.data(), part.text.capacity());
+        }
     }
 }
 
