@@ -52,11 +52,12 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
     report.setSearch("");
     const double worstKeystroke =
         std::max({firstKeystroke, typing.median(), widening.median(), clearing.median()});
-    std::printf("10 search keystroke on that report: first, with no time to prepare (folds the texts) %.3f s; "
-                "typing on %.3f s, a new word %.3f s, clearing %.3f s (target <= %.1f s each, %s) "
-                "[median of %zu]\n",
-                firstKeystroke, typing.median(), widening.median(), clearing.median(), ChangeSecondsTarget,
-                Verdict(worstKeystroke <= ChangeSecondsTarget), typing.count());
+    std::printf(
+        "10 search keystroke on that report: first, with no time to prepare (folds the texts) %.3f s; "
+        "typing on %.3f s, a new word %.3f s, clearing %.3f s (target <= %.1f s each, %s) "
+        "[median of %zu]\n",
+        firstKeystroke, typing.median(), widening.median(), clearing.median(), ChangeSecondsTarget,
+        Verdict(worstKeystroke <= ChangeSecondsTarget), typing.count());
 
     // In the window the field takes focus before the first key, which starts the folding.
     report.RunReport(WholeRangeStart(), WholeRangeEnd());

@@ -22,10 +22,12 @@ std::string_view RealTexts::text(sqlite3_stmt* statement, int column)
     Entry& entry = m_entries[(bits * 0x9E3779B97F4A7C15ull) >> 54];
     if (entry.size == 0 || entry.magnitudeBits != bits) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        const std::string_view engineText(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+        const std::string_view engineText(text,
+                                          static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
         const std::string_view magnitudeText =
             negative && engineText.starts_with('-') ? engineText.substr(1) : engineText;
-        if (magnitudeText.size() > entry.text.size() || (negative && magnitudeText.size() == engineText.size()))
+        if (magnitudeText.size() > entry.text.size() ||
+            (negative && magnitudeText.size() == engineText.size()))
             return engineText;
         entry.magnitudeBits = bits;
         entry.size = static_cast<std::uint8_t>(magnitudeText.size());

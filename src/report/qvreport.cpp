@@ -121,7 +121,8 @@ void TQVReport::RunReport(DateValue startDate, DateValue endDate)
     FQuery->setSql(statement);
     FQuery->OpenWithRows(rows);
     // The categories are gathered on another core while the table fills; both only read the rows.
-    auto categories = std::async(std::launch::async, [this] { CollectCategories(*FQuery->rows(), *FCategories); });
+    auto categories =
+        std::async(std::launch::async, [this] { CollectCategories(*FQuery->rows(), *FCategories); });
     FillGrid();
     categories.get();
     FStartDate = startDate;

@@ -115,8 +115,8 @@ void OrderRows(std::vector<std::uint32_t>& rows, const std::vector<std::int64_t>
     std::vector<std::uint64_t> keyed(rows.size()), sorted(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::int64_t key = keys[rows[i]];
-        const std::uint64_t distance = descending ? static_cast<std::uint64_t>(highest - key)
-                                                  : static_cast<std::uint64_t>(key - lowest);
+        const std::uint64_t distance =
+            descending ? static_cast<std::uint64_t>(highest - key) : static_cast<std::uint64_t>(key - lowest);
         keyed[i] = distance << 32 | rows[i];
     }
     constexpr int DigitBits = 11;

@@ -9,8 +9,8 @@
 namespace quillet {
 namespace {
 
-std::vector<std::uint32_t> StableSorted(std::vector<std::uint32_t> rows, const std::vector<std::int64_t>& keys,
-                                        bool descending)
+std::vector<std::uint32_t> StableSorted(std::vector<std::uint32_t> rows,
+                                        const std::vector<std::int64_t>& keys, bool descending)
 {
     std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
         return descending ? keys[a] > keys[b] : keys[a] < keys[b];
@@ -55,7 +55,8 @@ TEST(OrderRows, OrdersLikeAStableSortForKeysOfEveryWidth)
         for (const bool descending : {false, true}) {
             std::vector<std::uint32_t> ordered = rows;
             OrderRows(ordered, keys, descending);
-            EXPECT_EQ(ordered, StableSorted(rows, keys, descending)) << (descending ? "descending" : "ascending");
+            EXPECT_EQ(ordered, StableSorted(rows, keys, descending))
+                << (descending ? "descending" : "ascending");
         }
     }
 }
