@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace quillet {
 
@@ -20,5 +21,12 @@ MemoryBlock AllocateMemoryBlock(std::size_t size);
 // Asks for huge pages behind the whole 2 MiB stretches of a large buffer that
 // is yet to be written, such as a vector's reserved room. Only a hint.
 void AdviseHugePages(void* buffer, std::size_t size);
+
+// Room for count items in a vector that is about to be filled, with huge pages asked for behind it.
+template <typename Item> void ReserveLarge(std::vector<Item>& items, std::size_t count)
+{
+    items.reserve(count);
+    AdviseHugePages(items.data(), items.capacity() * sizeof(Item));
+}
 
 } // namespace quillet

@@ -1,13 +1,16 @@
 #include "report/realamounts.h"
 
+#include "db/memoryblock.h"
 #include "db/rowset.h"
 #include "report/reportcolumns.h"
 
 namespace quillet {
 
 RealAmounts::RealAmounts(const RowSet& rows, const ReportColumns& columns)
-    : m_decimalMark(MoneyFormat.DecimalMark), m_values(rows.rowCount()), m_unread(rows.rowCount())
+    : m_decimalMark(MoneyFormat.DecimalMark), m_unread(rows.rowCount())
 {
+    ReserveLarge(m_values, rows.rowCount());
+    m_values.resize(rows.rowCount());
     for (std::size_t row = 0; row < rows.rowCount(); ++row) {
         const std::optional<Money> value = columns.tryRealAmount(rows, row);
         if (value)

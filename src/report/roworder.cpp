@@ -1,5 +1,6 @@
 #include "report/roworder.h"
 
+#include "db/memoryblock.h"
 #include "db/rowset.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
@@ -23,7 +24,9 @@ std::vector<std::int64_t> TextRanks(const RowSet& rows, const ReportColumns& col
 {
     std::unordered_map<std::string_view, std::uint32_t> distinct;
     // Each row's text number first, turned into its rank in place at the end.
-    std::vector<std::int64_t> keys(rows.rowCount());
+    std::vector<std::int64_t> keys;
+    ReserveLarge(keys, rows.rowCount());
+    keys.resize(rows.rowCount());
     std::vector<std::string_view> texts;
     for (std::size_t row = 0; row < rows.rowCount(); ++row) {
         const std::string_view text = columns.text(rows, row, column);
@@ -77,7 +80,9 @@ std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& colu
                                    const RealAmounts& realAmounts, int column)
 {
     if (column == ReportColumns::AmountColumn || column == ReportColumns::RealAmountColumn) {
-        std::vector<std::int64_t> keys(rows.rowCount());
+        std::vector<std::int64_t> keys;
+        ReserveLarge(keys, rows.rowCount());
+        keys.resize(rows.rowCount());
         for (std::size_t row = 0; row < keys.size(); ++row) {
             if (column == ReportColumns::AmountColumn) {
                 keys[row] = columns.amount(rows, row);
@@ -112,7 +117,11 @@ void OrderRows(std::vector<std::uint32_t>& rows, const std::vector<std::int64_t>
     // Each key's distance from the first key in order, beside its row in one
     // word, sorted by a least-significant-digit radix sort: stable by nature,
     // and as many passes as the distances have digits.
-    std::vector<std::uint64_t> keyed(rows.size()), sorted(rows.size());
+    std::vector<std::uint64_t> keyed, sorted;
+    ReserveLarge(keyed, rows.size());
+    ReserveLarge(sorted, rows.size());
+    keyed.resize(rows.size());
+    sorted.resize(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::int64_t key = keys[rows[i]];
         const std::uint64_t distance =

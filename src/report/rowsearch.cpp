@@ -86,8 +86,7 @@ void SearchIndex::foldRows(Part& part, const Source& source, std::size_t end,
                            const std::atomic<bool>& cancelled)
 {
     // Fresh memory is written once, in order: huge pages spare most of the faults on it.
-    part.rowEnds.reserve(end - part.firstRow);
-    AdviseHugePages(part.rowEnds.data(), part.rowEnds.capacity() * sizeof(std::size_t));
+    ReserveLarge(part.rowEnds, end - part.firstRow);
     for (std::size_t row = part.firstRow; row < end; ++row) {
         if (row % CancelCheckRows == 0 && cancelled)
             return;
