@@ -60,17 +60,21 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
         Verdict(worstKeystroke <= ChangeSecondsTarget), typing.count());
 
     // In the window the field takes focus before the first key, which starts the folding.
-    report.RunReport(WholeRangeStart(), WholeRangeEnd());
-    tab.paint();
-    report.prepareSearch();
-    std::this_thread::sleep_for(FocusToFirstKey);
-    const double preparedKeystroke = timed([&] { report.setSearch(word.substr(0, 1)); });
-    report.setSearch("");
+    // Each sample needs a new result, so there are at most three.
+    Samples prepared;
+    for (int run = 0; run < std::min(options.runs, 3); ++run) {
+        report.RunReport(WholeRangeStart(), WholeRangeEnd());
+        tab.paint();
+        report.prepareSearch();
+        std::this_thread::sleep_for(FocusToFirstKey);
+        prepared.add(timed([&] { report.setSearch(word.substr(0, 1)); }));
+        report.setSearch("");
+    }
     std::printf(
         "10 first search keystroke %.1f s after the search field took focus: %.3f s (target <= %.1f s, "
-        "%s)\n",
-        std::chrono::duration<double>(FocusToFirstKey).count(), preparedKeystroke, ChangeSecondsTarget,
-        Verdict(preparedKeystroke <= ChangeSecondsTarget));
+        "%s) [median of %zu]\n",
+        std::chrono::duration<double>(FocusToFirstKey).count(), prepared.median(), ChangeSecondsTarget,
+        Verdict(prepared.median() <= ChangeSecondsTarget), prepared.count());
 
     struct Click
     {
