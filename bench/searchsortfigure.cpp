@@ -38,28 +38,31 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
         return clock.seconds();
     };
 
-    // The first keystroke folds every row's texts once; typing on searches them.
+    // The first keystroke folds the result's distinct texts once; typing on
+    // searches only the rows the last keystroke kept. A number that is in no
+    // pooled text makes every row's amounts be written.
     const std::string word = "leisure";
     const double firstKeystroke = timed([&] { report.setSearch(word.substr(0, 1)); });
-    Samples typing, widening, clearing;
+    Samples typing, widening, number, clearing;
     for (int run = 0; run < options.runs; ++run) {
         for (std::size_t length = 2; length <= word.size(); ++length)
             typing.add(timed([&] { report.setSearch(word.substr(0, length)); }));
         widening.add(timed([&] { report.setSearch(word.substr(0, 3) + " x"); }));
+        number.add(timed([&] { report.setSearch("99.9"); }));
         clearing.add(timed([&] { report.setSearch(""); }));
         report.setSearch(word.substr(0, 1));
     }
     report.setSearch("");
     const double worstKeystroke =
-        std::max({firstKeystroke, typing.median(), widening.median(), clearing.median()});
+        std::max({firstKeystroke, typing.median(), widening.median(), number.median(), clearing.median()});
     std::printf(
-        "10 search keystroke on that report: first, with no time to prepare (folds the texts) %.3f s; "
-        "typing on %.3f s, a new word %.3f s, clearing %.3f s (target <= %.1f s each, %s) "
+        "10 search keystroke on that report: first, with no time to prepare %.3f s; typing on %.3f s, "
+        "a new word %.3f s, a number (\"99.9\") %.3f s, clearing %.3f s (target <= %.1f s each, %s) "
         "[median of %zu]\n",
-        firstKeystroke, typing.median(), widening.median(), clearing.median(), ChangeSecondsTarget,
-        Verdict(worstKeystroke <= ChangeSecondsTarget), typing.count());
+        firstKeystroke, typing.median(), widening.median(), number.median(), clearing.median(),
+        ChangeSecondsTarget, Verdict(worstKeystroke <= ChangeSecondsTarget), typing.count());
 
-    // In the window the field takes focus before the first key, which starts the folding.
+    // In the window the field takes focus before the first key, which folds the distinct texts.
     // Each sample needs a new result, so there are at most three.
     Samples prepared;
     for (int run = 0; run < std::min(options.runs, 3); ++run) {

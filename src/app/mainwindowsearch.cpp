@@ -74,7 +74,7 @@ void TfrmMain::buildShortcuts()
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // The active report starts folding its rows while the user starts typing.
+    // The active report folds its distinct texts before the user's first key.
     if (watched == edtSearch && event->type() == QEvent::FocusIn) {
         try {
             if (TQVReport* report = activeReport())

@@ -69,14 +69,20 @@ void RowSet::append(RowSet& other)
     other.m_rowCount = 0;
 }
 
-std::string_view RowSet::cell(std::size_t row, int column, bool& null) const
+std::pair<std::size_t, std::size_t> RowSet::storeOf(std::size_t row) const
 {
     if (row >= m_rowCount)
         throw std::out_of_range("no such row");
     // Few stores (one per part read), so the search is short.
     const auto after = std::upper_bound(m_firstRows.begin(), m_firstRows.end(), row);
     const auto store = static_cast<std::size_t>(after - m_firstRows.begin()) - 1;
-    return m_stores[store]->text(row - m_firstRows[store], column, null);
+    return {store, row - m_firstRows[store]};
+}
+
+std::string_view RowSet::cell(std::size_t row, int column, bool& null) const
+{
+    const auto [store, storeRow] = storeOf(row);
+    return m_stores[store]->text(storeRow, column, null);
 }
 
 bool RowSet::isNull(std::size_t row, int column) const

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillet {
@@ -36,6 +37,13 @@ public:
 
     // Moves the rows of a result with the same columns after these; other is left without rows.
     void append(RowSet& other);
+
+    // The stores that keep the rows, in row order, for reading them cell by cell
+    // with their pool numbers (see RowStore::readRow).
+    std::size_t storeCount() const { return m_stores.size(); }
+    const RowStore& store(std::size_t index) const { return *m_stores[index]; }
+    // The store that keeps a row, and the row's number within it.
+    std::pair<std::size_t, std::size_t> storeOf(std::size_t row) const;
 
 private:
     RowStore& building();

@@ -103,6 +103,35 @@ void RowStore::endRow()
     m_column = 0;
 }
 
+void RowStore::readRow(std::size_t row, StoredCell* cells) const
+{
+    const char* p = m_rows.at(row);
+    for (std::size_t c = 0; c < m_pools.size(); ++c) {
+        const auto first = static_cast<unsigned char>(*p++);
+        StoredCell& cell = cells[c];
+        cell.pooled = false;
+        if (first == NullCell) {
+            cell.text = {};
+            continue;
+        }
+        if (first >= PooledCell) {
+            const std::size_t size = first - PooledCell + 1;
+            cell.pooled = true;
+            cell.poolNumber = readBytes(p, size);
+            cell.text = m_pools[c].texts.text(cell.poolNumber);
+            p += size;
+            continue;
+        }
+        std::size_t length = first;
+        if (first == LongText) {
+            length = readBytes(p, 4);
+            p += 4;
+        }
+        cell.text = std::string_view(p, length);
+        p += length;
+    }
+}
+
 std::string_view RowStore::text(std::size_t row, int column, bool& null) const
 {
     const char* p = m_rows.at(row);

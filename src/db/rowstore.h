@@ -27,6 +27,19 @@ public:
     // Empty for NULL; null is set for NULL.
     std::string_view text(std::size_t row, int column, bool& null) const;
 
+    // A cell as kept: the number of its text in the column's pool, or its own text.
+    struct StoredCell
+    {
+        std::string_view text; // the text also when pooled; empty for NULL
+        std::uint32_t poolNumber = 0;
+        bool pooled = false;
+    };
+    // Every cell of a row in one pass over its record; cells holds one per column.
+    void readRow(std::size_t row, StoredCell* cells) const;
+    std::size_t columnCount() const { return m_pools.size(); }
+    // The distinct texts a column has pooled, by number.
+    const TextPool& pool(std::size_t column) const { return m_pools[column].texts; }
+
     // Building: one cell per column, then endRow().
     void addCell(std::string_view text);
     void addNull();

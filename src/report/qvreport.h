@@ -71,7 +71,7 @@ public:
 
     // Keeps the rows where every word of the text occurs in some column, together with the filter.
     void setSearch(const std::string& text);
-    // Makes the search's work start in the background, when a search is likely to come.
+    // Does the search's first work now, when a search is likely to come.
     void prepareSearch() { m_view.prepareSearch(); }
     const std::string& searchText() const { return m_view.searchText(); }
     // Sorts by the column, or the other way round when already sorted by it. A new run drops the order.

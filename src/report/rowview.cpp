@@ -8,28 +8,10 @@
 
 namespace quillet {
 
-namespace {
-
-// Made on a thread of its own: the amounts are read and the settings copied
-// beforehand, so that it reads nothing the window may change meanwhile.
-std::unique_ptr<SearchIndex> MakeSearchIndex(std::shared_ptr<const RowSet> rows, ReportColumns columns,
-                                             std::shared_ptr<const RealAmounts> realAmounts,
-                                             TMoneyFormat format, std::shared_ptr<std::atomic<bool>> stop)
-{
-    return std::make_unique<SearchIndex>(SearchIndex::Source{*rows, columns, *realAmounts, format}, *stop);
-}
-
-} // namespace
-
-RowView::~RowView()
-{
-    dropSearchIndex();
-}
-
 void RowView::setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing)
 {
     if (rows != m_rows) {
-        dropSearchIndex();
+        m_pooledSearch.reset();
         m_realAmounts.reset();
         m_columns.emplace(*rows);
         m_rows = std::move(rows);
@@ -55,26 +37,15 @@ void RowView::setSearch(const std::string& text)
 
 void RowView::prepareSearch()
 {
-    if (!m_rows || m_index || m_comingIndex.valid())
-        return;
-    m_stopComingIndex = std::make_shared<std::atomic<bool>>(false);
-    m_comingIndex = std::async(std::launch::async, MakeSearchIndex, m_rows, *m_columns, realAmounts(),
-                               MoneyFormat, m_stopComingIndex);
+    if (m_rows)
+        pooledSearch();
 }
 
-const SearchIndex& RowView::searchIndex()
+const PooledSearch& RowView::pooledSearch()
 {
-    if (!m_index) {
-        BusyCounter busy;
-        if (m_comingIndex.valid()) {
-            m_index = m_comingIndex.get();
-        } else {
-            const std::atomic<bool> never{false};
-            m_index = std::make_unique<SearchIndex>(
-                SearchIndex::Source{*m_rows, *m_columns, *realAmounts(), MoneyFormat}, never);
-        }
-    }
-    return *m_index;
+    if (!m_pooledSearch)
+        m_pooledSearch = std::make_unique<PooledSearch>(*m_rows);
+    return *m_pooledSearch;
 }
 
 const std::shared_ptr<const RealAmounts>& RowView::realAmounts()
@@ -83,16 +54,6 @@ const std::shared_ptr<const RealAmounts>& RowView::realAmounts()
     if (!m_realAmounts || !m_realAmounts->readUnder(MoneyFormat.DecimalMark))
         m_realAmounts = std::make_shared<const RealAmounts>(*m_rows, *m_columns);
     return m_realAmounts;
-}
-
-void RowView::dropSearchIndex()
-{
-    m_index.reset();
-    if (m_comingIndex.valid()) {
-        *m_stopComingIndex = true;
-        m_comingIndex.wait();
-        m_comingIndex = {};
-    }
 }
 
 void RowView::setOrder(RowOrder order)
@@ -108,15 +69,13 @@ void RowView::match(bool narrowing)
         m_matched = m_passing;
         return;
     }
-    const SearchIndex& index = searchIndex();
+    BusyCounter busy;
     std::vector<std::uint32_t> from;
     if (!narrowing)
         from = m_passing;
     else
         from.swap(m_matched);
-    m_matched.clear();
-    std::copy_if(from.begin(), from.end(), std::back_inserter(m_matched),
-                 [this, &index](std::uint32_t row) { return m_search.matches(index.row(row)); });
+    m_matched = pooledSearch().matches({*m_rows, *m_columns, *realAmounts(), MoneyFormat}, m_search, from);
 }
 
 void RowView::arrange()

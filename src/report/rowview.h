@@ -1,13 +1,12 @@
 #pragma once
 
+#include "report/pooledsearch.h"
 #include "report/reportcolumns.h"
 #include "report/roworder.h"
 #include "report/rowsearch.h"
 #include "report/shownrows.h"
 
-#include <atomic>
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,13 +19,12 @@ class RealAmounts;
 
 // The one place that decides which result rows a report shows and in what
 // order: the rows that pass the filter, narrowed by the search, sorted by the
-// chosen column. The folded texts and sort keys are made when first needed and
-// kept until the result changes.
+// chosen column. The folded pooled texts and sort keys are made when first
+// needed and kept until the result changes.
 class RowView
 {
 public:
     RowView() = default;
-    ~RowView();
     RowView(const RowView&) = delete;
     RowView& operator=(const RowView&) = delete;
 
@@ -34,8 +32,7 @@ public:
     // result goes back to the result's order; the search stays.
     void setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing);
     void setSearch(const std::string& text);
-    // Starts folding the rows for a search on a thread of its own, so that a
-    // search typed soon after finds most or all of the work done.
+    // Folds the result's pooled texts for a search now, before its first key.
     void prepareSearch();
     void setOrder(RowOrder order);
 
@@ -46,10 +43,9 @@ public:
 
 private:
     void match(bool narrowing);
-    const SearchIndex& searchIndex();
+    const PooledSearch& pooledSearch();
     // The result's REALAMOUNT values, read once for the table, the sort and the search.
     const std::shared_ptr<const RealAmounts>& realAmounts();
-    void dropSearchIndex();
     void arrange();
 
     std::shared_ptr<const RowSet> m_rows;
@@ -61,10 +57,7 @@ private:
     // The passing rows that match the search, in result order.
     std::vector<std::uint32_t> m_matched;
     std::shared_ptr<const RealAmounts> m_realAmounts;
-    std::unique_ptr<SearchIndex> m_index;
-    // An index being made by prepareSearch, and the flag that stops it.
-    std::future<std::unique_ptr<SearchIndex>> m_comingIndex;
-    std::shared_ptr<std::atomic<bool>> m_stopComingIndex;
+    std::unique_ptr<PooledSearch> m_pooledSearch;
     std::map<int, std::vector<std::int64_t>> m_sortKeys;
     std::shared_ptr<const ShownRows> m_shown;
 };

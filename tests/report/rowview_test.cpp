@@ -1,3 +1,4 @@
+#include "report/reportcolumns.h"
 #include "report/reporttable.h"
 #include "report/rowcopy.h"
 #include "report/rowsearch.h"
@@ -8,6 +9,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace quillet::test {
@@ -156,7 +158,68 @@ TEST_F(RowViewTest, SearchFindsEveryRowOfALargeResult)
     }
 }
 
-// A new result, or the view going, stops an index still being made for the old one.
+// What the user sees decides: a row passes when each word is in the folded text
+// of some cell the table shows for it. The rows mix pooled texts with texts kept
+// in the row (a column of ever new notes, one-letter cells), NULLs, accents and
+// a currency symbol with letters.
+TEST_F(RowViewTest, SearchFindsWhatTheTableShows)
+{
+    TMoneyFormat francs = DollarFormat();
+    francs.CurrencySymbol = "CHF ";
+    francs.GroupMark = "'";
+    MoneyFormatGuard guard(francs);
+    auto mixed = std::make_shared<RowSet>(
+        std::vector<std::string>{"TRANSDATE", "TRANSAMOUNT", "TRANSCODE", "FROMACCOUNT", "TOACCOUNT",
+                                 "PAYEENAME", "CATEGNAME", "SUBCATEGNAME", "NOTES", "REALAMOUNT"});
+    const char* payees[] = {"Café Flore", "CAFE NOIR", "Bäckerei", "x", "Shop 12"};
+    for (int i = 0; i < 6000; ++i) {
+        const std::string amount = std::to_string(i % 97 * 125 + 3) + "." + std::to_string(i % 10);
+        mixed->addCell("2024-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10));
+        mixed->addCell(amount);
+        mixed->addCell(i % 3 == 0 ? "Deposit" : "Withdrawal");
+        mixed->addCell(i % 2 == 0 ? "Épargne" : "Cash");
+        if (i % 5 == 0)
+            mixed->addNull();
+        else
+            mixed->addCell("Savings");
+        mixed->addCell(payees[i % 5]);
+        mixed->addCell(i % 7 == 0 ? "" : "Food");
+        mixed->addCell(i % 4 == 0 ? "y" : "Groceries");
+        mixed->addCell("note " + std::to_string(i * 7919 % 100000));
+        mixed->addCell((i % 3 == 0 ? "" : "-") + amount);
+        mixed->endRow();
+    }
+    ReportTable table;
+    table.fill(std::make_shared<ShownRows>(ShownRows{mixed, AllRows(*mixed)}));
+    const auto seen = [&](const std::string& text) {
+        const RowSearch search(text);
+        std::vector<std::uint32_t> rows;
+        // Row 0 of the table is its title row.
+        for (int row = 1; row < table.rowCount(); ++row) {
+            const bool all = std::all_of(search.words().begin(), search.words().end(), [&](const auto& word) {
+                for (int column = 0; column < ReportColumns::Count; ++column)
+                    if (FoldText(table.cellText(row, column)).find(word) != std::string::npos)
+                        return true;
+                return false;
+            });
+            if (all)
+                rows.push_back(static_cast<std::uint32_t>(row - 1));
+        }
+        return rows;
+    };
+
+    RowView search;
+    search.setRows(mixed, AllRows(*mixed));
+    for (const char* text :
+         {"chf", "f", "cafe", "CAFÉ flore", "backerei", "12", "-1", "2'", "'0", ".5", "x", "y", "note 79",
+          "note 791 cafe", "epargne 2024-03", "savings deposit", "food", "zzz", "3 x"}) {
+        SCOPED_TRACE(text);
+        search.setSearch(text);
+        EXPECT_EQ(search.shown()->order, seen(text));
+    }
+}
+
+// A new result, or the view going, drops what was prepared for the old one.
 TEST_F(RowViewTest, SearchPreparedForEarlierRowsIsDropped)
 {
     std::vector<std::string> notes;
