@@ -52,23 +52,38 @@ struct PooledSearch::Scan
     const std::vector<bool>& moneyWords;
 
     std::vector<RowStore::StoredCell> cells;
-    std::array<std::optional<std::string>, ReportColumns::Count> folded;
+    std::array<std::string, ReportColumns::Count> folded;
+    std::array<bool, ReportColumns::Count> made{};
+
+    Money amount() const
+    {
+        return MoneyFromField(
+            cells[static_cast<std::size_t>(source.columns.source(ReportColumns::AmountColumn))].text);
+    }
 
     const std::string& foldedCell(std::uint32_t row, int column)
     {
-        std::optional<std::string>& text = folded[static_cast<std::size_t>(column)];
-        if (text)
-            return *text;
-        const std::string_view stored = cells[static_cast<std::size_t>(source.columns.source(column))].text;
+        const auto index = static_cast<std::size_t>(column);
+        std::string& text = folded[index];
+        if (made[index])
+            return text;
+        made[index] = true;
+        text.clear();
         if (column == ReportColumns::AmountColumn) {
-            text = FoldText(MoneyText(source.format, MoneyFromField(stored)));
+            AppendFoldedText(text, MoneyText(source.format, amount()));
         } else if (column == ReportColumns::RealAmountColumn) {
             const std::optional<Money> realAmount = source.realAmounts.at(row);
-            text = FoldText(realAmount ? MoneyText(source.format, *realAmount) : std::string(stored));
+            // Deposits show the same amount twice; it is written once.
+            if (realAmount && *realAmount == amount())
+                text = foldedCell(row, ReportColumns::AmountColumn);
+            else if (realAmount)
+                AppendFoldedText(text, MoneyText(source.format, *realAmount));
+            else
+                AppendFoldedText(text, cells[static_cast<std::size_t>(source.columns.source(column))].text);
         } else {
-            text = FoldText(stored);
+            AppendFoldedText(text, cells[static_cast<std::size_t>(source.columns.source(column))].text);
         }
-        return *text;
+        return text;
     }
 
     bool holds(std::uint32_t row, std::size_t store, std::size_t word)
@@ -98,7 +113,7 @@ struct PooledSearch::Scan
             const std::uint32_t row = from[i];
             const auto [store, storeRow] = source.rows.storeOf(row);
             source.rows.store(store).readRow(storeRow, cells.data());
-            std::fill(folded.begin(), folded.end(), std::nullopt);
+            made.fill(false);
             bool all = true;
             for (std::size_t word = 0; word < words.size() && all; ++word)
                 all = holds(row, store, word);
@@ -160,7 +175,7 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
         const std::size_t begin = from.size() * part / partCount;
         const std::size_t end = from.size() * (part + 1) / partCount;
         const auto scan = [&, part, begin, end] {
-            Scan state{source, words, hits, moneyWords, {}, {}};
+            Scan state{source, words, hits, moneyWords, {}, {}, {}};
             state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
             state.run(from, begin, end, passed[part]);
         };
