@@ -103,62 +103,46 @@ void RowStore::endRow()
     m_column = 0;
 }
 
+const char* RowStore::readCell(const char* p, std::size_t column, StoredCell& cell) const
+{
+    const auto first = static_cast<unsigned char>(*p++);
+    cell.pooled = false;
+    cell.null = first == NullCell;
+    if (cell.null) {
+        cell.text = {};
+        return p;
+    }
+    if (first >= PooledCell) {
+        const std::size_t size = first - PooledCell + 1;
+        cell.pooled = true;
+        cell.poolNumber = readBytes(p, size);
+        cell.text = m_pools[column].texts.text(cell.poolNumber);
+        return p + size;
+    }
+    std::size_t length = first;
+    if (first == LongText) {
+        length = readBytes(p, 4);
+        p += 4;
+    }
+    cell.text = std::string_view(p, length);
+    return p + length;
+}
+
 void RowStore::readRow(std::size_t row, StoredCell* cells) const
 {
     const char* p = m_rows.at(row);
-    for (std::size_t c = 0; c < m_pools.size(); ++c) {
-        const auto first = static_cast<unsigned char>(*p++);
-        StoredCell& cell = cells[c];
-        cell.pooled = false;
-        if (first == NullCell) {
-            cell.text = {};
-            continue;
-        }
-        if (first >= PooledCell) {
-            const std::size_t size = first - PooledCell + 1;
-            cell.pooled = true;
-            cell.poolNumber = readBytes(p, size);
-            cell.text = m_pools[c].texts.text(cell.poolNumber);
-            p += size;
-            continue;
-        }
-        std::size_t length = first;
-        if (first == LongText) {
-            length = readBytes(p, 4);
-            p += 4;
-        }
-        cell.text = std::string_view(p, length);
-        p += length;
-    }
+    for (std::size_t column = 0; column < m_pools.size(); ++column)
+        p = readCell(p, column, cells[column]);
 }
 
 std::string_view RowStore::text(std::size_t row, int column, bool& null) const
 {
     const char* p = m_rows.at(row);
-    for (int c = 0;; ++c) {
-        const auto first = static_cast<unsigned char>(*p++);
-        null = first == NullCell;
-        if (null) {
-            if (c == column)
-                return {};
-            continue;
-        }
-        if (first >= PooledCell) {
-            const std::size_t size = first - PooledCell + 1;
-            if (c == column)
-                return m_pools[static_cast<std::size_t>(c)].texts.text(readBytes(p, size));
-            p += size;
-            continue;
-        }
-        std::size_t length = first;
-        if (first == LongText) {
-            length = readBytes(p, 4);
-            p += 4;
-        }
-        if (c == column)
-            return std::string_view(p, length);
-        p += length;
-    }
+    StoredCell cell;
+    for (std::size_t c = 0; c <= static_cast<std::size_t>(column); ++c)
+        p = readCell(p, c, cell);
+    null = cell.null;
+    return cell.text;
 }
 
 } // namespace quillet

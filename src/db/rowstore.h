@@ -33,6 +33,7 @@ public:
         std::string_view text; // the text also when pooled; empty for NULL
         std::uint32_t poolNumber = 0;
         bool pooled = false;
+        bool null = false;
     };
     // Every cell of a row in one pass over its record; cells holds one per column.
     void readRow(std::size_t row, StoredCell* cells) const;
@@ -53,6 +54,8 @@ private:
         bool open = true;
     };
     bool pool(std::string_view text);
+    // Reads the cell of the column at p and returns where the next cell starts.
+    const char* readCell(const char* p, std::size_t column, StoredCell& cell) const;
 
     std::vector<ColumnPool> m_pools;
     std::size_t m_column = 0;
