@@ -21,17 +21,50 @@ namespace {
 // Fewer rows than this are searched on the calling thread alone.
 constexpr std::size_t RowsPerThread = 20'000;
 
-// Every byte that a folded money text can hold under the format: digits,
-// marks, signs and brackets, and the currency symbol.
-std::array<bool, 256> MoneyBytes(const TMoneyFormat& format)
+// How a word can occur in a money text under the format.
+enum class MoneyWord {
+    Never,
+    // Made only of digits and marks, none of which the sign, symbol or brackets
+    // hold: it can occur only in the digits, which are the same for an amount
+    // and its negation.
+    InDigits,
+    Anywhere,
+};
+
+std::vector<MoneyWord> MoneyWords(const TMoneyFormat& format, const std::vector<std::string>& words)
 {
-    std::string samples = "0123456789";
-    for (const Money value : {Money(-123456789), Money(123456789)})
-        samples += MoneyText(format, value);
-    std::array<bool, 256> bytes{};
-    for (const char c : FoldText(samples))
-        bytes[static_cast<unsigned char>(c)] = true;
-    return bytes;
+    std::array<bool, 256> inDigits{}, inFrame{};
+    for (const char c : FoldText("0123456789" + format.GroupMark + format.DecimalMark))
+        inDigits[static_cast<unsigned char>(c)] = true;
+    for (const Money value : {Money(-123456789), Money(123456789)}) {
+        std::string text = MoneyText(format, value);
+        text.erase(text.find(MoneyDigitsText(format, value)), MoneyDigitsText(format, value).size());
+        for (const char c : FoldText(text))
+            inFrame[static_cast<unsigned char>(c)] = true;
+    }
+    std::vector<MoneyWord> kinds;
+    for (const std::string& word : words) {
+        const auto all = [&](const std::array<bool, 256>& set) {
+            return std::all_of(word.begin(), word.end(),
+                               [&](char c) { return set[static_cast<unsigned char>(c)]; });
+        };
+        const auto none = [&](const std::array<bool, 256>& set) {
+            return std::none_of(word.begin(), word.end(),
+                                [&](char c) { return set[static_cast<unsigned char>(c)]; });
+        };
+        std::array<bool, 256> either{};
+        for (std::size_t b = 0; b < either.size(); ++b)
+            either[b] = inDigits[b] || inFrame[b];
+        kinds.push_back(all(inDigits) && none(inFrame) ? MoneyWord::InDigits
+                        : all(either)                  ? MoneyWord::Anywhere
+                                                       : MoneyWord::Never);
+    }
+    return kinds;
+}
+
+std::uint64_t Magnitude(Money value)
+{
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
 }
 
 bool Contains(const std::string& folded, const std::string& word)
@@ -49,16 +82,33 @@ struct PooledSearch::Scan
     const std::vector<std::string>& words;
     // By store, result column and word: whether each pooled text holds the word.
     const std::vector<std::vector<std::vector<std::vector<bool>>>>& hits;
-    const std::vector<bool>& moneyWords;
+    const std::vector<MoneyWord>& moneyWords;
 
     std::vector<RowStore::StoredCell> cells;
     std::array<std::string, ReportColumns::Count> folded;
     std::array<bool, ReportColumns::Count> made{};
+    // The amount's and the real amount's digits, folded.
+    std::array<std::string, 2> digits;
+    std::array<bool, 2> digitsMade{};
+    std::optional<Money> rowAmount;
 
-    Money amount() const
+    void startRow()
     {
-        return MoneyFromField(
-            cells[static_cast<std::size_t>(source.columns.source(ReportColumns::AmountColumn))].text);
+        made.fill(false);
+        digitsMade.fill(false);
+        rowAmount.reset();
+    }
+
+    std::string_view stored(int column) const
+    {
+        return cells[static_cast<std::size_t>(source.columns.source(column))].text;
+    }
+
+    Money amount()
+    {
+        if (!rowAmount)
+            rowAmount = MoneyFromField(stored(ReportColumns::AmountColumn));
+        return *rowAmount;
     }
 
     const std::string& foldedCell(std::uint32_t row, int column)
@@ -71,19 +121,46 @@ struct PooledSearch::Scan
         text.clear();
         if (column == ReportColumns::AmountColumn) {
             AppendFoldedText(text, MoneyText(source.format, amount()));
-        } else if (column == ReportColumns::RealAmountColumn) {
-            const std::optional<Money> realAmount = source.realAmounts.at(row);
+        } else if (column == ReportColumns::RealAmountColumn && source.realAmounts.at(row)) {
+            const Money realAmount = *source.realAmounts.at(row);
             // Deposits show the same amount twice; it is written once.
-            if (realAmount && *realAmount == amount())
+            if (realAmount == amount())
                 text = foldedCell(row, ReportColumns::AmountColumn);
-            else if (realAmount)
-                AppendFoldedText(text, MoneyText(source.format, *realAmount));
             else
-                AppendFoldedText(text, cells[static_cast<std::size_t>(source.columns.source(column))].text);
+                AppendFoldedText(text, MoneyText(source.format, realAmount));
         } else {
-            AppendFoldedText(text, cells[static_cast<std::size_t>(source.columns.source(column))].text);
+            AppendFoldedText(text, stored(column));
         }
         return text;
+    }
+
+    const std::string& foldedDigits(Money value, std::size_t index)
+    {
+        if (!digitsMade[index]) {
+            digitsMade[index] = true;
+            digits[index].clear();
+            AppendFoldedText(digits[index], MoneyDigitsText(source.format, value));
+        }
+        return digits[index];
+    }
+
+    bool amountHolds(std::uint32_t row, int column, std::size_t word)
+    {
+        switch (moneyWords[word]) {
+        case MoneyWord::Never:
+            return false;
+        case MoneyWord::Anywhere:
+            return Contains(foldedCell(row, column), words[word]);
+        case MoneyWord::InDigits:
+            break;
+        }
+        if (column == ReportColumns::AmountColumn)
+            return Contains(foldedDigits(amount(), 0), words[word]);
+        const Money realAmount = *source.realAmounts.at(row);
+        // An amount and its negation have the same digits, already looked at.
+        if (Magnitude(realAmount) == Magnitude(amount()))
+            return false;
+        return Contains(foldedDigits(realAmount, 1), words[word]);
     }
 
     bool holds(std::uint32_t row, std::size_t store, std::size_t word)
@@ -91,16 +168,15 @@ struct PooledSearch::Scan
         for (int column = 0; column < ReportColumns::Count; ++column) {
             const bool amount = column == ReportColumns::AmountColumn ||
                                 (column == ReportColumns::RealAmountColumn && source.realAmounts.at(row));
-            if (amount && !moneyWords[word])
-                continue;
-            const auto resultColumn = static_cast<std::size_t>(source.columns.source(column));
-            const RowStore::StoredCell& cell = cells[resultColumn];
-            if (!amount && cell.pooled) {
-                if (hits[store][resultColumn][word][cell.poolNumber])
+            if (amount) {
+                if (amountHolds(row, column, word))
                     return true;
                 continue;
             }
-            if (Contains(foldedCell(row, column), words[word]))
+            const auto resultColumn = static_cast<std::size_t>(source.columns.source(column));
+            const RowStore::StoredCell& cell = cells[resultColumn];
+            if (cell.pooled ? hits[store][resultColumn][word][cell.poolNumber]
+                            : Contains(foldedCell(row, column), words[word]))
                 return true;
         }
         return false;
@@ -113,7 +189,7 @@ struct PooledSearch::Scan
             const std::uint32_t row = from[i];
             const auto [store, storeRow] = source.rows.storeOf(row);
             source.rows.store(store).readRow(storeRow, cells.data());
-            made.fill(false);
+            startRow();
             bool all = true;
             for (std::size_t word = 0; word < words.size() && all; ++word)
                 all = holds(row, store, word);
@@ -158,11 +234,7 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
             }
         }
     }
-    const std::array<bool, 256> moneyBytes = MoneyBytes(source.format);
-    std::vector<bool> moneyWords;
-    for (const std::string& word : words)
-        moneyWords.push_back(std::all_of(word.begin(), word.end(),
-                                         [&](char c) { return moneyBytes[static_cast<unsigned char>(c)]; }));
+    const std::vector<MoneyWord> moneyWords = MoneyWords(source.format, words);
 
     // The rows are searched in as many parts as the machine has cores.
     const std::size_t partCount =
@@ -175,7 +247,7 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
         const std::size_t begin = from.size() * part / partCount;
         const std::size_t end = from.size() * (part + 1) / partCount;
         const auto scan = [&, part, begin, end] {
-            Scan state{source, words, hits, moneyWords, {}, {}, {}};
+            Scan state{source, words, hits, moneyWords, {}, {}, {}, {}, {}, {}};
             state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
             state.run(from, begin, end, passed[part]);
         };

@@ -121,6 +121,11 @@ std::string MoneyText(const TMoneyFormat& format, Money value, int width, std::o
     return PadLeft(std::move(text), width);
 }
 
+std::string MoneyDigitsText(const TMoneyFormat& format, Money value)
+{
+    return RoundMoney(value, format.CurrencyDigits, format.GroupMark, format.DecimalMark).body;
+}
+
 std::string MoneyText(Money value, int width, std::optional<int> decimals)
 {
     return MoneyText(MoneyFormat, value, width, decimals);
