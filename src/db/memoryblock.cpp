@@ -22,9 +22,8 @@ MemoryBlock AllocateMemoryBlock(std::size_t size)
     if (size >= HugePage) {
         const std::size_t rounded = (size + HugePage - 1) / HugePage * HugePage;
         block = std::aligned_alloc(HugePage, rounded);
-        // Only a hint: without it the block works the same, page by page.
         if (block)
-            madvise(block, rounded, MADV_HUGEPAGE);
+            AdviseHugePages(block, rounded);
     }
 #endif
     if (!block)

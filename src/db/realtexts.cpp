@@ -19,7 +19,8 @@ std::string_view RealTexts::text(sqlite3_stmt* statement, int column)
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
     }
-    Entry& entry = m_entries[(bits * 0x9E3779B97F4A7C15ull) >> 54];
+    // The top bits of a multiplicative hash pick the entry.
+    Entry& entry = m_entries[(bits * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(EntryCount))];
     if (entry.size == 0 || entry.magnitudeBits != bits) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         const std::string_view engineText(text,

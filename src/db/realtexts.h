@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -28,6 +29,7 @@ private:
         std::array<char, 30> text{};
     };
     static constexpr std::size_t EntryCount = 1024;
+    static_assert(std::has_single_bit(EntryCount));
 
     std::array<Entry, EntryCount> m_entries{};
     std::array<char, 32> m_signed{};

@@ -33,15 +33,18 @@ enum class MoneyWord {
 
 std::vector<MoneyWord> MoneyWords(const TMoneyFormat& format, const std::vector<std::string>& words)
 {
-    std::array<bool, 256> inDigits{}, inFrame{};
+    std::array<bool, 256> inDigits{}, inFrame{}, either{};
     for (const char c : FoldText("0123456789" + format.GroupMark + format.DecimalMark))
         inDigits[static_cast<unsigned char>(c)] = true;
     for (const Money value : {Money(-123456789), Money(123456789)}) {
         std::string text = MoneyText(format, value);
-        text.erase(text.find(MoneyDigitsText(format, value)), MoneyDigitsText(format, value).size());
+        const std::string digits = MoneyDigitsText(format, value);
+        text.erase(text.find(digits), digits.size());
         for (const char c : FoldText(text))
             inFrame[static_cast<unsigned char>(c)] = true;
     }
+    for (std::size_t b = 0; b < either.size(); ++b)
+        either[b] = inDigits[b] || inFrame[b];
     std::vector<MoneyWord> kinds;
     for (const std::string& word : words) {
         const auto all = [&](const std::array<bool, 256>& set) {
@@ -52,9 +55,6 @@ std::vector<MoneyWord> MoneyWords(const TMoneyFormat& format, const std::vector<
             return std::none_of(word.begin(), word.end(),
                                 [&](char c) { return set[static_cast<unsigned char>(c)]; });
         };
-        std::array<bool, 256> either{};
-        for (std::size_t b = 0; b < either.size(); ++b)
-            either[b] = inDigits[b] || inFrame[b];
         kinds.push_back(all(inDigits) && none(inFrame) ? MoneyWord::InDigits
                         : all(either)                  ? MoneyWord::Anywhere
                                                        : MoneyWord::Never);
