@@ -103,20 +103,18 @@ void RowStore::endRow()
     m_column = 0;
 }
 
-const char* RowStore::readCell(const char* p, std::size_t column, StoredCell& cell) const
+const char* RowStore::readCell(const char* p, StoredCell& cell) const
 {
     const auto first = static_cast<unsigned char>(*p++);
     cell.pooled = false;
+    cell.text = {};
     cell.null = first == NullCell;
-    if (cell.null) {
-        cell.text = {};
+    if (cell.null)
         return p;
-    }
     if (first >= PooledCell) {
         const std::size_t size = first - PooledCell + 1;
         cell.pooled = true;
         cell.poolNumber = readBytes(p, size);
-        cell.text = m_pools[column].texts.text(cell.poolNumber);
         return p + size;
     }
     std::size_t length = first;
@@ -132,7 +130,7 @@ void RowStore::readRow(std::size_t row, StoredCell* cells) const
 {
     const char* p = m_rows.at(row);
     for (std::size_t column = 0; column < m_pools.size(); ++column)
-        p = readCell(p, column, cells[column]);
+        p = readCell(p, cells[column]);
 }
 
 std::string_view RowStore::text(std::size_t row, int column, bool& null) const
@@ -140,9 +138,9 @@ std::string_view RowStore::text(std::size_t row, int column, bool& null) const
     const char* p = m_rows.at(row);
     StoredCell cell;
     for (std::size_t c = 0; c <= static_cast<std::size_t>(column); ++c)
-        p = readCell(p, c, cell);
+        p = readCell(p, cell);
     null = cell.null;
-    return cell.text;
+    return cell.pooled ? m_pools[static_cast<std::size_t>(column)].texts.text(cell.poolNumber) : cell.text;
 }
 
 } // namespace quillet

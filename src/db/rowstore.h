@@ -30,7 +30,7 @@ public:
     // A cell as kept: the number of its text in the column's pool, or its own text.
     struct StoredCell
     {
-        std::string_view text; // the text also when pooled; empty for NULL
+        std::string_view text; // empty when pooled or NULL: pool(column) holds a pooled text
         std::uint32_t poolNumber = 0;
         bool pooled = false;
         bool null = false;
@@ -54,8 +54,8 @@ private:
         bool open = true;
     };
     bool pool(std::string_view text);
-    // Reads the cell of the column at p and returns where the next cell starts.
-    const char* readCell(const char* p, std::size_t column, StoredCell& cell) const;
+    // Reads the cell at p and returns where the next cell starts.
+    const char* readCell(const char* p, StoredCell& cell) const;
 
     std::vector<ColumnPool> m_pools;
     std::size_t m_column = 0;

@@ -6,11 +6,13 @@
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/rowsearch.h"
+#include "report/storedamountdigits.h"
 #include "report/textfold.h"
 #include "text/moneytext.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -62,11 +64,6 @@ std::vector<MoneyWord> MoneyWords(const TMoneyFormat& format, const std::vector<
     return kinds;
 }
 
-std::uint64_t Magnitude(Money value)
-{
-    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-}
-
 bool Contains(const std::string& folded, const std::string& word)
 {
     return folded.find(word) != std::string::npos;
@@ -78,30 +75,48 @@ bool Contains(const std::string& folded, const std::string& word)
 // folded texts of the row in hand, made as they are needed.
 struct PooledSearch::Scan
 {
+    // The two amounts of a row, as kept for their digits.
+    static constexpr std::size_t AmountDigits = 0;
+    static constexpr std::size_t RealAmountDigits = 1;
+
     const Source& source;
     const std::vector<std::string>& words;
     // By store, result column and word: whether each pooled text holds the word.
     const std::vector<std::vector<std::vector<std::vector<bool>>>>& hits;
     const std::vector<MoneyWord>& moneyWords;
+    // Each word's digits alone, for the words that can occur only in digits.
+    const std::vector<std::string>& plainWords;
 
+    // The row in hand: its store, cells and real amount.
+    std::size_t store = 0;
     std::vector<RowStore::StoredCell> cells;
+    std::optional<Money> realAmount;
+    std::optional<Money> rowAmount;
     std::array<std::string, ReportColumns::Count> folded;
     std::array<bool, ReportColumns::Count> made{};
-    // The amount's and the real amount's digits, folded.
+    // The amount's and the real amount's digits: folded, and without marks.
     std::array<std::string, 2> digits;
     std::array<bool, 2> digitsMade{};
-    std::optional<Money> rowAmount;
+    std::array<std::string, 2> plainDigits;
+    std::array<bool, 2> plainDigitsMade{};
 
-    void startRow()
+    void startRow(std::uint32_t row)
     {
+        const auto [rowStore, storeRow] = source.rows.storeOf(row);
+        store = rowStore;
+        source.rows.store(store).readRow(storeRow, cells.data());
+        realAmount = source.realAmounts.at(row);
+        rowAmount.reset();
         made.fill(false);
         digitsMade.fill(false);
-        rowAmount.reset();
+        plainDigitsMade.fill(false);
     }
 
     std::string_view stored(int column) const
     {
-        return cells[static_cast<std::size_t>(source.columns.source(column))].text;
+        const auto resultColumn = static_cast<std::size_t>(source.columns.source(column));
+        const RowStore::StoredCell& cell = cells[resultColumn];
+        return cell.pooled ? source.rows.store(store).pool(resultColumn).text(cell.poolNumber) : cell.text;
     }
 
     Money amount()
@@ -111,7 +126,7 @@ struct PooledSearch::Scan
         return *rowAmount;
     }
 
-    const std::string& foldedCell(std::uint32_t row, int column)
+    const std::string& foldedCell(int column)
     {
         const auto index = static_cast<std::size_t>(column);
         std::string& text = folded[index];
@@ -121,62 +136,79 @@ struct PooledSearch::Scan
         text.clear();
         if (column == ReportColumns::AmountColumn) {
             AppendFoldedText(text, MoneyText(source.format, amount()));
-        } else if (column == ReportColumns::RealAmountColumn && source.realAmounts.at(row)) {
-            const Money realAmount = *source.realAmounts.at(row);
+        } else if (column == ReportColumns::RealAmountColumn && realAmount) {
             // Deposits show the same amount twice; it is written once.
-            if (realAmount == amount())
-                text = foldedCell(row, ReportColumns::AmountColumn);
+            if (*realAmount == amount())
+                text = foldedCell(ReportColumns::AmountColumn);
             else
-                AppendFoldedText(text, MoneyText(source.format, realAmount));
+                AppendFoldedText(text, MoneyText(source.format, *realAmount));
         } else {
             AppendFoldedText(text, stored(column));
         }
         return text;
     }
 
-    const std::string& foldedDigits(Money value, std::size_t index)
+    const std::string& foldedDigits(std::size_t index)
     {
         if (!digitsMade[index]) {
             digitsMade[index] = true;
             digits[index].clear();
+            const Money value = index == AmountDigits ? amount() : *realAmount;
             AppendFoldedText(digits[index], MoneyDigitsText(source.format, value));
         }
         return digits[index];
     }
 
-    bool amountHolds(std::uint32_t row, int column, std::size_t word)
+    const std::string& plainDigitsOf(std::size_t index)
+    {
+        if (!plainDigitsMade[index]) {
+            plainDigitsMade[index] = true;
+            plainDigits[index] = index == AmountDigits
+                                     ? StoredAmountDigits(source.format, stored(ReportColumns::AmountColumn))
+                                     : MoneyPlainDigits(source.format, *realAmount);
+        }
+        return plainDigits[index];
+    }
+
+    bool digitsHold(std::size_t index, std::size_t word)
+    {
+        const std::string& plain = plainDigitsOf(index);
+        // An amount and its negation show the same digits, already looked at.
+        if (index == RealAmountDigits && plain == plainDigitsOf(AmountDigits))
+            return false;
+        // Marks aside, a word's digits stand together in the digits it occurs in,
+        // so most amounts are ruled out without writing their marks and folding them.
+        return Contains(plain, plainWords[word]) && Contains(foldedDigits(index), words[word]);
+    }
+
+    bool amountHolds(int column, std::size_t word)
     {
         switch (moneyWords[word]) {
         case MoneyWord::Never:
             return false;
         case MoneyWord::Anywhere:
-            return Contains(foldedCell(row, column), words[word]);
+            return Contains(foldedCell(column), words[word]);
         case MoneyWord::InDigits:
             break;
         }
-        if (column == ReportColumns::AmountColumn)
-            return Contains(foldedDigits(amount(), 0), words[word]);
-        const Money realAmount = *source.realAmounts.at(row);
-        // An amount and its negation have the same digits, already looked at.
-        if (Magnitude(realAmount) == Magnitude(amount()))
-            return false;
-        return Contains(foldedDigits(realAmount, 1), words[word]);
+        return digitsHold(column == ReportColumns::AmountColumn ? AmountDigits : RealAmountDigits, word);
     }
 
-    bool holds(std::uint32_t row, std::size_t store, std::size_t word)
+    bool holds(std::size_t word)
     {
+        const auto& storeHits = hits[store];
         for (int column = 0; column < ReportColumns::Count; ++column) {
             const bool amount = column == ReportColumns::AmountColumn ||
-                                (column == ReportColumns::RealAmountColumn && source.realAmounts.at(row));
+                                (column == ReportColumns::RealAmountColumn && realAmount);
             if (amount) {
-                if (amountHolds(row, column, word))
+                if (amountHolds(column, word))
                     return true;
                 continue;
             }
             const auto resultColumn = static_cast<std::size_t>(source.columns.source(column));
             const RowStore::StoredCell& cell = cells[resultColumn];
-            if (cell.pooled ? hits[store][resultColumn][word][cell.poolNumber]
-                            : Contains(foldedCell(row, column), words[word]))
+            if (cell.pooled ? storeHits[resultColumn][word][cell.poolNumber]
+                            : Contains(foldedCell(column), words[word]))
                 return true;
         }
         return false;
@@ -187,12 +219,10 @@ struct PooledSearch::Scan
     {
         for (std::size_t i = begin; i < end; ++i) {
             const std::uint32_t row = from[i];
-            const auto [store, storeRow] = source.rows.storeOf(row);
-            source.rows.store(store).readRow(storeRow, cells.data());
-            startRow();
+            startRow(row);
             bool all = true;
             for (std::size_t word = 0; word < words.size() && all; ++word)
-                all = holds(row, store, word);
+                all = holds(word);
             if (all)
                 passed.push_back(row);
         }
@@ -235,6 +265,12 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
         }
     }
     const std::vector<MoneyWord> moneyWords = MoneyWords(source.format, words);
+    std::vector<std::string> plainWords;
+    for (const std::string& word : words) {
+        std::string& digits = plainWords.emplace_back();
+        std::copy_if(word.begin(), word.end(), std::back_inserter(digits),
+                     [](char c) { return c >= '0' && c <= '9'; });
+    }
 
     // The rows are searched in as many parts as the machine has cores.
     const std::size_t partCount =
@@ -247,7 +283,7 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
         const std::size_t begin = from.size() * part / partCount;
         const std::size_t end = from.size() * (part + 1) / partCount;
         const auto scan = [&, part, begin, end] {
-            Scan state{source, words, hits, moneyWords, {}, {}, {}, {}, {}, {}};
+            Scan state{source, words, hits, moneyWords, plainWords, 0, {}, {}, {}, {}, {}, {}, {}, {}, {}};
             state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
             state.run(from, begin, end, passed[part]);
         };

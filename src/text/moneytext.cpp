@@ -4,6 +4,8 @@
 #include "text/utf8length.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -84,17 +86,24 @@ struct RoundedMoney
     std::string body;
 };
 
-RoundedMoney RoundMoney(Money value, int decimals, std::string_view groupMark, std::string_view decimalMark)
+// The magnitude of a money value rounded to 'places' decimals (at most kMoneyDecimals), ties to even,
+// counted in 10^-places units.
+std::uint64_t RoundedMagnitude(Money value, int places)
 {
-    const int d = std::clamp(decimals, 0, kMaxDecimals);
-    const int r = std::min(d, kMoneyDecimals);
     std::uint64_t divisor = 1;
-    for (int i = r; i < kMoneyDecimals; ++i)
+    for (int i = places; i < kMoneyDecimals; ++i)
         divisor *= 10;
     // Unsigned arithmetic: the magnitude of the smallest Money value does not fit a Money.
     const std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    const std::uint64_t rounded = DivideHalfEven(magnitude, divisor);
+    return DivideHalfEven(magnitude, divisor);
+}
+
+RoundedMoney RoundMoney(Money value, int decimals, std::string_view groupMark, std::string_view decimalMark)
+{
+    const int d = std::clamp(decimals, 0, kMaxDecimals);
+    const int r = std::min(d, kMoneyDecimals);
+    const std::uint64_t rounded = RoundedMagnitude(value, r);
     // A negative amount that rounds to zero is written without a sign.
     return {value < 0 && rounded != 0, NumberBody(std::to_string(rounded), r, d, groupMark, decimalMark)};
 }
@@ -124,6 +133,23 @@ std::string MoneyText(const TMoneyFormat& format, Money value, int width, std::o
 std::string MoneyDigitsText(const TMoneyFormat& format, Money value)
 {
     return RoundMoney(value, format.CurrencyDigits, format.GroupMark, format.DecimalMark).body;
+}
+
+std::string MoneyPlainDigits(const TMoneyFormat& format, Money value)
+{
+    // A search writes these for every row, so they are written straight into one text.
+    const int d = std::clamp<int>(format.CurrencyDigits, 0, kMaxDecimals);
+    const int r = std::min(d, kMoneyDecimals);
+    std::array<char, 24> rounded;
+    const char* const end =
+        std::to_chars(rounded.data(), rounded.data() + rounded.size(), RoundedMagnitude(value, r)).ptr;
+    const auto length = static_cast<std::size_t>(end - rounded.data());
+    // At least one whole digit, then the decimals.
+    const std::size_t leadingZeros = std::max<std::size_t>(length, static_cast<std::size_t>(r) + 1) - length;
+    std::string digits(leadingZeros + length + static_cast<std::size_t>(d - r), '0');
+    std::copy(static_cast<const char*>(rounded.data()), end,
+              digits.begin() + static_cast<std::ptrdiff_t>(leadingZeros));
+    return digits;
 }
 
 std::string MoneyText(Money value, int width, std::optional<int> decimals)

@@ -24,6 +24,8 @@ std::string MoneyText(const TMoneyFormat& format, Money value, int width = 0,
 // MoneyText's digits with their group and decimal marks, without sign, symbol
 // or brackets: the same for an amount and its negation.
 std::string MoneyDigitsText(const TMoneyFormat& format, Money value);
+// MoneyDigitsText without its marks: the digits alone.
+std::string MoneyPlainDigits(const TMoneyFormat& format, Money value);
 // The amount as a spreadsheet reads it, for example -1234.50: rounded as MoneyText
 // rounds it, with "." before the currency digits and no symbol or group marks.
 std::string PlainMoneyText(Money value);
