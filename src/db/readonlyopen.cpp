@@ -2,6 +2,7 @@
 
 #include "db/busyretry.h"
 #include "db/dberror.h"
+#include "db/engineround.h"
 #include "db/readtuning.h"
 #include "db/snapshotfolder.h"
 
@@ -291,6 +292,7 @@ SqliteHandle ReadOnlyFile::openConnection() const
     }
     sqlite3_busy_timeout(db, static_cast<int>(busyWaitMs.load()));
     TuneForReading(db);
+    AddEngineRound(db);
     return SqliteHandle(db, SqliteCloser{shared_from_this()});
 }
 

@@ -13,7 +13,8 @@ namespace quillet {
 // text is the costliest step of reading a report row, and a row's amounts are
 // usually one number and its negation, with the same amounts recurring month
 // after month. The engine writes a negative number as "-" and the text of its
-// magnitude, so one text serves both signs.
+// magnitude, so one text serves both signs. A whole count of hundredths, as
+// most amounts are, is written here; the engine writes any other.
 class RealTexts
 {
 public:
@@ -28,6 +29,10 @@ private:
         std::uint8_t size = 0; // 0: empty
         std::array<char, 30> text{};
     };
+    // The engine's own text, kept in entry unless it is too long.
+    std::string_view fromEngine(sqlite3_stmt* statement, int column, bool negative, std::uint64_t bits,
+                                Entry& entry);
+
     static constexpr std::size_t EntryCount = 1024;
     static_assert(std::has_single_bit(EntryCount));
 
