@@ -9,6 +9,8 @@
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
 #include "db/dberror.h"
+#include "db/partedread.h"
+#include "db/rowset.h"
 #include "db/schema.h"
 #include "output/csvamounts.h"
 #include "output/print.h"
@@ -186,6 +188,10 @@ void TfrmMain::dbSQLiteAfterConnect()
 {
     namespace col = schema::col;
 
+    // Listing the transaction types scans every transaction, so it runs on a
+    // connection of its own while the accounts are listed.
+    PartedRead transactionTypes(dbSQLite.file(), {ReadPart{schema::TransactionTypesSql, {}}}, nullptr);
+
     qryInfo.Close();
     qryInfo.setSql(schema::OpenAccountsSql);
     qryInfo.Open();
@@ -208,12 +214,10 @@ void TfrmMain::dbSQLiteAfterConnect()
     }
     qryInfo.Close();
 
-    qryInfo.setSql(schema::TransactionTypesSql);
-    qryInfo.Open();
+    const std::shared_ptr<RowSet> types = transactionTypes.take();
     clbTransactionTypes->clear();
-    for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next())
-        clbTransactionTypes->addEntry(ToQString(qryInfo.FieldText(col::TransCode)), true);
-    qryInfo.Close();
+    for (std::size_t row = 0; row < types->rowCount(); ++row)
+        clbTransactionTypes->addEntry(ToQString(types->text(row, 0)), true);
 
     qryInfo.setSql(schema::InfoSql);
     qryInfo.Open();
