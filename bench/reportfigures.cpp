@@ -89,27 +89,32 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
 {
     ReportTimes times;
     // Each run's own ratios: the machine's speed drifts between runs more than
-    // within one, where the program and its references follow each other.
+    // within one, where the program and its references follow each other. The
+    // program runs before and after the references, and its mean is compared,
+    // so a drift during the run weighs on both sides alike.
     Samples ratios, mmapRatios;
     for (int run = 0; run < options.runs; ++run) {
+        const double before = TimeWholeReport(connection);
         const double shell = RunShellCsv(options.database, sql, "/dev/null").seconds;
         const double shellMmap = RunShellCsv(options.database, sql, "/dev/null", true).seconds;
-        const double total = TimeWholeReport(connection);
+        const double after = TimeWholeReport(connection);
         times.shell.add(shell);
         times.shellMmap.add(shellMmap);
-        times.total.add(total);
-        ratios.add(total / shell);
-        mmapRatios.add(total / shellMmap);
+        times.total.add(before);
+        times.total.add(after);
+        ratios.add((before + after) / 2 / shell);
+        mmapRatios.add((before + after) / 2 / shellMmap);
         TimeBreakdown(connection, sql, times);
     }
     const double ratio = ratios.median();
     const double mmapRatio = mmapRatios.median();
     std::printf("1 report of all open accounts, whole range: %.3f s; sqlite3 -csv >/dev/null: %.3f s, "
                 "ratio %.2f (target <= %.1f, %s); the same with mmap_size set: %.3f s, ratio %.2f "
-                "(target <= %.1f, %s) [median of %zu; a ratio is the median of each run's own]\n",
+                "(target <= %.1f, %s) [median of %zu runs; in each the program runs before and after the "
+                "references, and a ratio is the median of each run's own]\n",
                 times.total.median(), times.shell.median(), ratio, ReportRatioTarget,
                 Verdict(ratio <= ReportRatioTarget), times.shellMmap.median(), mmapRatio,
-                ReportMmapRatioTarget, Verdict(mmapRatio <= ReportMmapRatioTarget), times.total.count());
+                ReportMmapRatioTarget, Verdict(mmapRatio <= ReportMmapRatioTarget), times.shell.count());
     std::printf("  breakdown: SQL in %u parts %.3f s, categories %.3f s, table fill %.3f s, view %.3f s "
                 "(reset and first paint)\n",
                 DefaultReportSplit().parts, times.sql.median(), times.categories.median(),
