@@ -133,14 +133,21 @@ void RowStore::readRow(std::size_t row, StoredCell* cells) const
         p = readCell(p, cells[column]);
 }
 
-std::string_view RowStore::text(std::size_t row, int column, bool& null) const
+RowStore::StoredCell RowStore::cell(std::size_t row, std::size_t column) const
 {
     const char* p = m_rows.at(row);
     StoredCell cell;
-    for (std::size_t c = 0; c <= static_cast<std::size_t>(column); ++c)
+    for (std::size_t c = 0; c <= column; ++c)
         p = readCell(p, cell);
-    null = cell.null;
-    return cell.pooled ? m_pools[static_cast<std::size_t>(column)].texts.text(cell.poolNumber) : cell.text;
+    return cell;
+}
+
+std::string_view RowStore::text(std::size_t row, int column, bool& null) const
+{
+    const auto index = static_cast<std::size_t>(column);
+    const StoredCell stored = cell(row, index);
+    null = stored.null;
+    return stored.pooled ? m_pools[index].texts.text(stored.poolNumber) : stored.text;
 }
 
 } // namespace quillet

@@ -37,6 +37,7 @@ public:
     };
     // Every cell of a row in one pass over its record; cells holds one per column.
     void readRow(std::size_t row, StoredCell* cells) const;
+    StoredCell cell(std::size_t row, std::size_t column) const;
     std::size_t columnCount() const { return m_pools.size(); }
     // The distinct texts a column has pooled, by number.
     const TextPool& pool(std::size_t column) const { return m_pools[column].texts; }

@@ -2,6 +2,7 @@
 
 #include "db/memoryblock.h"
 #include "db/rowset.h"
+#include "db/rowstore.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "text/utf8.h"
@@ -23,17 +24,36 @@ std::vector<std::int64_t> TextRanks(const RowSet& rows, const ReportColumns& col
                                     bool byCollation)
 {
     std::unordered_map<std::string_view, std::uint32_t> distinct;
-    // Each row's text number first, turned into its rank in place at the end.
-    std::vector<std::int64_t> keys;
-    ReserveLarge(keys, rows.rowCount());
-    keys.resize(rows.rowCount());
     std::vector<std::string_view> texts;
-    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-        const std::string_view text = columns.text(rows, row, column);
+    const auto numberOf = [&](std::string_view text) {
         const auto [it, added] = distinct.try_emplace(text, static_cast<std::uint32_t>(texts.size()));
         if (added)
             texts.push_back(text);
-        keys[row] = it->second;
+        return it->second;
+    };
+    // Each row's text number first, turned into its rank in place at the end. A
+    // pooled text is looked up once per store, not once per row.
+    std::vector<std::int64_t> keys;
+    ReserveLarge(keys, rows.rowCount());
+    keys.resize(rows.rowCount());
+    const auto resultColumn = static_cast<std::size_t>(columns.source(column));
+    constexpr std::uint32_t Unnumbered = UINT32_MAX;
+    std::size_t row = 0;
+    for (std::size_t index = 0; index < rows.storeCount(); ++index) {
+        const RowStore& store = rows.store(index);
+        const TextPool& pool = store.pool(resultColumn);
+        std::vector<std::uint32_t> pooledNumbers(pool.size(), Unnumbered);
+        for (std::size_t storeRow = 0; storeRow < store.rowCount(); ++storeRow, ++row) {
+            const RowStore::StoredCell cell = store.cell(storeRow, resultColumn);
+            if (!cell.pooled) {
+                keys[row] = numberOf(cell.text);
+                continue;
+            }
+            std::uint32_t& number = pooledNumbers[cell.poolNumber];
+            if (number == Unnumbered)
+                number = numberOf(pool.text(cell.poolNumber));
+            keys[row] = number;
+        }
     }
 
     std::vector<QCollatorSortKey> sortKeys;

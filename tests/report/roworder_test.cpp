@@ -1,5 +1,10 @@
+#include "db/rowset.h"
+#include "report/realamounts.h"
+#include "report/reportcolumns.h"
 #include "report/roworder.h"
+#include "text/utf8.h"
 
+#include <QCollator>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +63,50 @@ TEST(OrderRows, OrdersLikeAStableSortForKeysOfEveryWidth)
             EXPECT_EQ(ordered, StableSorted(rows, keys, descending))
                 << (descending ? "descending" : "ascending");
         }
+    }
+}
+
+// A payee's key follows the collation wherever its text is kept: in the column's
+// pool of either part read, or in the row once the first part's column, full of
+// new texts, stopped pooling.
+TEST(SortKeys, RankPayeesByCollationWhereverTheirTextsAreKept)
+{
+    const std::vector<std::string> columnNames{"TRANSDATE", "TRANSAMOUNT", "TRANSCODE", "FROMACCOUNT",
+                                               "TOACCOUNT", "PAYEENAME",   "CATEGNAME", "SUBCATEGNAME",
+                                               "NOTES",     "REALAMOUNT"};
+    auto rows = std::make_shared<RowSet>(columnNames);
+    RowSet secondPart(columnNames);
+    const char* const payees[] = {"Café", "cafe", "Bäckerei", "Zoo", "apple", "", "Café"};
+    std::vector<std::string> payeeOfRow;
+    for (int i = 0; i < 5000; ++i) {
+        RowSet& part = i < 4600 ? *rows : secondPart;
+        payeeOfRow.push_back(i < 4200 && i % 2 == 0 ? "new " + std::to_string(i * 7919 % 10007)
+                                                    : payees[i % 7]);
+        for (const char* text : {"2024-01-01", "12.5", "Deposit", "Cash", "Bank"})
+            part.addCell(text);
+        part.addCell(payeeOfRow.back());
+        for (const char* text : {"Food", "Groceries", "", "12.5"})
+            part.addCell(text);
+        part.endRow();
+    }
+    rows->append(secondPart);
+    const ReportColumns columns(*rows);
+
+    const std::vector<std::int64_t> keys =
+        SortKeys(*rows, columns, RealAmounts(*rows, columns), ReportColumns::PayeeColumn);
+    std::vector<std::uint32_t> order(keys.size());
+    for (std::uint32_t row = 0; row < order.size(); ++row)
+        order[row] = row;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    const QCollator collator;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const std::uint32_t a = order[i - 1], b = order[i];
+        SCOPED_TRACE("rows " + std::to_string(a) + " '" + payeeOfRow[a] + "' and " + std::to_string(b) +
+                     " '" + payeeOfRow[b] + "'");
+        const int collated = collator.compare(ToQString(payeeOfRow[a]), ToQString(payeeOfRow[b]));
+        ASSERT_EQ(keys[a] == keys[b], collated == 0);
+        ASSERT_LE(collated, 0);
     }
 }
 

@@ -168,27 +168,33 @@ TEST_F(RowViewTest, SearchFindsWhatTheTableShows)
     francs.CurrencySymbol = "CHF ";
     francs.GroupMark = "'";
     MoneyFormatGuard guard(francs);
-    auto mixed = std::make_shared<RowSet>(
-        std::vector<std::string>{"TRANSDATE", "TRANSAMOUNT", "TRANSCODE", "FROMACCOUNT", "TOACCOUNT",
-                                 "PAYEENAME", "CATEGNAME", "SUBCATEGNAME", "NOTES", "REALAMOUNT"});
+    const std::vector<std::string> columnNames{"TRANSDATE", "TRANSAMOUNT", "TRANSCODE", "FROMACCOUNT",
+                                               "TOACCOUNT", "PAYEENAME",   "CATEGNAME", "SUBCATEGNAME",
+                                               "NOTES",     "REALAMOUNT"};
+    auto mixed = std::make_shared<RowSet>(columnNames);
+    // The last rows are read as a part of its own, with pools of its own; the first part
+    // is long enough for its notes to stop pooling.
+    RowSet secondPart(columnNames);
     const char* payees[] = {"Café Flore", "CAFE NOIR", "Bäckerei", "x", "Shop 12"};
     for (int i = 0; i < 6000; ++i) {
+        RowSet& part = i < 4500 ? *mixed : secondPart;
         const std::string amount = std::to_string(i % 97 * 125 + 3) + "." + std::to_string(i % 10);
-        mixed->addCell("2024-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10));
-        mixed->addCell(amount);
-        mixed->addCell(i % 3 == 0 ? "Deposit" : "Withdrawal");
-        mixed->addCell(i % 2 == 0 ? "Épargne" : "Cash");
+        part.addCell("2024-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10));
+        part.addCell(amount);
+        part.addCell(i % 3 == 0 ? "Deposit" : "Withdrawal");
+        part.addCell(i % 2 == 0 ? "Épargne" : "Cash");
         if (i % 5 == 0)
-            mixed->addNull();
+            part.addNull();
         else
-            mixed->addCell("Savings");
-        mixed->addCell(payees[i % 5]);
-        mixed->addCell(i % 7 == 0 ? "" : "Food");
-        mixed->addCell(i % 4 == 0 ? "y" : "Groceries");
-        mixed->addCell("note " + std::to_string(i * 7919 % 100000));
-        mixed->addCell((i % 3 == 0 ? "" : "-") + amount);
-        mixed->endRow();
+            part.addCell("Savings");
+        part.addCell(payees[i % 5]);
+        part.addCell(i % 7 == 0 ? "" : "Food");
+        part.addCell(i % 4 == 0 ? "y" : "Groceries");
+        part.addCell("note " + std::to_string(i * 7919 % 100000));
+        part.addCell((i % 3 == 0 ? "" : "-") + amount);
+        part.endRow();
     }
+    mixed->append(secondPart);
     ReportTable table;
     table.fill(std::make_shared<ShownRows>(ShownRows{mixed, AllRows(*mixed)}));
     const auto seen = [&](const std::string& text) {
