@@ -35,7 +35,7 @@ std::string StoredAmountDigits(const TMoneyFormat& format, std::string_view text
                        (whole == "0" || whole.front() != '0') && std::ranges::all_of(whole, IsDigit) &&
                        (point == magnitude.size() || !fraction.empty()) &&
                        std::ranges::all_of(fraction, IsDigit) &&
-                       // Digits past those kept would be rounded away.
+                       // Anything but zeros past the kept decimals would be rounded.
                        std::ranges::all_of(fraction.substr(std::min(kept, fraction.size())),
                                            [](char c) { return c == '0'; });
     if (!plain)
