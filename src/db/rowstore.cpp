@@ -40,6 +40,30 @@ std::size_t byteCount(std::uint32_t value)
     return value < (1u << 8) ? 1 : value < (1u << 16) ? 2 : value < (1u << 24) ? 3 : 4;
 }
 
+// Reads the cell at p and returns where the next cell starts.
+const char* ReadCell(const char* p, RowStore::StoredCell& cell)
+{
+    const auto first = static_cast<unsigned char>(*p++);
+    cell.pooled = false;
+    cell.text = {};
+    cell.null = first == NullCell;
+    if (cell.null)
+        return p;
+    if (first >= PooledCell) {
+        const std::size_t size = first - PooledCell + 1;
+        cell.pooled = true;
+        cell.poolNumber = readBytes(p, size);
+        return p + size;
+    }
+    std::size_t length = first;
+    if (first == LongText) {
+        length = readBytes(p, 4);
+        p += 4;
+    }
+    cell.text = std::string_view(p, length);
+    return p + length;
+}
+
 } // namespace
 
 RowStore::RowStore(std::size_t columnCount) : m_pools(columnCount) {}
@@ -103,34 +127,11 @@ void RowStore::endRow()
     m_column = 0;
 }
 
-const char* RowStore::readCell(const char* p, StoredCell& cell) const
-{
-    const auto first = static_cast<unsigned char>(*p++);
-    cell.pooled = false;
-    cell.text = {};
-    cell.null = first == NullCell;
-    if (cell.null)
-        return p;
-    if (first >= PooledCell) {
-        const std::size_t size = first - PooledCell + 1;
-        cell.pooled = true;
-        cell.poolNumber = readBytes(p, size);
-        return p + size;
-    }
-    std::size_t length = first;
-    if (first == LongText) {
-        length = readBytes(p, 4);
-        p += 4;
-    }
-    cell.text = std::string_view(p, length);
-    return p + length;
-}
-
 void RowStore::readRow(std::size_t row, StoredCell* cells) const
 {
     const char* p = m_rows.at(row);
     for (std::size_t column = 0; column < m_pools.size(); ++column)
-        p = readCell(p, cells[column]);
+        p = ReadCell(p, cells[column]);
 }
 
 RowStore::StoredCell RowStore::cell(std::size_t row, std::size_t column) const
@@ -138,7 +139,7 @@ RowStore::StoredCell RowStore::cell(std::size_t row, std::size_t column) const
     const char* p = m_rows.at(row);
     StoredCell cell;
     for (std::size_t c = 0; c <= column; ++c)
-        p = readCell(p, cell);
+        p = ReadCell(p, cell);
     return cell;
 }
 

@@ -55,8 +55,6 @@ private:
         bool open = true;
     };
     bool pool(std::string_view text);
-    // Reads the cell at p and returns where the next cell starts.
-    const char* readCell(const char* p, StoredCell& cell) const;
 
     std::vector<ColumnPool> m_pools;
     std::size_t m_column = 0;

@@ -87,10 +87,11 @@ struct PooledSearch::Scan
     // Each word's digits alone, for the words that can occur only in digits.
     const std::vector<std::string>& plainWords;
 
-    // The row in hand: its store, cells and real amount.
+    // The row in hand: its number, store and cells, and whether its real amount reads as money.
+    std::uint32_t row = 0;
     std::size_t store = 0;
     std::vector<RowStore::StoredCell> cells;
-    std::optional<Money> realAmount;
+    bool realAmountRead = false;
     std::optional<Money> rowAmount;
     std::array<std::string, ReportColumns::Count> folded;
     std::array<bool, ReportColumns::Count> made{};
@@ -100,12 +101,13 @@ struct PooledSearch::Scan
     std::array<std::string, 2> plainDigits;
     std::array<bool, 2> plainDigitsMade{};
 
-    void startRow(std::uint32_t row)
+    void startRow(std::uint32_t number)
     {
+        row = number;
         const auto [rowStore, storeRow] = source.rows.storeOf(row);
         store = rowStore;
         source.rows.store(store).readRow(storeRow, cells.data());
-        realAmount = source.realAmounts.at(row);
+        realAmountRead = source.realAmounts.isRead(row);
         rowAmount.reset();
         made.fill(false);
         digitsMade.fill(false);
@@ -118,6 +120,9 @@ struct PooledSearch::Scan
         const RowStore::StoredCell& cell = cells[resultColumn];
         return cell.pooled ? source.rows.store(store).pool(resultColumn).text(cell.poolNumber) : cell.text;
     }
+
+    // Only a word that can occur in an amount looks at the amounts.
+    Money realAmount() const { return *source.realAmounts.at(row); }
 
     Money amount()
     {
@@ -136,12 +141,12 @@ struct PooledSearch::Scan
         text.clear();
         if (column == ReportColumns::AmountColumn) {
             AppendFoldedText(text, MoneyText(source.format, amount()));
-        } else if (column == ReportColumns::RealAmountColumn && realAmount) {
+        } else if (column == ReportColumns::RealAmountColumn && realAmountRead) {
             // Deposits show the same amount twice; it is written once.
-            if (*realAmount == amount())
+            if (realAmount() == amount())
                 text = foldedCell(ReportColumns::AmountColumn);
             else
-                AppendFoldedText(text, MoneyText(source.format, *realAmount));
+                AppendFoldedText(text, MoneyText(source.format, realAmount()));
         } else {
             AppendFoldedText(text, stored(column));
         }
@@ -153,7 +158,7 @@ struct PooledSearch::Scan
         if (!digitsMade[index]) {
             digitsMade[index] = true;
             digits[index].clear();
-            const Money value = index == AmountDigits ? amount() : *realAmount;
+            const Money value = index == AmountDigits ? amount() : realAmount();
             AppendFoldedText(digits[index], MoneyDigitsText(source.format, value));
         }
         return digits[index];
@@ -165,7 +170,7 @@ struct PooledSearch::Scan
             plainDigitsMade[index] = true;
             plainDigits[index] = index == AmountDigits
                                      ? StoredAmountDigits(source.format, stored(ReportColumns::AmountColumn))
-                                     : MoneyPlainDigits(source.format, *realAmount);
+                                     : MoneyPlainDigits(source.format, realAmount());
         }
         return plainDigits[index];
     }
@@ -199,7 +204,7 @@ struct PooledSearch::Scan
         const auto& storeHits = hits[store];
         for (int column = 0; column < ReportColumns::Count; ++column) {
             const bool amount = column == ReportColumns::AmountColumn ||
-                                (column == ReportColumns::RealAmountColumn && realAmount);
+                                (column == ReportColumns::RealAmountColumn && realAmountRead);
             if (amount) {
                 if (amountHolds(column, word))
                     return true;
@@ -283,7 +288,8 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
         const std::size_t begin = from.size() * part / partCount;
         const std::size_t end = from.size() * (part + 1) / partCount;
         const auto scan = [&, part, begin, end] {
-            Scan state{source, words, hits, moneyWords, plainWords, 0, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+            Scan state{source, words, hits, moneyWords, plainWords, 0,  0,  {},
+                       false,  {},    {},   {},         {},         {}, {}, {}};
             state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
             state.run(from, begin, end, passed[part]);
         };

@@ -20,11 +20,4 @@ RealAmounts::RealAmounts(const RowSet& rows, const ReportColumns& columns)
     }
 }
 
-std::optional<Money> RealAmounts::at(std::uint32_t row) const
-{
-    if (m_unread[row])
-        return std::nullopt;
-    return m_values[row];
-}
-
 } // namespace quillet

@@ -24,7 +24,12 @@ public:
 
     bool readUnder(const std::string& decimalMark) const { return decimalMark == m_decimalMark; }
     // Empty for a text that does not read as money.
-    std::optional<Money> at(std::uint32_t row) const;
+    std::optional<Money> at(std::uint32_t row) const
+    {
+        return m_unread[row] ? std::nullopt : std::optional<Money>(m_values[row]);
+    }
+    // Whether the row's text reads as money, without touching the amounts.
+    bool isRead(std::uint32_t row) const { return !m_unread[row]; }
 
 private:
     std::string m_decimalMark;
