@@ -18,6 +18,15 @@ constexpr std::size_t FirstSlots = 64;
 
 std::uint32_t TextPool::add(std::string_view text)
 {
+    // Rows in date order bring the same date, and often the same account, row after row.
+    if (m_last < m_texts.size() && m_texts[m_last] == text)
+        return m_last;
+    m_last = lookUp(text);
+    return m_last;
+}
+
+std::uint32_t TextPool::lookUp(std::string_view text)
+{
     // Below half full, so that a probe meets a free slot soon.
     if (2 * (m_texts.size() + 1) > m_slots.size())
         grow();

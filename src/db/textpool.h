@@ -25,12 +25,15 @@ public:
     void closeLookup();
 
 private:
+    std::uint32_t lookUp(std::string_view text);
     std::string_view store(std::string_view text);
     void grow();
 
     std::vector<std::string_view> m_texts;
     // Open addressing: number + 1 of the text, 0 for a free slot.
     std::vector<std::uint32_t> m_slots;
+    // The number add gave last.
+    std::uint32_t m_last = 0;
     std::vector<std::unique_ptr<char[]>> m_blocks;
     std::size_t m_blockUsed = 0;
     std::size_t m_blockSize = 0;
