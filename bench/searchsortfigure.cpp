@@ -42,7 +42,17 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
     // searches only the rows the last keystroke kept. A number that is in no
     // pooled text makes every row's amounts be written.
     const std::string word = "leisure";
-    const double firstKeystroke = timed([&] { report.setSearch(word.substr(0, 1)); });
+    // A first keystroke needs a new result each time, so there are at most three.
+    Samples firstKeystrokes;
+    for (int run = 0; run < std::min(options.runs, 3); ++run) {
+        if (run > 0) {
+            report.setSearch("");
+            report.RunReport(WholeRangeStart(), WholeRangeEnd());
+            tab.paint();
+        }
+        firstKeystrokes.add(timed([&] { report.setSearch(word.substr(0, 1)); }));
+    }
+    const double firstKeystroke = firstKeystrokes.median();
     Samples typing, widening, number, clearing;
     for (int run = 0; run < options.runs; ++run) {
         for (std::size_t length = 2; length <= word.size(); ++length)
@@ -56,11 +66,11 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
     const double worstKeystroke =
         std::max({firstKeystroke, typing.median(), widening.median(), number.median(), clearing.median()});
     std::printf(
-        "10 search keystroke on that report: first, with no time to prepare %.3f s; typing on %.3f s, "
-        "a new word %.3f s, a number (\"99.9\") %.3f s, clearing %.3f s (target <= %.1f s each, %s) "
-        "[median of %zu]\n",
-        firstKeystroke, typing.median(), widening.median(), number.median(), clearing.median(),
-        ChangeSecondsTarget, Verdict(worstKeystroke <= ChangeSecondsTarget), typing.count());
+        "10 search keystroke on that report: first, with no time to prepare %.3f s (median of %zu); "
+        "typing on %.3f s, a new word %.3f s, a number (\"99.9\") %.3f s, clearing %.3f s (target <= %.1f s "
+        "each, %s) [median of %zu]\n",
+        firstKeystroke, firstKeystrokes.count(), typing.median(), widening.median(), number.median(),
+        clearing.median(), ChangeSecondsTarget, Verdict(worstKeystroke <= ChangeSecondsTarget), typing.count());
 
     // In the window the field takes focus before the first key, which folds the distinct texts.
     // Each sample needs a new result, so there are at most three.
