@@ -22,11 +22,13 @@ MemoryBlock AllocateMemoryBlock(std::size_t size);
 // is yet to be written, such as a vector's reserved room. Only a hint.
 void AdviseHugePages(void* buffer, std::size_t size);
 
-// Room for count items in a vector that is about to be filled, with huge pages asked for behind it.
-template <typename Item> void ReserveLarge(std::vector<Item>& items, std::size_t count)
+// Sizes a vector that is about to be filled to count items, with huge pages
+// asked for behind it before its items are first written.
+template <typename Item> void ResizeLarge(std::vector<Item>& items, std::size_t count)
 {
     items.reserve(count);
     AdviseHugePages(items.data(), items.capacity() * sizeof(Item));
+    items.resize(count);
 }
 
 } // namespace quillet

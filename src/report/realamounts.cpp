@@ -9,8 +9,7 @@ namespace quillet {
 RealAmounts::RealAmounts(const RowSet& rows, const ReportColumns& columns)
     : m_decimalMark(MoneyFormat.DecimalMark), m_unread(rows.rowCount())
 {
-    ReserveLarge(m_values, rows.rowCount());
-    m_values.resize(rows.rowCount());
+    ResizeLarge(m_values, rows.rowCount());
     for (std::size_t row = 0; row < rows.rowCount(); ++row) {
         const std::optional<Money> value = columns.tryRealAmount(rows, row);
         if (value)

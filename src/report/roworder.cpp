@@ -34,8 +34,7 @@ std::vector<std::int64_t> TextRanks(const RowSet& rows, const ReportColumns& col
     // Each row's text number first, turned into its rank in place at the end. A
     // pooled text is looked up once per store, not once per row.
     std::vector<std::int64_t> keys;
-    ReserveLarge(keys, rows.rowCount());
-    keys.resize(rows.rowCount());
+    ResizeLarge(keys, rows.rowCount());
     const auto resultColumn = static_cast<std::size_t>(columns.source(column));
     constexpr std::uint32_t Unnumbered = UINT32_MAX;
     std::size_t row = 0;
@@ -101,8 +100,7 @@ std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& colu
 {
     if (column == ReportColumns::AmountColumn || column == ReportColumns::RealAmountColumn) {
         std::vector<std::int64_t> keys;
-        ReserveLarge(keys, rows.rowCount());
-        keys.resize(rows.rowCount());
+        ResizeLarge(keys, rows.rowCount());
         for (std::size_t row = 0; row < keys.size(); ++row) {
             if (column == ReportColumns::AmountColumn) {
                 keys[row] = columns.amount(rows, row);
@@ -138,10 +136,8 @@ void OrderRows(std::vector<std::uint32_t>& rows, const std::vector<std::int64_t>
     // word, sorted by a least-significant-digit radix sort: stable by nature,
     // and as many passes as the distances have digits.
     std::vector<std::uint64_t> keyed, sorted;
-    ReserveLarge(keyed, rows.size());
-    ReserveLarge(sorted, rows.size());
-    keyed.resize(rows.size());
-    sorted.resize(rows.size());
+    ResizeLarge(keyed, rows.size());
+    ResizeLarge(sorted, rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::int64_t key = keys[rows[i]];
         const std::uint64_t distance =
