@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/dberror.h"
 #include "db/statementrows.h"
+#include "text/moneytext.h"
 
 #include <sqlite3.h>
 
@@ -139,6 +140,11 @@ Money Query::FieldMoney(std::string_view name) const
 
 Money MoneyFromField(std::string_view text)
 {
+    // Up to this many whole digits, a plain decimal's floating value scaled to
+    // Money rounds back to the decimal's own value, which is read directly.
+    constexpr std::size_t ExactWholeDigits = 11;
+    if (const std::optional<Money> value = ReadPlainDecimal(text, ExactWholeDigits))
+        return *value;
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return FloatToMoney(value);

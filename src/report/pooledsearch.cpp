@@ -6,7 +6,6 @@
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/rowsearch.h"
-#include "report/storedamountdigits.h"
 #include "report/textfold.h"
 #include "text/moneytext.h"
 
@@ -64,6 +63,11 @@ std::vector<MoneyWord> MoneyWords(const TMoneyFormat& format, const std::vector<
     return kinds;
 }
 
+std::uint64_t Magnitude(Money value)
+{
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
 bool Contains(const std::string& folded, const std::string& word)
 {
     return folded.find(word) != std::string::npos;
@@ -90,15 +94,15 @@ struct PooledSearch::Scan
     // The row in hand: its number, store and cells, and whether its real amount reads as money.
     std::uint32_t row = 0;
     std::size_t store = 0;
-    std::vector<RowStore::StoredCell> cells;
+    std::vector<RowStore::StoredCell> cells{};
     bool realAmountRead = false;
-    std::optional<Money> rowAmount;
-    std::array<std::string, ReportColumns::Count> folded;
+    std::optional<Money> rowAmount{};
+    std::array<std::string, ReportColumns::Count> folded{};
     std::array<bool, ReportColumns::Count> made{};
     // The amount's and the real amount's digits: folded, and without marks.
-    std::array<std::string, 2> digits;
+    std::array<std::string, 2> digits{};
     std::array<bool, 2> digitsMade{};
-    std::array<std::string, 2> plainDigits;
+    std::array<std::string, 2> plainDigits{};
     std::array<bool, 2> plainDigitsMade{};
 
     void startRow(std::uint32_t number)
@@ -153,13 +157,14 @@ struct PooledSearch::Scan
         return text;
     }
 
+    Money amountOf(std::size_t index) { return index == AmountDigits ? amount() : realAmount(); }
+
     const std::string& foldedDigits(std::size_t index)
     {
         if (!digitsMade[index]) {
             digitsMade[index] = true;
             digits[index].clear();
-            const Money value = index == AmountDigits ? amount() : realAmount();
-            AppendFoldedText(digits[index], MoneyDigitsText(source.format, value));
+            AppendFoldedText(digits[index], MoneyDigitsText(source.format, amountOf(index)));
         }
         return digits[index];
     }
@@ -168,22 +173,19 @@ struct PooledSearch::Scan
     {
         if (!plainDigitsMade[index]) {
             plainDigitsMade[index] = true;
-            plainDigits[index] = index == AmountDigits
-                                     ? StoredAmountDigits(source.format, stored(ReportColumns::AmountColumn))
-                                     : MoneyPlainDigits(source.format, realAmount());
+            plainDigits[index] = MoneyPlainDigits(source.format, amountOf(index));
         }
         return plainDigits[index];
     }
 
     bool digitsHold(std::size_t index, std::size_t word)
     {
-        const std::string& plain = plainDigitsOf(index);
         // An amount and its negation show the same digits, already looked at.
-        if (index == RealAmountDigits && plain == plainDigitsOf(AmountDigits))
+        if (index == RealAmountDigits && Magnitude(realAmount()) == Magnitude(amount()))
             return false;
         // Marks aside, a word's digits stand together in the digits it occurs in,
         // so most amounts are ruled out without writing their marks and folding them.
-        return Contains(plain, plainWords[word]) && Contains(foldedDigits(index), words[word]);
+        return Contains(plainDigitsOf(index), plainWords[word]) && Contains(foldedDigits(index), words[word]);
     }
 
     bool amountHolds(int column, std::size_t word)
@@ -288,8 +290,11 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
         const std::size_t begin = from.size() * part / partCount;
         const std::size_t end = from.size() * (part + 1) / partCount;
         const auto scan = [&, part, begin, end] {
-            Scan state{source, words, hits, moneyWords, plainWords, 0,  0,  {},
-                       false,  {},    {},   {},         {},         {}, {}, {}};
+            Scan state{.source = source,
+                       .words = words,
+                       .hits = hits,
+                       .moneyWords = moneyWords,
+                       .plainWords = plainWords};
             state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
             state.run(from, begin, end, passed[part]);
         };

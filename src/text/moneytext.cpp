@@ -79,45 +79,55 @@ void Increment(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
-// A money value rounded to 'decimals' places, ties to even, as a sign and the digits of its number.
+// A money value rounded to 'decimals' places, ties to even: its sign, and its
+// digits without marks, at least one of them whole and 'decimals' after it.
 struct RoundedMoney
 {
     bool negative;
-    std::string body;
+    std::string digits;
+    int decimals;
+
+    // The digits with the group mark between groups of three whole digits and the decimal mark.
+    std::string body(std::string_view groupMark, std::string_view decimalMark) const
+    {
+        return NumberBody(digits, decimals, decimals, groupMark, decimalMark);
+    }
 };
 
-// The magnitude of a money value rounded to 'places' decimals (at most kMoneyDecimals), ties to even,
-// counted in 10^-places units.
-std::uint64_t RoundedMagnitude(Money value, int places)
+RoundedMoney RoundMoney(Money value, int decimals)
 {
+    const int d = std::clamp(decimals, 0, kMaxDecimals);
+    const int r = std::min(d, kMoneyDecimals);
     std::uint64_t divisor = 1;
-    for (int i = places; i < kMoneyDecimals; ++i)
+    for (int i = r; i < kMoneyDecimals; ++i)
         divisor *= 10;
     // Unsigned arithmetic: the magnitude of the smallest Money value does not fit a Money.
     const std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return DivideHalfEven(magnitude, divisor);
-}
+    const std::uint64_t rounded = DivideHalfEven(magnitude, divisor);
 
-RoundedMoney RoundMoney(Money value, int decimals, std::string_view groupMark, std::string_view decimalMark)
-{
-    const int d = std::clamp(decimals, 0, kMaxDecimals);
-    const int r = std::min(d, kMoneyDecimals);
-    const std::uint64_t rounded = RoundedMagnitude(value, r);
+    // A search writes these for every row, so they are written straight into one text.
+    std::array<char, 24> written;
+    const char* const end = std::to_chars(written.data(), written.data() + written.size(), rounded).ptr;
+    const auto length = static_cast<std::size_t>(end - written.data());
+    const std::size_t leadingZeros = std::max<std::size_t>(length, static_cast<std::size_t>(r) + 1) - length;
+    std::string digits(leadingZeros + length + static_cast<std::size_t>(d - r), '0');
+    std::copy(static_cast<const char*>(written.data()), end,
+              digits.begin() + static_cast<std::ptrdiff_t>(leadingZeros));
     // A negative amount that rounds to zero is written without a sign.
-    return {value < 0 && rounded != 0, NumberBody(std::to_string(rounded), r, d, groupMark, decimalMark)};
+    return {value < 0 && rounded != 0, std::move(digits), d};
 }
 
 } // namespace
 
 std::string MoneyText(const TMoneyFormat& format, Money value, int width, std::optional<int> decimals)
 {
-    const auto [negative, body] =
-        RoundMoney(value, decimals.value_or(format.CurrencyDigits), format.GroupMark, format.DecimalMark);
+    const RoundedMoney rounded = RoundMoney(value, decimals.value_or(format.CurrencyDigits));
+    const std::string body = rounded.body(format.GroupMark, format.DecimalMark);
 
     const std::string_view pattern =
-        negative ? kNegativeCurrencyPatterns[std::min<std::size_t>(format.NegativeCurrencyOrder, 15)]
-                 : kPositiveCurrencyPatterns[std::min<std::size_t>(format.PositiveCurrencyOrder, 3)];
+        rounded.negative ? kNegativeCurrencyPatterns[std::min<std::size_t>(format.NegativeCurrencyOrder, 15)]
+                         : kPositiveCurrencyPatterns[std::min<std::size_t>(format.PositiveCurrencyOrder, 3)];
     std::string text;
     for (const char c : pattern) {
         if (c == '$')
@@ -132,24 +142,12 @@ std::string MoneyText(const TMoneyFormat& format, Money value, int width, std::o
 
 std::string MoneyDigitsText(const TMoneyFormat& format, Money value)
 {
-    return RoundMoney(value, format.CurrencyDigits, format.GroupMark, format.DecimalMark).body;
+    return RoundMoney(value, format.CurrencyDigits).body(format.GroupMark, format.DecimalMark);
 }
 
 std::string MoneyPlainDigits(const TMoneyFormat& format, Money value)
 {
-    // A search writes these for every row, so they are written straight into one text.
-    const int d = std::clamp<int>(format.CurrencyDigits, 0, kMaxDecimals);
-    const int r = std::min(d, kMoneyDecimals);
-    std::array<char, 24> rounded;
-    const char* const end =
-        std::to_chars(rounded.data(), rounded.data() + rounded.size(), RoundedMagnitude(value, r)).ptr;
-    const auto length = static_cast<std::size_t>(end - rounded.data());
-    // At least one whole digit, then the decimals.
-    const std::size_t leadingZeros = std::max<std::size_t>(length, static_cast<std::size_t>(r) + 1) - length;
-    std::string digits(leadingZeros + length + static_cast<std::size_t>(d - r), '0');
-    std::copy(static_cast<const char*>(rounded.data()), end,
-              digits.begin() + static_cast<std::ptrdiff_t>(leadingZeros));
-    return digits;
+    return RoundMoney(value, format.CurrencyDigits).digits;
 }
 
 std::string MoneyText(Money value, int width, std::optional<int> decimals)
@@ -197,8 +195,9 @@ std::string FixedText(long double value, int width, int decimals)
 
 std::string PlainMoneyText(Money value)
 {
-    const auto [negative, body] = RoundMoney(value, MoneyFormat.CurrencyDigits, {}, ".");
-    return negative ? "-" + body : body;
+    const RoundedMoney rounded = RoundMoney(value, MoneyFormat.CurrencyDigits);
+    const std::string body = rounded.body({}, ".");
+    return rounded.negative ? "-" + body : body;
 }
 
 std::string IntegerText(std::int64_t value)

@@ -33,6 +33,10 @@ std::string PlainMoneyText(Money value);
 std::string FixedText(long double value, int width, int decimals);
 // Strict reading under MoneyFormat.DecimalMark; throws EConvertError.
 Money ParseMoney(std::string_view text);
+// A plain decimal as the engine writes a number ("-1234.5"), read exactly: an
+// optional minus, one to maxWholeDigits whole digits, then a point and one to
+// four decimals if any. Nothing for any other text.
+std::optional<Money> ReadPlainDecimal(std::string_view text, std::size_t maxWholeDigits);
 // The same reading, empty for a text ParseMoney refuses: the grid tries it on every cell it paints.
 std::optional<Money> TryParseMoney(std::string_view text);
 // A number as the database engine writes it, with "." as its decimal point,

@@ -132,4 +132,27 @@ Money ParseMoney(std::string_view text)
     throw EConvertError("'" + std::string(input) + "' is not a valid floating point value");
 }
 
+std::optional<Money> ReadPlainDecimal(std::string_view text, std::size_t maxWholeDigits)
+{
+    constexpr std::size_t MaxFractionDigits = 4;
+    const bool negative = text.starts_with('-');
+    if (negative)
+        text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || whole.size() > maxWholeDigits || !std::all_of(whole.begin(), whole.end(), IsDigit))
+        return std::nullopt;
+    if (point != std::string_view::npos && (fraction.empty() || fraction.size() > MaxFractionDigits ||
+                                            !std::all_of(fraction.begin(), fraction.end(), IsDigit)))
+        return std::nullopt;
+    Money value = 0;
+    for (const char c : whole)
+        value = value * 10 + (c - '0');
+    for (std::size_t i = 0; i < MaxFractionDigits; ++i)
+        value = value * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    return negative ? -value : value;
+}
+
 } // namespace quillet

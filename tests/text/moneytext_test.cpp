@@ -171,6 +171,27 @@ TEST(MoneyTextTest, WritesTheGroupAndDecimalMarks)
     }
 }
 
+// The digits a search looks in first: those MoneyText writes, marks left out,
+// whatever the rounding, padding and number of currency digits.
+TEST(MoneyTextTest, PlainDigitsAreTheWrittenDigitsWithoutMarks)
+{
+    TMoneyFormat format = DollarFormat();
+    format.GroupMark = "'";
+    format.DecimalMark = ",";
+    for (const int digits : {0, 1, 2, 3, 4, 6, 18}) {
+        format.CurrencyDigits = static_cast<std::uint8_t>(digits);
+        for (const Money value : {Money(0), Money(5), Money(-50), Money(125000), Money(-12345675000),
+                                  Money(15), Money(25), Money(99999), Money(9000000000000000000)}) {
+            SCOPED_TRACE(std::to_string(digits) + " digits, " + std::to_string(value));
+            std::string written;
+            for (const char c : MoneyDigitsText(format, value))
+                if (c >= '0' && c <= '9')
+                    written += c;
+            EXPECT_EQ(MoneyPlainDigits(format, value), written);
+        }
+    }
+}
+
 struct FixedCase
 {
     long double value;
