@@ -216,10 +216,13 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::openOnce(const std::string& pa
         file->m_flags = SQLITE_OPEN_READONLY;
         return file;
     }
-    const fs::path name(path);
+    // The file itself, not a link to it: SQLite keeps its working files beside the
+    // file a link leads to, and does not read a link's last name at all.
     std::error_code error;
-    if (!fs::is_regular_file(name, error))
+    const fs::path name = fs::canonical(path, error);
+    if (error || !fs::is_regular_file(name, error))
         throw EDatabaseError(SQLITE_CANTOPEN, "");
+    file->m_file = name;
 
     const bool wal = isWalDatabase(name) || isPresent(sibling(name, "-wal"));
     // A WAL file is read in place only beside the log and index of the program that writes it;
@@ -248,7 +251,7 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::openOnce(const std::string& pa
 void ReadOnlyFile::takeSnapshot()
 {
     m_snapshotFolder = MakeSnapshotFolder();
-    const fs::path original(m_path);
+    const fs::path& original = m_file;
     const fs::path copy = m_snapshotFolder / "snapshot.qvb";
 
     std::vector<fs::path> sources{original};

@@ -56,6 +56,8 @@ private:
     void takeSnapshot();
 
     std::string m_path;
+    // The file the path leads to, through any links.
+    std::filesystem::path m_file;
     // What sqlite3_open_v2 is given, with its flags.
     std::string m_target;
     int m_flags = 0;

@@ -85,38 +85,45 @@ TEST_F(ReadOnlyOpenTest, ReadsEveryStateAndLeavesTheFolderAsItWas)
          [](const std::string& folder) { return test::MakeHotJournal(folder, TwoPayeesSql, ManyPayeesSql); },
          "Baker,Grocer", true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string folder = folderFor(std::string("state ") + c.name);
-        const std::string path = c.make(folder);
-        const std::vector<std::string> before = FolderState(folder);
-        std::string snapshotFolder;
-        {
-            Connection connection;
-            connection.setPath(path);
-            connection.Open();
-            ASSERT_TRUE(connection.file());
-            EXPECT_EQ(connection.file()->isSnapshot(), c.snapshot);
-            EXPECT_EQ(payees(connection), c.expected);
-            // A further connection reads the same state.
-            const SqliteHandle second = connection.file()->openConnection();
-            sqlite3_stmt* statement = nullptr;
-            ASSERT_EQ(sqlite3_prepare_v2(second.get(), "SELECT count(*) FROM PAYEE_V1 WHERE PAYEEID < 10", -1,
-                                         &statement, nullptr),
-                      SQLITE_OK);
-            ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-            EXPECT_EQ(sqlite3_column_int(statement, 0),
-                      std::count(c.expected.begin(), c.expected.end(), ',') + 1);
-            sqlite3_finalize(statement);
-            if (const char* name = sqlite3_db_filename(second.get(), "main"))
-                snapshotFolder = fs::path(name).parent_path().string();
-            connection.Close();
+    // Opened by its own name, and through a link in another folder, which is read
+    // exactly as the file itself, with nothing made beside either.
+    for (const auto& c : cases)
+        for (const bool throughLink : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (throughLink ? ", through a link" : ""));
+            const std::string folder = folderFor(std::string("state ") + c.name);
+            const std::string linkFolder = folderFor(std::string("link to ") + c.name);
+            const std::string path = c.make(folder);
+            fs::create_symlink(path, linkFolder + "/ledger.qvb");
+            const std::vector<std::string> before = FolderState(folder);
+            const std::vector<std::string> linkBefore = FolderState(linkFolder);
+            std::string snapshotFolder;
+            {
+                Connection connection;
+                connection.setPath(throughLink ? linkFolder + "/ledger.qvb" : path);
+                connection.Open();
+                ASSERT_TRUE(connection.file());
+                EXPECT_EQ(connection.file()->isSnapshot(), c.snapshot);
+                EXPECT_EQ(payees(connection), c.expected);
+                // A further connection reads the same state.
+                const SqliteHandle second = connection.file()->openConnection();
+                sqlite3_stmt* statement = nullptr;
+                ASSERT_EQ(sqlite3_prepare_v2(second.get(), "SELECT count(*) FROM PAYEE_V1 WHERE PAYEEID < 10",
+                                             -1, &statement, nullptr),
+                          SQLITE_OK);
+                ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+                EXPECT_EQ(sqlite3_column_int(statement, 0),
+                          std::count(c.expected.begin(), c.expected.end(), ',') + 1);
+                sqlite3_finalize(statement);
+                if (const char* name = sqlite3_db_filename(second.get(), "main"))
+                    snapshotFolder = fs::path(name).parent_path().string();
+                connection.Close();
+            }
+            EXPECT_EQ(FolderState(folder), before);
+            EXPECT_EQ(FolderState(linkFolder), linkBefore);
+            if (c.snapshot) {
+                EXPECT_FALSE(fs::exists(snapshotFolder)) << snapshotFolder;
+            }
         }
-        EXPECT_EQ(FolderState(folder), before);
-        if (c.snapshot) {
-            EXPECT_FALSE(fs::exists(snapshotFolder)) << snapshotFolder;
-        }
-    }
 }
 
 TEST_F(ReadOnlyOpenTest, PathIsTakenLiterallyAndAMissingOneCreatesNothing)
