@@ -7,7 +7,7 @@
 #include "db/query.h"
 #include "db/rowset.h"
 #include "output/reportcsv.h"
-#include "output/textfile.h"
+#include "output/savefile.h"
 #include "report/categorycollector.h"
 #include "report/entities.h"
 #include "report/qvreport.h"
@@ -169,7 +169,10 @@ std::int64_t Figure3(const BenchOptions& options, const TQVReport& report, const
         shell.add(reference.seconds);
         shellBytes = reference.bytes;
         const Stopwatch clock;
-        WriteBlock(ReportCsvBlock(report.Table()), reportCsv);
+        SaveFile(reportCsv, [&report](QIODevice& file) {
+            WriteReportCsv(report.Table(), CsvAmounts::AsShown, file);
+            return true;
+        });
         exports.add(clock.seconds());
     }
     const double ratio = exports.median() / shell.median();

@@ -1,6 +1,6 @@
 #include "analysis/chartimage.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgGenerator>
@@ -8,29 +8,21 @@
 
 namespace quillet {
 
-QByteArray WidgetPng(QWidget& widget)
+void WriteWidgetPng(QWidget& widget, QIODevice& device)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    widget.grab().save(&buffer, "PNG");
-    return bytes;
+    widget.grab().save(&device, "PNG");
 }
 
-QByteArray WidgetSvg(QWidget& widget, const QString& title)
+void WriteWidgetSvg(QWidget& widget, const QString& title, QIODevice& device)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
+    svg.setOutputDevice(&device);
     svg.setSize(widget.size());
     svg.setViewBox(widget.rect());
     svg.setTitle(title);
     QPainter painter(&svg);
     widget.render(&painter);
     painter.end();
-    return bytes;
 }
 
 } // namespace quillet

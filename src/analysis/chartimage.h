@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QByteArray>
-
+class QIODevice;
+class QString;
 class QWidget;
 
 namespace quillet {
 
-// A widget's picture as the bytes of a PNG or SVG file, at its size on screen.
-QByteArray WidgetPng(QWidget& widget);
-QByteArray WidgetSvg(QWidget& widget, const QString& title);
+// Writes a widget's picture as a PNG or SVG file, at its size on screen.
+void WriteWidgetPng(QWidget& widget, QIODevice& device);
+void WriteWidgetSvg(QWidget& widget, const QString& title, QIODevice& device);
 
 } // namespace quillet

@@ -6,7 +6,7 @@
 #include "analysis/summaryprint.h"
 #include "analysis/summarysortmodel.h"
 #include "output/printpainter.h"
-#include "output/textfile.h"
+#include "output/savefile.h"
 #include "preview/previewdialog.h"
 #include "report/qvreport.h"
 #include "report/reportgrid.h"
@@ -16,12 +16,12 @@
 #include "ui/apptitle.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIODevice>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QSplitter>
@@ -323,8 +323,8 @@ std::vector<int> SummaryPanel::shownOrder() const
     return order;
 }
 
-void SummaryPanel::saveBytes(FileDialogRequest& request,
-                             const std::function<QByteArray(const std::string& path)>& bytes)
+void SummaryPanel::saveFile(FileDialogRequest& request,
+                            const std::function<void(QIODevice& file, const std::string& path)>& write)
 {
     const std::optional<FileChoice> choice = dialogs().saveFile(request);
     if (!choice)
@@ -332,8 +332,10 @@ void SummaryPanel::saveBytes(FileDialogRequest& request,
     request.fileName = choice->path;
     request.filterIndex = choice->filterIndex;
     try {
-        const QByteArray data = bytes(choice->path);
-        WriteBlock(std::string(data.constData(), static_cast<std::size_t>(data.size())), choice->path);
+        SaveFile(choice->path, [&](QIODevice& file) {
+            write(file, choice->path);
+            return true;
+        });
     } catch (const EFileError& failure) {
         dialogs().message(MessageKind::Error, failure.what());
     }
@@ -343,17 +345,19 @@ void SummaryPanel::exportCsv()
 {
     if (!printable())
         return;
-    saveBytes(m_csvDialog, [this](const std::string&) {
-        return QByteArray::fromStdString(
-            SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOfFilter(m_csvDialog.filterIndex)));
+    saveFile(m_csvDialog, [this](QIODevice& file, const std::string&) {
+        file.write(QByteArray::fromStdString(
+            SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOfFilter(m_csvDialog.filterIndex))));
     });
 }
 
 void SummaryPanel::saveChart()
 {
-    saveBytes(m_chartDialog, [this](const std::string& path) {
-        return EndsWithSvg(path) ? WidgetSvg(*m_chartView, m_chartView->chart()->title())
-                                 : WidgetPng(*m_chartView);
+    saveFile(m_chartDialog, [this](QIODevice& file, const std::string& path) {
+        if (EndsWithSvg(path))
+            WriteWidgetSvg(*m_chartView, m_chartView->chart()->title(), file);
+        else
+            WriteWidgetPng(*m_chartView, file);
     });
 }
 
@@ -387,19 +391,13 @@ void SummaryPanel::savePdf()
 {
     if (!printable())
         return;
-    saveBytes(m_pdfDialog, [this](const std::string&) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter pdf(&buffer);
-            const std::unique_ptr<SummaryPrintout> pages = printout();
-            pdf.setTitle(pages->title());
-            pdf.setCreator(QString::fromLatin1(ApplicationTitle));
-            SetReportPageLayout(pdf);
-            pages->render(pdf, 1, 0);
-        }
-        return bytes;
+    saveFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
+        QPdfWriter pdf(&file);
+        const std::unique_ptr<SummaryPrintout> pages = printout();
+        pdf.setTitle(pages->title());
+        pdf.setCreator(QString::fromLatin1(ApplicationTitle));
+        SetReportPageLayout(pdf);
+        pages->render(pdf, 1, 0);
     });
 }
 

@@ -14,6 +14,7 @@
 
 class QChartView;
 class QComboBox;
+class QIODevice;
 class QLabel;
 class QStackedWidget;
 class QTreeView;
@@ -73,8 +74,9 @@ private:
     bool printable() const;
     // The summary's pages with the chart now chosen.
     std::unique_ptr<SummaryPrintout> printout() const;
-    void saveBytes(FileDialogRequest& request,
-                   const std::function<QByteArray(const std::string& path)>& bytes);
+    // Asks for a file name and saves through SaveFile; a failure or a refusal is shown.
+    void saveFile(FileDialogRequest& request,
+                  const std::function<void(QIODevice& file, const std::string& path)>& write);
 
     QPointer<TQVReport> m_report;
     Grouping m_grouping;

@@ -59,6 +59,7 @@ std::string openFailureText(const EDatabaseError& error)
 TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QString& memoryFile)
     : QWidget(parent), m_settingsPath(SettingsPath(settingsFolder)), m_memory(memoryFile)
 {
+    m_protection.setSettingsFiles({m_settingsPath, m_memory.file().toStdString()});
     InstallBusyCursor();
     buildControls();
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
@@ -134,7 +135,7 @@ void TfrmMain::FormCreate()
     dtpFromDate->setDate(today);
     dtpToDate->setDate(today);
     if (QFileInfo::exists(QString::fromStdString(m_settingsPath))) {
-        dbSQLite.setPath(ReadSettingsFile(m_settingsPath));
+        setDatabasePath(ReadSettingsFile(m_settingsPath));
         btnOpenClick(nullptr);
     }
     restorePeriod();
@@ -148,7 +149,7 @@ void TfrmMain::btnOpenClick(QObject* Sender)
             dlgOpenDB.fileName = choice->path;
             dlgOpenDB.filterIndex = choice->filterIndex;
             dbSQLite.Close();
-            dbSQLite.setPath(choice->path);
+            setDatabasePath(choice->path);
         }
     }
     try {

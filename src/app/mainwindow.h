@@ -4,6 +4,7 @@
 #include "app/windowmemory.h"
 #include "db/connection.h"
 #include "db/query.h"
+#include "output/protectedfiles.h"
 #include "report/entities.h"
 #include "ui/dialogs.h"
 
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,9 +129,10 @@ private:
     // The folder the save dialogs start in: the last export's, else the database's.
     std::string exportFolder() const;
     void rememberExport(const std::string& path);
-    // Shows why and answers true when the path is the open database, one of its siblings or the settings
-    // file.
-    bool refusedAsExportTarget(const std::string& path);
+    // The connection's path, which no save may replace, nor its working files.
+    void setDatabasePath(const std::string& path);
+    // Runs a save (SaveFile) and answers whether it saved; a refused one is explained in an error box.
+    bool savedOrExplained(const std::function<bool()>& save);
     // The left panel's label and button colours, for the window's palette.
     void colorLeftPanel();
     void FormCreate();
@@ -156,6 +159,7 @@ private:
     FileDialogRequest dlgExport;
     FileDialogRequest dlgPdf;
     WindowMemory m_memory;
+    FileProtection m_protection;
     TfrmAbout* m_about = nullptr;
     QPointer<TfrmPrint> m_print;
 

@@ -7,6 +7,7 @@
 #include "output/pdfexport.h"
 #include "output/print.h"
 #include "output/printtemplate.h"
+#include "output/savefile.h"
 #include "report/qvreport.h"
 #include "text/moneytext.h"
 
@@ -59,7 +60,7 @@ void TfrmMain::openDatabase(const std::string& path)
 {
     dlgOpenDB.fileName = path;
     dbSQLite.Close();
-    dbSQLite.setPath(path);
+    setDatabasePath(path);
     btnOpenClick(nullptr);
 }
 
@@ -111,6 +112,22 @@ std::string TfrmMain::exportFolder() const
     return remembered.isEmpty() ? databaseFolder() : remembered.toStdString();
 }
 
+void TfrmMain::setDatabasePath(const std::string& path)
+{
+    dbSQLite.setPath(path);
+    m_protection.setDatabase(path);
+}
+
+bool TfrmMain::savedOrExplained(const std::function<bool()>& save)
+{
+    try {
+        return save();
+    } catch (const ESaveRefused& refusal) {
+        dialogs().message(MessageKind::Error, refusal.what());
+        return false;
+    }
+}
+
 void TfrmMain::rememberExport(const std::string& path)
 {
     m_memory.setExportFolder(QString::fromStdString(FolderOf(path)));
@@ -127,13 +144,14 @@ void TfrmMain::btnPdfClick()
     if (!choice)
         return;
     dlgPdf.filterIndex = choice->filterIndex;
-    if (refusedAsExportTarget(choice->path))
-        return;
     const std::string footnote =
         ReportFootnote(SelectedAccountNames(*report), report->Filter(), report->searchText());
     m_print->Prepare(report->shownRows(), report->FTotal, report->FStartDate, report->FEndDate, footnote);
-    WritePdf(*m_print, choice->path, {ReportTitle, m_print->texts().title + "; " + footnote});
-    rememberExport(choice->path);
+    const bool saved = savedOrExplained([&] {
+        return WritePdf(*m_print, choice->path, {ReportTitle, m_print->texts().title + "; " + footnote}) > 0;
+    });
+    if (saved)
+        rememberExport(choice->path);
 }
 
 } // namespace quillet

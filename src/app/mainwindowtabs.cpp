@@ -8,9 +8,8 @@
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
 #include "output/print.h"
-#include "output/protectedfiles.h"
 #include "output/reportcsv.h"
-#include "output/textfile.h"
+#include "output/savefile.h"
 #include "report/qvreport.h"
 #include "report/reportgrid.h"
 #include "text/utf8.h"
@@ -145,19 +144,6 @@ void TfrmMain::pcReportsChange()
     showFilter(*report);
 }
 
-bool TfrmMain::refusedAsExportTarget(const std::string& path)
-{
-    for (const std::string& kept : ProtectedFiles(dbSQLite.path(), m_settingsPath)) {
-        if (SameFile(path, kept)) {
-            dialogs().message(MessageKind::Error, "The report was not saved: " + path +
-                                                      " belongs to the open database or holds the program's "
-                                                      "settings. Choose another file name.");
-            return true;
-        }
-    }
-    return false;
-}
-
 void TfrmMain::btnExportClick()
 {
     const TQVReport* report = activeReport();
@@ -169,10 +155,15 @@ void TfrmMain::btnExportClick()
         return;
     dlgExport.fileName = choice->path;
     dlgExport.filterIndex = choice->filterIndex;
-    if (refusedAsExportTarget(choice->path))
-        return;
-    WriteBlock(ReportCsvBlock(report->Table(), CsvAmountsOfFilter(choice->filterIndex)), choice->path);
-    rememberExport(choice->path);
+    const CsvAmounts amounts = CsvAmountsOfFilter(choice->filterIndex);
+    const bool saved = savedOrExplained([&] {
+        return SaveFile(choice->path, [&](QIODevice& file) {
+            WriteReportCsv(report->Table(), amounts, file);
+            return true;
+        });
+    });
+    if (saved)
+        rememberExport(choice->path);
 }
 
 void TfrmMain::btnPrintClick()

@@ -1,14 +1,14 @@
 #include "app/settingsfile.h"
 
+#include "output/savefile.h"
+#include "output/smallfile.h"
 #include "output/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <stdexcept>
 #include <vector>
 
 namespace quillet {
@@ -81,13 +81,7 @@ std::string ReadLastDb(std::string_view text)
 
 std::string ReadSettingsFile(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot open file " + path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error("Cannot open file " + path);
-    return ReadLastDb(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return ReadLastDb(ReadSmallFile(path, SettingsFileLimit));
 }
 
 void WriteSettingsFile(const std::string& path, const std::string& databasePath)
@@ -95,9 +89,14 @@ void WriteSettingsFile(const std::string& path, const std::string& databasePath)
     std::vector<std::string> lines;
     if (!databasePath.empty())
         lines.push_back(std::string(Key) + "=" + databasePath);
+    WriteSettingsBytes(path, LinesBlock(lines));
+}
+
+void WriteSettingsBytes(const std::string& path, std::string_view bytes)
+{
     // The user's configuration folder may not exist yet; a failure here shows as the file's.
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-    WriteLines(lines, path);
+    SaveSettingsFile(path, bytes);
 }
 
 } // namespace quillet

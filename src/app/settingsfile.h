@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,20 @@ std::string SettingsFilePath();
 // Lines end at CR LF, a lone CR or a lone LF; a NUL ends the text. Empty when absent.
 std::string ReadLastDb(std::string_view text);
 
-// Reads the file at path; throws std::runtime_error "Cannot open file <path>" when it cannot be read.
+// The largest settings file read; they hold a few hundred bytes. A larger file
+// is not a settings file the program wrote, and is not read.
+inline constexpr std::size_t SettingsFileLimit = 64 * 1024;
+
+// Reads the file at path; throws EFileError "Cannot open file <path>" when it
+// cannot be read, or is not a file (ReadSmallFile), or is larger than SettingsFileLimit.
 std::string ReadSettingsFile(const std::string& path);
 
 // Creates the file anew, and its folder when missing: one line with the database
-// path, or no line at all for an empty path. Throws when the file cannot be created.
+// path, or no line at all for an empty path. The name is replaced, a link there
+// included, and never when it is or leads to a protected file (SaveSettingsFile).
+// Throws EFileError "Cannot create file <path>" when the file is not written.
 void WriteSettingsFile(const std::string& path, const std::string& databasePath);
+// Writes any of the program's settings files so, its folder made when missing.
+void WriteSettingsBytes(const std::string& path, std::string_view bytes);
 
 } // namespace quillet

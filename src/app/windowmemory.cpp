@@ -1,5 +1,10 @@
 #include "app/windowmemory.h"
 
+#include "app/settingsfile.h"
+#include "app/settingstext.h"
+#include "output/fileerror.h"
+#include "output/smallfile.h"
+
 #include <QStandardPaths>
 
 namespace quillet {
@@ -15,49 +20,67 @@ const QString ExportFolderKey = QStringLiteral("files/exportFolder");
 
 QString WindowMemory::defaultFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/window.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/window.ini");
 }
 
-WindowMemory::WindowMemory(const QString& file) : m_settings(file, QSettings::IniFormat) {}
+WindowMemory::WindowMemory(const QString& file) : m_file(file)
+{
+    try {
+        m_values = IniValues(QByteArray::fromStdString(ReadSmallFile(file.toStdString(), SettingsFileLimit)));
+    } catch (const EFileError&) {
+        // Nothing remembered yet, or nothing that can be.
+    }
+}
+
+void WindowMemory::set(const QString& key, const QVariant& value)
+{
+    m_values.insert(key, value);
+    try {
+        WriteSettingsBytes(m_file.toStdString(), IniText(m_values).toStdString());
+    } catch (const EFileError&) {
+        // The window works as well without its memory.
+    }
+}
 
 QByteArray WindowMemory::geometry() const
 {
-    return m_settings.value(GeometryKey).toByteArray();
+    return m_values.value(GeometryKey).toByteArray();
 }
 
 void WindowMemory::setGeometry(const QByteArray& geometry)
 {
-    m_settings.setValue(GeometryKey, geometry);
+    set(GeometryKey, geometry);
 }
 
 QString WindowMemory::period() const
 {
-    return m_settings.value(PeriodKey).toString();
+    return m_values.value(PeriodKey).toString();
 }
 
 void WindowMemory::setPeriod(const QString& period)
 {
-    m_settings.setValue(PeriodKey, period);
+    set(PeriodKey, period);
 }
 
 QStringList WindowMemory::recentFiles() const
 {
-    return m_settings.value(RecentFilesKey).toStringList().mid(0, MaxRecentFiles);
+    return m_values.value(RecentFilesKey).toStringList().mid(0, MaxRecentFiles);
 }
 
 void WindowMemory::addRecentFile(const QString& path)
 {
-    m_settings.setValue(RecentFilesKey, WithRecentFile(recentFiles(), path, MaxRecentFiles));
+    set(RecentFilesKey, WithRecentFile(recentFiles(), path, MaxRecentFiles));
 }
 
 QString WindowMemory::exportFolder() const
 {
-    return m_settings.value(ExportFolderKey).toString();
+    return m_values.value(ExportFolderKey).toString();
 }
 
 void WindowMemory::setExportFolder(const QString& folder)
 {
-    m_settings.setValue(ExportFolderKey, folder);
+    set(ExportFolderKey, folder);
 }
 
 QStringList WithRecentFile(QStringList files, const QString& path, int limit)

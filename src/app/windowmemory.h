@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace quillet {
 
 // What the main window remembers across runs in the user's configuration
 // folder: its place and size, the last period chosen, the files opened lately
 // and the folder of the last export. The database to reopen stays in qvreports.ini.
+// The file is read once and written at every change, like qvreports.ini
+// (ReadSmallFile, SaveSettingsFile); one that cannot be read starts empty, and
+// one that cannot be written is left as it is, since nothing here is worth a message.
 class WindowMemory
 {
 public:
@@ -18,6 +21,8 @@ public:
     // The file in the user's configuration folder.
     static QString defaultFile();
     explicit WindowMemory(const QString& file);
+
+    const QString& file() const { return m_file; }
 
     QByteArray geometry() const;
     void setGeometry(const QByteArray& geometry);
@@ -30,7 +35,10 @@ public:
     void setExportFolder(const QString& folder);
 
 private:
-    QSettings m_settings;
+    void set(const QString& key, const QVariant& value);
+
+    QString m_file;
+    QVariantMap m_values;
 };
 
 // The list with 'path' first, without other copies of it, at most 'limit' long.

@@ -3,12 +3,10 @@
 #include "output/print.h"
 #include "output/printpainter.h"
 #include "output/printtemplate.h"
+#include "output/savefile.h"
 #include "text/utf8.h"
 
 #include <QPdfWriter>
-#include <QSaveFile>
-
-#include <stdexcept>
 
 namespace quillet {
 
@@ -72,26 +70,20 @@ std::string ReportFootnote(const std::vector<std::string>& accounts, const std::
 
 int WritePdf(TfrmPrint& form, const std::string& path, const PdfDocument& document)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("Cannot create file " + path);
     int pages = 0;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(ToQString(document.title));
-        writer.setCreator(QString::fromLatin1(ReportTitle));
-        writer.setDocumentXmpMetadata(XmpMetadata(document));
-        SetReportPageLayout(writer);
-        pages = form.Render(writer);
-    }
-    // Fewer pages when the user stopped the production.
-    if (pages == 0 || pages < form.pageCount()) {
-        file.cancelWriting();
-        return 0;
-    }
-    if (!file.commit())
-        throw std::runtime_error("Cannot create file " + path);
-    return pages;
+    const bool saved = SaveFile(path, [&](QIODevice& file) {
+        {
+            QPdfWriter writer(&file);
+            writer.setTitle(ToQString(document.title));
+            writer.setCreator(QString::fromLatin1(ReportTitle));
+            writer.setDocumentXmpMetadata(XmpMetadata(document));
+            SetReportPageLayout(writer);
+            pages = form.Render(writer);
+        }
+        // Fewer pages when the user stopped the production.
+        return pages > 0 && pages >= form.pageCount();
+    });
+    return saved ? pages : 0;
 }
 
 } // namespace quillet

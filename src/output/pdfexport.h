@@ -19,10 +19,9 @@ struct PdfDocument
 std::string ReportFootnote(const std::vector<std::string>& accounts, const std::string& filter,
                            const std::string& search);
 
-// Writes the pages the form has been prepared with (TfrmPrint::Prepare) to a
-// PDF file, replacing it only once every page is written. Returns the pages
-// written, 0 when the user stopped; throws std::runtime_error "Cannot create
-// file <path>" when the file cannot be written.
+// Saves the pages the form has been prepared with (TfrmPrint::Prepare) as a
+// PDF file through SaveFile, which says what it throws. Returns the pages
+// written, 0 when the user stopped.
 int WritePdf(TfrmPrint& form, const std::string& path, const PdfDocument& document);
 
 } // namespace quillet

@@ -1,40 +1,94 @@
 #include "output/protectedfiles.h"
 
-#include <filesystem>
-#include <sys/stat.h>
+#include <algorithm>
+#include <mutex>
 
 namespace quillet {
 
-namespace fs = std::filesystem;
+namespace {
 
-std::vector<std::string> ProtectedFiles(const std::string& databasePath, const std::string& settingsPath)
+std::mutex protectionsLock;
+std::vector<const ProtectedFiles*> protections;
+
+// SQLite finds the working files beside the file a link leads to; the
+// spelling's own are kept as well, in case anything opens it literally.
+std::vector<std::string> databaseFiles(const std::string& path)
 {
+    std::vector<std::string> spellings{path};
+    if (const std::optional<FileLocation> resolved = Locate(path))
+        spellings.push_back(resolved->path());
     std::vector<std::string> files;
-    if (!databasePath.empty()) {
-        files.push_back(databasePath);
-        for (const char* suffix : {"-wal", "-shm", "-journal"})
-            files.push_back(databasePath + suffix);
-    }
-    if (!settingsPath.empty())
-        files.push_back(settingsPath);
+    for (const std::string& spelling : spellings)
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            files.push_back(spelling + suffix);
     return files;
 }
 
-bool SameFile(const std::string& a, const std::string& b)
+bool anyIs(const std::vector<std::string>& paths, const FileLocation& target, LastLink last)
 {
-    if (a.empty() || b.empty())
-        return false;
-    struct stat first
-    {
-    }, second{};
-    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
-        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    std::error_code error;
-    const fs::path left = fs::weakly_canonical(fs::absolute(a), error);
-    if (error)
-        return false;
-    const fs::path right = fs::weakly_canonical(fs::absolute(b), error);
-    return !error && left == right;
+    return std::any_of(paths.begin(), paths.end(), [&](const std::string& path) {
+        const std::optional<FileLocation> kept = Locate(path, last);
+        return kept && kept->isSameFileAs(target);
+    });
+}
+
+} // namespace
+
+bool ProtectedFiles::contain(const FileLocation& target, LastLink settingsLinks) const
+{
+    for (const std::string& database : databases)
+        if (anyIs(databaseFiles(database), target, LastLink::Follow))
+            return true;
+    return anyIs(settings, target, settingsLinks);
+}
+
+ProtectedFiles ProtectedFiles::withoutSettingsFile(const FileLocation& place) const
+{
+    ProtectedFiles rest{databases, {}};
+    for (const std::string& path : settings) {
+        const std::optional<FileLocation> own = Locate(path, LastLink::Keep);
+        if (!own || own->path() != place.path())
+            rest.settings.push_back(path);
+    }
+    return rest;
+}
+
+FileProtection::FileProtection()
+{
+    const std::lock_guard lock(protectionsLock);
+    protections.push_back(&m_files);
+}
+
+FileProtection::~FileProtection()
+{
+    const std::lock_guard lock(protectionsLock);
+    protections.erase(std::find(protections.begin(), protections.end(), &m_files));
+}
+
+void FileProtection::setDatabase(const std::string& path)
+{
+    const std::lock_guard lock(protectionsLock);
+    m_files.databases.clear();
+    if (!path.empty())
+        m_files.databases.push_back(path);
+}
+
+void FileProtection::setSettingsFiles(std::vector<std::string> paths)
+{
+    const std::lock_guard lock(protectionsLock);
+    m_files.settings = std::move(paths);
+}
+
+ProtectedFiles FileProtection::all()
+{
+    const std::lock_guard lock(protectionsLock);
+    ProtectedFiles files;
+    for (const ProtectedFiles* protection : protections) {
+        files.databases.insert(files.databases.end(), protection->databases.begin(),
+                               protection->databases.end());
+        files.settings.insert(files.settings.end(), protection->settings.begin(), protection->settings.end());
+    }
+    return files;
 }
 
 } // namespace quillet

@@ -1,18 +1,48 @@
 #pragma once
 
+#include "output/filelocation.h"
+
 #include <string>
 #include <vector>
 
 namespace quillet {
 
-// The files that no export may replace: the database with the working files
-// SQLite keeps beside it (-wal, -shm, -journal), and the settings file.
-// An empty database path adds none of its own.
-std::vector<std::string> ProtectedFiles(const std::string& databasePath, const std::string& settingsPath);
+// The files that no save may replace: the open database with the working files
+// SQLite keeps beside it, and the program's settings files.
+struct ProtectedFiles
+{
+    std::vector<std::string> databases;
+    std::vector<std::string> settings;
 
-// True when both paths name one file, however they are spelt: through links,
-// "." and "..", or another hard link to it. Paths that name no file yet compare
-// by their folder as it resolves and their name.
-bool SameFile(const std::string& a, const std::string& b);
+    // The database files and the settings files as they are now (each database
+    // with its -wal, -shm and -journal, beside the path as spelt and beside the
+    // file it resolves to), found wherever one of them stands, however spelt.
+    // A settings file that is a link protects the file it leads to as well,
+    // unless settingsLinks is Keep: the program's own writes replace such a link.
+    bool contain(const FileLocation& target, LastLink settingsLinks = LastLink::Follow) const;
+    // Without the settings file at the given place itself (not where a link there leads).
+    ProtectedFiles withoutSettingsFile(const FileLocation& place) const;
+};
+
+// Protects its files from every save for as long as it lives: a main window
+// holds one for its database and settings.
+class FileProtection
+{
+public:
+    FileProtection();
+    ~FileProtection();
+    FileProtection(const FileProtection&) = delete;
+    FileProtection& operator=(const FileProtection&) = delete;
+
+    // An empty path protects no database.
+    void setDatabase(const std::string& path);
+    void setSettingsFiles(std::vector<std::string> paths);
+
+    // What every protection alive protects.
+    static ProtectedFiles all();
+
+private:
+    ProtectedFiles m_files;
+};
 
 } // namespace quillet

@@ -4,14 +4,31 @@
 #include "report/reporttable.h"
 #include "text/moneytext.h"
 
+#include <QIODevice>
+
 #include <array>
 #include <string_view>
 
 namespace quillet {
 
-std::string ReportCsvBlock(const ReportTable& table, CsvAmounts amounts)
+namespace {
+
+constexpr std::size_t BlockBytes = 1 << 20;
+
+bool writeBlock(QIODevice& device, std::string& block)
+{
+    const qint64 size = static_cast<qint64>(block.size());
+    const bool written = device.write(block.data(), size) == size;
+    block.clear();
+    return written;
+}
+
+} // namespace
+
+void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& device)
 {
     std::string block;
+    block.reserve(BlockBytes + BlockBytes / 4);
     std::array<std::string_view, ReportTable::ColumnCount> cells;
     std::array<std::string, ReportTable::ColumnCount> plain;
     const int rows = table.rowCount();
@@ -27,8 +44,10 @@ std::string ReportCsvBlock(const ReportTable& table, CsvAmounts amounts)
         }
         AppendCommaText(block, cells);
         block += "\r\n";
+        if (block.size() >= BlockBytes && !writeBlock(device, block))
+            return;
     }
-    return block;
+    writeBlock(device, block);
 }
 
 } // namespace quillet

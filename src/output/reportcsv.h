@@ -2,14 +2,15 @@
 
 #include "output/csvamounts.h"
 
-#include <string>
+class QIODevice;
 
 namespace quillet {
 
 class ReportTable;
 
-// The whole table, header row first, as CSV lines each followed by CR LF, in
-// one block: a million-row export holds the table's text once more, not twice.
-std::string ReportCsvBlock(const ReportTable& table, CsvAmounts amounts = CsvAmounts::AsShown);
+// Writes the whole table, header row first, as CSV lines each followed by CR LF,
+// a block of about a mebibyte at a time, so that a million-row export never
+// holds its whole text. Stops at the first write the device refuses.
+void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& device);
 
 } // namespace quillet

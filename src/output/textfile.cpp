@@ -2,7 +2,7 @@
 
 namespace quillet {
 
-void WriteLines(const std::vector<std::string>& lines, const std::string& path)
+std::string LinesBlock(const std::vector<std::string>& lines)
 {
     std::size_t size = 0;
     for (const std::string& line : lines)
@@ -13,7 +13,7 @@ void WriteLines(const std::vector<std::string>& lines, const std::string& path)
         block.append(line);
         block.append("\r\n");
     }
-    WriteBlock(block, path);
+    return block;
 }
 
 } // namespace quillet

@@ -1,13 +1,13 @@
 #include "preview/previewdialog.h"
 
 #include "output/printpainter.h"
+#include "output/savefile.h"
 #include "preview/pageview.h"
 #include "preview/reportdocument.h"
 #include "ui/dialogs.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
@@ -199,22 +199,24 @@ void PreviewDialog::savePdf()
     if (!choice)
         return;
     m_pdfPath = choice->path;
-    const QString path = QString::fromStdString(choice->path);
     int painted = 0;
-    {
-        QPdfWriter writer(path);
-        writer.setTitle(m_document->title());
-        writer.setCreator(QApplication::applicationName());
-        writer.setPageLayout(m_pageLayout);
-        painted = m_document->render(writer, 1, 0);
+    try {
+        SaveFile(choice->path, [&](QIODevice& file) {
+            QPdfWriter writer(&file);
+            writer.setTitle(m_document->title());
+            writer.setCreator(QApplication::applicationName());
+            writer.setPageLayout(m_pageLayout);
+            painted = m_document->render(writer, 1, 0);
+            // Stopped by the user: a part of the report is no report.
+            return painted > 0 && painted >= m_pages.pageCount();
+        });
+    } catch (const EFileError& failure) {
+        dialogs().message(MessageKind::Error, failure.what());
+        return;
     }
-    if (painted == 0) {
+    if (painted == 0)
         dialogs().message(MessageKind::Error, "The PDF file could not be written:" +
                                                   std::string(MessageLineBreak) + choice->path);
-    } else if (painted < m_pages.pageCount()) {
-        // Stopped by the user: a part of the report is no report.
-        QFile::remove(path);
-    }
 }
 
 void PreviewDialog::done(int result)

@@ -91,37 +91,6 @@ TEST_F(ReportCommandsTest, ExportDialogRemembersTheChoiceAlsoAfterAFailedWrite)
     EXPECT_EQ(fake.fileRequests[1].filterIndex, 1);
 }
 
-TEST_F(ReportCommandsTest, ExportNeverReplacesTheDatabaseItsWorkingFilesOrTheSettings)
-{
-    click("btnNew");
-    const std::string db = window->connection().path();
-    const std::string settingsPath = SettingsPath(folder());
-    const std::string link = folder() + "/link.qvb";
-    QFile::link(QString::fromStdString(db), QString::fromStdString(link));
-    const std::string dbBytes = FileBytes(db);
-    const std::string settingsBytes = FileBytes(settingsPath);
-    const QStringList dbFolder = QDir(QFileInfo(QString::fromStdString(db)).path()).entryList(QDir::Files);
-
-    const std::string dbFolderPath = QFileInfo(QString::fromStdString(db)).path().toStdString();
-    const std::string respelt = dbFolderPath + "/./../" +
-                                QFileInfo(QString::fromStdString(dbFolderPath)).fileName().toStdString() +
-                                "/" + QFileInfo(QString::fromStdString(db)).fileName().toStdString();
-    for (const std::string& target :
-         {db, link, respelt, db + "-wal", db + "-shm", db + "-journal", settingsPath}) {
-        SCOPED_TRACE(target);
-        fake.log.clear();
-        exportTo(target);
-        EXPECT_EQ(fake.log,
-                  (Lines{"save: ", "Error: The report was not saved: " + target +
-                                       " belongs to the open database or holds the program's settings. "
-                                       "Choose another file name."}));
-    }
-    EXPECT_EQ(FileBytes(db), dbBytes);
-    EXPECT_EQ(FileBytes(settingsPath), settingsBytes);
-    EXPECT_EQ(QDir(QFileInfo(QString::fromStdString(db)).path()).entryList(QDir::Files), dbFolder);
-    EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
-}
-
 // What the preview was handed.
 struct Shown
 {

@@ -1,18 +1,24 @@
 #include "output/reportcsv.h"
 #include "report/reporttable.h"
 #include "support/moneyformatguard.h"
+#include "support/reportcsvtext.h"
 #include "text/moneytext.h"
 
+#include <QIODevice>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quillet {
 namespace {
 
+const std::vector<std::string> Columns = {"TRANSDATE",    "TRANSAMOUNT", "REALAMOUNT", "FROMACCOUNT",
+                                          "TOACCOUNT",    "PAYEENAME",   "TRANSCODE",  "CATEGNAME",
+                                          "SUBCATEGNAME", "NOTES"};
+
 std::shared_ptr<const ShownRows> TwoRows()
 {
-    auto rows = std::make_shared<RowSet>(
-        std::vector<std::string>{"TRANSDATE", "TRANSAMOUNT", "REALAMOUNT", "FROMACCOUNT", "TOACCOUNT",
-                                 "PAYEENAME", "TRANSCODE", "CATEGNAME", "SUBCATEGNAME", "NOTES"});
+    auto rows = std::make_shared<RowSet>(Columns);
     for (const auto& [amount, real] : {std::pair{"1234.5", "-1234.5"}, std::pair{"0.004", "0.0"}}) {
         for (const char* cell :
              {"2024-01-02", amount, real, "Cash", "", "Shop, Ltd", "Withdrawal", "", "", ""})
@@ -56,9 +62,9 @@ TEST(PlainNumberCsv, WritesAmountsAsSpreadsheetNumbersAndEverythingElseAsShown)
         const test::MoneyFormatGuard format(c.format);
         ReportTable table;
         table.fill(TwoRows());
-        EXPECT_EQ(ReportCsvBlock(table), header + c.shown);
-        EXPECT_EQ(ReportCsvBlock(table, CsvAmounts::AsShown), header + c.shown);
-        EXPECT_EQ(ReportCsvBlock(table, CsvAmounts::Plain), header + c.plain);
+        EXPECT_EQ(test::ReportCsvText(table), header + c.shown);
+        EXPECT_EQ(test::ReportCsvText(table, CsvAmounts::AsShown), header + c.shown);
+        EXPECT_EQ(test::ReportCsvText(table, CsvAmounts::Plain), header + c.plain);
     }
 }
 
@@ -67,9 +73,67 @@ TEST(PlainNumberCsv, AnEmptyReportKeepsItsEmptyRow)
     const test::MoneyFormatGuard format(test::DollarFormat());
     ReportTable table;
     table.fill(std::make_shared<ShownRows>(ShownRows{TwoRows()->rows, {}}));
-    EXPECT_EQ(ReportCsvBlock(table, CsvAmounts::Plain), "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO "
-                                                        "ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,NOTES\r\n"
-                                                        ",,,,,,,,,\r\n");
+    EXPECT_EQ(test::ReportCsvText(table, CsvAmounts::Plain),
+              "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO "
+              "ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,NOTES\r\n"
+              ",,,,,,,,,\r\n");
+}
+
+// Records the size of every write, and refuses writes once told to.
+class CountingDevice : public QIODevice
+{
+public:
+    explicit CountingDevice(bool failing) : m_failing(failing) { open(QIODevice::WriteOnly); }
+    std::vector<qint64> writes;
+    std::string bytes;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        writes.push_back(size);
+        if (m_failing)
+            return -1;
+        bytes.append(data, static_cast<std::size_t>(size));
+        return size;
+    }
+
+private:
+    bool m_failing;
+};
+
+// A million-row export is never held whole: it goes out in blocks, and stops
+// at the first one the file refuses (a full disk).
+TEST(ReportCsv, ALargeTableGoesOutInBlocksAndStopsAtAFailedOne)
+{
+    const test::MoneyFormatGuard format(test::DollarFormat());
+    auto rows = std::make_shared<RowSet>(Columns);
+    constexpr int RowCount = 12000;
+    const std::string note(400, 'n');
+    std::vector<std::uint32_t> order;
+    for (int row = 0; row < RowCount; ++row) {
+        for (const char* cell :
+             {"2024-01-02", "1", "-1", "Cash", "", "Shop", "Withdrawal", "", "", note.c_str()})
+            rows->addCell(cell);
+        rows->endRow();
+        order.push_back(static_cast<std::uint32_t>(row));
+    }
+    ReportTable table;
+    table.fill(std::make_shared<ShownRows>(ShownRows{rows, order}));
+
+    CountingDevice file(false);
+    WriteReportCsv(table, CsvAmounts::AsShown, file);
+    const std::string line = "2024-01-02,$1.00,-$1.00,Cash,,Shop,Withdrawal,,," + note + "\r\n";
+    ASSERT_GT(file.bytes.size(), 4u << 20);
+    EXPECT_EQ(file.bytes.substr(file.bytes.size() - line.size()), line);
+    EXPECT_EQ(std::count(file.bytes.begin(), file.bytes.end(), '\n'), RowCount + 1);
+    EXPECT_GT(file.writes.size(), 4u);
+    for (const qint64 size : file.writes)
+        EXPECT_LE(size, (1 << 20) + 1024);
+
+    CountingDevice full(true);
+    WriteReportCsv(table, CsvAmounts::AsShown, full);
+    EXPECT_EQ(full.writes.size(), 1u);
 }
 
 TEST(PlainMoneyText, RoundsLikeTheShownTextToTheCurrencyDigits)

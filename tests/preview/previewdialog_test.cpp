@@ -134,7 +134,7 @@ TEST_F(PreviewDialogTest, SavesEveryPageAsAPdfFile)
 
     EXPECT_EQ(fake.log,
               (std::vector<std::string>{"save: Save as PDF", "save: Save as PDF", "save: Save as PDF",
-                                        "Error: The PDF file could not be written:\n\r" + unwritable}));
+                                        "Error: Cannot create file " + unwritable}));
     EXPECT_EQ(fake.fileRequests.at(0).defaultSuffix, "pdf");
     // The next save starts from the last file chosen.
     EXPECT_EQ(fake.fileRequests.at(2).fileName, path);

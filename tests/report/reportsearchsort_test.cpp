@@ -1,7 +1,7 @@
-#include "output/reportcsv.h"
 #include "report/reportgrid.h"
 #include "report/reporttable.h"
 #include "reporttesting.h"
+#include "support/reportcsvtext.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -93,7 +93,7 @@ TEST_F(SearchSortTest, HeaderClicksSortTheTableExportAndPrintedRows)
     m_report->sortBy(2);
     EXPECT_EQ(ShownNotes(*m_report), "pay,refund cafe,cafe snack,Café lunch,power");
     EXPECT_EQ(header.sortIndicatorOrder(), Qt::DescendingOrder);
-    const std::string csv = ReportCsvBlock(m_report->Table());
+    const std::string csv = test::ReportCsvText(m_report->Table());
     EXPECT_EQ(csv.substr(csv.find("\r\n") + 2, 11), "2009-03-01,");
 
     // The order holds through a filter; the total does not depend on it.

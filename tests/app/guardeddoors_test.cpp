@@ -1,0 +1,279 @@
+// Every command that writes a file, onto every file it must not replace.
+#include "analysis/summarypanel.h"
+#include "output/print.h"
+#include "preview/previewdialog.h"
+#include "support/filesizelimit.h"
+#include "support/filestates.h"
+#include "support/fixturedb.h"
+#include "support/folderstate.h"
+#include "windowtesting.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+
+namespace quillet {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FileBytes;
+using test::FolderState;
+using test::Lines;
+
+const char* const LateDepositSql =
+    "INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, "
+    "STATUS, "
+    "CATEGID, SUBCATEGID, TRANSDATE) VALUES (10, 3, -1, 1, 'Deposit', 1, 'R', NULL, NULL, '2024-01-12');";
+
+// A command that saves a file, to be answered with a path.
+struct Door
+{
+    const char* name;
+    std::function<void()> command;
+    int filterIndex;
+    // A write failure goes to the last-resort box rather than an error box of the command's own.
+    bool lastResort;
+    // The chart's kind follows the name: this one is given a link named *.svg to the path.
+    bool svgName;
+};
+
+// The finance file kept in WAL mode by the finance application, which is still
+// running with a committed transaction in its log, opened through a link in
+// another folder; the settings files beside the two folders.
+class GuardedDoorsTest : public test::ReportWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        fs::create_directory(real());
+        fs::create_directory(links());
+        fs::copy_file(test::MakeFinanceDb(test::LedgerSql), database());
+        m_writer = std::make_unique<test::WriterProcess>(database());
+        m_writer->run(std::string("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;") + LateDepositSql);
+        fs::create_symlink("../real/ledger.qvb", links() + "/ledger.qvb");
+        std::ofstream(SettingsPath(folder()), std::ios::binary) << "last_db=" + links() + "/ledger.qvb\r\n";
+
+        openEmptyWindow();
+        window->setPrintForm(&m_print);
+        m_print.setPreview([](TfrmPrint& form) { PreviewDialog(form).savePdf(); });
+        setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+        click("btnNew");
+        ASSERT_NE(report(), nullptr);
+        auto* views = test::Control<QTabWidget>(*window, "pcReports")->currentWidget();
+        views->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(1);
+        QApplication::processEvents();
+        m_summary = views->findChild<SummaryPanel*>();
+        ASSERT_NE(m_summary, nullptr);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        EXPECT_EQ(m_writer->finish(), "");
+    }
+
+    std::string real() const { return folder() + "/real"; }
+    std::string links() const { return folder() + "/links"; }
+    std::string database() const { return real() + "/ledger.qvb"; }
+
+    // The folders of the database, of the link to it and of the settings files.
+    std::vector<std::vector<std::string>> states() const
+    {
+        return {FolderState(real()), FolderState(links()), FolderState(folder())};
+    }
+
+    std::vector<Door> doors()
+    {
+        return {
+            {"Export", [this] { click("btnExport"); }, 0, true, false},
+            {"Export with plain numbers", [this] { click("btnExport"); }, 1, true, false},
+            {"PDF", [this] { click("btnPdf"); }, 0, true, false},
+            {"the print preview's PDF", [this] { click("btnPrint"); }, 0, false, false},
+            {"the summary's CSV", [this] { m_summary->exportCsv(); }, 0, false, false},
+            {"the summary's PDF", [this] { m_summary->savePdf(); }, 0, false, false},
+            {"the chart as PNG", [this] { m_summary->saveChart(); }, 0, false, false},
+            {"the chart as SVG", [this] { m_summary->saveChart(); }, 0, false, true},
+        };
+    }
+
+    // Runs the door's command with the path as the answer of its dialog; the path it was given.
+    std::string save(const Door& door, const std::string& path)
+    {
+        const std::string given = door.svgName ? folder() + "/chart.svg" : path;
+        if (door.svgName)
+            fs::create_symlink(path, given);
+        fake.fileAnswers.push_back(FileChoice{given, door.filterIndex});
+        door.command();
+        if (door.svgName)
+            fs::remove(given);
+        return given;
+    }
+
+    TfrmPrint m_print;
+    SummaryPanel* m_summary = nullptr;
+
+private:
+    std::unique_ptr<test::WriterProcess> m_writer;
+};
+
+TEST_F(GuardedDoorsTest, NoCommandReplacesTheFinanceFileItsWorkingFilesTheSettingsOrAnythingButAFile)
+{
+    // The report read the file through the link as the finance application sees it, log included.
+    EXPECT_EQ(rows(*report()).back(), "2024-01-12 $1.00 Deposit /");
+    fs::create_symlink(database() + "-wal", links() + "/log");
+    fs::create_hard_link(database(), links() + "/hard.qvb");
+    fs::create_symlink("/dev/null", links() + "/device");
+    ASSERT_EQ(::mkfifo((links() + "/pipe").c_str(), 0600), 0);
+    fs::create_directory(links() + "/folder");
+    ASSERT_TRUE(fs::exists(database() + "-wal") && fs::exists(database() + "-shm"));
+
+    const std::string kept =
+        " belongs to the open database or holds the program's settings. Choose another file name.";
+    const std::string notAFile = ", not a file. Choose another file name.";
+    const struct
+    {
+        std::string path;
+        std::string why;
+    } targets[] = {
+        {links() + "/ledger.qvb", kept},
+        {database(), kept},
+        {links() + "/../real/./ledger.qvb", kept},
+        {links() + "/hard.qvb", kept},
+        {links() + "/log", kept},
+        {database() + "-wal", kept},
+        {database() + "-shm", kept},
+        {database() + "-journal", kept},
+        {SettingsPath(folder()), kept},
+        {memoryFile().toStdString(), kept},
+        {"/dev/null", " is a device" + notAFile},
+        {links() + "/device", " is a device" + notAFile},
+        {links() + "/pipe", " is a pipe" + notAFile},
+        {links() + "/folder", " is a folder" + notAFile},
+    };
+    const auto before = states();
+    const std::string databaseBytes = FileBytes(database());
+    for (const Door& door : doors())
+        for (const auto& target : targets) {
+            SCOPED_TRACE(std::string(door.name) + " onto " + target.path);
+            fake.log.clear();
+            const std::string given = save(door, target.path);
+            ASSERT_EQ(fake.log.size(), 2u) << fake.log.back();
+            EXPECT_EQ(fake.log.back(), "Error: The report was not saved: " + given + target.why);
+        }
+    EXPECT_EQ(states(), before);
+    EXPECT_EQ(FileBytes(database()), databaseBytes);
+}
+
+TEST_F(GuardedDoorsTest, EveryCommandSavesAFileAndReportsAFullDiskKeepingTheEarlierOne)
+{
+    const std::string out = folder() + "/out";
+    fs::create_directory(out);
+    int number = 0;
+    for (const Door& door : doors()) {
+        SCOPED_TRACE(door.name);
+        const std::string path = out + "/" + std::to_string(++number);
+        fake.log.clear();
+        save(door, path);
+        EXPECT_EQ(fake.log.size(), 1u) << fake.log.back();
+        EXPECT_GT(FileBytes(path).size(), 64u);
+
+        std::ofstream(path, std::ios::binary) << "earlier";
+        const std::vector<std::string> before = FolderState(out);
+        fake.log.clear();
+        {
+            const test::FileSizeLimit nearlyFull(64);
+            save(door, path);
+        }
+        EXPECT_EQ(fake.log.back(),
+                  door.lastResort ? "fatal: Stream write error." : "Error: Stream write error");
+        EXPECT_EQ(FolderState(out), before);
+    }
+}
+
+class SettingsGuardTest : public test::ReportWindowTest
+{
+protected:
+    std::string settingsPath() const { return SettingsPath(folder()); }
+};
+
+// At start, before any window: a settings file must not keep the program
+// waiting or fill its memory.
+TEST_F(SettingsGuardTest, ASettingsFileThatIsNoFileIsNotReadAndTheWindowOpensWithoutADatabase)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    } cases[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a file larger than any settings file",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << "last_db=x\r\n" << std::string(SettingsFileLimit, ' ');
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(settingsPath());
+        c.make(settingsPath());
+        fake.log.clear();
+        openEmptyWindow();
+        EXPECT_EQ(fake.log, Lines{"fatal: Cannot open file " + settingsPath() + "."});
+        EXPECT_FALSE(window->connection().IsOpen());
+        window.reset();
+    }
+}
+
+// A settings file that is a link is replaced by a file of its own, never written
+// through; one that leads to the open database is not written at all.
+TEST_F(SettingsGuardTest, ALinkInPlaceOfASettingsFileNeverWritesTheFinanceFile)
+{
+    const std::string real = folder() + "/real";
+    fs::create_directory(real);
+    const std::string database = real + "/ledger.qvb";
+    fs::copy_file(test::MakeFinanceDb(test::LedgerSql), database);
+    const std::vector<std::string> before = FolderState(real);
+    const std::string memory = memoryFile().toStdString();
+
+    // Read as settings, the finance file names no database: the program opens none
+    // and writes its settings in place of the links.
+    fs::create_symlink(database, settingsPath());
+    fs::create_symlink(database, memory);
+    openEmptyWindow();
+    EXPECT_EQ(fake.log,
+              Lines{"Error: Cannot open database.\n\rSQL Error: SQL logic error or missing database"});
+    EXPECT_EQ(FolderState(real), before);
+    EXPECT_FALSE(fs::is_symlink(settingsPath()));
+    EXPECT_EQ(FileBytes(settingsPath()).size(), 0u);
+    EXPECT_FALSE(fs::is_symlink(memory));
+    window.reset();
+
+    // Open, the finance file is protected: the links to it are left as they are.
+    fs::remove(settingsPath());
+    std::ofstream(settingsPath(), std::ios::binary) << "last_db=" + database + "\r\n";
+    openEmptyWindow();
+    ASSERT_TRUE(window->connection().IsOpen());
+    for (const std::string& path : {settingsPath(), memory}) {
+        fs::remove(path);
+        fs::create_symlink(database, path);
+    }
+    fake.log.clear();
+    click("btnOpen");
+    EXPECT_EQ(fake.log, (Lines{"open: Open Database", "fatal: Cannot create file " + settingsPath() + "."}));
+    setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    click("btnNew");
+    fake.fileAnswers.push_back(FileChoice{folder() + "/report.csv", 0});
+    click("btnExport");
+    EXPECT_TRUE(fs::is_symlink(settingsPath()));
+    EXPECT_TRUE(fs::is_symlink(memory));
+    EXPECT_EQ(FolderState(real), before);
+}
+
+} // namespace
+} // namespace quillet
