@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 libxlsxwriter-dev python3-openpyxl
   googletest libgtest-dev
   fonts-liberation fonts-dejavu-core locales-all
   xvfb xdotool x11-utils imagemagick poppler-utils faketime

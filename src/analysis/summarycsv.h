@@ -11,10 +11,9 @@ class SummaryTree;
 
 // The summary as CSV lines, each followed by CR LF: a title line, one line per
 // node in the given order (node ids, the root left out) and the total last. A
-// line has one column per level, holding the names of the node and the groups
-// above it as the summary shows them (a group without a name is named for what
-// it lacks, so that its line differs from its parent's), then the count, money in, money out and net as the
-// summary shows them, or the amounts as plain numbers. Quoting is that of the report's export.
+// line has the level columns of SummaryLineNames, then the count, money in,
+// money out and net as the summary shows them, or the amounts as plain numbers.
+// Quoting is that of the report's export.
 std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& order,
                             CsvAmounts amounts = CsvAmounts::AsShown);
 

@@ -5,6 +5,8 @@
 #include "analysis/summarymodel.h"
 #include "analysis/summaryprint.h"
 #include "analysis/summarysortmodel.h"
+#include "analysis/workbookexport.h"
+#include "output/exportfiletypes.h"
 #include "output/printpainter.h"
 #include "output/savefile.h"
 #include "preview/previewdialog.h"
@@ -70,8 +72,8 @@ QString SummaryTitle(const TQVReport& report, const SummaryTree& tree)
 SummaryPanel::SummaryPanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
 {
     setObjectName(QStringLiteral("summaryPanel"));
-    m_csvDialog.filters = CsvExportFilters();
-    m_csvDialog.defaultSuffix = "csv";
+    m_exportDialog.filters = ExportFilters();
+    m_exportDialog.defaultSuffix = "csv";
     m_chartDialog.filters = {{"PNG image (*.png)", "*.png"}, {"SVG image (*.svg)", "*.svg"}};
     m_chartDialog.defaultSuffix = "png";
     m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
@@ -97,7 +99,7 @@ void SummaryPanel::buildControls()
     fillSecondChoices();
     auto* expand = Button(QStringLiteral("Expand all"), QStringLiteral("summaryExpand"), this);
     auto* collapse = Button(QStringLiteral("Collapse all"), QStringLiteral("summaryCollapse"), this);
-    auto* exportCsv = Button(QStringLiteral("Export CSV..."), QStringLiteral("summaryExportCsv"), this);
+    auto* exportFile = Button(QStringLiteral("Export..."), QStringLiteral("summaryExport"), this);
     auto* print = Button(QStringLiteral("Print..."), QStringLiteral("summaryPrint"), this);
     auto* pdf = Button(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
     bar->addWidget(Caption(QStringLiteral("Group by"), this));
@@ -107,7 +109,7 @@ void SummaryPanel::buildControls()
     bar->addWidget(expand);
     bar->addWidget(collapse);
     bar->addStretch();
-    bar->addWidget(exportCsv);
+    bar->addWidget(exportFile);
     bar->addWidget(print);
     bar->addWidget(pdf);
 
@@ -175,7 +177,7 @@ void SummaryPanel::buildControls()
             [this] { setChartKind(static_cast<ChartKind>(m_chartChoice->currentData().toInt())); });
     connect(expand, &QToolButton::clicked, m_tree, &QTreeView::expandAll);
     connect(collapse, &QToolButton::clicked, m_tree, &QTreeView::collapseAll);
-    connect(exportCsv, &QToolButton::clicked, this, &SummaryPanel::exportCsv);
+    connect(exportFile, &QToolButton::clicked, this, &SummaryPanel::exportFile);
     connect(print, &QToolButton::clicked, this, &SummaryPanel::printSummary);
     connect(pdf, &QToolButton::clicked, this, &SummaryPanel::savePdf);
     connect(saveChart, &QToolButton::clicked, this, &SummaryPanel::saveChart);
@@ -324,7 +326,7 @@ std::vector<int> SummaryPanel::shownOrder() const
 }
 
 void SummaryPanel::saveFile(FileDialogRequest& request,
-                            const std::function<void(QIODevice& file, const std::string& path)>& write)
+                            const std::function<bool(QIODevice& file, const std::string& path)>& write)
 {
     const std::optional<FileChoice> choice = dialogs().saveFile(request);
     if (!choice)
@@ -332,22 +334,24 @@ void SummaryPanel::saveFile(FileDialogRequest& request,
     request.fileName = choice->path;
     request.filterIndex = choice->filterIndex;
     try {
-        SaveFile(choice->path, [&](QIODevice& file) {
-            write(file, choice->path);
-            return true;
-        });
+        SaveFile(choice->path, [&](QIODevice& file) { return write(file, choice->path); });
     } catch (const EFileError& failure) {
         dialogs().message(MessageKind::Error, failure.what());
     }
 }
 
-void SummaryPanel::exportCsv()
+void SummaryPanel::exportFile()
 {
     if (!printable())
         return;
-    saveFile(m_csvDialog, [this](QIODevice& file, const std::string&) {
-        file.write(QByteArray::fromStdString(
-            SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOfFilter(m_csvDialog.filterIndex))));
+    saveFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
+        const ExportFileType type = ExportFileTypeOf(m_exportDialog.filterIndex, path);
+        if (type == ExportFileType::Workbook)
+            return SummaryWorkbookWriter(*m_report, m_model->tree(), shownOrder(),
+                                         SummaryTitle(*m_report, m_model->tree()).toStdString())(file);
+        file.write(
+            QByteArray::fromStdString(SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOf(type))));
+        return true;
     });
 }
 
@@ -358,6 +362,7 @@ void SummaryPanel::saveChart()
             WriteWidgetSvg(*m_chartView, m_chartView->chart()->title(), file);
         else
             WriteWidgetPng(*m_chartView, file);
+        return true;
     });
 }
 
@@ -398,6 +403,7 @@ void SummaryPanel::savePdf()
         pdf.setCreator(QString::fromLatin1(ApplicationTitle));
         SetReportPageLayout(pdf);
         pages->render(pdf, 1, 0);
+        return true;
     });
 }
 

@@ -46,7 +46,8 @@ public:
     std::vector<int> shownOrder() const;
     QChartView& chartView() const { return *m_chartView; }
 
-    void exportCsv();
+    // Saves the summary as CSV or as a workbook, as the dialog chooses.
+    void exportFile();
     void saveChart();
     void copyChart();
     void printSummary();
@@ -74,9 +75,10 @@ private:
     bool printable() const;
     // The summary's pages with the chart now chosen.
     std::unique_ptr<SummaryPrintout> printout() const;
-    // Asks for a file name and saves through SaveFile; a failure or a refusal is shown.
+    // Asks for a file name and saves through SaveFile, keeping what write tells to
+    // keep; a failure or a refusal is shown.
     void saveFile(FileDialogRequest& request,
-                  const std::function<void(QIODevice& file, const std::string& path)>& write);
+                  const std::function<bool(QIODevice& file, const std::string& path)>& write);
 
     QPointer<TQVReport> m_report;
     Grouping m_grouping;
@@ -92,7 +94,7 @@ private:
     QLabel* m_error = nullptr;
     QTreeView* m_tree = nullptr;
     QChartView* m_chartView = nullptr;
-    FileDialogRequest m_csvDialog;
+    FileDialogRequest m_exportDialog;
     FileDialogRequest m_chartDialog;
     FileDialogRequest m_pdfDialog;
 };

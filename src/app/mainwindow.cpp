@@ -12,7 +12,7 @@
 #include "db/partedread.h"
 #include "db/rowset.h"
 #include "db/schema.h"
-#include "output/csvamounts.h"
+#include "output/exportfiletypes.h"
 #include "output/print.h"
 #include "report/accountrow.h"
 #include "report/qvreport.h"
@@ -83,7 +83,7 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
                          {"All files (*.*)", "*.*"}};
     dlgOpenDB.defaultSuffix = "qvb";
     qryCurrencies.setSql(schema::CurrencySql);
-    dlgExport.filters = CsvExportFilters();
+    dlgExport.filters = ExportFilters();
     dlgExport.defaultSuffix = "csv";
     dlgPdf.filters = {{"PDF files (*.pdf)", "*.pdf"}, {"All files (*.*)", "*.*"}};
     dlgPdf.defaultSuffix = "pdf";

@@ -2,6 +2,7 @@
 // or dropped on the window, where the save dialogs start, and the PDF command.
 #include "app/mainwindow.h"
 
+#include "analysis/reportabout.h"
 #include "app/checklistbox.h"
 #include "app/lastresort.h"
 #include "output/pdfexport.h"
@@ -43,15 +44,6 @@ std::string SuggestedPdfName(const std::string& databasePath, const TQVReport& r
         base = "report";
     return base + " " + DateText(report.FStartDate, "yyyy-mm-dd") + " to " +
            DateText(report.FEndDate, "yyyy-mm-dd") + ".pdf";
-}
-
-std::vector<std::string> SelectedAccountNames(const TQVReport& report)
-{
-    std::vector<std::string> names;
-    for (int i = 0; i < report.FAccounts->count(); ++i)
-        if (const TQVRAccount* account = report.FAccounts->GetAccount(i); account->Selected)
-            names.push_back(account->AccountName);
-    return names;
 }
 
 } // namespace

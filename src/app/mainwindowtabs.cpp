@@ -3,10 +3,12 @@
 #include "app/mainwindow.h"
 
 #include "analysis/reportviews.h"
+#include "analysis/workbookexport.h"
 #include "app/checklistbox.h"
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
+#include "output/exportfiletypes.h"
 #include "output/print.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
@@ -155,10 +157,12 @@ void TfrmMain::btnExportClick()
         return;
     dlgExport.fileName = choice->path;
     dlgExport.filterIndex = choice->filterIndex;
-    const CsvAmounts amounts = CsvAmountsOfFilter(choice->filterIndex);
+    const ExportFileType type = ExportFileTypeOf(choice->filterIndex, choice->path);
     const bool saved = savedOrExplained([&] {
+        if (type == ExportFileType::Workbook)
+            return SaveFile(choice->path, ReportWorkbookWriter(*report));
         return SaveFile(choice->path, [&](QIODevice& file) {
-            WriteReportCsv(report->Table(), amounts, file);
+            WriteReportCsv(report->Table(), CsvAmountsOf(type), file);
             return true;
         });
     });

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 namespace quillet {
 
 // How the amount columns of an export are written.
@@ -13,9 +9,5 @@ enum class CsvAmounts {
     // As numbers a spreadsheet reads: -1234.50.
     Plain,
 };
-
-// The file types a CSV export offers, caption and pattern; the second writes plain numbers.
-std::vector<std::pair<std::string, std::string>> CsvExportFilters();
-CsvAmounts CsvAmountsOfFilter(int filterIndex);
 
 } // namespace quillet

@@ -3,6 +3,7 @@
 #include "output/print.h"
 #include "output/printpainter.h"
 #include "output/printtemplate.h"
+#include "output/reportsubject.h"
 #include "output/savefile.h"
 #include "text/utf8.h"
 
@@ -11,14 +12,6 @@
 namespace quillet {
 
 namespace {
-
-void Append(std::string& line, const char* name, const std::string& value)
-{
-    if (!line.empty())
-        line += "; ";
-    line += name;
-    line += value;
-}
 
 QString XmlEscaped(const std::string& text)
 {
@@ -56,16 +49,7 @@ std::string Shortened(const std::string& text, std::size_t limit)
 std::string ReportFootnote(const std::vector<std::string>& accounts, const std::string& filter,
                            const std::string& search)
 {
-    std::string names;
-    for (const std::string& account : accounts)
-        names += (names.empty() ? "" : ", ") + account;
-    std::string line;
-    Append(line, "Accounts: ", names);
-    if (!filter.empty())
-        Append(line, "Filter: ", filter);
-    if (!search.empty())
-        Append(line, "Search: ", search);
-    return Shortened(line, FootnoteCharacters);
+    return Shortened(ReportSubject(accounts, filter, search), FootnoteCharacters);
 }
 
 int WritePdf(TfrmPrint& form, const std::string& path, const PdfDocument& document)

@@ -14,8 +14,7 @@ struct PdfDocument
     std::string subject;
 };
 
-// One line naming what the pages hold: the accounts, and the filter and the
-// search when there are any; cut with "..." to the footnote's width.
+// The report's subject (ReportSubject) cut with "..." to the footnote's width.
 std::string ReportFootnote(const std::vector<std::string>& accounts, const std::string& filter,
                            const std::string& search);
 

@@ -172,7 +172,7 @@ bool save(const std::string& path, const std::function<Target()>& find, const Fi
     if (!write(file))
         return false;
     if (!file.writeOut() || ::fsync(temporary.descriptor()) != 0)
-        throw EFileError("Stream write error");
+        throw EFileError(StreamWriteError);
 
     // The target as it is now: another program may have put something else there meanwhile.
     const Target now = find();

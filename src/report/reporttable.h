@@ -42,6 +42,8 @@ public:
     // Money range with std::overflow_error: the rows before it are complete and its
     // own row has DATE and AMOUNT only.
     Money fill(std::shared_ptr<const ShownRows> shown);
+    // The money settings the amount texts are written under: those of the last fill.
+    const TMoneyFormat& moneyFormat() const { return m_format; }
     // The rows of the last fill; null before the first.
     const std::shared_ptr<const ShownRows>& shownRows() const { return m_shown; }
 

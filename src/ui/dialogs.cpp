@@ -73,6 +73,17 @@ QString nameFilter(const std::string& caption, const std::string& pattern)
     return base + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+// The extension of a file type of one pattern, such as "*.xlsx"; otherwise the request's default suffix.
+QString suffixOfFilter(const FileDialogRequest& request, qsizetype index)
+{
+    const std::string pattern = index >= 0 && index < static_cast<qsizetype>(request.filters.size())
+                                    ? request.filters[index].second
+                                    : "";
+    const bool oneExtension =
+        pattern.starts_with("*.") && pattern.find_first_of("*?;", 2) == std::string::npos;
+    return QString::fromStdString(oneExtension ? pattern.substr(2) : request.defaultSuffix);
+}
+
 std::optional<FileChoice> runFileDialog(const FileDialogRequest& request, bool save)
 {
     QFileDialog dialog(QApplication::activeWindow());
@@ -87,6 +98,14 @@ std::optional<FileChoice> runFileDialog(const FileDialogRequest& request, bool s
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())
         dialog.selectNameFilter(filters[request.filterIndex]);
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    if (save) {
+        // A name typed without an extension takes that of the file type chosen.
+        const auto takeSuffix = [&dialog, &request, filters](const QString& filter) {
+            dialog.setDefaultSuffix(suffixOfFilter(request, filters.indexOf(filter)));
+        };
+        takeSuffix(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    }
     if (!request.folder.empty())
         dialog.setDirectory(QString::fromStdString(request.folder));
     if (!request.fileName.empty())

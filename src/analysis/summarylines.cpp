@@ -1,0 +1,63 @@
+#include "analysis/summarylines.h"
+
+#include "analysis/summarymodel.h"
+#include "analysis/summarytree.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace quillet {
+
+namespace {
+
+// The report's own column titles where a level matches one of its columns.
+std::string_view LevelTitle(GroupField field)
+{
+    switch (field) {
+    case GroupField::Category:
+        return "CATEGORY";
+    case GroupField::SubCategory:
+        return "SUBCATEGORY";
+    case GroupField::Payee:
+        return "PAYEE";
+    case GroupField::Account:
+        return "FROM ACCOUNT";
+    case GroupField::Type:
+        return "CODE";
+    case GroupField::Month:
+        return "MONTH";
+    case GroupField::Year:
+        return "YEAR";
+    case GroupField::Day:
+        return "DATE";
+    }
+    return {};
+}
+
+constexpr std::string_view ValueTitles[] = {"COUNT", "MONEY IN", "MONEY OUT", "NET"};
+
+} // namespace
+
+std::vector<std::string> SummaryColumnTitles(const SummaryTree& tree)
+{
+    std::vector<std::string> titles;
+    for (const GroupField field : tree.levels())
+        titles.emplace_back(LevelTitle(field));
+    titles.insert(titles.end(), std::begin(ValueTitles), std::end(ValueTitles));
+    return titles;
+}
+
+std::vector<std::string> SummaryLineNames(const SummaryTree& tree, int id)
+{
+    const std::vector<GroupField>& levels = tree.levels();
+    std::vector<std::string> names(levels.size());
+    for (int group = id; group != SummaryTree::Root; group = tree.node(group).parent) {
+        const auto level = std::find(levels.begin(), levels.end(), tree.node(group).field);
+        names[static_cast<std::size_t>(level - levels.begin())] = SummaryGroupText(tree, group);
+    }
+    if (id == SummaryTree::Root && !levels.empty())
+        names.front() = SummaryGroupText(tree, SummaryTree::Root);
+    return names;
+}
+
+} // namespace quillet

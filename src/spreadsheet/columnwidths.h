@@ -1,0 +1,40 @@
+#pragma once
+
+#include "text/money.h"
+
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+class Sheet;
+
+// The width each column of a sheet needs for its header and its cells, measured
+// before the rows are written, as the sheet wants its columns first.
+class ColumnWidths
+{
+public:
+    explicit ColumnWidths(int columns);
+
+    // A header cell: room for the filter's button beside the bold text.
+    void header(int column, std::string_view text);
+    // The longest line of the text, up to a width that still leaves room for other columns.
+    void text(int column, std::string_view text);
+    void amount(int column, Money value);
+    void characters(int column, std::size_t count);
+
+    // Sets the widths; amounts as the money settings write them.
+    void apply(Sheet& sheet, const TMoneyFormat& format) const;
+
+private:
+    struct Column
+    {
+        std::size_t characters = 0;
+        bool hasAmount = false;
+        Money lowest = 0;
+        Money highest = 0;
+    };
+    std::vector<Column> m_columns;
+};
+
+} // namespace quillet

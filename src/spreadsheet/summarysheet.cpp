@@ -1,0 +1,89 @@
+#include "spreadsheet/summarysheet.h"
+
+#include "spreadsheet/columnwidths.h"
+#include "spreadsheet/numberformats.h"
+#include "spreadsheet/sheet.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quillet {
+
+namespace {
+
+constexpr int ValueColumns = 4;
+
+std::array<double, ValueColumns> Values(const SummarySheetLine& line)
+{
+    return {static_cast<double>(line.count), MoneyNumber(line.moneyIn), MoneyNumber(line.moneyOut),
+            MoneyNumber(line.net)};
+}
+
+} // namespace
+
+bool SummarySheet::write(Sheet& sheet, const std::atomic<bool>&) const
+{
+    const int columns = static_cast<int>(m_data.titles.size());
+    const int levels = columns - ValueColumns;
+    const int lines = static_cast<int>(m_data.lines.size());
+    const int totalRow = lines + 1;
+
+    ColumnWidths widths(columns);
+    for (int column = 0; column < columns; ++column)
+        widths.header(column, m_data.titles[static_cast<std::size_t>(column)]);
+    for (std::size_t index = 0; index <= m_data.lines.size(); ++index) {
+        const SummarySheetLine& line = index < m_data.lines.size() ? m_data.lines[index] : m_data.total;
+        for (int level = 0; level < levels; ++level)
+            widths.text(level, line.names[static_cast<std::size_t>(level)]);
+        widths.characters(levels, std::to_string(line.count).size());
+        widths.amount(levels + 1, line.moneyIn);
+        widths.amount(levels + 2, line.moneyOut);
+        widths.amount(levels + 3, line.net);
+    }
+    widths.apply(sheet, m_data.format);
+
+    sheet.freezeRows(1);
+    sheet.autoFilter(0, std::max(lines, 1), columns - 1);
+    sheet.groupUnderRowAbove();
+    const CellFormat header = sheet.format({{}, true, true});
+    const std::string money = MoneyNumberFormat(m_data.format);
+    const std::array<CellFormat, ValueColumns> plain = {nullptr, sheet.format({money}), sheet.format({money}),
+                                                        sheet.format({money})};
+    const CellFormat bold = sheet.format({{}, true});
+    const CellFormat boldMoney = sheet.format({money, true});
+    const std::array<CellFormat, ValueColumns> total = {bold, boldMoney, boldMoney, boldMoney};
+
+    // Writes a line's values: SUBTOTAL formulas over the rows first to last when there are any.
+    const auto writeValues = [&](int row, const SummarySheetLine& line,
+                                 const std::array<CellFormat, ValueColumns>& formats, int first, int last) {
+        const std::array<double, ValueColumns> values = Values(line);
+        for (int value = 0; value < ValueColumns; ++value) {
+            const int column = levels + value;
+            if (first <= last)
+                sheet.writeFormula(row, column, "SUBTOTAL(9," + CellRange(column, first, last) + ")",
+                                   values[value], formats[value]);
+            else
+                sheet.writeNumber(row, column, values[value], formats[value]);
+        }
+    };
+
+    for (int column = 0; column < columns; ++column)
+        sheet.writeText(0, column, m_data.titles[static_cast<std::size_t>(column)], header);
+    for (int index = 0; index < lines; ++index) {
+        const SummarySheetLine& line = m_data.lines[static_cast<std::size_t>(index)];
+        const int row = index + 1;
+        sheet.setRowLevel(row, line.level + 1);
+        for (int level = 0; level < levels; ++level)
+            sheet.writeText(row, level, line.names[static_cast<std::size_t>(level)]);
+        int last = index + 1;
+        while (last < lines && m_data.lines[static_cast<std::size_t>(last)].level > line.level)
+            ++last;
+        writeValues(row, line, plain, row + 1, last);
+    }
+    for (int level = 0; level < levels; ++level)
+        sheet.writeText(totalRow, level, m_data.total.names[static_cast<std::size_t>(level)], bold);
+    writeValues(totalRow, m_data.total, total, 1, lines);
+    return true;
+}
+
+} // namespace quillet

@@ -1,0 +1,187 @@
+#!/usr/bin/python3
+"""Reads the workbooks of write_sample_workbooks with openpyxl, a reader nobody
+here wrote, and checks what a spreadsheet program would show of them.
+
+usage: check_workbooks.py FOLDER
+"""
+
+import datetime
+import re
+import sys
+import unittest
+from decimal import Decimal
+
+import openpyxl
+
+FOLDER = sys.argv[1] if len(sys.argv) > 1 else "."
+
+HEADER = ["DATE", "AMOUNT", "REAL AMOUNT", "FROM ACCOUNT", "TO ACCOUNT", "PAYEE", "CODE", "CATEGORY",
+          "SUBCATEGORY", "NOTES"]
+DOLLARS = '"$"#,##0.00;[Red]-"$"#,##0.00'
+EUROS = '#,##0.00"€";[Red]-#,##0.00"€"'
+# The exact sum of the sample's REAL AMOUNT column.
+TOTAL = Decimal("1001245.5149")
+
+
+def load(name, data_only=False):
+    return openpyxl.load_workbook(f"{FOLDER}/{name}", data_only=data_only)
+
+
+def text(cell):
+    """The cell's text as a spreadsheet shows it: the file format writes control
+    characters such as CR as _x000D_, which openpyxl leaves as they are."""
+    return re.sub(r"_x([0-9A-Fa-f]{4})_", lambda m: chr(int(m.group(1), 16)), cell.value)
+
+
+def exact(value):
+    return Decimal(repr(value))
+
+
+class TransactionsSheet(unittest.TestCase):
+    def setUp(self):
+        self.book = load("transactions.xlsx")
+        self.sheet = self.book["Transactions"]
+
+    def test_header_is_bold_frozen_and_filtered(self):
+        self.assertEqual(self.book.sheetnames, ["Transactions", "About"])
+        self.assertEqual([cell.value for cell in self.sheet[1]], HEADER)
+        self.assertTrue(all(cell.font.b for cell in self.sheet[1]))
+        self.assertEqual(self.sheet.freeze_panes, "A2")
+        self.assertEqual(self.sheet.auto_filter.ref, "A1:J7")
+        self.assertEqual(self.sheet.print_title_rows, "$1:$1")
+
+    def test_dates_are_dates_and_a_text_that_is_no_date_stays_text(self):
+        dates = [self.sheet.cell(row, 1) for row in range(2, 8)]
+        self.assertEqual([cell.value for cell in dates[:5]],
+                         [datetime.datetime(2024, 1, day) for day in (5, 6, 7, 8)]
+                         + [datetime.datetime(2024, 2, 29)])
+        self.assertTrue(all(cell.is_date and cell.number_format == "yyyy-mm-dd" for cell in dates[:5]))
+        self.assertEqual((dates[5].data_type, dates[5].value), ("s", "2024-3-1"))
+
+    def test_amounts_are_numbers_in_the_money_format(self):
+        for column, expected in ((2, ["1234.5", "2500", "0.01", "19.99", "1000000.01", "0.0049"]),
+                                 (3, ["-1234.5", "2500", "-0.01", "-19.99", "1000000.01", "0.0049"])):
+            cells = [self.sheet.cell(row, column) for row in range(2, 8)]
+            self.assertEqual([exact(cell.value) for cell in cells], [Decimal(value) for value in expected])
+            self.assertTrue(all(cell.data_type == "n" and cell.number_format == DOLLARS for cell in cells))
+
+    def test_texts_stay_texts_whatever_they_hold(self):
+        expected = {
+            "J2": 'said "hi", twice',
+            "J3": "line one\r\nline two",
+            "F4": "Café Luna – ☕",
+            "J4": "=1+2",
+            "F5": "+33 1 23 45",
+            "H5": "-5",
+            "I5": "@SUM(A1)",
+            "J5": "  padded  ",
+            "J6": "A\ufffdB",
+        }
+        for reference, value in expected.items():
+            cell = self.sheet[reference]
+            self.assertEqual((reference, cell.data_type, text(cell)), (reference, "s", value))
+        self.assertTrue(self.sheet["J3"].alignment.wrap_text)
+        self.assertEqual(self.sheet.row_dimensions[3].height, 30)
+        self.assertIsNone(self.sheet["E2"].value)
+
+    def test_total_is_a_sum_with_the_exact_total_stored(self):
+        total = self.sheet["C8"]
+        self.assertEqual((self.sheet["A8"].value, self.sheet["A8"].font.b), ("Total", True))
+        self.assertEqual((total.data_type, total.value), ("f", "=SUM(C2:C7)"))
+        self.assertEqual(total.number_format, DOLLARS)
+        self.assertTrue(total.font.b)
+        stored = load("transactions.xlsx", data_only=True)["Transactions"]["C8"].value
+        self.assertEqual(exact(stored), TOTAL)
+        self.assertEqual(sum(exact(self.sheet.cell(row, 3).value) for row in range(2, 8)), TOTAL)
+
+    def test_columns_fit_their_texts(self):
+        widths = {letter: self.sheet.column_dimensions[letter].width for letter in "ACFJ"}
+        # The date, the longest amount text "$1,001,245.51" of the total, the payee
+        # and the longest line of the notes, with a little room.
+        for letter, characters in (("A", 10), ("C", 13), ("F", 13), ("J", 16)):
+            self.assertGreaterEqual(widths[letter], characters + 1, letter)
+            self.assertLess(widths[letter], characters + 4, letter)
+
+    def test_properties_and_about_sheet_tell_where_it_comes_from(self):
+        properties = self.book.properties
+        self.assertEqual(properties.title, "Transactions in dollars")
+        self.assertEqual(properties.subject, "Accounts: Checking, Savings; Filter: TRANSCODE='Deposit'; Search: shop")
+        self.assertEqual(properties.creator, "Quillet Reports")
+        about = self.book["About"]
+        self.assertEqual((about["A1"].value, about["A1"].font.b), ("Transactions in dollars", True))
+        lines = {row[0].value: row[1] for row in about.iter_rows(min_row=3)}
+        self.assertEqual(list(lines), ["Database", "From", "To", "Accounts", "Filter", "Search", "Made"])
+        self.assertEqual(lines["Database"].value, "ledger.qvb")
+        self.assertEqual(lines["From"].value, datetime.datetime(2024, 1, 1))
+        self.assertEqual(lines["To"].value, datetime.datetime(2024, 3, 31))
+        self.assertTrue(lines["To"].is_date)
+        self.assertEqual(lines["Accounts"].value, "Checking, Savings")
+        self.assertEqual(lines["Filter"].value, "TRANSCODE='Deposit'")
+        self.assertEqual(lines["Search"].value, "shop")
+        self.assertEqual(lines["Made"].value, datetime.datetime(2024, 3, 15, 9, 30))
+
+
+class OtherMoneyAndNoRows(unittest.TestCase):
+    def test_symbol_behind_the_amount(self):
+        sheet = load("euro.xlsx")["Transactions"]
+        self.assertEqual([sheet.cell(2, column).number_format for column in (2, 3)], [EUROS, EUROS])
+        self.assertEqual(sheet["C8"].number_format, EUROS)
+
+    def test_a_report_without_rows_has_one_empty_row_and_a_total_of_zero(self):
+        sheet = load("empty.xlsx")["Transactions"]
+        self.assertEqual([cell.value for cell in sheet[2]], [None] * 10)
+        self.assertEqual(sheet["C3"].value, "=SUM(C2:C2)")
+        self.assertEqual(load("empty.xlsx", data_only=True)["Transactions"]["C3"].value, 0)
+
+
+class SummarySheet(unittest.TestCase):
+    def setUp(self):
+        self.sheet = load("summary.xlsx")["Summary"]
+        self.stored = load("summary.xlsx", data_only=True)["Summary"]
+
+    def test_groups_fold_under_their_parent_line(self):
+        self.assertEqual([cell.value for cell in self.sheet[1]],
+                         ["CATEGORY", "SUBCATEGORY", "MONTH", "COUNT", "MONEY IN", "MONEY OUT", "NET"])
+        self.assertEqual(self.sheet.freeze_panes, "A2")
+        self.assertFalse(self.sheet.sheet_properties.outlinePr.summaryBelow)
+        lines = [([cell.value for cell in row[:3]], self.sheet.row_dimensions[row[0].row].outline_level)
+                 for row in self.sheet.iter_rows(min_row=2)]
+        # A category none of whose rows has a sub-category has the month right under it.
+        self.assertEqual(lines, [
+            (["Food", None, None], 1),
+            (["Food", "Groceries", None], 2),
+            (["Food", "Groceries", "2024-01"], 3),
+            (["Food", "Groceries", "2024-3-"], 3),
+            (["Income", None, None], 1),
+            (["Income", "(no sub-category)", None], 2),
+            (["Income", "(no sub-category)", "2024-01"], 3),
+            (["Income", "Interest", None], 2),
+            (["Income", "Interest", "2024-02"], 3),
+            (["(no category)", None, None], 1),
+            (["(no category)", None, "2024-01"], 2),
+            (["-5", None, None], 1),
+            (["-5", "@SUM(A1)", None], 2),
+            (["-5", "@SUM(A1)", "2024-01"], 3),
+            (["Total", None, None], 0),
+        ])
+
+    def test_a_group_sums_its_sub_groups_and_the_total_every_line_once(self):
+        self.assertEqual(self.sheet["D2"].value, "=SUBTOTAL(9,D3:D5)")
+        self.assertEqual(self.sheet["G6"].value, "=SUBTOTAL(9,G7:G10)")
+        self.assertEqual(self.sheet["G11"].value, "=SUBTOTAL(9,G12:G12)")
+        self.assertEqual([self.sheet[reference].value for reference in ("D4", "E4", "F4", "G4")],
+                         [1, 0, -1234.5, -1234.5])
+        self.assertEqual(self.sheet["E4"].number_format, DOLLARS)
+        total = self.sheet["G16"]
+        self.assertEqual((self.sheet["A16"].value, total.value), ("Total", "=SUBTOTAL(9,G2:G15)"))
+        self.assertTrue(total.font.b)
+        self.assertEqual(total.number_format, DOLLARS)
+        stored = {column: self.stored[f"{column}16"].value for column in "DEFG"}
+        self.assertEqual(stored["D"], 6)
+        self.assertEqual(exact(stored["E"]), Decimal("1002500.0149"))
+        self.assertEqual(exact(stored["F"]), Decimal("-1254.5"))
+        self.assertEqual(exact(stored["G"]), TOTAL)
+        self.assertEqual(exact(self.stored["G2"].value), Decimal("-1234.4951"))
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

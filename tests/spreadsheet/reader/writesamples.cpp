@@ -1,0 +1,127 @@
+// Writes the workbooks that check_workbooks.py reads back with a spreadsheet
+// reader of its own: the program's save, sheets and threads, on rows read from
+// a small database made from SQL.
+#include "analysis/summarytree.h"
+#include "analysis/summaryworkbook.h"
+#include "analysis/workbookexport.h"
+#include "db/connection.h"
+#include "db/query.h"
+#include "output/savefile.h"
+#include "report/reporttable.h"
+#include "spreadsheet/transactionssheet.h"
+#include "support/fixturedb.h"
+#include "support/moneyformatguard.h"
+#include "support/shownrowsof.h"
+#include "text/moneytext.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <iostream>
+
+namespace quillet {
+namespace {
+
+// The report's result columns, with texts a spreadsheet could take for
+// something else: line breaks, quotes, commas, formulas, signs, blanks, a
+// broken UTF-8 byte, an amount of less than a cent, a date that is no date.
+const char* const RowsSql = R"sql(
+CREATE TABLE T (TRANSDATE TEXT, TRANSAMOUNT REAL, REALAMOUNT REAL, FROMACCOUNT TEXT, TOACCOUNT TEXT,
+  PAYEENAME TEXT, TRANSCODE TEXT, CATEGNAME TEXT, SUBCATEGNAME TEXT, NOTES TEXT);
+INSERT INTO T VALUES
+  ('2024-01-05', 1234.5, -1234.5, 'Checking', '', 'Corner Shop', 'Withdrawal', 'Food', 'Groceries',
+   'said "hi", twice'),
+  ('2024-01-06', 2500, 2500, 'Checking', '', 'Employer', 'Deposit', 'Income', '',
+   'line one' || char(13, 10) || 'line two'),
+  ('2024-01-07', 0.01, -0.01, 'Checking', 'Savings', 'Café Luna – ☕', 'Transfer', '', '', '=1+2'),
+  ('2024-01-08', 19.99, -19.99, 'Checking', '', '+33 1 23 45', 'Withdrawal', '-5', '@SUM(A1)', '  padded  '),
+  ('2024-02-29', 1000000.01, 1000000.01, 'Savings', '', 'Bank', 'Deposit', 'Income', 'Interest',
+   CAST(X'41FF42' AS TEXT)),
+  ('2024-3-1', 0.0049, 0.0049, 'Savings', '', 'Bank', 'Deposit', 'Food', 'Groceries', NULL);
+)sql";
+
+TMoneyFormat EuroFormat()
+{
+    TMoneyFormat euro = test::DollarFormat();
+    euro.CurrencySymbol = "€";
+    euro.PositiveCurrencyOrder = 1;
+    euro.NegativeCurrencyOrder = 5;
+    euro.GroupMark = ".";
+    euro.DecimalMark = ",";
+    return euro;
+}
+
+WorkbookAbout About(const std::string& title)
+{
+    WorkbookAbout about;
+    about.title = title;
+    about.creator = "Quillet Reports";
+    about.database = "ledger.qvb";
+    about.from = EncodeDate(2024, 1, 1);
+    about.to = EncodeDate(2024, 3, 31);
+    about.accounts = {"Checking", "Savings"};
+    about.filter = "TRANSCODE='Deposit'";
+    about.search = "shop";
+    about.made = QDateTime(QDate(2024, 3, 15), QTime(9, 30));
+    return about;
+}
+
+ReportTable TableOf(Query& query, const std::string& where)
+{
+    query.Close();
+    query.setSql("SELECT * FROM T " + where + " ORDER BY rowid");
+    query.Open();
+    ReportTable table;
+    table.fill(test::ShownRowsOf(query));
+    return table;
+}
+
+void Save(const std::string& path, const FileWriter& writer)
+{
+    if (!SaveFile(path, writer))
+        throw std::runtime_error("not kept: " + path);
+}
+
+void WriteSamples(const std::string& folder)
+{
+    Connection connection;
+    connection.setPath(test::MakeDb(RowsSql));
+    Query query(connection);
+    {
+        const test::MoneyFormatGuard dollar(test::DollarFormat());
+        const ReportTable table = TableOf(query, "");
+        Save(folder + "/transactions.xlsx",
+             WorkbookWriter(std::make_shared<TransactionsSheet>(table), About("Transactions in dollars")));
+        Save(
+            folder + "/empty.xlsx",
+            WorkbookWriter(std::make_shared<TransactionsSheet>(TableOf(query, "WHERE 0")), About("No rows")));
+        const SummaryTree tree = GroupRows(table, {GroupField::Category, GroupField::Month});
+        Save(folder + "/summary.xlsx",
+             WorkbookWriter(std::make_shared<SummarySheet>(SummarySheetOf(tree, tree.depthFirst())),
+                            About("Summary by category")));
+    }
+    const test::MoneyFormatGuard euro(EuroFormat());
+    Save(folder + "/euro.xlsx", WorkbookWriter(std::make_shared<TransactionsSheet>(TableOf(query, "")),
+                                               About("Transactions in euros")));
+}
+
+} // namespace
+} // namespace quillet
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: write_sample_workbooks FOLDER\n";
+        return 2;
+    }
+    try {
+        QDir().mkpath(QString::fromLocal8Bit(argv[1]));
+        quillet::WriteSamples(argv[1]);
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
