@@ -71,6 +71,16 @@ void SnapshotFigure(const BenchOptions& options);
 // the connection) and prints its peak resident memory as "VmHWM <bytes>".
 int HoldReport(const std::string& database, bool withReport);
 
+// Figure 12: the whole report written as a workbook, against the same report as CSV with plain numbers.
+void WorkbookFigure(const BenchOptions& options, const TQVReport& report);
+// Figure 12 continued: the memory each export adds to a process holding the report, measured in child
+// processes.
+void WorkbookMemoryFigure(const BenchOptions& options);
+// The child process of figure 12: prints "export <resident before> <peak>" in bytes.
+int HoldExport(const std::string& database, const std::string& folder, bool workbook);
+
+// Peak resident memory (VmHWM) from here on.
+void ResetPeakMemory();
 // A field of /proc/self/status given in kB ("VmHWM", "VmRSS"), in bytes.
 std::int64_t ProcessStatusBytes(const char* field);
 // Runs this program again with 'arguments' and returns what it printed.

@@ -91,6 +91,11 @@ std::int64_t ProcessStatusBytes(const char* field)
     throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
 }
 
+void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 QString ChildOutput(const QStringList& arguments)
 {
     QProcess child;

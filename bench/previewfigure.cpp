@@ -19,7 +19,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -104,12 +103,6 @@ struct ReportToPrint
 
     ReportTab tab;
 };
-
-// Peak resident memory from here on.
-void ResetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 struct PreviewMemory
 {

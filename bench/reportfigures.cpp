@@ -232,6 +232,7 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     Figure1(options, connection, sql);
     Figure2(options, report, tab);
     facts.shellCsvBytes = Figure3(options, report, sql);
+    WorkbookFigure(options, report);
     SummaryFigure(options, report);
     return facts;
 }

@@ -62,6 +62,7 @@ int RunFigures(BenchOptions options)
     quillet::bench::OpenFigure(options, facts.transactions);
     quillet::bench::MemoryFigure(options, facts);
     quillet::bench::PreviewMemoryFigure(options, facts);
+    quillet::bench::WorkbookMemoryFigure(options);
     quillet::bench::SnapshotFigure(options);
     quillet::setDialogs(nullptr);
     return 0;
@@ -81,6 +82,9 @@ int main(int argc, char** argv)
         const QStringList args = app.arguments().mid(1);
         if (args.size() == 2 && (args[0] == "--hold-report" || args[0] == "--hold-no-report"))
             return quillet::bench::HoldReport(args[1].toStdString(), args[0] == "--hold-report");
+        if (args.size() == 4 && args[0] == "--hold-export")
+            return quillet::bench::HoldExport(args[1].toStdString(), args[2].toStdString(),
+                                              args[3] == "xlsx");
         if (args.size() == 4 && args[0] == "--hold-preview")
             return quillet::bench::HoldPreview(args[1].toStdString(), args[2].toDouble(), args[3] == "old");
 

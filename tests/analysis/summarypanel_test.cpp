@@ -130,7 +130,7 @@ TEST_F(SummaryPanelTest, ExportsWriteTheirFiles)
     showSummary();
     const std::string folder = TempDir();
     answerSave(folder + "/summary.csv");
-    m_panel->exportCsv();
+    m_panel->exportFile();
     EXPECT_EQ(FileBytes(folder + "/summary.csv"),
               SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder()));
 
@@ -146,6 +146,11 @@ TEST_F(SummaryPanelTest, ExportsWriteTheirFiles)
     const std::string pdf = FileBytes(folder + "/summary.pdf");
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
 
+    // A workbook is a zip archive.
+    answerSave(folder + "/summary.xlsx", 2);
+    m_panel->exportFile();
+    EXPECT_EQ(FileBytes(folder + "/summary.xlsx").substr(0, 4), "PK\x03\x04");
+
     m_panel->copyChart();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 }
@@ -155,10 +160,11 @@ TEST_F(SummaryPanelTest, CsvOffersPlainNumbersLikeTheReportExport)
     showSummary();
     const std::string path = TempDir() + "/summary.csv";
     answerSave(path, 1);
-    m_panel->exportCsv();
+    m_panel->exportFile();
     EXPECT_EQ(m_dialogs.fileRequests.back().filters,
               (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
                                                                 {"CSV with plain numbers (*.csv)", "*.csv"},
+                                                                {"Excel workbook (*.xlsx)", "*.xlsx"},
                                                                 {"All files (*.*)", "*.*"}}));
     EXPECT_EQ(FileBytes(path),
               SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder(), CsvAmounts::Plain));
@@ -166,7 +172,7 @@ TEST_F(SummaryPanelTest, CsvOffersPlainNumbersLikeTheReportExport)
 
     // The next export offers the type chosen last.
     answerSave(path, 0);
-    m_panel->exportCsv();
+    m_panel->exportFile();
     EXPECT_EQ(m_dialogs.fileRequests.back().filterIndex, 1);
     EXPECT_EQ(FileBytes(path), SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder()));
 }
@@ -213,7 +219,7 @@ TEST_F(SummaryPanelTest, UnwritableFileIsReported)
 {
     showSummary();
     answerSave("/nonexistent-folder/summary.csv");
-    m_panel->exportCsv();
+    m_panel->exportFile();
     ASSERT_FALSE(m_dialogs.log.empty());
     EXPECT_EQ(m_dialogs.log.back(), "Error: Cannot create file /nonexistent-folder/summary.csv");
 }

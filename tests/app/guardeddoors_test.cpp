@@ -92,9 +92,11 @@ protected:
         return {
             {"Export", [this] { click("btnExport"); }, 0, true, false},
             {"Export with plain numbers", [this] { click("btnExport"); }, 1, true, false},
+            {"Export as a workbook", [this] { click("btnExport"); }, 2, true, false},
             {"PDF", [this] { click("btnPdf"); }, 0, true, false},
             {"the print preview's PDF", [this] { click("btnPrint"); }, 0, false, false},
-            {"the summary's CSV", [this] { m_summary->exportCsv(); }, 0, false, false},
+            {"the summary's CSV", [this] { m_summary->exportFile(); }, 0, false, false},
+            {"the summary's workbook", [this] { m_summary->exportFile(); }, 2, false, false},
             {"the summary's PDF", [this] { m_summary->savePdf(); }, 0, false, false},
             {"the chart as PNG", [this] { m_summary->saveChart(); }, 0, false, false},
             {"the chart as SVG", [this] { m_summary->saveChart(); }, 0, false, true},

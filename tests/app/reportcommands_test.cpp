@@ -57,6 +57,28 @@ TEST_F(ReportCommandsTest, ExportWritesTheRowsTheActiveTableShows)
     EXPECT_EQ(fake.log, (Lines{"save: ", "save: "}));
 }
 
+TEST_F(ReportCommandsTest, ExportWritesAWorkbookForItsTypeOrANameEndingInXlsx)
+{
+    const struct
+    {
+        const char* name;
+        int filterIndex;
+        std::string start;
+    } cases[] = {
+        {"report.xlsx", 2, "PK\x03\x04"},
+        {"typed.XLSX", 0, "PK\x03\x04"},
+        {"plain.xlsx", 1, "PK\x03\x04"},
+        {"named.csv", 2, "DATE,AMOUNT,"},
+    };
+    setDates(QDate(2024, 1, 5), QDate(2024, 1, 7));
+    click("btnNew");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exportTo(folder() + "/" + c.name, c.filterIndex);
+        EXPECT_EQ(FileBytes(folder() + "/" + c.name).substr(0, c.start.size()), c.start);
+    }
+}
+
 TEST_F(ReportCommandsTest, ExportWithoutAReportOrCancelledWritesNothing)
 {
     click("btnExport");
@@ -83,6 +105,7 @@ TEST_F(ReportCommandsTest, ExportDialogRemembersTheChoiceAlsoAfterAFailedWrite)
     EXPECT_EQ(first.filters,
               (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
                                                                 {"CSV with plain numbers (*.csv)", "*.csv"},
+                                                                {"Excel workbook (*.xlsx)", "*.xlsx"},
                                                                 {"All files (*.*)", "*.*"}}));
     EXPECT_EQ(first.filterIndex, 0);
     EXPECT_EQ(first.defaultSuffix, "csv");

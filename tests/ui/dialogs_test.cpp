@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -144,6 +147,50 @@ TEST(RealDialogs, FileDialogShowsTheRequest)
     EXPECT_EQ(seen.selectedFilter, QStringLiteral("Pursewise encrypted files (*.qve)"));
     EXPECT_EQ(seen.suffix, QStringLiteral("qvb"));
     EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
+}
+
+TEST(RealDialogs, SaveDialogAddsTheExtensionOfTheFileTypeChosen)
+{
+    FileDialogRequest request;
+    request.filters = {
+        {"CSV Files (*.csv)", "*.csv"}, {"Excel workbook (*.xlsx)", "*.xlsx"}, {"All files (*.*)", "*.*"}};
+    request.defaultSuffix = "csv";
+    request.folder = QDir::tempPath().toStdString();
+    const struct
+    {
+        int shown;
+        int chosen;
+        const char* typed;
+        QString suffixShown;
+        QString path;
+    } cases[] = {
+        {1, 1, "report", "xlsx", "/report.xlsx"},
+        {0, 1, "report", "csv", "/report.xlsx"},
+        {1, 2, "report", "xlsx", "/report.csv"},
+        {1, 0, "report.txt", "xlsx", "/report.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed + std::to_string(c.chosen));
+        request.filterIndex = c.shown;
+        QString suffixShown;
+        whenModalShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            suffixShown = dialog->defaultSuffix();
+            // The user picks a type from the list with the arrow keys.
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            while (types->currentIndex() != c.chosen)
+                QTest::keyClick(types, types->currentIndex() < c.chosen ? Qt::Key_Down : Qt::Key_Up);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromLatin1(c.typed));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<FileChoice> choice = dialogs().saveFile(request);
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(suffixShown, c.suffixShown);
+        EXPECT_EQ(QString::fromStdString(choice->path), QDir::tempPath() + c.path);
+        EXPECT_EQ(choice->filterIndex, c.chosen);
+    }
 }
 
 } // namespace
