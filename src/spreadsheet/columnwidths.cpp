@@ -19,9 +19,10 @@ constexpr double Margin = 1.5;
 
 ColumnWidths::ColumnWidths(int columns) : m_columns(static_cast<std::size_t>(columns)) {}
 
-void ColumnWidths::header(int column, std::string_view text)
+void ColumnWidths::headers(const std::vector<std::string>& titles)
 {
-    characters(column, Utf8Length(text) + HeaderButton);
+    for (std::size_t column = 0; column < titles.size(); ++column)
+        characters(static_cast<int>(column), Utf8Length(titles[column]) + HeaderButton);
 }
 
 void ColumnWidths::text(int column, std::string_view text)

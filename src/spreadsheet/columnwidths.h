@@ -2,6 +2,7 @@
 
 #include "text/money.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,8 @@ class ColumnWidths
 public:
     explicit ColumnWidths(int columns);
 
-    // A header cell: room for the filter's button beside the bold text.
-    void header(int column, std::string_view text);
+    // The header row's titles, from the first column on, with room for the filter's button beside each.
+    void headers(const std::vector<std::string>& titles);
     // The longest line of the text, up to a width that still leaves room for other columns.
     void text(int column, std::string_view text);
     void amount(int column, Money value);

@@ -47,27 +47,23 @@ void Sheet::setColumnWidth(int column, double width)
     CheckWorkbook(worksheet_set_column(m_sheet, Column(column), Column(column), width, nullptr));
 }
 
-void Sheet::freezeRows(int rows)
+void Sheet::writeHeaderRow(const std::vector<std::string>& titles, int lastRow)
 {
-    worksheet_freeze_panes(m_sheet, Row(rows), 0);
-}
-
-void Sheet::autoFilter(int firstRow, int lastRow, int lastColumn)
-{
-    CheckWorkbook(worksheet_autofilter(m_sheet, Row(firstRow), 0, Row(lastRow), Column(lastColumn)));
+    const lxw_col_t lastColumn = Column(static_cast<int>(titles.size()) - 1);
+    worksheet_freeze_panes(m_sheet, 1, 0);
+    CheckWorkbook(worksheet_autofilter(m_sheet, 0, 0, Row(lastRow), lastColumn));
+    worksheet_set_landscape(m_sheet);
+    worksheet_set_paper(m_sheet, A4Paper);
+    worksheet_fit_to_pages(m_sheet, 1, 0);
+    CheckWorkbook(worksheet_repeat_rows(m_sheet, 0, 0));
+    const CellFormat header = format({{}, true, true});
+    for (std::size_t column = 0; column < titles.size(); ++column)
+        writeText(0, static_cast<int>(column), titles[column], header);
 }
 
 void Sheet::groupUnderRowAbove()
 {
     worksheet_outline_settings(m_sheet, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);
-}
-
-void Sheet::printLandscapeWithHeader()
-{
-    worksheet_set_landscape(m_sheet);
-    worksheet_set_paper(m_sheet, A4Paper);
-    worksheet_fit_to_pages(m_sheet, 1, 0);
-    CheckWorkbook(worksheet_repeat_rows(m_sheet, 0, 0));
 }
 
 void Sheet::setRowLevel(int row, int level)

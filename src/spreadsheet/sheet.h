@@ -5,6 +5,7 @@
 #include <compare>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct lxw_worksheet;
 struct lxw_format;
@@ -43,13 +44,12 @@ public:
 
     // Widths are in characters of the spreadsheet's standard font; set them before the first row.
     void setColumnWidth(int column, double width);
-    // The rows above 'rows' stay in view while the rest scrolls.
-    void freezeRows(int rows);
-    void autoFilter(int firstRow, int lastRow, int lastColumn);
+    // A table's first row: the titles bold on the header colour, kept in view while
+    // the rest scrolls, with a filter over the rows up to lastRow; printed across
+    // the paper on every page, the columns fitted to its width.
+    void writeHeaderRow(const std::vector<std::string>& titles, int lastRow);
     // Outline groups are folded from the row above them, where their parent group is.
     void groupUnderRowAbove();
-    // Prints across the paper with the first row on every page, the columns fitted to its width.
-    void printLandscapeWithHeader();
 
     // The outline level of a row: 0 for none, 1 for the outermost group.
     void setRowLevel(int row, int level);

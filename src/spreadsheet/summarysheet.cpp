@@ -4,7 +4,6 @@
 #include "spreadsheet/numberformats.h"
 #include "spreadsheet/sheet.h"
 
-#include <algorithm>
 #include <array>
 
 namespace quillet {
@@ -29,8 +28,7 @@ bool SummarySheet::write(Sheet& sheet, const std::atomic<bool>&) const
     const int totalRow = lines + 1;
 
     ColumnWidths widths(columns);
-    for (int column = 0; column < columns; ++column)
-        widths.header(column, m_data.titles[static_cast<std::size_t>(column)]);
+    widths.headers(m_data.titles);
     for (std::size_t index = 0; index <= m_data.lines.size(); ++index) {
         const SummarySheetLine& line = index < m_data.lines.size() ? m_data.lines[index] : m_data.total;
         for (int level = 0; level < levels; ++level)
@@ -42,10 +40,8 @@ bool SummarySheet::write(Sheet& sheet, const std::atomic<bool>&) const
     }
     widths.apply(sheet, m_data.format);
 
-    sheet.freezeRows(1);
-    sheet.autoFilter(0, std::max(lines, 1), columns - 1);
+    sheet.writeHeaderRow(m_data.titles, lines);
     sheet.groupUnderRowAbove();
-    const CellFormat header = sheet.format({{}, true, true});
     const std::string money = MoneyNumberFormat(m_data.format);
     const std::array<CellFormat, ValueColumns> plain = {nullptr, sheet.format({money}), sheet.format({money}),
                                                         sheet.format({money})};
@@ -67,8 +63,6 @@ bool SummarySheet::write(Sheet& sheet, const std::atomic<bool>&) const
         }
     };
 
-    for (int column = 0; column < columns; ++column)
-        sheet.writeText(0, column, m_data.titles[static_cast<std::size_t>(column)], header);
     for (int index = 0; index < lines; ++index) {
         const SummarySheetLine& line = m_data.lines[static_cast<std::size_t>(index)];
         const int row = index + 1;

@@ -50,9 +50,10 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
                            " a workbook's sheet holds. Save it as CSV, or narrow it first.");
     const auto stopped = [&stop](int row) { return row % RowsBetweenStops == 0 && stop.load(); };
 
+    const std::vector<std::string> titles(ReportColumns::HeaderTexts.begin(),
+                                          ReportColumns::HeaderTexts.end());
     ColumnWidths widths(ColumnCount);
-    for (int column = 0; column < ColumnCount; ++column)
-        widths.header(column, ReportColumns::HeaderTexts[column]);
+    widths.headers(titles);
     widths.characters(DateColumn, std::strlen(DateNumberFormat));
     Money total = 0;
     for (int row = 1; row < rows; ++row) {
@@ -73,14 +74,9 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     const TMoneyFormat& money = m_table.moneyFormat();
     widths.apply(sheet, money);
 
-    sheet.freezeRows(1);
-    sheet.autoFilter(0, rows - 1, ColumnCount - 1);
-    sheet.printLandscapeWithHeader();
-    const CellFormat header = sheet.format({{}, true, true});
+    sheet.writeHeaderRow(titles, rows - 1);
     const CellFormat date = sheet.format({DateNumberFormat});
     const CellFormat amount = sheet.format({MoneyNumberFormat(money)});
-    for (int column = 0; column < ColumnCount; ++column)
-        sheet.writeText(0, column, ReportColumns::HeaderTexts[column], header);
     for (int row = 1; row < rows; ++row) {
         if (stopped(row))
             return false;

@@ -37,12 +37,7 @@ TEST(PlainNumberCsv, WritesAmountsAsSpreadsheetNumbersAndEverythingElseAsShown)
         const char* shown;
         const char* plain;
     };
-    TMoneyFormat euro = test::DollarFormat();
-    euro.CurrencySymbol = "€";
-    euro.PositiveCurrencyOrder = 1;
-    euro.NegativeCurrencyOrder = 5;
-    euro.GroupMark = ".";
-    euro.DecimalMark = ",";
+    const TMoneyFormat euro = test::EuroFormat();
     const Case cases[] = {
         {"dollar", test::DollarFormat(),
          "2024-01-02,\"$1,234.50\",\"-$1,234.50\",Cash,,\"Shop, Ltd\",Withdrawal,,,\r\n"

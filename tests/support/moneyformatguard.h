@@ -31,4 +31,16 @@ inline TMoneyFormat DollarFormat()
     return format;
 }
 
+// Symbol "€" behind with no blank, "." between groups, "," before two currency digits.
+inline TMoneyFormat EuroFormat()
+{
+    TMoneyFormat euro = DollarFormat();
+    euro.CurrencySymbol = "€";
+    euro.PositiveCurrencyOrder = 1;
+    euro.NegativeCurrencyOrder = 5;
+    euro.GroupMark = ".";
+    euro.DecimalMark = ",";
+    return euro;
+}
+
 } // namespace quillet::test

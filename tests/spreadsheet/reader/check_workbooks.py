@@ -143,6 +143,7 @@ class SummarySheet(unittest.TestCase):
         self.assertEqual([cell.value for cell in self.sheet[1]],
                          ["CATEGORY", "SUBCATEGORY", "MONTH", "COUNT", "MONEY IN", "MONEY OUT", "NET"])
         self.assertEqual(self.sheet.freeze_panes, "A2")
+        self.assertEqual(self.sheet.auto_filter.ref, "A1:G15")
         self.assertFalse(self.sheet.sheet_properties.outlinePr.summaryBelow)
         lines = [([cell.value for cell in row[:3]], self.sheet.row_dimensions[row[0].row].outline_level)
                  for row in self.sheet.iter_rows(min_row=2)]

@@ -40,17 +40,6 @@ INSERT INTO T VALUES
   ('2024-3-1', 0.0049, 0.0049, 'Savings', '', 'Bank', 'Deposit', 'Food', 'Groceries', NULL);
 )sql";
 
-TMoneyFormat EuroFormat()
-{
-    TMoneyFormat euro = test::DollarFormat();
-    euro.CurrencySymbol = "€";
-    euro.PositiveCurrencyOrder = 1;
-    euro.NegativeCurrencyOrder = 5;
-    euro.GroupMark = ".";
-    euro.DecimalMark = ",";
-    return euro;
-}
-
 WorkbookAbout About(const std::string& title)
 {
     WorkbookAbout about;
@@ -100,7 +89,7 @@ void WriteSamples(const std::string& folder)
              WorkbookWriter(std::make_shared<SummarySheet>(SummarySheetOf(tree, tree.depthFirst())),
                             About("Summary by category")));
     }
-    const test::MoneyFormatGuard euro(EuroFormat());
+    const test::MoneyFormatGuard euro(test::EuroFormat());
     Save(folder + "/euro.xlsx", WorkbookWriter(std::make_shared<TransactionsSheet>(TableOf(query, "")),
                                                About("Transactions in euros")));
 }
