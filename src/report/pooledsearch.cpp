@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <iterator>
 #include <optional>
 #include <thread>
@@ -91,10 +92,11 @@ struct PooledSearch::Scan
     // Each word's digits alone, for the words that can occur only in digits.
     const std::vector<std::string>& plainWords;
 
-    // The row in hand: its number, store and cells, and whether its real amount reads as money.
+    // The row in hand: its number, store and cells, and whether its amounts read as money.
     std::uint32_t row = 0;
     std::size_t store = 0;
     std::vector<RowStore::StoredCell> cells{};
+    bool amountRead = false;
     bool realAmountRead = false;
     std::optional<Money> rowAmount{};
     std::array<std::string, ReportColumns::Count> folded{};
@@ -111,6 +113,7 @@ struct PooledSearch::Scan
         const auto [rowStore, storeRow] = source.rows.storeOf(row);
         store = rowStore;
         source.rows.store(store).readRow(storeRow, cells.data());
+        amountRead = source.realAmounts.amountRead(row);
         realAmountRead = source.realAmounts.isRead(row);
         rowAmount.reset();
         made.fill(false);
@@ -131,8 +134,15 @@ struct PooledSearch::Scan
     Money amount()
     {
         if (!rowAmount)
-            rowAmount = MoneyFromField(stored(ReportColumns::AmountColumn));
+            rowAmount = TryMoneyFromField(stored(ReportColumns::AmountColumn));
         return *rowAmount;
+    }
+
+    // An amount without a Money value is looked at as the text it is stored as.
+    bool readsAsMoney(int column) const
+    {
+        return (column == ReportColumns::AmountColumn && amountRead) ||
+               (column == ReportColumns::RealAmountColumn && realAmountRead);
     }
 
     const std::string& foldedCell(int column)
@@ -143,11 +153,11 @@ struct PooledSearch::Scan
             return text;
         made[index] = true;
         text.clear();
-        if (column == ReportColumns::AmountColumn) {
+        if (column == ReportColumns::AmountColumn && amountRead) {
             AppendFoldedText(text, MoneyText(source.format, amount()));
         } else if (column == ReportColumns::RealAmountColumn && realAmountRead) {
             // Deposits show the same amount twice; it is written once.
-            if (realAmount() == amount())
+            if (amountRead && realAmount() == amount())
                 text = foldedCell(ReportColumns::AmountColumn);
             else
                 AppendFoldedText(text, MoneyText(source.format, realAmount()));
@@ -181,7 +191,7 @@ struct PooledSearch::Scan
     bool digitsHold(std::size_t index, std::size_t word)
     {
         // An amount and its negation show the same digits, already looked at.
-        if (index == RealAmountDigits && Magnitude(realAmount()) == Magnitude(amount()))
+        if (index == RealAmountDigits && amountRead && Magnitude(realAmount()) == Magnitude(amount()))
             return false;
         // Marks aside, a word's digits stand together in the digits it occurs in,
         // so most amounts are ruled out without writing their marks and folding them.
@@ -205,9 +215,7 @@ struct PooledSearch::Scan
     {
         const auto& storeHits = hits[store];
         for (int column = 0; column < ReportColumns::Count; ++column) {
-            const bool amount = column == ReportColumns::AmountColumn ||
-                                (column == ReportColumns::RealAmountColumn && realAmountRead);
-            if (amount) {
+            if (readsAsMoney(column)) {
                 if (amountHolds(column, word))
                     return true;
                 continue;
@@ -285,18 +293,24 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
                                     : std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
                                                             from.size() / RowsPerThread);
     std::vector<std::vector<std::uint32_t>> passed(partCount);
+    // A failure stays on its thread and passes on once every part has ended.
+    std::vector<std::exception_ptr> failures(partCount);
     std::vector<std::thread> threads;
     for (std::size_t part = 0; part < partCount; ++part) {
         const std::size_t begin = from.size() * part / partCount;
         const std::size_t end = from.size() * (part + 1) / partCount;
         const auto scan = [&, part, begin, end] {
-            Scan state{.source = source,
-                       .words = words,
-                       .hits = hits,
-                       .moneyWords = moneyWords,
-                       .plainWords = plainWords};
-            state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
-            state.run(from, begin, end, passed[part]);
+            try {
+                Scan state{.source = source,
+                           .words = words,
+                           .hits = hits,
+                           .moneyWords = moneyWords,
+                           .plainWords = plainWords};
+                state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
+                state.run(from, begin, end, passed[part]);
+            } catch (...) {
+                failures[part] = std::current_exception();
+            }
         };
         if (part + 1 == partCount)
             scan();
@@ -305,6 +319,9 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
     }
     for (std::thread& thread : threads)
         thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
 
     std::vector<std::uint32_t> rows;
     for (const std::vector<std::uint32_t>& part : passed)

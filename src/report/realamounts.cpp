@@ -7,7 +7,7 @@
 namespace quillet {
 
 RealAmounts::RealAmounts(const RowSet& rows, const ReportColumns& columns)
-    : m_decimalMark(MoneyFormat.DecimalMark), m_unread(rows.rowCount())
+    : m_decimalMark(MoneyFormat.DecimalMark), m_unread(rows.rowCount()), m_amountUnread(rows.rowCount())
 {
     ResizeLarge(m_values, rows.rowCount());
     for (std::size_t row = 0; row < rows.rowCount(); ++row) {
@@ -16,6 +16,8 @@ RealAmounts::RealAmounts(const RowSet& rows, const ReportColumns& columns)
             m_values[row] = *value;
         else
             m_unread[row] = true;
+        if (!columns.tryAmount(rows, row))
+            m_amountUnread[row] = true;
     }
 }
 

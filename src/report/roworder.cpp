@@ -101,14 +101,13 @@ std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& colu
     if (column == ReportColumns::AmountColumn || column == ReportColumns::RealAmountColumn) {
         std::vector<std::int64_t> keys;
         ResizeLarge(keys, rows.rowCount());
+        // An amount without a Money value goes first; the fill stops at it anyway.
+        constexpr std::int64_t Unread = std::numeric_limits<std::int64_t>::min();
         for (std::size_t row = 0; row < keys.size(); ++row) {
-            if (column == ReportColumns::AmountColumn) {
-                keys[row] = columns.amount(rows, row);
-            } else {
-                // A text that is no amount goes first; the table refuses it anyway.
-                keys[row] = realAmounts.at(static_cast<std::uint32_t>(row))
-                                .value_or(std::numeric_limits<std::int64_t>::min());
-            }
+            if (column == ReportColumns::AmountColumn)
+                keys[row] = columns.tryAmount(rows, row).value_or(Unread);
+            else
+                keys[row] = realAmounts.at(static_cast<std::uint32_t>(row)).value_or(Unread);
         }
         return keys;
     }
