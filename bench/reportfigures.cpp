@@ -75,11 +75,10 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
     tab.paint();
     const double paint = clock.seconds();
 
-    ReportTable table;
     const auto shown =
         std::make_shared<ShownRows>(ShownRows{report.FQuery->rows(), report.FQuery->passingRows()});
     clock = Stopwatch();
-    table.fill(shown);
+    const ReportResult result(shown, WholeRangeStart(), WholeRangeEnd());
     const double tableFill = clock.seconds();
     times.tableFill.add(tableFill);
     times.view.add(std::max(0.0, fillGrid - tableFill) + paint);

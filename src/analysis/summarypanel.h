@@ -20,6 +20,7 @@ class QTreeView;
 
 namespace quillet {
 
+class ReportResult;
 class SummaryModel;
 class SummaryPrintout;
 class SummarySortModel;
@@ -77,6 +78,8 @@ private:
                    const std::function<QByteArray(const std::string& path)>& bytes);
 
     QPointer<TQVReport> m_report;
+    // The report's result that the tree and the chart show.
+    std::shared_ptr<const ReportResult> m_result;
     Grouping m_grouping;
     ChartKind m_chartKind = ChartKind::Spending;
     bool m_stale = true;

@@ -54,8 +54,7 @@ TEST(PlainNumberCsv, WritesAmountsAsSpreadsheetNumbersAndEverythingElseAsShown)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const test::MoneyFormatGuard format(c.format);
-        ReportTable table;
-        table.fill(TwoRows());
+        const ReportTable table(std::make_shared<const ReportResult>(TwoRows(), 0, 0));
         EXPECT_EQ(ReportCsvBlock(table), header + c.shown);
         EXPECT_EQ(ReportCsvBlock(table, CsvAmounts::AsShown), header + c.shown);
         EXPECT_EQ(ReportCsvBlock(table, CsvAmounts::Plain), header + c.plain);
@@ -65,8 +64,8 @@ TEST(PlainNumberCsv, WritesAmountsAsSpreadsheetNumbersAndEverythingElseAsShown)
 TEST(PlainNumberCsv, AnEmptyReportKeepsItsEmptyRow)
 {
     const test::MoneyFormatGuard format(test::DollarFormat());
-    ReportTable table;
-    table.fill(std::make_shared<ShownRows>(ShownRows{TwoRows()->rows, {}}));
+    const ReportTable table(std::make_shared<const ReportResult>(
+        std::make_shared<ShownRows>(ShownRows{TwoRows()->rows, {}}), 0, 0));
     EXPECT_EQ(ReportCsvBlock(table, CsvAmounts::Plain), "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO "
                                                         "ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,NOTES\r\n"
                                                         ",,,,,,,,,\r\n");
