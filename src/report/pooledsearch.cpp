@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "db/rowset.h"
 #include "db/rowstore.h"
+#include "report/parallelparts.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/rowsearch.h"
@@ -11,16 +12,14 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <iterator>
 #include <optional>
-#include <thread>
 
 namespace quillet {
 
 namespace {
 
-// Fewer rows than this are searched on the calling thread alone.
+// Each part of a search that runs on a thread of its own holds at least this many rows.
 constexpr std::size_t RowsPerThread = 20'000;
 
 // How a word can occur in a money text under the format.
@@ -288,40 +287,17 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
     }
 
     // The rows are searched in as many parts as the machine has cores.
-    const std::size_t partCount =
-        from.size() < RowsPerThread ? 1
-                                    : std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
-                                                            from.size() / RowsPerThread);
+    const std::size_t partCount = PartCount(from.size(), RowsPerThread);
     std::vector<std::vector<std::uint32_t>> passed(partCount);
-    // A failure stays on its thread and passes on once every part has ended.
-    std::vector<std::exception_ptr> failures(partCount);
-    std::vector<std::thread> threads;
-    for (std::size_t part = 0; part < partCount; ++part) {
-        const std::size_t begin = from.size() * part / partCount;
-        const std::size_t end = from.size() * (part + 1) / partCount;
-        const auto scan = [&, part, begin, end] {
-            try {
-                Scan state{.source = source,
-                           .words = words,
-                           .hits = hits,
-                           .moneyWords = moneyWords,
-                           .plainWords = plainWords};
-                state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
-                state.run(from, begin, end, passed[part]);
-            } catch (...) {
-                failures[part] = std::current_exception();
-            }
-        };
-        if (part + 1 == partCount)
-            scan();
-        else
-            threads.emplace_back(scan);
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
+    RunInParts(partCount, [&](std::size_t part) {
+        Scan state{.source = source,
+                   .words = words,
+                   .hits = hits,
+                   .moneyWords = moneyWords,
+                   .plainWords = plainWords};
+        state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
+        state.run(from, from.size() * part / partCount, from.size() * (part + 1) / partCount, passed[part]);
+    });
 
     std::vector<std::uint32_t> rows;
     for (const std::vector<std::uint32_t>& part : passed)
