@@ -18,6 +18,7 @@ RealAmounts::RealAmounts(const RowSet& rows, const ReportColumns& columns)
             m_unread[row] = true;
         if (!columns.tryAmount(rows, row))
             m_amountUnread[row] = true;
+        m_everyRowRead = m_everyRowRead && !m_unread[row] && !m_amountUnread[row];
     }
 }
 

@@ -34,12 +34,16 @@ public:
     // Whether the row's TRANSAMOUNT has a Money value (ReportColumns::tryAmount):
     // a number beyond the Money range, infinite or NaN has none.
     bool amountRead(std::uint32_t row) const { return !m_amountUnread[row]; }
+    // Whether both amounts of the row read, so that a fill can read past it.
+    bool rowRead(std::uint32_t row) const { return isRead(row) && amountRead(row); }
+    bool everyRowRead() const { return m_everyRowRead; }
 
 private:
     std::string m_decimalMark;
     std::vector<Money> m_values;
     std::vector<bool> m_unread;
     std::vector<bool> m_amountUnread;
+    bool m_everyRowRead = true;
 };
 
 } // namespace quillet

@@ -97,11 +97,14 @@ TEST_F(ReportResultTest, AnAmountWithoutMoneyValueStopsTheFillAndEveryViewAgrees
         PaintEveryCell(*m_report);
 
         for (int column = 0; column < ReportTable::ColumnCount; ++column) {
-            SCOPED_TRACE(column);
-            // The row that stops the fill is among those shown, wherever the order puts it.
-            EXPECT_EQ(FailureOf([&] { m_report->sortBy(column); }), c.failure);
-            ExpectOneState(*m_report);
-            PaintEveryCell(*m_report);
+            for (const char* direction : {"ascending", "descending"}) {
+                SCOPED_TRACE(std::to_string(column) + " " + direction);
+                // Sorted, the row that stops the fill comes after every row it can show.
+                EXPECT_EQ(FailureOf([&] { m_report->sortBy(column); }), c.failure);
+                EXPECT_EQ(m_report->result()->rowCount(), 2u);
+                ExpectOneState(*m_report);
+                PaintEveryCell(*m_report);
+            }
         }
         // A search that leaves the row out fills without a failure; one that keeps it stops again.
         EXPECT_EQ(FailureOf([&] { m_report->setSearch("7"); }), "");
