@@ -78,16 +78,19 @@ const std::array<const char*, 12> Notes = {
     "ref #2009",
 };
 
-// A long note of words, different on almost every row that has one.
+// A note of a sentence or two, different on almost every row that has one; one
+// in ten holds a word outside ASCII.
 std::string LongNote(const std::function<int(int)>& pick)
 {
-    static const std::array<const char*, 12> words = {"invoice", "reference", "paid",        "for",
-                                                      "the",     "quarter,",  "see",         "statement",
-                                                      "from",    "landlord",  "Überweisung", "счёт"};
+    static const std::array<const char*, 12> words = {"invoice", "reference", "paid",      "for",
+                                                      "the",     "quarter,",  "see",       "statement",
+                                                      "from",    "landlord",  "insurance", "deposit"};
     std::string note = "#" + std::to_string(pick(1'000'000));
-    const int count = 15 + pick(50);
+    const int count = 6 + pick(20);
     for (int i = 0; i < count; ++i)
         note.append(" ").append(words[static_cast<std::size_t>(pick(static_cast<int>(words.size())))]);
+    if (pick(10) == 0)
+        note.append(pick(2) == 0 ? " Überweisung" : " счёт");
     return note;
 }
 
@@ -207,7 +210,7 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
                                   : 1 + pick(50'000)) /
                      100.0;
             payeeId = pick(100) < 85 ? 1 : payeeId;
-            note = pick(12) == 0 ? LongNote(pick) : std::string();
+            note = pick(20) == 0 ? LongNote(pick) : std::string();
         }
         const int c = pick(static_cast<int>(CategoryNames.size()));
         const bool noCategory = pick(200) == 0;

@@ -9,8 +9,8 @@ namespace quillet::bench {
 enum class FinanceShape {
     // Payees chosen evenly, a short note on three rows in four, amounts up to 5,000.
     Even,
-    // Most rows to one payee, a long note on one row in twelve, mostly small
-    // amounts with a few salaries and some very large ones, forty accounts.
+    // Most rows to one payee, a note of a sentence or two on one row in twenty,
+    // mostly small amounts with a few salaries and some very large ones, forty accounts.
     Lopsided,
 };
 
