@@ -136,13 +136,19 @@ struct Shown
     std::string numOfPages;
 };
 
+// Keeps what every print hands the preview instead of showing it.
+void RecordPreviews(TfrmPrint& print, std::vector<Shown>& shown)
+{
+    print.setPreview([&shown](TfrmPrint& form) {
+        shown.push_back({form.dataSet(), form.texts().total, form.texts().title, form.texts().numOfPages});
+    });
+}
+
 TEST_F(ReportCommandsTest, PrintHandsTheActiveReportsShownRowsToTheTemplate)
 {
     TfrmPrint print;
     std::vector<Shown> shown;
-    print.setPreview([&shown](TfrmPrint& form) {
-        shown.push_back({form.dataSet(), form.texts().total, form.texts().title, form.texts().numOfPages});
-    });
+    RecordPreviews(print, shown);
     window->setPrintForm(&print);
 
     click("btnPrint");
@@ -195,9 +201,7 @@ TEST_F(StoppedFillTest, IsToldOnceAndEveryViewShowsTheRowsBeforeTheAmount)
 {
     TfrmPrint print;
     std::vector<Shown> shown;
-    print.setPreview([&shown](TfrmPrint& form) {
-        shown.push_back({form.dataSet(), form.texts().total, form.texts().title, form.texts().numOfPages});
-    });
+    RecordPreviews(print, shown);
     window->setPrintForm(&print);
     setDates(JanFirst, JanLast);
     click("btnNew");
