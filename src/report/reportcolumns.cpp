@@ -48,9 +48,4 @@ Money ReportColumns::realAmount(const RowSet& rows, std::size_t row) const
     return ReadRealAmount(text(rows, row, RealAmountColumn));
 }
 
-std::optional<Money> ReportColumns::tryRealAmount(const RowSet& rows, std::size_t row) const
-{
-    return TryReadRealAmount(text(rows, row, RealAmountColumn));
-}
-
 } // namespace quillet

@@ -41,7 +41,6 @@ public:
     // The signed amount; the engine writes it with "." whatever the DecimalMark.
     // Throws EConvertError for a text that does not read as money.
     Money realAmount(const RowSet& rows, std::size_t row) const;
-    std::optional<Money> tryRealAmount(const RowSet& rows, std::size_t row) const;
 
 private:
     std::array<int, Count> m_sources{};

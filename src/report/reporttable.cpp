@@ -29,22 +29,25 @@ std::string_view ReportTable::cellText(int row, int column) const
         return {};
     if (row == 0)
         return ReportColumns::HeaderTexts[column];
-    const std::optional<Money> value = amount(row, column);
-    if (value) {
-        std::string& made = m_moneyTexts[column - AmountColumn];
-        made = MoneyText(m_result->format(), *value);
-        return made;
-    }
-    if (column == AmountColumn || column == RealAmountColumn || !reached(row, column))
+    if (!reached(row, column))
         return {};
-    return m_result->text(static_cast<std::size_t>(row) - 1, column);
+    const std::size_t index = static_cast<std::size_t>(row) - 1;
+    if (column != AmountColumn && column != RealAmountColumn)
+        return m_result->text(index, column);
+    std::string& made = m_moneyTexts[column - AmountColumn];
+    made = MoneyText(m_result->format(), moneyOf(index, column));
+    return made;
 }
 
 std::optional<Money> ReportTable::amount(int row, int column) const
 {
     if ((column != AmountColumn && column != RealAmountColumn) || row < 1 || !reached(row, column))
         return std::nullopt;
-    const std::size_t index = static_cast<std::size_t>(row) - 1;
+    return moneyOf(static_cast<std::size_t>(row) - 1, column);
+}
+
+Money ReportTable::moneyOf(std::size_t index, int column) const
+{
     return column == AmountColumn ? m_result->amount(index) : m_result->realAmount(index);
 }
 

@@ -39,6 +39,8 @@ public:
 
 private:
     bool reached(int row, int column) const;
+    // The amount of an AMOUNT or REAL AMOUNT cell that the fill reached.
+    Money moneyOf(std::size_t index, int column) const;
     bool stopped() const { return m_result && m_result->failure(); }
 
     std::shared_ptr<const ReportResult> m_result;
