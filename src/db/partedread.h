@@ -63,10 +63,6 @@ public:
     // in order, or the failure of the first part that failed (EDatabaseError).
     std::shared_ptr<RowSet> take();
 
-    // The tries the parts took, each on connections of their own; one more than
-    // SameStateTries when they were read on one connection in the end.
-    int tries() const { return m_tries; }
-
 private:
     void run();
     // One try on a connection and a thread per part; false when another program
