@@ -4,7 +4,10 @@
 #include "reporttab.h"
 #include "shellreference.h"
 
+#include "db/commitwatch.h"
+#include "db/connection.h"
 #include "db/query.h"
+#include "db/readtransaction.h"
 #include "db/rowset.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace quillet::bench {
 
@@ -38,6 +42,7 @@ struct ReportTimes
     Samples categories;
     Samples tableFill;
     Samples view;
+    Samples sameState;
 };
 
 // TQVReport constructor, RunReport (its FillGrid included) and the first paint.
@@ -48,6 +53,23 @@ double TimeWholeReport(Connection& connection)
     tab.selectAllAccounts();
     tab.report().RunReport(WholeRangeStart(), WholeRangeEnd());
     tab.paint();
+    return clock.seconds();
+}
+
+// What reading every part from one committed state adds to a parted read: a
+// watch on a connection of its own with its two version reads, and a read
+// transaction begun and ended on each part's connection (opened in any case).
+double TimeSameState(Connection& connection)
+{
+    std::vector<SqliteHandle> parts;
+    for (unsigned part = 0; part < DefaultReportSplit().parts; ++part)
+        parts.push_back(connection.file()->openConnection());
+    const Stopwatch clock;
+    const CommitWatch watch(*connection.file());
+    for (const SqliteHandle& part : parts) {
+        const ReadTransaction transaction(part.get());
+    }
+    watch.unchanged();
     return clock.seconds();
 }
 
@@ -75,11 +97,10 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
     tab.paint();
     const double paint = clock.seconds();
 
-    ReportTable table;
     const auto shown =
         std::make_shared<ShownRows>(ShownRows{report.FQuery->rows(), report.FQuery->passingRows()});
     clock = Stopwatch();
-    table.fill(shown);
+    const ReportResult result(shown, WholeRangeStart(), WholeRangeEnd());
     const double tableFill = clock.seconds();
     times.tableFill.add(tableFill);
     times.view.add(std::max(0.0, fillGrid - tableFill) + paint);
@@ -105,6 +126,7 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
         ratios.add((before + after) / 2 / shell);
         mmapRatios.add((before + after) / 2 / shellMmap);
         TimeBreakdown(connection, sql, times);
+        times.sameState.add(TimeSameState(connection));
     }
     const double ratio = ratios.median();
     const double mmapRatio = mmapRatios.median();
@@ -115,10 +137,10 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
                 times.total.median(), times.shell.median(), ratio, ReportRatioTarget,
                 Verdict(ratio <= ReportRatioTarget), times.shellMmap.median(), mmapRatio,
                 ReportMmapRatioTarget, Verdict(mmapRatio <= ReportMmapRatioTarget), times.shell.count());
-    std::printf("  breakdown: SQL in %u parts %.3f s, categories %.3f s, table fill %.3f s, view %.3f s "
-                "(reset and first paint)\n",
-                DefaultReportSplit().parts, times.sql.median(), times.categories.median(),
-                times.tableFill.median(), times.view.median());
+    std::printf("  breakdown: SQL in %u parts %.3f s (of which one committed state for the parts %.4f s), "
+                "categories %.3f s, table fill %.3f s, view %.3f s (reset and first paint)\n",
+                DefaultReportSplit().parts, times.sql.median(), times.sameState.median(),
+                times.categories.median(), times.tableFill.median(), times.view.median());
 }
 
 void Figure2(const BenchOptions& options, TQVReport& report, ReportTab& tab)

@@ -169,8 +169,10 @@ void TfrmMain::btnExportClick()
 void TfrmMain::btnPrintClick()
 {
     const TQVReport* report = activeReport();
-    if (report && m_print)
-        m_print->Print(report->shownRows(), report->FTotal, report->FStartDate, report->FEndDate);
+    if (!report || !m_print)
+        return;
+    const ReportResult& result = *report->result();
+    m_print->Print(report->shownRows(), result.total(), result.startDate(), result.endDate());
 }
 
 } // namespace quillet

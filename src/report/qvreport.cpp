@@ -120,13 +120,13 @@ void TQVReport::RunReport(DateValue startDate, DateValue endDate)
     dropRun();
     FQuery->setSql(statement);
     FQuery->OpenWithRows(rows);
+    m_runStart = startDate;
+    m_runEnd = endDate;
     // The categories are gathered on another core while the table fills; both only read the rows.
     auto categories =
         std::async(std::launch::async, [this] { CollectCategories(*FQuery->rows(), *FCategories); });
     FillGrid();
     categories.get();
-    FStartDate = startDate;
-    FEndDate = endDate;
 }
 
 void TQVReport::dropRun()
@@ -215,9 +215,17 @@ void TQVReport::FillGrid()
 void TQVReport::fillTable()
 {
     FGrid->showOrder(m_view.order());
-    FTotal = FGrid->reportModel().fill(m_view.shown());
+    m_result = std::make_shared<const ReportResult>(m_view.shown(), m_runStart, m_runEnd);
+    FTotal = m_result->total();
+    FStartDate = m_result->startDate();
+    FEndDate = m_result->endDate();
+    FGrid->reportModel().setResult(m_result);
     FTotalLabel->setText(QString::fromStdString(MoneyText(FTotal)));
     placeTotal();
+    emit resultShown();
+    // Every view shows the stopped result; the caller tells the user why it stopped.
+    if (m_result->failure())
+        std::rethrow_exception(m_result->failure());
 }
 
 void TQVReport::setSearch(const std::string& text)
@@ -237,7 +245,7 @@ void TQVReport::sortBy(int column)
 
 std::shared_ptr<const ShownRows> TQVReport::shownRows() const
 {
-    return FQuery->IsOpen() ? m_view.shown() : nullptr;
+    return FQuery->IsOpen() ? m_result->rows() : nullptr;
 }
 
 const ReportTable& TQVReport::Table() const

@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "report/entities.h"
+#include "report/reportresult.h"
 #include "report/rowview.h"
 #include "text/money.h"
 
@@ -21,7 +22,8 @@ class ReportTable;
 class TotalBar;
 
 // The report panel of one tab: its own accounts, the transaction query of its
-// last run with the row filter, the table of the rows that pass and their total.
+// last run with the row filter, and the result of its last fill, which its
+// table and total show.
 class TQVReport : public QFrame
 {
     Q_OBJECT
@@ -34,7 +36,8 @@ public:
     // Runs the statement for the selected accounts and the dates, both included;
     // drops the filter. With no account selected it only tells the user so. The
     // rows are read while the window keeps painting; when the user cancels with
-    // Escape the report stays as it was.
+    // Escape the report stays as it was. A fill that an amount stops shows its
+    // result, whose dates are the run's, and then passes the failure on.
     void RunReport(DateValue startDate, DateValue endDate);
 
     // Replaces the filter text and refills the table. A text that cannot be read
@@ -62,9 +65,15 @@ public:
 
     Query& DataSet() const { return *FQuery; }
 
-    // Copies the rows that pass the filter into the table and sums their signed
-    // amounts; nothing happens while the query is closed.
+    // Makes the result of the rows that pass the filter and the search, in the
+    // order shown, and shows it in the table and the total; nothing happens while
+    // the query is closed. When an amount stopped the fill, its failure passes on
+    // once the result is shown.
     void FillGrid();
+
+    // The result of the last fill, which every view of the report reads; a
+    // result without rows before the first.
+    const std::shared_ptr<const ReportResult>& result() const { return m_result; }
 
     // What the grid shows, the header row included; the CSV export writes it.
     const ReportTable& Table() const;
@@ -77,8 +86,7 @@ public:
     // Sorts by the column, or the other way round when already sorted by it. A new run drops the order.
     void sortBy(int column);
     RowOrder order() const { return m_view.order(); }
-    // The rows the table shows now, in its order, for the printed pages and the
-    // summary; null while the query is closed.
+    // The rows of the result, for the printed pages; null while the query is closed.
     std::shared_ptr<const ShownRows> shownRows() const;
 
     std::unique_ptr<Query> FQuery;
@@ -90,9 +98,14 @@ public:
     ReportGrid* FGrid = nullptr;
     std::unique_ptr<TQVRAccounts> FAccounts;
     std::unique_ptr<TQVRCategories> FCategories;
+    // The result's dates and total.
     DateValue FStartDate = 0;
     DateValue FEndDate = 0;
     Money FTotal = 0;
+
+signals:
+    // A fill has made a new result and the table and total show it.
+    void resultShown();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -108,6 +121,10 @@ private:
     void fillTable();
 
     RowView m_view;
+    std::shared_ptr<const ReportResult> m_result = std::make_shared<const ReportResult>();
+    // The dates of the rows in the query.
+    DateValue m_runStart = 0;
+    DateValue m_runEnd = 0;
     std::string m_filterText;
     bool m_filtered = false;
     bool m_batching = false;

@@ -6,17 +6,11 @@ namespace quillet {
 
 ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-Money ReportModel::fill(std::shared_ptr<const ShownRows> shown)
+void ReportModel::setResult(std::shared_ptr<const ReportResult> result)
 {
     beginResetModel();
-    try {
-        const Money total = m_table.fill(std::move(shown));
-        endResetModel();
-        return total;
-    } catch (...) {
-        endResetModel();
-        throw;
-    }
+    m_table = ReportTable(std::move(result));
+    endResetModel();
 }
 
 int ReportModel::rowCount(const QModelIndex& parent) const

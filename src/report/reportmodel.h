@@ -15,8 +15,8 @@ public:
     explicit ReportModel(QObject* parent = nullptr);
 
     const ReportTable& table() const { return m_table; }
-    // ReportTable::fill; views are reset also when the fill fails part way.
-    Money fill(std::shared_ptr<const ShownRows> shown);
+    // Shows the result as its ReportTable.
+    void setResult(std::shared_ptr<const ReportResult> result);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -3,6 +3,7 @@
 #include "output/print.h"
 #include "report/qvreport.h"
 #include "report/reportgrid.h"
+#include "support/ampletime.h"
 #include "support/fixturedb.h"
 #include "windowtesting.h"
 
@@ -79,7 +80,7 @@ TEST_F(EverydayWindowTest, PanelButtonsCarryAcceleratorsAndShortcutsPressTheComm
     EXPECT_EQ(Control<QToolButton>(*window, "btnPdf")->text(), "P&DF");
 
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
     press(QKeySequence(Qt::CTRL | Qt::Key_N));
     press(QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(tabs().size(), 2u);
@@ -192,7 +193,7 @@ TEST_F(EverydayWindowTest, CopiesSelectedRowsOrAllWithTheHeader)
     toggle("clbTransactionTypes", "Deposit");
     ReportGrid& grid = *report()->FGrid;
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
     const QString header =
         "DATE\tAMOUNT\tREAL AMOUNT\tFROM ACCOUNT\tTO ACCOUNT\tPAYEE\tCODE\tCATEGORY\tSUBCATEGORY\tNOTES\n";
     const QString first = "2024-01-06\t$100.00\t$100.00\tCheque\t\tShop\tDeposit\t\t\t\n";

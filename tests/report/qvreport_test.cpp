@@ -332,15 +332,17 @@ TEST_F(RunTest, TextsStayAsFilledWhenTheMoneySettingsChange)
     EXPECT_EQ(Label(*m_report), "-$12.50");
 }
 
-TEST_F(RunTest, UnreadableRealAmountEndsTheFillAndKeepsTheTotal)
+// A fill that an amount stops shows the rows before it, their total and the
+// run's dates, everywhere alike, and then passes the failure on.
+TEST_F(RunTest, UnreadableRealAmountEndsTheFillWithTheTotalOfTheRowsBeforeIt)
 {
     MakeReport(Transactions(R"(
         (1, 1, -1, 1, 'Deposit', 5, 'R', 'one', NULL, NULL, '2009-03-01'),
         (2, 1, -1, 1, 'Deposit', NULL, 'R', 'no amount', NULL, NULL, '2009-03-02'),
         (3, 1, -1, 1, 'Deposit', 7, 'R', 'three', NULL, NULL, '2009-03-03'))"));
     Select({"Cash"});
-    Run(2009, 3, 1, 2009, 3, 1);
-    ASSERT_EQ(Label(*m_report), "$5.00");
+    Run(2009, 2, 1, 2009, 2, 28);
+    ASSERT_EQ(Label(*m_report), "$0.00");
 
     try {
         Run(2009, 3, 1, 2009, 3, 31);
@@ -353,12 +355,15 @@ TEST_F(RunTest, UnreadableRealAmountEndsTheFillAndKeepsTheTotal)
                                                 "2009-03-02|$0.00||||||||\n");
     EXPECT_EQ(m_report->FTotal, 50000);
     EXPECT_EQ(Label(*m_report), "$5.00");
-    EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 1));
+    EXPECT_EQ(m_report->FStartDate, EncodeDate(2009, 3, 1));
+    EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 31));
+    EXPECT_EQ(m_report->result()->error(), "'' is not a valid floating point value");
+    EXPECT_EQ(m_report->shownRows()->order.size(), 1u);
     EXPECT_EQ(m_report->FGrid->model()->rowCount(), 2);
 }
 
 // Each amount fits the money range, their sum does not.
-TEST_F(RunTest, TotalBeyondTheMoneyRangeEndsTheFillAndKeepsTheTotal)
+TEST_F(RunTest, TotalBeyondTheMoneyRangeEndsTheFillWithTheTotalOfTheRowsBeforeIt)
 {
     MakeReport(Transactions(R"(
         (1, 1, -1, 1, 'Deposit', 5, 'R', 'one', NULL, NULL, '2009-03-01'),
@@ -371,9 +376,10 @@ TEST_F(RunTest, TotalBeyondTheMoneyRangeEndsTheFillAndKeepsTheTotal)
     {
         int month;
         const char* lastRow;
+        const char* total;
     } cases[] = {
-        {3, "2009-03-03|$900,000,000,000,000.00||||||||\n"},
-        {4, "2009-04-03|$900,000,000,000,000.00||||||||\n"},
+        {3, "2009-03-03|$900,000,000,000,000.00||||||||\n", "$900,000,000,000,000.00"},
+        {4, "2009-04-03|$900,000,000,000,000.00||||||||\n", "-$900,000,000,000,000.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month);
@@ -387,8 +393,9 @@ TEST_F(RunTest, TotalBeyondTheMoneyRangeEndsTheFillAndKeepsTheTotal)
         }
         const std::string table = DumpTable(m_report->Table());
         EXPECT_EQ(table.substr(table.rfind('\n', table.size() - 2) + 1), c.lastRow);
-        EXPECT_EQ(m_report->FTotal, 50000);
-        EXPECT_EQ(Label(*m_report), "$5.00");
+        EXPECT_EQ(MoneyText(m_report->FTotal), c.total);
+        EXPECT_EQ(Label(*m_report), c.total);
+        EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, c.month, 3));
         EXPECT_EQ(m_report->FGrid->model()->rowCount(), 2);
     }
 }

@@ -4,6 +4,8 @@
 #include "db/rowset.h"
 #include "report/reportrows.h"
 #include "report/reportstatement.h"
+#include "support/filestates.h"
+#include "support/fixturedb.h"
 #include "text/moneytext.h"
 
 #include <QCoreApplication>
@@ -134,6 +136,63 @@ TEST_F(ReportRowsTest, EscapeDuringARunKeepsTheEarlierReport)
     EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 31));
     EXPECT_EQ(m_report->Filter(), "");
     EXPECT_NE(DumpTable(m_report->Table()), table);
+}
+
+struct WriterCase
+{
+    const char* journalMode;
+    // Pairs the writer is fed at a time: enough to keep it committing while the
+    // reports are read; in rollback mode each commit waits for the readers.
+    int pairsAtATime;
+};
+
+// Another program commits a January and a December transaction together, and
+// then removes them together, again and again, while reports of the year are
+// read in two parts cut in June: each report holds both of a pair or neither.
+TEST(ReportRowsBesideAWriter, PartsReadOneCommittedState)
+{
+    const std::string pair =
+        "BEGIN;" +
+        Transactions("(NULL, 1, -1, 1, 'Deposit', 1, 'R', NULL, NULL, NULL, '2024-01-15'),"
+                     "(NULL, 1, -1, 1, 'Deposit', 1, 'R', NULL, NULL, NULL, '2024-12-15')") +
+        "COMMIT;\n";
+    const std::string pairAddedAndRemoved =
+        pair + "BEGIN; DELETE FROM CHECKINGACCOUNT_V1 WHERE TRANSID > 400; COMMIT;\n";
+    std::string june;
+    for (int i = 1; i <= 400; ++i)
+        june += (i > 1 ? ",(" : "(") + std::to_string(i) +
+                ", 1, -1, 1, 'Deposit', 1, 'R', NULL, NULL, NULL, "
+                "'2024-06-" +
+                std::to_string(10 + i % 20) + "')";
+    const AccountLists cash{"CHECKINGACCOUNT_V1.ACCOUNTID=1", "CHECKINGACCOUNT_V1.TOACCOUNTID=1"};
+    const DateValue start = EncodeDate(2024, 1, 1);
+    const DateValue end = EncodeDate(2024, 12, 31);
+    const std::string statement = ReportStatement(cash, start, end);
+    const ReportSplit split{2, 0};
+    for (const WriterCase& c : {WriterCase{"WAL", 200}, WriterCase{"DELETE", 50}}) {
+        SCOPED_TRACE(c.journalMode);
+        std::string pairs;
+        for (int i = 0; i < c.pairsAtATime; ++i)
+            pairs += pairAddedAndRemoved;
+        const std::string path = MakeFinanceDb(std::string(AccountsSql) + Transactions(june));
+        WriterProcess writer(path);
+        // The first commit makes the log and its index, so the file is read in place.
+        writer.run(std::string("PRAGMA journal_mode=") + c.journalMode + "; PRAGMA synchronous=OFF;" +
+                   pairAddedAndRemoved);
+        Connection connection;
+        connection.setPath(path);
+        connection.Open();
+        ASSERT_FALSE(connection.file()->isSnapshot());
+        ASSERT_EQ(PartBoundaries(connection, "2024-01-01", "2024-12-31", split).size(), 1u);
+        for (int read = 0; read < 300; ++read) {
+            writer.feed(pairs);
+            const std::shared_ptr<RowSet> rows = ReadReportRows(connection, statement, start, end, split);
+            ASSERT_NE(rows, nullptr);
+            ASSERT_TRUE(rows->rowCount() == 400 || rows->rowCount() == 402) << "read " << read;
+        }
+        connection.Close();
+        EXPECT_EQ(writer.finish(), "");
+    }
 }
 
 } // namespace
