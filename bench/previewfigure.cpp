@@ -11,7 +11,7 @@
 #include "output/printrows.h"
 #include "preview/pageview.h"
 #include "preview/previewdialog.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 
 #include <QApplication>
 #include <QPrintPreviewWidget>

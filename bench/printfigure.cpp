@@ -6,7 +6,7 @@
 #include "db/query.h"
 #include "output/print.h"
 #include "output/printpainter.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 
 #include <QPdfWriter>
 

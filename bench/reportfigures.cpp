@@ -13,9 +13,9 @@
 #include "output/savefile.h"
 #include "report/categorycollector.h"
 #include "report/entities.h"
-#include "report/qvreport.h"
 #include "report/reportrows.h"
 #include "report/reporttable.h"
+#include "reportview/qvreport.h"
 
 #include <QFileInfo>
 

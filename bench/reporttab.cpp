@@ -1,6 +1,6 @@
 #include "reporttab.h"
 
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/moneytext.h"
 
 #include <QPixmap>

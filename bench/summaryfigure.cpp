@@ -8,7 +8,7 @@
 #include "analysis/summarymodel.h"
 #include "analysis/summarypanel.h"
 #include "analysis/summarytree.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 
 #include <QApplication>
 #include <QChart>

@@ -15,7 +15,7 @@
 #include "output/csvamounts.h"
 #include "output/print.h"
 #include "report/accountrow.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/utf8.h"
 #include "ui/apptitle.h"
 

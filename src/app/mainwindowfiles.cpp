@@ -8,7 +8,7 @@
 #include "output/print.h"
 #include "output/printtemplate.h"
 #include "output/savefile.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/moneytext.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "app/checklistbox.h"
 #include "db/schema.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/utf8.h"
 
 #include <QCollator>

@@ -9,7 +9,7 @@
 #include "app/statusbar.h"
 #include "db/schema.h"
 #include "report/periods.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 

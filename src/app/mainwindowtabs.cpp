@@ -10,8 +10,8 @@
 #include "output/print.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
-#include "report/qvreport.h"
-#include "report/reportgrid.h"
+#include "reportview/qvreport.h"
+#include "reportview/reportgrid.h"
 #include "text/utf8.h"
 
 #include <QDateEdit>

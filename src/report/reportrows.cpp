@@ -7,7 +7,7 @@
 #include "db/rowset.h"
 #include "db/statementrows.h"
 #include "report/reportstatement.h"
-#include "report/workwait.h"
+#include "reportview/workwait.h"
 #include "text/moneytext.h"
 
 #include <sqlite3.h>

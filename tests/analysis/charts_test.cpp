@@ -4,7 +4,7 @@
 #include "analysis/chartdata.h"
 #include "analysis/summarycharts.h"
 #include "analysis/summarytree.h"
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 #include "text/moneytext.h"
 
 #include <QBarCategoryAxis>

@@ -1,6 +1,6 @@
 #include "app/currencyformat.h"
 #include "report/entities.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "support/moneyformatguard.h"
 #include "text/money.h"
 #include "windowtesting.h"

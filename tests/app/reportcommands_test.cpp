@@ -3,7 +3,7 @@
 #include "db/query.h"
 #include "output/print.h"
 #include "output/printrows.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "windowtesting.h"
 
 #include <QAction>

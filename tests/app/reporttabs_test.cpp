@@ -1,4 +1,4 @@
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
 #include "windowtesting.h"

@@ -2,10 +2,10 @@
 
 #include "db/dberror.h"
 #include "db/expressiondepth.h"
-#include "report/reportgrid.h"
 #include "report/reportstatement.h"
 #include "report/reporttable.h"
 #include "report/rowfilter.h"
+#include "reportview/reportgrid.h"
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
 

@@ -1,7 +1,7 @@
 #include "reporttesting.h"
 
-#include "report/reportgrid.h"
-#include "report/reportmodel.h"
+#include "reportview/reportgrid.h"
+#include "reportview/reportmodel.h"
 #include "text/moneytext.h"
 
 #include <QAbstractItemModelTester>

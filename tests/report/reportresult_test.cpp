@@ -1,8 +1,8 @@
 #include "reporttesting.h"
 
 #include "analysis/summarytree.h"
-#include "report/reportgrid.h"
 #include "report/reportresult.h"
+#include "reportview/reportgrid.h"
 #include "text/moneytext.h"
 
 #include <QLabel>

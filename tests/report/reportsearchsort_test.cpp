@@ -1,6 +1,6 @@
-#include "report/reportgrid.h"
 #include "report/reporttable.h"
 #include "reporttesting.h"
+#include "reportview/reportgrid.h"
 #include "support/reportcsvtext.h"
 
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "db/connection.h"
-#include "report/qvreport.h"
 #include "report/reporttable.h"
+#include "reportview/qvreport.h"
 #include "support/fakedialogs.h"
 #include "support/moneyformatguard.h"
 #include "text/money.h"

@@ -1,4 +1,4 @@
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 #include "support/darkpalette.h"
 
 #include <QApplication>

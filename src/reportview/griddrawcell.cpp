@@ -1,8 +1,8 @@
-#include "report/griddrawcell.h"
+#include "reportview/griddrawcell.h"
 
-#include "report/celllook.h"
-#include "report/reportgridmetrics.h"
-#include "report/viewfont.h"
+#include "reportview/celllook.h"
+#include "reportview/reportgridmetrics.h"
+#include "reportview/viewfont.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 
 #include <string_view>
 

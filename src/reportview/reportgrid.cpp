@@ -1,11 +1,11 @@
-#include "report/reportgrid.h"
+#include "reportview/reportgrid.h"
 
-#include "report/reportdelegate.h"
-#include "report/reportgridmetrics.h"
-#include "report/reportheader.h"
-#include "report/reportmodel.h"
 #include "report/rowcopy.h"
-#include "report/viewfont.h"
+#include "reportview/reportdelegate.h"
+#include "reportview/reportgridmetrics.h"
+#include "reportview/reportheader.h"
+#include "reportview/reportmodel.h"
+#include "reportview/viewfont.h"
 #include "text/utf8.h"
 
 #include <QAction>

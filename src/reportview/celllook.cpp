@@ -1,8 +1,8 @@
-#include "report/celllook.h"
+#include "reportview/celllook.h"
 
 #include "report/reportcolumns.h"
 #include "report/texttomoney.h"
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 
 namespace quillet {
 

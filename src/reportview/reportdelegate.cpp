@@ -1,7 +1,7 @@
-#include "report/reportdelegate.h"
+#include "reportview/reportdelegate.h"
 
-#include "report/griddrawcell.h"
-#include "report/viewcolors.h"
+#include "reportview/griddrawcell.h"
+#include "reportview/viewcolors.h"
 
 #include <QPainter>
 #include <QTableView>

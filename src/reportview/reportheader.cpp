@@ -1,8 +1,8 @@
-#include "report/reportheader.h"
+#include "reportview/reportheader.h"
 
-#include "report/griddrawcell.h"
-#include "report/reportgridmetrics.h"
-#include "report/viewcolors.h"
+#include "reportview/griddrawcell.h"
+#include "reportview/reportgridmetrics.h"
+#include "reportview/viewcolors.h"
 
 #include <QPaintEvent>
 #include <QPainter>

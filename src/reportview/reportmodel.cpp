@@ -1,4 +1,4 @@
-#include "report/reportmodel.h"
+#include "reportview/reportmodel.h"
 
 #include "text/utf8.h"
 

@@ -1,4 +1,4 @@
-#include "report/workwait.h"
+#include "reportview/workwait.h"
 
 #include "db/busycounter.h"
 

@@ -1,4 +1,4 @@
-#include "report/viewfont.h"
+#include "reportview/viewfont.h"
 
 namespace quillet {
 

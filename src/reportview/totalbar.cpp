@@ -1,8 +1,8 @@
-#include "report/totalbar.h"
+#include "reportview/totalbar.h"
 
-#include "report/outlineshape.h"
-#include "report/viewcolors.h"
-#include "report/viewfont.h"
+#include "reportview/outlineshape.h"
+#include "reportview/viewcolors.h"
+#include "reportview/viewfont.h"
 
 #include <QLabel>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
-#include "report/outlineshape.h"
+#include "reportview/outlineshape.h"
 
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 
 #include <QPainter>
 
