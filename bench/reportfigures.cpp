@@ -16,6 +16,7 @@
 #include "report/reportrows.h"
 #include "report/reporttable.h"
 #include "reportview/qvreport.h"
+#include "reportview/workwait.h"
 
 #include <QFileInfo>
 
@@ -80,14 +81,17 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
 {
     ReportTab tab(connection);
     TQVReport& report = tab.report();
-    report.FQuery->setSql(sql);
+    Query& query = report.DataSet();
+    query.setSql(sql);
 
     Stopwatch clock;
-    report.FQuery->OpenWithRows(ReadReportRows(connection, sql, WholeRangeStart(), WholeRangeEnd()));
+    WorkWait wait;
+    query.OpenWithRows(ReadReportRows(connection, sql, WholeRangeStart(), WholeRangeEnd(), wait));
     times.sql.add(clock.seconds());
 
+    TQVRCategories categories;
     clock = Stopwatch();
-    CollectCategories(*report.FQuery->rows(), *report.FCategories);
+    CollectCategories(*query.rows(), categories);
     times.categories.add(clock.seconds());
 
     clock = Stopwatch();
@@ -97,8 +101,7 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
     tab.paint();
     const double paint = clock.seconds();
 
-    const auto shown =
-        std::make_shared<ShownRows>(ShownRows{report.FQuery->rows(), report.FQuery->passingRows()});
+    const auto shown = std::make_shared<ShownRows>(ShownRows{query.rows(), query.passingRows()});
     clock = Stopwatch();
     const ReportResult result(shown, WholeRangeStart(), WholeRangeEnd());
     const double tableFill = clock.seconds();
@@ -146,7 +149,7 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
 void Figure2(const BenchOptions& options, TQVReport& report, ReportTab& tab)
 {
     const std::string type = "Withdrawal";
-    const TQVRCategory* category = report.FCategories->Count() > 0 ? report.FCategories->Items(0) : nullptr;
+    const TQVRCategory* category = report.data().categories().Count() > 0 ? report.data().categories().Items(0) : nullptr;
     const std::string categoryName = category ? category->CategName : std::string();
 
     // Each change as the filter panel makes it, with the repaint that follows.

@@ -71,8 +71,8 @@ void SummaryFollowFigure(const BenchOptions& options, Connection& connection)
     QWidget tab;
     tab.resize(1200, 700);
     auto* report = new TQVReport(&tab, connection);
-    for (int i = 0; i < report->FAccounts->count(); ++i)
-        report->FAccounts->GetAccount(i)->Selected = true;
+    for (int i = 0; i < report->data().accounts().count(); ++i)
+        report->data().accounts().GetAccount(i)->Selected = true;
     LayOutReportViews(tab, *report);
     report->RunReport(WholeRangeStart(), WholeRangeEnd());
     tab.show();

@@ -9,8 +9,6 @@
 #include "output/savefile.h"
 #include "preview/previewdialog.h"
 #include "reportview/qvreport.h"
-#include "reportview/reportgrid.h"
-#include "reportview/reportmodel.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 #include "ui/apptitle.h"

@@ -48,8 +48,8 @@ std::string SuggestedPdfName(const std::string& databasePath, const ReportResult
 std::vector<std::string> SelectedAccountNames(const TQVReport& report)
 {
     std::vector<std::string> names;
-    for (int i = 0; i < report.FAccounts->count(); ++i)
-        if (const TQVRAccount* account = report.FAccounts->GetAccount(i); account->Selected)
+    for (int i = 0; i < report.data().accounts().count(); ++i)
+        if (const TQVRAccount* account = report.data().accounts().GetAccount(i); account->Selected)
             names.push_back(account->AccountName);
     return names;
 }

@@ -11,11 +11,9 @@
 #include "output/reportcsv.h"
 #include "output/savefile.h"
 #include "reportview/qvreport.h"
-#include "reportview/reportgrid.h"
 #include "text/utf8.h"
 
 #include <QDateEdit>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -30,7 +28,7 @@ constexpr const char* RunFailedText = "Failed  to run a report.";
 // when the report does not know it (it was made on another database).
 TQVRAccount* AccountOfEntry(const TQVReport& report, const TCheckListBox& accounts, int row)
 {
-    return report.FAccounts->FindAccount(accounts.entryText(row));
+    return report.data().accounts().FindAccount(accounts.entryText(row));
 }
 
 } // namespace
@@ -82,7 +80,7 @@ void TfrmMain::btnNewClick()
     report->setObjectName(QLatin1String(ReportName));
     LayOutReportViews(*tab, *report);
     report->show();
-    connect(report->FGrid->horizontalHeader(), &QHeaderView::sectionClicked, &m_handlerScope,
+    connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
     report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
@@ -104,7 +102,7 @@ void TfrmMain::btnUpdateClick()
     const DateValue to = ToDateValue(dtpToDate->date());
     runReport(*report);
     // The caption names the range the report now holds.
-    if (report->FStartDate == from && report->FEndDate == to)
+    if (report->result()->startDate() == from && report->result()->endDate() == to)
         pcReports->setTabText(pcReports->currentIndex(), ReportTabCaption(from, to));
     pcReportsChange();
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "db/query.h"
-#include "report/entities.h"
-#include "report/reportresult.h"
-#include "report/rowview.h"
-#include "text/money.h"
+#include "report/reportdata.h"
 
 #include <QFrame>
 
@@ -21,9 +17,8 @@ class ReportGrid;
 class ReportTable;
 class TotalBar;
 
-// The report panel of one tab: its own accounts, the transaction query of its
-// last run with the row filter, and the result of its last fill, which its
-// table and total show.
+// The report panel of one tab: the report's data, whose every result its table
+// and total show.
 class TQVReport : public QFrame
 {
     Q_OBJECT
@@ -40,95 +35,64 @@ public:
     // result, whose dates are the run's, and then passes the failure on.
     void RunReport(DateValue startDate, DateValue endDate);
 
-    // Replaces the filter text and refills the table. A text that cannot be read
-    // is refused with EFilterError: filtering stays off and Filter gives that text.
-    void SetFilter(const std::string& text);
-    // Appends FieldName='Value', joined by Op to a filter already set; ignored
-    // without FieldName or Op.
-    void AddFilter(const std::string& fieldName, const std::string& value, const std::string& op);
-    const std::string& Filter() const { return m_filterText; }
-
-    // While a batch lives, SetFilter and AddFilter only change the text; apply
-    // reads the final text and fills the table once, as the last call would have.
-    class FilterBatch
+    // The filter of the report's data; every change refills the table.
+    void SetFilter(const std::string& text) { m_data.SetFilter(text); }
+    void AddFilter(const std::string& fieldName, const std::string& value, const std::string& op)
+    {
+        m_data.AddFilter(fieldName, value, op);
+    }
+    const std::string& Filter() const { return m_data.Filter(); }
+    class FilterBatch : public ReportData::FilterBatch
     {
     public:
-        explicit FilterBatch(TQVReport& report);
-        ~FilterBatch();
-        FilterBatch(const FilterBatch&) = delete;
-        FilterBatch& operator=(const FilterBatch&) = delete;
-        void apply();
-
-    private:
-        TQVReport& m_report;
+        explicit FilterBatch(TQVReport& report) : ReportData::FilterBatch(report.m_data) {}
     };
-
-    Query& DataSet() const { return *FQuery; }
+    Query& DataSet() const { return m_data.DataSet(); }
 
     // Makes the result of the rows that pass the filter and the search, in the
     // order shown, and shows it in the table and the total; nothing happens while
     // the query is closed. When an amount stopped the fill, its failure passes on
     // once the result is shown.
-    void FillGrid();
+    void FillGrid() { m_data.fill(); }
 
+    // What the report holds without its window.
+    ReportData& data() { return m_data; }
+    const ReportData& data() const { return m_data; }
     // The result of the last fill, which every view of the report reads; a
     // result without rows before the first.
-    const std::shared_ptr<const ReportResult>& result() const { return m_result; }
+    const std::shared_ptr<const ReportResult>& result() const { return m_data.result(); }
+    // The rows of the result, for the printed pages; null while the query is closed.
+    std::shared_ptr<const ShownRows> shownRows() const { return m_data.shownRows(); }
 
     // What the grid shows, the header row included; the CSV export writes it.
     const ReportTable& Table() const;
 
-    // Keeps the rows where every word of the text occurs in some column, together with the filter.
-    void setSearch(const std::string& text);
-    // Does the search's first work now, when a search is likely to come.
-    void prepareSearch() { m_view.prepareSearch(); }
-    const std::string& searchText() const { return m_view.searchText(); }
-    // Sorts by the column, or the other way round when already sorted by it. A new run drops the order.
-    void sortBy(int column);
-    RowOrder order() const { return m_view.order(); }
-    // The rows of the result, for the printed pages; null while the query is closed.
-    std::shared_ptr<const ShownRows> shownRows() const;
-
-    std::unique_ptr<Query> FQuery;
-    std::unique_ptr<Query> FAccountQuery;
-    TotalBar* FTotalPanel = nullptr;
-    QLabel* FTotalLabel = nullptr;
-    OutlineShape* FTotalFrame = nullptr;
-    OutlineShape* FTopLine = nullptr;
-    ReportGrid* FGrid = nullptr;
-    std::unique_ptr<TQVRAccounts> FAccounts;
-    std::unique_ptr<TQVRCategories> FCategories;
-    // The result's dates and total.
-    DateValue FStartDate = 0;
-    DateValue FEndDate = 0;
-    Money FTotal = 0;
+    void setSearch(const std::string& text) { m_data.setSearch(text); }
+    void prepareSearch() { m_data.prepareSearch(); }
+    const std::string& searchText() const { return m_data.searchText(); }
+    void sortBy(int column) { m_data.sortBy(column); }
+    RowOrder order() const { return m_data.order(); }
 
 signals:
     // A fill has made a new result and the table and total show it.
     void resultShown();
+    // The user clicked the header of the column.
+    void columnClicked(int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setUpView();
-    // Closes the query and drops its filter.
-    void dropRun();
-    void loadAccounts();
-    void filterAndFill();
-    void applyFilter();
+    void showResult();
     void placeTotal();
-    void fillTable();
 
-    RowView m_view;
-    std::shared_ptr<const ReportResult> m_result = std::make_shared<const ReportResult>();
-    // The dates of the rows in the query.
-    DateValue m_runStart = 0;
-    DateValue m_runEnd = 0;
-    std::string m_filterText;
-    bool m_filtered = false;
-    bool m_batching = false;
-    bool m_batchChanged = false;
+    ReportData m_data;
+    TotalBar* FTotalPanel = nullptr;
+    QLabel* FTotalLabel = nullptr;
+    OutlineShape* FTotalFrame = nullptr;
+    OutlineShape* FTopLine = nullptr;
+    ReportGrid* FGrid = nullptr;
 };
 
 } // namespace quillet

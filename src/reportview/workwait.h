@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/readwait.h"
+
 #include <QEventLoop>
 #include <QObject>
 
@@ -10,16 +12,16 @@ namespace quillet {
 // Waits on the user-interface thread for work that runs on other threads: the
 // window keeps painting under the busy pointer while the user's input is held
 // back, and Escape asks the work to stop.
-class WorkWait : public QObject
+class WorkWait : public QObject, public ReadWait
 {
     Q_OBJECT
 public:
     WorkWait();
 
     // Returns once finish has been called; cancel runs when the user presses Escape.
-    void run(std::function<void()> cancel);
+    void run(std::function<void()> cancel) override;
     // May be called from any thread, also before run.
-    void finish();
+    void finish() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -119,10 +119,10 @@ TEST_F(ChartTest, MonthlyChartHasEveryMonthFromFirstToLast)
 TEST_F(ChartTest, RunningTotalStartsAtZeroAndEndsAtTheReportsTotal)
 {
     const std::vector<SumPoint> points = RunningSum(GroupRows(*report().result(), {GroupField::Day, {}}),
-                                                    report().FStartDate, report().FEndDate);
+                                                    report().result()->startDate(), report().result()->endDate());
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.front().sum, 0);
-    EXPECT_EQ(points.back().sum, report().FTotal);
+    EXPECT_EQ(points.back().sum, report().result()->total());
 
     const std::unique_ptr<QChart> chart(MakeRunningSumChart(points, ChartColours::forPaper()));
     const auto* line = OnlySeries<QLineSeries>(*chart);

@@ -1,4 +1,5 @@
 #include "analysistesting.h"
+#include "reportviewtesting.h"
 
 #include "analysis/summarycsv.h"
 #include "analysis/summarymodel.h"
@@ -41,7 +42,7 @@ TEST_F(SummaryModelTest, GroupsThenTotalEqualToTheReports)
                            "  2024|3|$150.50|-$75.25|$75.25\n"
                            "Total|14|$5,156.15|-$1,001,443.66|-$996,287.51\n");
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Transaction type / Year"));
-    EXPECT_EQ(report().FTotalLabel->text(), QStringLiteral("-$996,287.51"));
+    EXPECT_EQ(ViewPart<QLabel>(report(), "FTotalLabel").text(), QStringLiteral("-$996,287.51"));
 }
 
 TEST_F(SummaryModelTest, SortingKeepsTheTotalLast)

@@ -143,7 +143,7 @@ TEST_F(EverydayWindowTest, SearchNarrowsTheActiveReportWithItsFilterAndEscapeCle
     type("FOOD");
     EXPECT_EQ(rows(*report()), (Lines{"2024-01-05 -$10.00 Withdrawal Food/Snacks",
                                       "2024-01-10 -$7.00 Withdrawal Food/Groceries"}));
-    EXPECT_EQ(report()->FTotalLabel->text(), "-$17.00");
+    EXPECT_EQ(Control<QLabel>(*report(), "FTotalLabel")->text(), "-$17.00");
     EXPECT_EQ(filterPanel(), " Filter: TRANSCODE='Withdrawal'  Search: FOOD");
 
     QTest::keyClick(&search(), Qt::Key_Escape);
@@ -165,7 +165,7 @@ TEST_F(EverydayWindowTest, HeaderClickSortsAndExportFollowsInEitherFileType)
 {
     click("btnNew");
     toggle("clbTransactionTypes", "Deposit");
-    QHeaderView* header = report()->FGrid->horizontalHeader();
+    QHeaderView* header = Control<ReportGrid>(*report(), "FGrid")->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
     EXPECT_EQ(report()->order(), (RowOrder{2, false}));
@@ -191,7 +191,7 @@ TEST_F(EverydayWindowTest, CopiesSelectedRowsOrAllWithTheHeader)
 {
     click("btnNew");
     toggle("clbTransactionTypes", "Deposit");
-    ReportGrid& grid = *report()->FGrid;
+    ReportGrid& grid = *Control<ReportGrid>(*report(), "FGrid");
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
     const QString header =

@@ -18,6 +18,7 @@
 namespace quillet {
 namespace {
 
+using test::Control;
 using test::Lines;
 
 const QDate JanFirst(2024, 1, 1);
@@ -186,7 +187,7 @@ TEST_F(StoppedFillTest, IsToldOnceAndEveryViewShowsTheRowsBeforeTheAmount)
     // The eight rows before the 20th, and the stopped row's date.
     const TQVReport& report = *this->report();
     EXPECT_EQ(rows(report).size(), 9u);
-    EXPECT_EQ(report.FTotalLabel->text().toStdString(), "$39.00");
+    EXPECT_EQ(Control<QLabel>(report, "FTotalLabel")->text().toStdString(), "$39.00");
 
     click("btnPrint");
     ASSERT_EQ(shown.size(), 1u);

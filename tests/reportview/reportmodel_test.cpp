@@ -1,4 +1,4 @@
-#include "reporttesting.h"
+#include "reportviewtesting.h"
 
 #include "reportview/reportgrid.h"
 #include "reportview/reportmodel.h"
@@ -43,7 +43,7 @@ TEST_F(ModelTest, StaysConsistentThroughRunsFiltersAndFailures)
         (4, 1, -1, 1, 'Deposit', NULL, 'R', 'no amount', 1, NULL, '2009-04-01'))"));
     TesterWarnings warnings;
     TesterWarnings::texts().clear();
-    QAbstractItemModel* model = m_report->FGrid->model();
+    QAbstractItemModel* model = ViewPart<ReportGrid>(*m_report, "FGrid").model();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
 
     EXPECT_EQ(model->rowCount(), 1);

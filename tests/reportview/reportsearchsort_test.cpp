@@ -1,5 +1,5 @@
 #include "report/reporttable.h"
-#include "reporttesting.h"
+#include "reportviewtesting.h"
 #include "reportview/reportgrid.h"
 #include "support/reportcsvtext.h"
 
@@ -49,7 +49,7 @@ protected:
         Run(2009, 3, 1, 2009, 3, 31);
     }
 
-    std::string total() const { return m_report->FTotalLabel->text().toStdString(); }
+    std::string total() const { return ViewPart<QLabel>(*m_report, "FTotalLabel").text().toStdString(); }
 };
 
 TEST_F(SearchSortTest, SearchAndFilterTogetherNarrowTableTotalAndPrintedRows)
@@ -85,7 +85,7 @@ TEST_F(SearchSortTest, HeaderClicksSortTheTableExportAndPrintedRows)
     m_report->sortBy(2);
     EXPECT_EQ(ShownNotes(*m_report), "power,Café lunch,cafe snack,refund cafe,pay");
     EXPECT_EQ(PrintedNotes(*m_report), ShownNotes(*m_report));
-    const QHeaderView& header = *m_report->FGrid->horizontalHeader();
+    const QHeaderView& header = *ViewPart<ReportGrid>(*m_report, "FGrid").horizontalHeader();
     EXPECT_TRUE(header.isSortIndicatorShown());
     EXPECT_EQ(header.sortIndicatorSection(), 2);
     EXPECT_EQ(header.sortIndicatorOrder(), Qt::AscendingOrder);

@@ -1,4 +1,4 @@
-#include "reporttesting.h"
+#include "reportviewtesting.h"
 
 #include "analysis/summarytree.h"
 #include "report/reportresult.h"
@@ -21,10 +21,10 @@ void ExpectOneState(const TQVReport& report)
 {
     const ReportResult& result = *report.result();
     EXPECT_EQ(report.Table().result(), report.result());
-    EXPECT_EQ(report.FTotal, result.total());
-    EXPECT_EQ(report.FTotalLabel->text().toStdString(), MoneyText(result.total()));
-    EXPECT_EQ(report.FStartDate, result.startDate());
-    EXPECT_EQ(report.FEndDate, result.endDate());
+    EXPECT_EQ(report.result()->total(), result.total());
+    EXPECT_EQ(ViewPart<QLabel>(report, "FTotalLabel").text().toStdString(), MoneyText(result.total()));
+    EXPECT_EQ(report.result()->startDate(), result.startDate());
+    EXPECT_EQ(report.result()->endDate(), result.endDate());
     EXPECT_EQ(report.shownRows(), result.rows());
     EXPECT_EQ(GroupRows(result, {GroupField::Category, {}}).error(), result.error());
 }
@@ -32,7 +32,7 @@ void ExpectOneState(const TQVReport& report)
 // The grid asks for every cell as it paints; no answer may fail.
 void PaintEveryCell(TQVReport& report)
 {
-    const QAbstractItemModel& model = *report.FGrid->model();
+    const QAbstractItemModel& model = *ViewPart<ReportGrid>(report, "FGrid").model();
     for (int row = 0; row < model.rowCount(); ++row)
         for (int column = 0; column < model.columnCount(); ++column)
             for (const int role : {Qt::DisplayRole, Qt::ToolTipRole, Qt::EditRole})
@@ -90,8 +90,8 @@ TEST_F(ReportResultTest, AnAmountWithoutMoneyValueStopsTheFillAndEveryViewAgrees
         EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) +
                                                     "2009-03-01|$5.00|$5.00|Cash||Shop|Deposit|||before\n"
                                                     "2009-03-02|||||||||\n");
-        EXPECT_EQ(m_report->FTotal, 50000);
-        EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 31));
+        EXPECT_EQ(m_report->result()->total(), 50000);
+        EXPECT_EQ(m_report->result()->endDate(), EncodeDate(2009, 3, 31));
         EXPECT_EQ(m_report->result()->error(), c.failure);
         ExpectOneState(*m_report);
         PaintEveryCell(*m_report);

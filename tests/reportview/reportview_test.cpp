@@ -1,4 +1,4 @@
-#include "reporttesting.h"
+#include "reportviewtesting.h"
 
 #include "report/texttomoney.h"
 #include "reportview/celllook.h"
@@ -148,7 +148,7 @@ protected:
     // The cell of table row `row` in grid coordinates, its grid lines excluded.
     QRect Cell(int row, int column) const
     {
-        const ReportGrid& grid = *m_report->FGrid;
+        const ReportGrid& grid = ViewPart<ReportGrid>(*m_report, "FGrid");
         const int top = row == 0 ? 0 : grid.viewport()->y() + grid.rowViewportPosition(row - 1);
         const int height = row == 0 ? grid.horizontalHeader()->height() : grid.rowHeight(row - 1);
         return QRect(grid.columnViewportPosition(column), top, grid.columnWidth(column) - 1, height - 1);
@@ -165,12 +165,13 @@ TEST_F(ViewTest, DrawsHeaderRowsAndAmounts)
     Run(2009, 3, 1, 2009, 3, 31);
     Show(900);
     // The keyboard's cell looks like any other.
-    m_report->FGrid->setFocus();
-    m_report->FGrid->setCurrentIndex(m_report->FGrid->model()->index(0, 4));
+    ReportGrid& view = ViewPart<ReportGrid>(*m_report, "FGrid");
+    view.setFocus();
+    view.setCurrentIndex(view.model()->index(0, 4));
     // The first paint widens the date column to its text.
-    m_report->FGrid->grab();
+    view.grab();
     QCoreApplication::processEvents();
-    const Picture grid(*m_report->FGrid);
+    const Picture grid(view);
 
     const QRect header = Cell(0, 4);
     EXPECT_EQ(grid.at(header.left(), header.top()), "192,220,192");
@@ -210,10 +211,10 @@ TEST_F(ViewTest, DarkPaletteDrawsItsOwnColoursWithTheSameMeaning)
     Run(2009, 3, 1, 2009, 3, 31);
     m_tab.setPalette(FusionDarkPalette());
     Show(900);
-    m_report->FGrid->grab();
+    ViewPart<ReportGrid>(*m_report, "FGrid").grab();
     QCoreApplication::processEvents();
     const ViewColors& dark = ViewColorsFor(FusionDarkPalette());
-    const Picture grid(*m_report->FGrid);
+    const Picture grid(ViewPart<ReportGrid>(*m_report, "FGrid"));
 
     const QRect header = Cell(0, 4);
     EXPECT_EQ(grid.at(header.left(), header.top()), ColorText(dark.header));
@@ -225,9 +226,9 @@ TEST_F(ViewTest, DarkPaletteDrawsItsOwnColoursWithTheSameMeaning)
     EXPECT_TRUE(grid.has(Cell(2, 2), dark.notNegative));
     EXPECT_TRUE(grid.has(Cell(1, 0), dark.rowText));
 
-    const Picture bar(*m_report->FTotalPanel);
+    const Picture bar(ViewPart<TotalBar>(*m_report, "FTotalPanel"));
     EXPECT_EQ(bar.at(2, TotalBar::Height - 2), ColorText(dark.header));
-    EXPECT_EQ(m_report->FTotalLabel->palette().color(QPalette::WindowText), dark.headerText);
+    EXPECT_EQ(ViewPart<QLabel>(*m_report, "FTotalLabel").palette().color(QPalette::WindowText), dark.headerText);
 }
 
 TEST_F(ViewTest, ColumnsWidenToDrawnTextsAndNeverNarrow)
@@ -239,7 +240,7 @@ TEST_F(ViewTest, ColumnsWidenToDrawnTextsAndNeverNarrow)
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
     Show(1400);
-    ReportGrid& grid = *m_report->FGrid;
+    ReportGrid& grid = ViewPart<ReportGrid>(*m_report, "FGrid");
     EXPECT_EQ(grid.columnWidth(9), SectionSize(64));
     grid.grab();
     QCoreApplication::processEvents();
@@ -279,7 +280,7 @@ TEST_F(ViewTest, DatesAmountsAndTotalAreDrawnWholeInsideTheirBoxes)
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
     Show(1400);
-    const ReportGrid& grid = *m_report->FGrid;
+    const ReportGrid& grid = ViewPart<ReportGrid>(*m_report, "FGrid");
     const auto formats = LongAmountFormats();
     for (std::size_t f = 0; f < formats.size(); ++f) {
         SCOPED_TRACE(formats[f].CurrencySymbol);
@@ -309,7 +310,7 @@ TEST_F(ViewTest, DatesAmountsAndTotalAreDrawnWholeInsideTheirBoxes)
                 EXPECT_TRUE(drawnInside(text, cell)) << text.toStdString();
             }
         }
-        const QLabel& total = *m_report->FTotalLabel;
+        const QLabel& total = ViewPart<QLabel>(*m_report, "FTotalLabel");
         EXPECT_EQ(total.text().toStdString(), LongAmountsTotal[f]);
         EXPECT_TRUE(drawnInside(total.text(), QRect(total.mapTo(m_report, QPoint()), total.size())));
     }
@@ -319,14 +320,15 @@ TEST_F(ViewTest, TotalStaysUnderTheRealAmountColumn)
 {
     MakeReport("");
     Show(300);
-    TotalBar& bar = *m_report->FTotalPanel;
-    ReportGrid& grid = *m_report->FGrid;
+    TotalBar& bar = ViewPart<TotalBar>(*m_report, "FTotalPanel");
+    ReportGrid& grid = ViewPart<ReportGrid>(*m_report, "FGrid");
+    const QLabel& label = ViewPart<QLabel>(*m_report, "FTotalLabel");
+    const OutlineShape& frame = ViewPart<OutlineShape>(*m_report, "FTotalFrame");
+    const OutlineShape& topLine = ViewPart<OutlineShape>(*m_report, "FTopLine");
     const auto place = [&] {
-        return std::to_string(m_report->FTotalLabel->x()) + "+" +
-               std::to_string(m_report->FTotalLabel->width()) + " frame " +
-               std::to_string(m_report->FTotalFrame->x()) + "+" +
-               std::to_string(m_report->FTotalFrame->width()) + " line " +
-               std::to_string(m_report->FTopLine->width());
+        return std::to_string(label.x()) + "+" + std::to_string(label.width()) + " frame " +
+               std::to_string(frame.x()) + "+" + std::to_string(frame.width()) + " line " +
+               std::to_string(topLine.width());
     };
     EXPECT_EQ(bar.height(), 22);
     // Cells of 64 pixels with a grid line after each: column 2 lies between the lines at 129 and 194.
@@ -356,8 +358,9 @@ TEST_F(ViewTest, FirstTotalIsTheFixedZeroText)
 {
     MoneyFormat.DecimalMark = ",";
     MakeReport("");
-    EXPECT_EQ(m_report->FTotalLabel->text(), "     0,00");
-    EXPECT_EQ(m_report->FTotalLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    const QLabel& total = ViewPart<QLabel>(*m_report, "FTotalLabel");
+    EXPECT_EQ(total.text(), "     0,00");
+    EXPECT_EQ(total.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "reporttesting.h"
+#include "reportviewtesting.h"
 
 #include "db/dberror.h"
 #include "db/expressiondepth.h"
@@ -19,7 +19,7 @@ namespace {
 
 std::string Label(const TQVReport& report)
 {
-    return report.FTotalLabel->text().toStdString();
+    return ViewPart<QLabel>(report, "FTotalLabel").text().toStdString();
 }
 
 std::string DumpCategories(const TQVRCategories& categories)
@@ -57,8 +57,8 @@ TEST_F(RunTest, LoadsOpenAccountsUnselected)
 {
     TQVReport& report = MakeReport("");
     std::string dump;
-    for (int i = 0; i < report.FAccounts->count(); ++i) {
-        const TQVRAccount& account = *report.FAccounts->GetAccount(i);
+    for (int i = 0; i < report.data().accounts().count(); ++i) {
+        const TQVRAccount& account = *report.data().accounts().GetAccount(i);
         dump += std::to_string(account.AccountId) + " " + account.AccountName + " " +
                 std::to_string(account.InitialBal) + " " + std::to_string(account.CurrencyId) +
                 (account.Selected ? " selected" : "") + account.CurrencyName + account.PfxSymbol +
@@ -119,7 +119,7 @@ TEST_F(RunTest, RealAmountFollowsTypeAndSelectedSides)
         Run(2009, 3, 1, 2009, 3, 31);
         EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) + c.rows);
         EXPECT_EQ(Label(*m_report), c.total);
-        EXPECT_EQ(MoneyText(m_report->FTotal), c.total);
+        EXPECT_EQ(MoneyText(m_report->result()->total()), c.total);
     }
 }
 
@@ -136,8 +136,8 @@ TEST_F(RunTest, ReportsReconciledRowsInTheDateRangeBothEndsIncluded)
     Run(2009, 3, 1, 2009, 3, 31);
     EXPECT_EQ(ShownNotes(m_report->Table()), "first day,last day");
     EXPECT_EQ(Label(*m_report), "$18.00");
-    EXPECT_EQ(m_report->FStartDate, EncodeDate(2009, 3, 1));
-    EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 31));
+    EXPECT_EQ(m_report->result()->startDate(), EncodeDate(2009, 3, 1));
+    EXPECT_EQ(m_report->result()->endDate(), EncodeDate(2009, 3, 31));
 }
 
 TEST_F(RunTest, StartAfterEndGivesAnEmptyTable)
@@ -146,7 +146,7 @@ TEST_F(RunTest, StartAfterEndGivesAnEmptyTable)
     Select({"Cash"});
     Run(2009, 3, 31, 2009, 3, 1);
     EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) + EmptyRow);
-    EXPECT_EQ(m_report->FTotal, 0);
+    EXPECT_EQ(m_report->result()->total(), 0);
     EXPECT_EQ(Label(*m_report), "$0.00");
 }
 
@@ -168,7 +168,7 @@ TEST_F(RunTest, NoSelectedAccountOnlyTellsTheUser)
     Run(2009, 3, 1, 2009, 3, 31);
     m_report->AddFilter("TRANSCODE", "Deposit", "OR");
     const std::string table = DumpTable(m_report->Table());
-    const std::string categories = DumpCategories(*m_report->FCategories);
+    const std::string categories = DumpCategories(m_report->data().categories());
 
     Select({});
     Run(2009, 1, 1, 2009, 1, 31);
@@ -176,11 +176,11 @@ TEST_F(RunTest, NoSelectedAccountOnlyTellsTheUser)
     EXPECT_EQ(m_dialogs.log,
               std::vector<std::string>{"Information: You have to select at least one account."});
     EXPECT_EQ(DumpTable(m_report->Table()), table);
-    EXPECT_EQ(DumpCategories(*m_report->FCategories), categories);
-    EXPECT_EQ(m_report->FTotal, 50000);
+    EXPECT_EQ(DumpCategories(m_report->data().categories()), categories);
+    EXPECT_EQ(m_report->result()->total(), 50000);
     EXPECT_EQ(Label(*m_report), "$5.00");
-    EXPECT_EQ(m_report->FStartDate, EncodeDate(2009, 3, 1));
-    EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 31));
+    EXPECT_EQ(m_report->result()->startDate(), EncodeDate(2009, 3, 1));
+    EXPECT_EQ(m_report->result()->endDate(), EncodeDate(2009, 3, 31));
     EXPECT_FALSE(m_report->DataSet().IsOpen());
     EXPECT_EQ(m_report->Filter(), "");
 
@@ -234,11 +234,11 @@ TEST_F(RunTest, CollectsCategoriesInFirstSeenOrderUnaffectedByTheFilter)
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
     const std::string expected = "Food: Groceries, Snacks\nBills: Power\n: Snacks\nfood:\n";
-    EXPECT_EQ(DumpCategories(*m_report->FCategories), expected);
+    EXPECT_EQ(DumpCategories(m_report->data().categories()), expected);
     m_report->AddFilter("CATEGNAME", "Bills", "AND");
-    EXPECT_EQ(DumpCategories(*m_report->FCategories), expected);
+    EXPECT_EQ(DumpCategories(m_report->data().categories()), expected);
     Run(2009, 3, 7, 2009, 3, 8);
-    EXPECT_EQ(DumpCategories(*m_report->FCategories), "food:\n: Snacks\n");
+    EXPECT_EQ(DumpCategories(m_report->data().categories()), "food:\n: Snacks\n");
 }
 
 TEST_F(RunTest, FillsRowCountsWithoutStaleTexts)
@@ -281,7 +281,7 @@ TEST_F(RunTest, TotalIsTheExactSumOfTheShownAmounts)
         (5, 1, -1, 1, 'Withdrawal', 0.01, 'R', NULL, NULL, NULL, '2009-03-05'))"));
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
-    EXPECT_EQ(m_report->FTotal, 12345684800);
+    EXPECT_EQ(m_report->result()->total(), 12345684800);
     EXPECT_EQ(Label(*m_report), "$1,234,568.48");
 }
 
@@ -353,13 +353,13 @@ TEST_F(RunTest, UnreadableRealAmountEndsTheFillWithTheTotalOfTheRowsBeforeIt)
     EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) +
                                                 "2009-03-01|$5.00|$5.00|Cash||Shop|Deposit|||one\n"
                                                 "2009-03-02|$0.00||||||||\n");
-    EXPECT_EQ(m_report->FTotal, 50000);
+    EXPECT_EQ(m_report->result()->total(), 50000);
     EXPECT_EQ(Label(*m_report), "$5.00");
-    EXPECT_EQ(m_report->FStartDate, EncodeDate(2009, 3, 1));
-    EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 31));
+    EXPECT_EQ(m_report->result()->startDate(), EncodeDate(2009, 3, 1));
+    EXPECT_EQ(m_report->result()->endDate(), EncodeDate(2009, 3, 31));
     EXPECT_EQ(m_report->result()->error(), "'' is not a valid floating point value");
     EXPECT_EQ(m_report->shownRows()->order.size(), 1u);
-    EXPECT_EQ(m_report->FGrid->model()->rowCount(), 2);
+    EXPECT_EQ(ViewPart<ReportGrid>(*m_report, "FGrid").model()->rowCount(), 2);
 }
 
 // Each amount fits the money range, their sum does not.
@@ -393,10 +393,10 @@ TEST_F(RunTest, TotalBeyondTheMoneyRangeEndsTheFillWithTheTotalOfTheRowsBeforeIt
         }
         const std::string table = DumpTable(m_report->Table());
         EXPECT_EQ(table.substr(table.rfind('\n', table.size() - 2) + 1), c.lastRow);
-        EXPECT_EQ(MoneyText(m_report->FTotal), c.total);
+        EXPECT_EQ(MoneyText(m_report->result()->total()), c.total);
         EXPECT_EQ(Label(*m_report), c.total);
-        EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, c.month, 3));
-        EXPECT_EQ(m_report->FGrid->model()->rowCount(), 2);
+        EXPECT_EQ(m_report->result()->endDate(), EncodeDate(2009, c.month, 3));
+        EXPECT_EQ(ViewPart<ReportGrid>(*m_report, "FGrid").model()->rowCount(), 2);
     }
 }
 
@@ -407,7 +407,7 @@ TEST_F(RunTest, AccountIdsBeyond32BitsSelectOnlyTheirOwnRows)
                "(4294967297, 'Far', 'Open', 0, 1);" +
                Transactions("(1, 1, -1, 1, 'Deposit', 1, 'R', 'near', NULL, NULL, '2024-01-01'),"
                             "(2, 4294967297, -1, 1, 'Deposit', 2, 'R', 'far', NULL, NULL, '2024-01-02')"));
-    EXPECT_EQ(m_report->FAccounts->FindAccount("Far")->AccountId, 4294967297);
+    EXPECT_EQ(m_report->data().accounts().FindAccount("Far")->AccountId, 4294967297);
     Select({"Far"});
     Run(2024, 1, 1, 2024, 1, 31);
     EXPECT_EQ(ShownNotes(m_report->Table()), "far");
@@ -431,8 +431,8 @@ TEST_F(RunTest, ReportOverMoreAccountsThanTheExpressionDepthAllowsListsTheirRows
         "UPDATE CHECKINGACCOUNT_V1 SET TRANSDATE = date('2010-01-01', '+' || ACCOUNTID || ' days');");
     const auto selectFirst = [&](int count) {
         int selected = 0;
-        for (int i = 0; i < m_report->FAccounts->count(); ++i) {
-            TQVRAccount& account = *m_report->FAccounts->GetAccount(i);
+        for (int i = 0; i < m_report->data().accounts().count(); ++i) {
+            TQVRAccount& account = *m_report->data().accounts().GetAccount(i);
             account.Selected = account.AccountId >= 100 && selected < count;
             selected += account.Selected ? 1 : 0;
         }
@@ -440,14 +440,14 @@ TEST_F(RunTest, ReportOverMoreAccountsThanTheExpressionDepthAllowsListsTheirRows
     for (const int count : {listed, listed + 1, accounts}) {
         SCOPED_TRACE(count);
         selectFirst(count);
-        const AccountLists lists = SelectedAccountLists(*m_report->FAccounts);
+        const AccountLists lists = SelectedAccountLists(m_report->data().accounts());
         EXPECT_EQ(lists.from.find(" IN (") == std::string::npos, count <= listed);
         Run(2010, 1, 1, 2030, 12, 31);
         std::string expected;
         for (int id = 100; id < 100 + count; ++id)
             expected += (expected.empty() ? "" : ",") + std::to_string(id);
         EXPECT_EQ(ShownNotes(m_report->Table()), expected);
-        EXPECT_EQ(m_report->FTotal, count * 10000);
+        EXPECT_EQ(m_report->result()->total(), count * 10000);
         EXPECT_TRUE(m_dialogs.log.empty());
     }
 }
@@ -456,8 +456,8 @@ TEST_F(RunTest, OpeningBalanceBeyondTheMoneyRangeReadsAsZero)
 {
     MakeReport("INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, STATUS, INITIALBAL, CURRENCYID) VALUES "
                "(9, 'Huge', 'Open', 1e300, 1), (10, 'Nothing', 'Open', NULL, 1);");
-    EXPECT_EQ(m_report->FAccounts->FindAccount("Huge")->InitialBal, 0);
-    EXPECT_EQ(m_report->FAccounts->FindAccount("Cash")->InitialBal, 105000);
+    EXPECT_EQ(m_report->data().accounts().FindAccount("Huge")->InitialBal, 0);
+    EXPECT_EQ(m_report->data().accounts().FindAccount("Cash")->InitialBal, 105000);
 }
 
 using FilterTest = ReportTest;
@@ -505,7 +505,7 @@ TEST_F(FilterTest, ConditionsApplyFromLeftToRight)
         // In a batch, as the filter panel makes its changes, the table is filled once.
         for (const bool batched : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (batched ? ", batched" : ""));
-            QSignalSpy resets(m_report->FGrid->model(), &QAbstractItemModel::modelReset);
+            QSignalSpy resets(ViewPart<ReportGrid>(*m_report, "FGrid").model(), &QAbstractItemModel::modelReset);
             std::optional<TQVReport::FilterBatch> batch;
             if (batched)
                 batch.emplace(*m_report);
@@ -533,7 +533,7 @@ TEST_F(FilterTest, AddFilterWithoutFieldOrConnectiveIsIgnored)
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
     m_report->AddFilter("TRANSCODE", "Deposit", "OR");
-    QSignalSpy resets(m_report->FGrid->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy resets(ViewPart<ReportGrid>(*m_report, "FGrid").model(), &QAbstractItemModel::modelReset);
     m_report->AddFilter("", "Deposit", "OR");
     m_report->AddFilter("TRANSCODE", "Deposit", "");
     EXPECT_EQ(m_report->Filter(), "TRANSCODE='Deposit'");
