@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -77,6 +78,22 @@ const std::array<const char*, 12> Notes = {
     "ref #2009",
 };
 
+// A note of a sentence or two, different on almost every row that has one; one
+// in ten holds a word outside ASCII.
+std::string LongNote(const std::function<int(int)>& pick)
+{
+    static const std::array<const char*, 12> words = {"invoice", "reference", "paid",      "for",
+                                                      "the",     "quarter,",  "see",       "statement",
+                                                      "from",    "landlord",  "insurance", "deposit"};
+    std::string note = "#" + std::to_string(pick(1'000'000));
+    const int count = 6 + pick(20);
+    for (int i = 0; i < count; ++i)
+        note.append(" ").append(words[static_cast<std::size_t>(pick(static_cast<int>(words.size())))]);
+    if (pick(10) == 0)
+        note.append(pick(2) == 0 ? " Überweisung" : " счёт");
+    return note;
+}
+
 } // namespace
 
 void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options)
@@ -101,7 +118,8 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
             ('USERNAME', 'Synthetic Household'), ('CREATEDATE', '2005-01-01'), ('MODIFIEDDATE', '2025-12-31');
     )sql");
 
-    const int accountCount = std::max(options.accounts, 1);
+    const bool lopsided = options.shape == FinanceShape::Lopsided;
+    const int accountCount = options.accounts > 0 ? options.accounts : lopsided ? 40 : 10;
     constexpr int closedAccount = 6;
     auto account =
         prepare(db.get(), "INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, "
@@ -182,20 +200,30 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
             if (to == from)
                 to = to % accountCount + 1;
         }
-        const double amount = (1 + pick(500000)) / 100.0;
+        double amount = (1 + pick(500000)) / 100.0;
+        int payeeId = pick(150) == 0 ? -1 : 1 + pick(payeeCount);
+        std::string note = Notes[pick(static_cast<int>(Notes.size()))];
+        if (lopsided) {
+            const int size = pick(1000);
+            amount = (size < 2    ? 1'000'000 + pick(90'000'000)
+                      : size < 20 ? 100'000 + pick(900'000)
+                                  : 1 + pick(50'000)) /
+                     100.0;
+            payeeId = pick(100) < 85 ? 1 : payeeId;
+            note = pick(20) == 0 ? LongNote(pick) : std::string();
+        }
         const int c = pick(static_cast<int>(CategoryNames.size()));
         const bool noCategory = pick(200) == 0;
         const auto& subs = subCategoriesOf[c];
 
         sqlite3_bind_int(transaction.get(), 1, from);
         sqlite3_bind_int(transaction.get(), 2, to);
-        sqlite3_bind_int(transaction.get(), 3, pick(150) == 0 ? -1 : 1 + pick(payeeCount));
+        sqlite3_bind_int(transaction.get(), 3, payeeId);
         sqlite3_bind_text(transaction.get(), 4, code, -1, SQLITE_STATIC);
         sqlite3_bind_double(transaction.get(), 5, amount);
         sqlite3_bind_text(transaction.get(), 6, pick(10) == 0 ? unreconciled[pick(4)] : "R", -1,
                           SQLITE_STATIC);
-        sqlite3_bind_text(transaction.get(), 7, Notes[pick(static_cast<int>(Notes.size()))], -1,
-                          SQLITE_STATIC);
+        sqlite3_bind_text(transaction.get(), 7, note.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(transaction.get(), 8, noCategory ? -1 : c + 1);
         sqlite3_bind_int(transaction.get(), 9,
                          noCategory || pick(4) == 0 ? -1 : subs[pick(static_cast<int>(subs.size()))]);

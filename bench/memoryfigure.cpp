@@ -3,7 +3,7 @@
 #include "reporttab.h"
 
 #include "db/connection.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -11,7 +11,8 @@
 #include "output/printrows.h"
 #include "preview/pageview.h"
 #include "preview/previewdialog.h"
-#include "report/qvreport.h"
+#include "preview/productionprogress.h"
+#include "reportview/qvreport.h"
 
 #include <QApplication>
 #include <QPrintPreviewWidget>
@@ -92,10 +93,12 @@ struct ReportToPrint
     double secondsToPreview(TfrmPrint::Preview preview)
     {
         TfrmPrint form;
+        // As the program has it.
+        form.setProgress(ShowProductionProgress);
         TQVReport& report = tab.report();
         form.setPreview(std::move(preview));
         const Stopwatch clock;
-        form.Print(report.shownRows(), report.FTotal, report.FStartDate, report.FEndDate);
+        form.Print(report.shownRows(), report.result()->total(), report.result()->startDate(), report.result()->endDate());
         return clock.seconds();
     }
 

@@ -6,7 +6,8 @@
 #include "db/query.h"
 #include "output/print.h"
 #include "output/printpainter.h"
-#include "report/qvreport.h"
+#include "preview/productionprogress.h"
+#include "reportview/qvreport.h"
 
 #include <QPdfWriter>
 
@@ -56,8 +57,10 @@ void PrintFigure(const BenchOptions& options, Connection& connection, const Repo
     Samples flow, firstPage, render;
     int pages = 0;
     TfrmPrint form;
+    // As the program has it.
+    form.setProgress(ShowProductionProgress);
     const auto print = [&] {
-        form.Print(report.shownRows(), report.FTotal, report.FStartDate, report.FEndDate);
+        form.Print(report.shownRows(), report.result()->total(), report.result()->startDate(), report.result()->endDate());
     };
     for (int run = 0; run < options.slowRuns; ++run) {
         const Stopwatch clock;

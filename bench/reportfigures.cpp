@@ -4,21 +4,26 @@
 #include "reporttab.h"
 #include "shellreference.h"
 
+#include "db/commitwatch.h"
+#include "db/connection.h"
 #include "db/query.h"
+#include "db/readtransaction.h"
 #include "db/rowset.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
 #include "report/categorycollector.h"
 #include "report/entities.h"
-#include "report/qvreport.h"
 #include "report/reportrows.h"
 #include "report/reporttable.h"
+#include "reportview/qvreport.h"
+#include "reportview/workwait.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace quillet::bench {
 
@@ -38,6 +43,7 @@ struct ReportTimes
     Samples categories;
     Samples tableFill;
     Samples view;
+    Samples sameState;
 };
 
 // TQVReport constructor, RunReport (its FillGrid included) and the first paint.
@@ -51,6 +57,23 @@ double TimeWholeReport(Connection& connection)
     return clock.seconds();
 }
 
+// What reading every part from one committed state adds to a parted read: a
+// watch on a connection of its own with its two version reads, and a read
+// transaction begun and ended on each part's connection (opened in any case).
+double TimeSameState(Connection& connection)
+{
+    std::vector<SqliteHandle> parts;
+    for (unsigned part = 0; part < DefaultReportSplit().parts; ++part)
+        parts.push_back(connection.file()->openConnection());
+    const Stopwatch clock;
+    const CommitWatch watch(*connection.file());
+    for (const SqliteHandle& part : parts) {
+        const ReadTransaction transaction(part.get());
+    }
+    watch.unchanged();
+    return clock.seconds();
+}
+
 // The steps of RunReport one by one, on a report of its own: the statement with
 // the storing of its rows, the category walk, the fill, and the paint. The table
 // fill alone is timed on a separate table; the rest of FillGrid is the view's reset.
@@ -58,14 +81,17 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
 {
     ReportTab tab(connection);
     TQVReport& report = tab.report();
-    report.FQuery->setSql(sql);
+    Query& query = report.DataSet();
+    query.setSql(sql);
 
     Stopwatch clock;
-    report.FQuery->OpenWithRows(ReadReportRows(connection, sql, WholeRangeStart(), WholeRangeEnd()));
+    WorkWait wait;
+    query.OpenWithRows(ReadReportRows(connection, sql, WholeRangeStart(), WholeRangeEnd(), wait));
     times.sql.add(clock.seconds());
 
+    TQVRCategories categories;
     clock = Stopwatch();
-    CollectCategories(*report.FQuery->rows(), *report.FCategories);
+    CollectCategories(*query.rows(), categories);
     times.categories.add(clock.seconds());
 
     clock = Stopwatch();
@@ -75,11 +101,9 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
     tab.paint();
     const double paint = clock.seconds();
 
-    ReportTable table;
-    const auto shown =
-        std::make_shared<ShownRows>(ShownRows{report.FQuery->rows(), report.FQuery->passingRows()});
+    const auto shown = std::make_shared<ShownRows>(ShownRows{query.rows(), query.passingRows()});
     clock = Stopwatch();
-    table.fill(shown);
+    const ReportResult result(shown, WholeRangeStart(), WholeRangeEnd());
     const double tableFill = clock.seconds();
     times.tableFill.add(tableFill);
     times.view.add(std::max(0.0, fillGrid - tableFill) + paint);
@@ -105,6 +129,7 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
         ratios.add((before + after) / 2 / shell);
         mmapRatios.add((before + after) / 2 / shellMmap);
         TimeBreakdown(connection, sql, times);
+        times.sameState.add(TimeSameState(connection));
     }
     const double ratio = ratios.median();
     const double mmapRatio = mmapRatios.median();
@@ -115,16 +140,16 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
                 times.total.median(), times.shell.median(), ratio, ReportRatioTarget,
                 Verdict(ratio <= ReportRatioTarget), times.shellMmap.median(), mmapRatio,
                 ReportMmapRatioTarget, Verdict(mmapRatio <= ReportMmapRatioTarget), times.shell.count());
-    std::printf("  breakdown: SQL in %u parts %.3f s, categories %.3f s, table fill %.3f s, view %.3f s "
-                "(reset and first paint)\n",
-                DefaultReportSplit().parts, times.sql.median(), times.categories.median(),
-                times.tableFill.median(), times.view.median());
+    std::printf("  breakdown: SQL in %u parts %.3f s (of which one committed state for the parts %.4f s), "
+                "categories %.3f s, table fill %.3f s, view %.3f s (reset and first paint)\n",
+                DefaultReportSplit().parts, times.sql.median(), times.sameState.median(),
+                times.categories.median(), times.tableFill.median(), times.view.median());
 }
 
 void Figure2(const BenchOptions& options, TQVReport& report, ReportTab& tab)
 {
     const std::string type = "Withdrawal";
-    const TQVRCategory* category = report.FCategories->Count() > 0 ? report.FCategories->Items(0) : nullptr;
+    const TQVRCategory* category = report.data().categories().Count() > 0 ? report.data().categories().Items(0) : nullptr;
     const std::string categoryName = category ? category->CategName : std::string();
 
     // Each change as the filter panel makes it, with the repaint that follows.

@@ -1,6 +1,6 @@
 #include "reporttab.h"
 
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/moneytext.h"
 
 #include <QPixmap>
@@ -35,8 +35,8 @@ ReportTab::~ReportTab() = default;
 
 void ReportTab::selectAllAccounts()
 {
-    for (int i = 0; i < m_report->FAccounts->count(); ++i)
-        m_report->FAccounts->GetAccount(i)->Selected = true;
+    for (int i = 0; i < m_report->data().accounts().count(); ++i)
+        m_report->data().accounts().GetAccount(i)->Selected = true;
 }
 
 void ReportTab::paint()

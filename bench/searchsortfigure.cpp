@@ -3,8 +3,8 @@
 #include "figures.h"
 #include "reporttab.h"
 
-#include "report/qvreport.h"
 #include "report/reportcolumns.h"
+#include "reportview/qvreport.h"
 
 #include <algorithm>
 #include <chrono>
@@ -70,7 +70,8 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection)
         "typing on %.3f s, a new word %.3f s, a number (\"99.9\") %.3f s, clearing %.3f s (target <= %.1f s "
         "each, %s) [median of %zu]\n",
         firstKeystroke, firstKeystrokes.count(), typing.median(), widening.median(), number.median(),
-        clearing.median(), ChangeSecondsTarget, Verdict(worstKeystroke <= ChangeSecondsTarget), typing.count());
+        clearing.median(), ChangeSecondsTarget, Verdict(worstKeystroke <= ChangeSecondsTarget),
+        typing.count());
 
     // In the window the field takes focus before the first key, which folds the distinct texts.
     // Each sample needs a new result, so there are at most three.

@@ -8,7 +8,7 @@
 #include "analysis/summarymodel.h"
 #include "analysis/summarypanel.h"
 #include "analysis/summarytree.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 
 #include <QApplication>
 #include <QChart>
@@ -28,7 +28,7 @@ double TimeGrouping(const TQVReport& report, const Grouping& grouping)
 {
     const Stopwatch clock;
     SummaryModel model;
-    model.setTree(GroupRows(report.Table(), grouping));
+    model.setTree(GroupRows(*report.result(), grouping));
     return clock.seconds();
 }
 
@@ -36,8 +36,7 @@ double TimeGrouping(const TQVReport& report, const Grouping& grouping)
 double TimeChart(const TQVReport& report, const SummaryTree& summary, ChartKind kind)
 {
     const Stopwatch clock;
-    QChartView view(MakeReportChart(kind, report.Table(), summary, report.FStartDate, report.FEndDate,
-                                    ChartColours::forPaper()));
+    QChartView view(MakeReportChart(kind, *report.result(), summary, ChartColours::forPaper()));
     view.resize(700, 480);
     view.grab();
     return clock.seconds();
@@ -48,7 +47,7 @@ double TimeChart(const TQVReport& report, const SummaryTree& summary, ChartKind 
 void SummaryFigure(const BenchOptions& options, TQVReport& report)
 {
     Samples byCategory, byCategoryAndMonth, spending, monthly, running;
-    const SummaryTree summary = GroupRows(report.Table(), {GroupField::Category, {}});
+    const SummaryTree summary = GroupRows(*report.result(), {GroupField::Category, {}});
     for (int run = 0; run < options.runs; ++run) {
         byCategory.add(TimeGrouping(report, {GroupField::Category, {}}));
         byCategoryAndMonth.add(TimeGrouping(report, {GroupField::Category, GroupField::Month}));
@@ -72,8 +71,8 @@ void SummaryFollowFigure(const BenchOptions& options, Connection& connection)
     QWidget tab;
     tab.resize(1200, 700);
     auto* report = new TQVReport(&tab, connection);
-    for (int i = 0; i < report->FAccounts->count(); ++i)
-        report->FAccounts->GetAccount(i)->Selected = true;
+    for (int i = 0; i < report->data().accounts().count(); ++i)
+        report->data().accounts().GetAccount(i)->Selected = true;
     LayOutReportViews(tab, *report);
     report->RunReport(WholeRangeStart(), WholeRangeEnd());
     tab.show();

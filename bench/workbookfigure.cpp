@@ -4,11 +4,12 @@
 #include "figures.h"
 #include "reporttab.h"
 
-#include "analysis/workbookexport.h"
 #include "db/connection.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
-#include "report/qvreport.h"
+#include "report/readwait.h"
+#include "reportview/qvreport.h"
+#include "spreadsheet/workbookexport.h"
 
 #include <QFileInfo>
 
@@ -64,7 +65,8 @@ void WorkbookFigure(const BenchOptions& options, const TQVReport& report)
     Samples workbooks, csvs;
     for (int run = 0; run < options.slowRuns; ++run) {
         csvs.add(TimeSave(csv, PlainCsv(report)));
-        workbooks.add(TimeSave(workbook, ReportWorkbookWriter(report)));
+        PlainReadWait wait;
+        workbooks.add(TimeSave(workbook, ReportWorkbookWriter(report.data(), wait)));
     }
     const double ratio = workbooks.median() / csvs.median();
     std::printf("12 workbook export of that report: %.3f s (%lld bytes); CSV with plain numbers: %.3f s "
@@ -93,8 +95,9 @@ int HoldExport(const std::string& database, const std::string& folder, bool work
     tab.paint();
     ResetPeakMemory();
     const std::int64_t before = ProcessStatusBytes("VmRSS");
+    PlainReadWait wait;
     if (workbook)
-        SaveFile(folder + "/held.xlsx", ReportWorkbookWriter(report));
+        SaveFile(folder + "/held.xlsx", ReportWorkbookWriter(report.data(), wait));
     else
         SaveFile(folder + "/held.csv", PlainCsv(report));
     std::printf("export %lld %lld\n", static_cast<long long>(before),

@@ -1,6 +1,6 @@
 #include "analysis/chartcolours.h"
 
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 
 #include <QAbstractAxis>
 #include <QChart>

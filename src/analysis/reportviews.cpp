@@ -1,7 +1,7 @@
 #include "analysis/reportviews.h"
 
 #include "analysis/summarypanel.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 
 #include <QStackedLayout>
 #include <QTabBar>

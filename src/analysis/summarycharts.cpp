@@ -1,6 +1,7 @@
 #include "analysis/summarycharts.h"
 
 #include "analysis/summarytree.h"
+#include "report/reportresult.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
@@ -245,17 +246,19 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
     return chart;
 }
 
-QChart* MakeReportChart(ChartKind kind, const ReportTable& table, const SummaryTree& summary, DateValue start,
-                        DateValue end, const ChartColours& colours)
+QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const SummaryTree& summary,
+                        const ChartColours& colours)
 {
     switch (kind) {
     case ChartKind::Spending:
         return MakeSpendingChart(SpendingBars(summary, SpendingBarCount),
                                  ToQString(GroupFieldName(summary.levels().front())), colours);
     case ChartKind::MonthlyFlow:
-        return MakeMonthlyChart(MonthFlows(GroupRows(table, {GroupField::Month, {}})), colours);
+        return MakeMonthlyChart(MonthFlows(GroupRows(result, {GroupField::Month, {}})), colours);
     case ChartKind::RunningSum:
-        return MakeRunningSumChart(RunningSum(GroupRows(table, {GroupField::Day, {}}), start, end), colours);
+        return MakeRunningSumChart(
+            RunningSum(GroupRows(result, {GroupField::Day, {}}), result.startDate(), result.endDate()),
+            colours);
     }
     return nullptr;
 }

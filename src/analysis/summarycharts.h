@@ -11,7 +11,7 @@ class QChart;
 
 namespace quillet {
 
-class ReportTable;
+class ReportResult;
 class SummaryTree;
 
 // The largest groups that get a bar of their own on the spending chart.
@@ -29,10 +29,10 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
 QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColours& colours);
 QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColours& colours);
 
-// The chart of a kind for the rows the table shows: spending over the summary's
-// top-level groups, the others over the report's range.
-QChart* MakeReportChart(ChartKind kind, const ReportTable& table, const SummaryTree& summary, DateValue start,
-                        DateValue end, const ChartColours& colours);
+// The chart of a kind for the rows of a report's result: spending over the
+// summary's top-level groups, the others over the result's range.
+QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const SummaryTree& summary,
+                        const ChartColours& colours);
 
 // The label of a month on the monthly chart, such as "Mar 2025".
 QString MonthLabel(int year, int month);

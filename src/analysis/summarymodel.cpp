@@ -1,6 +1,6 @@
 #include "analysis/summarymodel.h"
 
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 

@@ -5,14 +5,15 @@
 #include "analysis/summarymodel.h"
 #include "analysis/summaryprint.h"
 #include "analysis/summarysortmodel.h"
-#include "analysis/workbookexport.h"
+#include "analysis/summaryworkbook.h"
 #include "output/exportfiletypes.h"
 #include "output/printpainter.h"
 #include "output/savefile.h"
 #include "preview/previewdialog.h"
-#include "report/qvreport.h"
-#include "report/reportgrid.h"
-#include "report/reportmodel.h"
+#include "reportview/qvreport.h"
+#include "reportview/workwait.h"
+#include "spreadsheet/reportabout.h"
+#include "spreadsheet/workbookexport.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 #include "ui/apptitle.h"
@@ -59,12 +60,12 @@ bool EndsWithSvg(const std::string& path)
     return QString::fromStdString(path).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
-QString SummaryTitle(const TQVReport& report, const SummaryTree& tree)
+QString SummaryTitle(const ReportResult& result, const SummaryTree& tree)
 {
     return QStringLiteral("Summary by ") +
            SummaryModel::columnTitle(tree, SummaryModel::GroupColumn).toLower() + QStringLiteral(", ") +
-           ToQString(ShortDateText(report.FStartDate)) + QStringLiteral(" - ") +
-           ToQString(ShortDateText(report.FEndDate));
+           ToQString(ShortDateText(result.startDate())) + QStringLiteral(" - ") +
+           ToQString(ShortDateText(result.endDate()));
 }
 
 } // namespace
@@ -79,9 +80,8 @@ SummaryPanel::SummaryPanel(TQVReport& report, QWidget* parent) : QWidget(parent)
     m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
     m_pdfDialog.defaultSuffix = "pdf";
     buildControls();
-    // Queued: the report sets its dates and total after its table is filled.
-    connect(&report.FGrid->reportModel(), &QAbstractItemModel::modelReset, this, &SummaryPanel::reportFilled,
-            Qt::QueuedConnection);
+    // Queued: the fill that made the result goes on to its end first.
+    connect(&report, &TQVReport::resultShown, this, &SummaryPanel::reportFilled, Qt::QueuedConnection);
 }
 
 SummaryPanel::~SummaryPanel() = default;
@@ -252,7 +252,8 @@ void SummaryPanel::refresh()
     if (!m_report)
         return;
     m_stale = false;
-    SummaryTree tree = GroupRows(m_report->Table(), m_grouping);
+    m_result = m_report->result();
+    SummaryTree tree = GroupRows(*m_result, m_grouping);
     if (!tree.error().empty()) {
         m_error->setText(ToQString(tree.error()));
         m_model->setTree(std::move(tree));
@@ -269,9 +270,8 @@ void SummaryPanel::refresh()
 void SummaryPanel::redrawChart()
 {
     QChart* old = m_chartView->chart();
-    m_chartView->setChart(MakeReportChart(m_chartKind, m_report->Table(), m_model->tree(),
-                                          m_report->FStartDate, m_report->FEndDate,
-                                          ChartColours::fromPalette(palette())));
+    m_chartView->setChart(
+        MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette())));
     delete old;
 }
 
@@ -346,9 +346,13 @@ void SummaryPanel::exportFile()
         return;
     saveFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
         const ExportFileType type = ExportFileTypeOf(m_exportDialog.filterIndex, path);
-        if (type == ExportFileType::Workbook)
-            return SummaryWorkbookWriter(*m_report, m_model->tree(), shownOrder(),
-                                         SummaryTitle(*m_report, m_model->tree()).toStdString())(file);
+        if (type == ExportFileType::Workbook) {
+            WorkWait wait;
+            const std::string title = SummaryTitle(*m_result, m_model->tree()).toStdString();
+            return WorkbookWriter(
+                std::make_shared<SummarySheet>(SummarySheetOf(m_model->tree(), shownOrder())),
+                AboutReport(m_report->data(), title), wait)(file);
+        }
         file.write(
             QByteArray::fromStdString(SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOf(type))));
         return true;
@@ -374,15 +378,14 @@ void SummaryPanel::copyChart()
 std::unique_ptr<SummaryPrintout> SummaryPanel::printout() const
 {
     return std::make_unique<SummaryPrintout>(
-        SummaryTitle(*m_report, m_model->tree()), m_model->tree(), shownOrder(),
-        std::unique_ptr<QChart>(MakeReportChart(m_chartKind, m_report->Table(), m_model->tree(),
-                                                m_report->FStartDate, m_report->FEndDate,
-                                                ChartColours::forPaper())));
+        SummaryTitle(*m_result, m_model->tree()), m_model->tree(), shownOrder(),
+        std::unique_ptr<QChart>(
+            MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::forPaper())));
 }
 
 bool SummaryPanel::printable() const
 {
-    return m_report && m_model->tree().error().empty();
+    return m_result && m_model->tree().error().empty();
 }
 
 void SummaryPanel::printSummary()

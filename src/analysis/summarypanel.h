@@ -21,6 +21,7 @@ class QTreeView;
 
 namespace quillet {
 
+class ReportResult;
 class SummaryModel;
 class SummaryPrintout;
 class SummarySortModel;
@@ -81,6 +82,8 @@ private:
                   const std::function<bool(QIODevice& file, const std::string& path)>& write);
 
     QPointer<TQVReport> m_report;
+    // The report's result that the tree and the chart show.
+    std::shared_ptr<const ReportResult> m_result;
     Grouping m_grouping;
     ChartKind m_chartKind = ChartKind::Spending;
     bool m_stale = true;

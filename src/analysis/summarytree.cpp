@@ -1,7 +1,7 @@
 #include "analysis/summarytree.h"
 
 #include "report/reportcolumns.h"
-#include "report/reporttable.h"
+#include "report/reportresult.h"
 
 #include <functional>
 #include <string_view>
@@ -25,25 +25,25 @@ std::vector<GroupField> LevelsOf(const Grouping& grouping)
 }
 
 // A date is stored as yyyy-mm-dd; a month is its first seven characters, a year its first four.
-std::string_view GroupKey(const ReportTable& table, int row, GroupField field)
+std::string_view GroupKey(const ReportResult& result, std::size_t row, GroupField field)
 {
     switch (field) {
     case GroupField::Category:
-        return table.cellText(row, ReportColumns::CategoryColumn);
+        return result.text(row, ReportColumns::CategoryColumn);
     case GroupField::SubCategory:
-        return table.cellText(row, ReportColumns::SubCategoryColumn);
+        return result.text(row, ReportColumns::SubCategoryColumn);
     case GroupField::Payee:
-        return table.cellText(row, ReportColumns::PayeeColumn);
+        return result.text(row, ReportColumns::PayeeColumn);
     case GroupField::Account:
-        return table.cellText(row, ReportColumns::FromAccountColumn);
+        return result.text(row, ReportColumns::FromAccountColumn);
     case GroupField::Type:
-        return table.cellText(row, ReportColumns::CodeColumn);
+        return result.text(row, ReportColumns::CodeColumn);
     case GroupField::Year:
-        return table.cellText(row, ReportColumns::DateColumn).substr(0, 4);
+        return result.text(row, ReportColumns::DateColumn).substr(0, 4);
     case GroupField::Month:
-        return table.cellText(row, ReportColumns::DateColumn).substr(0, 7);
+        return result.text(row, ReportColumns::DateColumn).substr(0, 7);
     case GroupField::Day:
-        return table.cellText(row, ReportColumns::DateColumn).substr(0, 10);
+        return result.text(row, ReportColumns::DateColumn).substr(0, 10);
     }
     return {};
 }
@@ -140,7 +140,7 @@ std::vector<int> SummaryTree::depthFirst() const
 class SummaryBuilder
 {
 public:
-    SummaryBuilder(const ReportTable& table, const Grouping& grouping) : m_table(table)
+    SummaryBuilder(const ReportResult& result, const Grouping& grouping) : m_result(result)
     {
         m_tree.m_levels = LevelsOf(grouping);
         m_names.emplace_back();
@@ -148,16 +148,17 @@ public:
 
     SummaryTree build()
     {
-        const int rows = static_cast<int>(m_table.filledRows());
-        for (int row = 1; row <= rows; ++row) {
-            const Money amount = m_table.realAmount(static_cast<std::size_t>(row) - 1);
+        if (m_result.failure())
+            return failed(m_result.error());
+        for (std::size_t row = 0; row < m_result.rowCount(); ++row) {
+            const Money amount = m_result.realAmount(row);
             int id = SummaryTree::Root;
             if (!add(id, amount))
-                return failed();
+                return failed(TotalTooLargeText);
             for (const GroupField field : m_tree.m_levels) {
-                id = child(id, field, GroupKey(m_table, row, field));
+                id = child(id, field, GroupKey(m_result, row, field));
                 if (!add(id, amount))
-                    return failed();
+                    return failed(TotalTooLargeText);
             }
         }
         for (std::size_t id = 0; id < m_names.size(); ++id)
@@ -193,11 +194,11 @@ private:
         return true;
     }
 
-    SummaryTree failed()
+    SummaryTree failed(const std::string& error)
     {
         SummaryTree tree;
         tree.m_levels = m_tree.m_levels;
-        tree.m_error = TotalTooLargeText;
+        tree.m_error = error;
         return tree;
     }
 
@@ -221,15 +222,15 @@ private:
         }
     }
 
-    const ReportTable& m_table;
+    const ReportResult& m_result;
     SummaryTree m_tree;
     std::vector<std::string_view> m_names;
     std::unordered_map<ChildKey, int, ChildKeyHash> m_children;
 };
 
-SummaryTree GroupRows(const ReportTable& table, const Grouping& grouping)
+SummaryTree GroupRows(const ReportResult& result, const Grouping& grouping)
 {
-    return SummaryBuilder(table, grouping).build();
+    return SummaryBuilder(result, grouping).build();
 }
 
 } // namespace quillet

@@ -9,7 +9,7 @@
 
 namespace quillet {
 
-class ReportTable;
+class ReportResult;
 
 // What the rows of a summary are grouped by. A sub-category level always sits
 // under a category level; a day level serves the running sum.
@@ -60,7 +60,8 @@ public:
     int nodeCount() const { return static_cast<int>(m_nodes.size()); }
     // The fields of the levels under the root, top level first.
     const std::vector<GroupField>& levels() const { return m_levels; }
-    // The message when a sum left the Money range; the sums are then not shown.
+    // Why the sums are not shown: a sum left the Money range, or the report's
+    // fill was stopped by an amount. The tree then has only its root.
     const std::string& error() const { return m_error; }
     // The nodes under the root, depth first, children in their stored order.
     std::vector<int> depthFirst() const;
@@ -72,8 +73,8 @@ private:
     std::string m_error;
 };
 
-// Groups the rows the table shows now by the grouping's fields, with the exact
-// sums of their REALAMOUNT values.
-SummaryTree GroupRows(const ReportTable& table, const Grouping& grouping);
+// Groups the rows of a report's result by the grouping's fields, with the exact
+// sums of their REALAMOUNT values. A stopped result gives its error instead.
+SummaryTree GroupRows(const ReportResult& result, const Grouping& grouping);
 
 } // namespace quillet

@@ -1,7 +1,7 @@
 #include "app/about.h"
 
 #include "app/uistyle.h"
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "output/print.h"
 #include "preview/previewdialog.h"
+#include "preview/productionprogress.h"
 #include "text/money.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
         frmMain->setAboutBox(frmAbout.get());
         frmPrint = std::make_unique<quillet::TfrmPrint>();
         frmPrint->setPreview(quillet::ShowPreview);
+        frmPrint->setProgress(quillet::ShowProductionProgress);
         frmMain->setPrintForm(frmPrint.get());
     } catch (const std::exception& failure) {
         quillet::ShowUnhandled(failure);

@@ -8,14 +8,14 @@
 #include "app/lastresort.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
+#include "db/alongsideread.h"
 #include "db/dberror.h"
-#include "db/partedread.h"
 #include "db/rowset.h"
 #include "db/schema.h"
 #include "output/exportfiletypes.h"
 #include "output/print.h"
 #include "report/accountrow.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/utf8.h"
 #include "ui/apptitle.h"
 
@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <exception>
 #include <unordered_map>
 
 namespace quillet {
@@ -185,46 +186,72 @@ TfrmMain::CurrencyMarks TfrmMain::readCurrency(std::int64_t currencyId)
     return marks;
 }
 
-void TfrmMain::dbSQLiteAfterConnect()
+std::vector<TfrmMain::ListedAccount> TfrmMain::listAccounts()
 {
-    namespace col = schema::col;
-
-    // Listing the transaction types scans every transaction, so it runs on a
-    // connection of its own while the accounts are listed.
-    PartedRead transactionTypes(dbSQLite.file(), {ReadPart{schema::TransactionTypesSql, {}}}, nullptr);
-
+    std::vector<ListedAccount> accounts;
+    // Accounts share a few currencies: each is read once, not once per account.
+    std::unordered_map<std::int64_t, CurrencyMarks> currencies;
     qryInfo.Close();
     qryInfo.setSql(schema::OpenAccountsSql);
     qryInfo.Open();
-    // Accounts share a few currencies: each is read once, not once per account.
-    std::unordered_map<std::int64_t, CurrencyMarks> currencies;
     for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next()) {
         std::unique_ptr<TQVRAccount> account = AccountFromRow(qryInfo);
-
         auto currency = currencies.find(account->CurrencyId);
         if (currency == currencies.end())
             currency = currencies.emplace(account->CurrencyId, readCurrency(account->CurrencyId)).first;
-        const CurrencyMarks& marks = currency->second;
+        accounts.push_back({std::move(account), currency->second});
+    }
+    qryInfo.Close();
+    return accounts;
+}
+
+std::vector<std::pair<std::string, QString>> TfrmMain::listInfo()
+{
+    namespace col = schema::col;
+
+    std::vector<std::pair<std::string, QString>> info;
+    qryInfo.setSql(schema::InfoSql);
+    qryInfo.Open();
+    for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next())
+        info.emplace_back(qryInfo.FieldText(col::InfoName), ToQString(qryInfo.FieldText(col::InfoValue)));
+    qryInfo.Close();
+    return info;
+}
+
+void TfrmMain::dbSQLiteAfterConnect()
+{
+    // The lists show one state of the file. Listing the transaction types scans
+    // every transaction, so it runs on a connection of its own meanwhile.
+    std::vector<ListedAccount> accounts;
+    std::vector<std::pair<std::string, QString>> info;
+    std::shared_ptr<RowSet> types;
+    std::exception_ptr failure;
+    try {
+        types = ReadAlongside(dbSQLite, {ReadPart{schema::TransactionTypesSql, {}}}, [&] {
+            accounts = listAccounts();
+            info = listInfo();
+        });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    // The accounts come first: a failure of what follows leaves them listed.
+    for (auto& [account, marks] : accounts) {
         account->CurrencyName = marks.name;
         account->PfxSymbol = marks.prefixSymbol;
         account->SfxSymbol = marks.suffixSymbol;
         ApplyAccountCurrency(*account, marks.decimalPoint, marks.groupSeparator);
-
         clbAccounts->addEntry(QString::fromStdString(account->AccountName), true);
         m_accounts.push_back(std::move(account));
     }
-    qryInfo.Close();
+    if (failure)
+        std::rethrow_exception(failure);
 
-    const std::shared_ptr<RowSet> types = transactionTypes.take();
     clbTransactionTypes->clear();
     for (std::size_t row = 0; row < types->rowCount(); ++row)
         clbTransactionTypes->addEntry(ToQString(types->text(row, 0)), true);
 
-    qryInfo.setSql(schema::InfoSql);
-    qryInfo.Open();
-    for (qryInfo.First(); !qryInfo.Eof(); qryInfo.Next()) {
-        const std::string_view name = qryInfo.FieldText(col::InfoName);
-        const QString value = ToQString(qryInfo.FieldText(col::InfoValue));
+    for (const auto& [name, value] : info) {
         if (name == schema::info::CreateDate)
             sbarMain->setPanelText(1, QString::fromLatin1(panel::CreatedPrefix) + value);
         else if (name == schema::info::UserName)
@@ -232,7 +259,6 @@ void TfrmMain::dbSQLiteAfterConnect()
         else if (name == schema::info::ModifiedDate)
             sbarMain->setPanelText(2, QString::fromLatin1(panel::ModifiedPrefix) + value);
     }
-    qryInfo.Close();
 
     setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral(" - ") +
                    QString::fromStdString(fileNamePart(dbSQLite.path())));

@@ -111,6 +111,14 @@ private:
         std::string groupSeparator;
     };
     CurrencyMarks readCurrency(std::int64_t currencyId);
+    struct ListedAccount
+    {
+        std::unique_ptr<TQVRAccount> account;
+        CurrencyMarks marks;
+    };
+    // The open accounts with their currencies, and the file's information, as names and values.
+    std::vector<ListedAccount> listAccounts();
+    std::vector<std::pair<std::string, QString>> listInfo();
 
     void buildControls();
     void buildToolbar();

@@ -9,7 +9,7 @@
 #include "output/print.h"
 #include "output/printtemplate.h"
 #include "output/savefile.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/moneytext.h"
 
 #include <QDir>
@@ -37,13 +37,13 @@ std::string FolderOf(const std::string& path)
 }
 
 // "household 2024-01-01 to 2024-01-31.pdf" for the database household.qvb.
-std::string SuggestedPdfName(const std::string& databasePath, const TQVReport& report)
+std::string SuggestedPdfName(const std::string& databasePath, const ReportResult& result)
 {
     std::string base = QFileInfo(QString::fromStdString(databasePath)).completeBaseName().toStdString();
     if (base.empty())
         base = "report";
-    return base + " " + DateText(report.FStartDate, "yyyy-mm-dd") + " to " +
-           DateText(report.FEndDate, "yyyy-mm-dd") + ".pdf";
+    return base + " " + DateText(result.startDate(), "yyyy-mm-dd") + " to " +
+           DateText(result.endDate(), "yyyy-mm-dd") + ".pdf";
 }
 
 } // namespace
@@ -130,15 +130,17 @@ void TfrmMain::btnPdfClick()
     const TQVReport* report = activeReport();
     if (!report || !m_print)
         return;
+    // The file's pages are those of the result the choice was made on.
+    const std::shared_ptr<const ReportResult> result = report->result();
     dlgPdf.folder = exportFolder();
-    dlgPdf.fileName = SuggestedPdfName(dbSQLite.path(), *report);
+    dlgPdf.fileName = SuggestedPdfName(dbSQLite.path(), *result);
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgPdf);
     if (!choice)
         return;
     dlgPdf.filterIndex = choice->filterIndex;
-    const std::string footnote =
-        ReportFootnote(SelectedAccountNames(*report), report->Filter(), report->searchText());
-    m_print->Prepare(report->shownRows(), report->FTotal, report->FStartDate, report->FEndDate, footnote);
+    const std::string footnote = ReportFootnote(SelectedAccountNames(report->data().accounts()),
+                                                report->Filter(), report->searchText());
+    m_print->Prepare(report->shownRows(), result->total(), result->startDate(), result->endDate(), footnote);
     const bool saved = savedOrExplained([&] {
         return WritePdf(*m_print, choice->path, {ReportTitle, m_print->texts().title + "; " + footnote}) > 0;
     });

@@ -3,7 +3,7 @@
 
 #include "app/checklistbox.h"
 #include "db/schema.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/utf8.h"
 
 #include <QCollator>
@@ -82,7 +82,7 @@ void TfrmMain::FillCategoryTree()
     const TQVReport* report = activeReport();
     if (!report)
         return;
-    for (const CategoryNode& node : SortedCategories(*report->FCategories)) {
+    for (const CategoryNode& node : SortedCategories(report->data().categories())) {
         auto* category = new QTreeWidgetItem(tviewCategories, QStringList(node.name));
         for (const QString& name : node.subCategories)
             new QTreeWidgetItem(category, QStringList(name));

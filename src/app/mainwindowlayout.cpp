@@ -7,7 +7,7 @@
 #include "app/icons.h"
 #include "app/statusbar.h"
 #include "app/uistyle.h"
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 
 #include "report/periods.h"
 

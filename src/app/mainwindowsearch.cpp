@@ -9,7 +9,7 @@
 #include "app/statusbar.h"
 #include "db/schema.h"
 #include "report/periods.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
@@ -173,9 +173,10 @@ void TfrmMain::edtSearchChange()
 
 void TfrmMain::showReportView(const TQVReport& report)
 {
-    if (report.FStartDate != 0 || report.FEndDate != 0) {
-        const QDate from = ToQDate(report.FStartDate);
-        const QDate to = ToQDate(report.FEndDate);
+    const ReportResult& result = *report.result();
+    if (result.startDate() != 0 || result.endDate() != 0) {
+        const QDate from = ToQDate(result.startDate());
+        const QDate to = ToQDate(result.endDate());
         if (from != dtpFromDate->date() || to != dtpToDate->date()) {
             setDates(from, to);
             cbPeriod->setCurrentIndex(-1);

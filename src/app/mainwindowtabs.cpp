@@ -3,7 +3,6 @@
 #include "app/mainwindow.h"
 
 #include "analysis/reportviews.h"
-#include "analysis/workbookexport.h"
 #include "app/checklistbox.h"
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
@@ -12,12 +11,12 @@
 #include "output/print.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
-#include "report/qvreport.h"
-#include "report/reportgrid.h"
+#include "reportview/qvreport.h"
+#include "reportview/workwait.h"
+#include "spreadsheet/workbookexport.h"
 #include "text/utf8.h"
 
 #include <QDateEdit>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -32,7 +31,7 @@ constexpr const char* RunFailedText = "Failed  to run a report.";
 // when the report does not know it (it was made on another database).
 TQVRAccount* AccountOfEntry(const TQVReport& report, const TCheckListBox& accounts, int row)
 {
-    return report.FAccounts->FindAccount(accounts.entryText(row));
+    return report.data().accounts().FindAccount(accounts.entryText(row));
 }
 
 } // namespace
@@ -84,7 +83,7 @@ void TfrmMain::btnNewClick()
     report->setObjectName(QLatin1String(ReportName));
     LayOutReportViews(*tab, *report);
     report->show();
-    connect(report->FGrid->horizontalHeader(), &QHeaderView::sectionClicked, &m_handlerScope,
+    connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
     report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
@@ -106,7 +105,7 @@ void TfrmMain::btnUpdateClick()
     const DateValue to = ToDateValue(dtpToDate->date());
     runReport(*report);
     // The caption names the range the report now holds.
-    if (report->FStartDate == from && report->FEndDate == to)
+    if (report->result()->startDate() == from && report->result()->endDate() == to)
         pcReports->setTabText(pcReports->currentIndex(), ReportTabCaption(from, to));
     pcReportsChange();
 }
@@ -159,8 +158,10 @@ void TfrmMain::btnExportClick()
     dlgExport.filterIndex = choice->filterIndex;
     const ExportFileType type = ExportFileTypeOf(choice->filterIndex, choice->path);
     const bool saved = savedOrExplained([&] {
-        if (type == ExportFileType::Workbook)
-            return SaveFile(choice->path, ReportWorkbookWriter(*report));
+        if (type == ExportFileType::Workbook) {
+            WorkWait wait;
+            return SaveFile(choice->path, ReportWorkbookWriter(report->data(), wait));
+        }
         return SaveFile(choice->path, [&](QIODevice& file) {
             WriteReportCsv(report->Table(), CsvAmountsOf(type), file);
             return true;
@@ -173,8 +174,10 @@ void TfrmMain::btnExportClick()
 void TfrmMain::btnPrintClick()
 {
     const TQVReport* report = activeReport();
-    if (report && m_print)
-        m_print->Print(report->shownRows(), report->FTotal, report->FStartDate, report->FEndDate);
+    if (!report || !m_print)
+        return;
+    const ReportResult& result = *report->result();
+    m_print->Print(report->shownRows(), result.total(), result.startDate(), result.endDate());
 }
 
 } // namespace quillet

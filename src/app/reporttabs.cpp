@@ -1,6 +1,6 @@
 #include "app/reporttabs.h"
 
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "text/moneytext.h"
 
 #include <QDate>

@@ -63,8 +63,8 @@ std::string standardText(int code)
 } // namespace
 
 EDatabaseError::EDatabaseError(int code, const std::string& engineMessage)
-    : std::runtime_error("SQL Error: " +
-                         (trimmed(engineMessage).empty() ? standardText(code) : trimmed(engineMessage))),
+    : std::runtime_error("SQL Error: " + (trimmed(engineMessage).empty() ? standardText(code & 0xFF)
+                                                                         : trimmed(engineMessage))),
       m_code(code)
 {
 }

@@ -1,11 +1,16 @@
 #include "db/partedread.h"
 
+#include "db/busyretry.h"
+#include "db/commitwatch.h"
 #include "db/dberror.h"
 #include "db/readonlyopen.h"
+#include "db/readtransaction.h"
 #include "db/rowset.h"
 #include "db/statementrows.h"
 
 #include <sqlite3.h>
+
+#include <optional>
 
 namespace quillet {
 
@@ -14,29 +19,43 @@ namespace {
 // Virtual machine steps between two looks at the cancel flag.
 constexpr int CancelCheckSteps = 1000;
 
-int StopWhenCancelled(void* flag)
+bool IsPassingFailure(const std::exception_ptr& failure)
 {
-    return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EDatabaseError& error) {
+        return IsPassingState(error.extendedCode());
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace
 
+std::shared_ptr<RowSet> ReadPartRows(sqlite3* db, const ReadPart& part)
+{
+    const Statement statement = PrepareReading(db, part.sql);
+    for (const auto& [name, value] : part.textParams) {
+        const int param = sqlite3_bind_parameter_index(statement.get(), name.c_str());
+        if (param > 0)
+            sqlite3_bind_text(statement.get(), param, value.data(), static_cast<int>(value.size()),
+                              SQLITE_TRANSIENT);
+    }
+    return ReadRows(statement.get());
+}
+
 PartedRead::PartedRead(std::shared_ptr<const ReadOnlyFile> file, std::vector<ReadPart> parts,
                        std::function<void()> finished)
-    : m_file(std::move(file)), m_parts(std::move(parts)), m_finished(std::move(finished)),
-      m_rows(m_parts.size()), m_failures(m_parts.size()), m_running(m_parts.size())
+    : m_file(std::move(file)), m_parts(std::move(parts)), m_finished(std::move(finished))
 {
-    m_threads.reserve(m_parts.size());
-    for (std::size_t i = 0; i < m_parts.size(); ++i)
-        m_threads.emplace_back([this, i] { readPart(i); });
+    m_thread = std::thread([this] { run(); });
 }
 
 PartedRead::~PartedRead()
 {
     cancel();
-    for (std::thread& thread : m_threads)
-        if (thread.joinable())
-            thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void PartedRead::cancel()
@@ -44,32 +63,145 @@ void PartedRead::cancel()
     m_cancelled = true;
 }
 
+int PartedRead::stopRequested(void* read)
+{
+    const auto* self = static_cast<const PartedRead*>(read);
+    return self->m_cancelled || self->m_stale ? 1 : 0;
+}
+
+void PartedRead::run()
+{
+    bool together = false;
+    while (!together && m_tries < SameStateTries && !m_cancelled) {
+        ++m_tries;
+        together = readTogether();
+    }
+    if (!together && !m_cancelled) {
+        ++m_tries;
+        readAllInOne();
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ended = true;
+    }
+    m_changed.notify_all();
+    if (m_finished)
+        m_finished();
+}
+
+bool PartedRead::readTogether()
+{
+    const std::size_t count = m_parts.size();
+    m_rows.assign(count, nullptr);
+    m_failures.assign(count, nullptr);
+    m_stale = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_started = 0;
+        m_settled = 0;
+    }
+    // One part reads one state by itself.
+    std::optional<CommitWatch> watch;
+    if (count > 1) {
+        try {
+            watch.emplace(*m_file);
+        } catch (...) {
+            m_failures.front() = std::current_exception();
+            return true;
+        }
+    }
+    std::vector<std::thread> threads;
+    threads.reserve(count);
+    try {
+        for (std::size_t i = 0; i < count; ++i)
+            threads.emplace_back([this, i] { readPart(i); });
+    } catch (...) {
+        // No thread to be had: the parts that run stop, and the read fails.
+        m_stale = true;
+        for (std::thread& thread : threads)
+            thread.join();
+        m_failures.front() = std::current_exception();
+        return true;
+    }
+    if (watch) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_settled == count; });
+        const bool allStarted = m_started == count;
+        lock.unlock();
+        try {
+            if (allStarted && !watch->unchanged())
+                m_stale = true;
+        } catch (...) {
+            // Whether the parts read one state cannot be told: they are read again.
+            m_stale = true;
+        }
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    // A part that could not begin within the busy wait while others did met the
+    // lock of a writer (rollback mode) that waited for those others to end.
+    if (m_started > 0 && m_started < count)
+        for (const std::exception_ptr& failure : m_failures)
+            if (failure && IsPassingFailure(failure))
+                m_stale = true;
+    return !m_stale || m_cancelled;
+}
+
 void PartedRead::readPart(std::size_t index)
 {
+    bool started = false;
     try {
         const SqliteHandle db = m_file->openConnection();
-        sqlite3_progress_handler(db.get(), CancelCheckSteps, StopWhenCancelled, &m_cancelled);
-        const ReadPart& part = m_parts[index];
-        const Statement statement = PrepareReading(db.get(), part.sql);
-        for (const auto& [name, value] : part.textParams) {
-            const int param = sqlite3_bind_parameter_index(statement.get(), name.c_str());
-            if (param > 0)
-                sqlite3_bind_text(statement.get(), param, value.data(), static_cast<int>(value.size()),
-                                  SQLITE_TRANSIENT);
-        }
-        m_rows[index] = ReadRows(statement.get());
+        sqlite3_progress_handler(db.get(), CancelCheckSteps, stopRequested, this);
+        const ReadTransaction transaction(db.get());
+        started = true;
+        markSettled(true);
+        m_rows[index] = ReadPartRows(db.get(), m_parts[index]);
     } catch (...) {
         m_failures[index] = std::current_exception();
+        if (!started)
+            markSettled(false);
     }
-    if (--m_running == 0 && m_finished)
-        m_finished();
+}
+
+void PartedRead::readAllInOne()
+{
+    m_rows.assign(m_parts.size(), nullptr);
+    m_failures.assign(m_parts.size(), nullptr);
+    m_stale = false;
+    try {
+        const SqliteHandle db = m_file->openConnection();
+        sqlite3_progress_handler(db.get(), CancelCheckSteps, stopRequested, this);
+        const ReadTransaction transaction(db.get());
+        for (std::size_t i = 0; i < m_parts.size(); ++i)
+            m_rows[i] = ReadPartRows(db.get(), m_parts[i]);
+    } catch (...) {
+        m_failures.front() = std::current_exception();
+    }
+}
+
+void PartedRead::markSettled(bool started)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_settled;
+        ++m_everSettled;
+        if (started)
+            ++m_started;
+    }
+    m_changed.notify_all();
+}
+
+void PartedRead::waitUntilStarted()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_ended || m_everSettled >= m_parts.size(); });
 }
 
 std::shared_ptr<RowSet> PartedRead::take()
 {
-    for (std::thread& thread : m_threads)
-        if (thread.joinable())
-            thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
     if (m_cancelled)
         return nullptr;
     for (const std::exception_ptr& failure : m_failures)

@@ -138,16 +138,23 @@ Money Query::FieldMoney(std::string_view name) const
     return MoneyFromField(FieldText(name));
 }
 
-Money MoneyFromField(std::string_view text)
+std::optional<Money> TryMoneyFromField(std::string_view text)
 {
     // Up to this many whole digits, a plain decimal's floating value scaled to
     // Money rounds back to the decimal's own value, which is read directly.
     constexpr std::size_t ExactWholeDigits = 11;
     if (const std::optional<Money> value = ReadPlainDecimal(text, ExactWholeDigits))
-        return *value;
+        return value;
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
-    return FloatToMoney(value);
+    return TryFloatToMoney(value);
+}
+
+Money MoneyFromField(std::string_view text)
+{
+    if (const std::optional<Money> value = TryMoneyFromField(text))
+        return *value;
+    throw NotValidMoney(text);
 }
 
 } // namespace quillet

@@ -78,7 +78,11 @@ private:
 };
 
 // A stored value's text read as money: as a floating value, then FloatToMoney.
-// A text that is not a number reads as 0.
+// A text that is not a number reads as 0. A number without a Money value (beyond
+// the Money range, infinite, NaN) fails with the EConvertError of ParseMoney
+// for the text.
 Money MoneyFromField(std::string_view text);
+// The same reading, empty where MoneyFromField fails.
+std::optional<Money> TryMoneyFromField(std::string_view text);
 
 } // namespace quillet

@@ -280,7 +280,7 @@ void ReadOnlyFile::takeSnapshot()
     // The copy's own recovery (rolling the journal back, indexing the log) happens here, once.
     const int rc = probe(openConnection().get());
     if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_NOTADB && (rc & 0xFF) != SQLITE_CORRUPT)
-        throw EDatabaseError(rc & 0xFF, "");
+        throw EDatabaseError(rc, "");
 }
 
 SqliteHandle ReadOnlyFile::openConnection() const

@@ -20,7 +20,7 @@ Statement PrepareOnce(sqlite3* db, const std::string& sql)
     const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
     Statement statement(raw);
     if (rc != SQLITE_OK)
-        FailWithCode(rc);
+        FailWithCode(sqlite3_extended_errcode(db));
     if (statement && !sqlite3_stmt_readonly(statement.get()))
         FailWithCode(SQLITE_READONLY);
     return statement;
@@ -59,7 +59,7 @@ std::shared_ptr<RowSet> StepThrough(sqlite3_stmt* statement)
         rows->endRow();
     }
     if (rc != SQLITE_DONE)
-        FailWithCode(rc);
+        FailWithCode(sqlite3_extended_errcode(sqlite3_db_handle(statement)));
     return rows;
 }
 
@@ -72,7 +72,7 @@ void StatementDeleter::operator()(sqlite3_stmt* statement) const
 
 void FailWithCode(int rc)
 {
-    throw EDatabaseError(rc & 0xFF, std::string());
+    throw EDatabaseError(rc, std::string());
 }
 
 Statement PrepareReading(sqlite3* db, const std::string& sql)

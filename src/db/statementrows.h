@@ -23,7 +23,8 @@ Statement PrepareReading(sqlite3* db, const std::string& sql);
 // Steps through the statement and stores every row. Throws EDatabaseError.
 std::shared_ptr<RowSet> ReadRows(sqlite3_stmt* statement);
 
-// Prepare and step report no message of their own, so the code's standard text is used.
+// Prepare and step report no message of their own, so the code's standard text
+// is used. rc: a primary or an extended result code, kept in the error.
 [[noreturn]] void FailWithCode(int rc);
 
 } // namespace quillet

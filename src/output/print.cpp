@@ -4,11 +4,9 @@
 #include "output/printrows.h"
 #include "text/moneytext.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QProgressDialog>
 
 #include <algorithm>
 
@@ -23,40 +21,9 @@ DateValue CurrentMoment()
     return EncodeDate(date.year(), date.month(), date.day()) + now.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-// A long report takes a while: a busy pointer, and a progress window that shows
-// itself when the production lasts and whose Cancel stops it.
-class ProductionProgress
-{
-public:
-    // The bar runs over the report rows from 'firstRow' to 'endRow'.
-    ProductionProgress(const QString& activity, std::size_t firstRow, std::size_t endRow)
-        : m_dialog(activity, QStringLiteral("Cancel"), static_cast<int>(firstRow), static_cast<int>(endRow),
-                   QApplication::activeWindow())
-    {
-        m_dialog.setWindowTitle(QString::fromLatin1(ReportTitle));
-        m_dialog.setWindowModality(Qt::ApplicationModal);
-        m_dialog.setMinimumDuration(500);
-        m_dialog.setValue(static_cast<int>(firstRow));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~ProductionProgress() { QApplication::restoreOverrideCursor(); }
-    ProductionProgress(const ProductionProgress&) = delete;
-    ProductionProgress& operator=(const ProductionProgress&) = delete;
-
-    // False once the user has cancelled.
-    bool update(const Page& page)
-    {
-        m_dialog.setValue(static_cast<int>(page.rowsPlaced));
-        return !m_dialog.wasCanceled();
-    }
-
-private:
-    QProgressDialog m_dialog;
-};
-
 } // namespace
 
-TfrmPrint::TfrmPrint(QWidget* parent) : QWidget(parent), m_clock(CurrentMoment)
+TfrmPrint::TfrmPrint(QObject* parent) : QObject(parent), m_clock(CurrentMoment)
 {
     setObjectName(QStringLiteral("frmPrint"));
 }
@@ -101,9 +68,10 @@ int TfrmPrint::Render(QPagedPaintDevice& device, int firstPage, int lastPage)
     const int pages = PageCount(rows.rowCount());
     firstPage = std::clamp(firstPage, 1, pages);
     lastPage = lastPage <= 0 ? pages : std::clamp(lastPage, firstPage, pages);
-    ProductionProgress progress(QStringLiteral("Producing pages..."),
-                                FirstRowOfPage(rows.rowCount(), firstPage),
-                                FirstRowOfPage(rows.rowCount(), lastPage + 1));
+    const std::unique_ptr<PageProgress> progress =
+        m_progress ? m_progress(FirstRowOfPage(rows.rowCount(), firstPage),
+                                FirstRowOfPage(rows.rowCount(), lastPage + 1))
+                   : nullptr;
     ProducePages(
         rows, m_texts, m_clock,
         [&](const Page& page) {
@@ -111,7 +79,7 @@ int TfrmPrint::Render(QPagedPaintDevice& device, int firstPage, int lastPage)
                 device.newPage();
             pagePainter.paint(page);
             ++painted;
-            return page.number < lastPage && progress.update(page);
+            return page.number < lastPage && (!progress || progress->update(page.rowsPlaced));
         },
         firstPage);
     return painted;

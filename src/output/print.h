@@ -1,9 +1,10 @@
 #pragma once
 
+#include "output/pageprogress.h"
 #include "output/printlayout.h"
 #include "text/money.h"
 
-#include <QWidget>
+#include <QObject>
 
 #include <functional>
 #include <memory>
@@ -17,11 +18,11 @@ struct ShownRows;
 
 // The print form: holds the report template with the query it is bound to and
 // the texts the print flow sets, and runs the print flow. Never shown itself.
-class TfrmPrint : public QWidget
+class TfrmPrint : public QObject
 {
     Q_OBJECT
 public:
-    explicit TfrmPrint(QWidget* parent = nullptr);
+    explicit TfrmPrint(QObject* parent = nullptr);
 
     // Binds the rows the report shows (null for none), sets the total, the page
     // count and the title, and shows the preview. The page count follows from the
@@ -33,9 +34,9 @@ public:
                  std::string footnote = {});
 
     // A pass over the bound rows painted onto 'device', one sheet per page, from
-    // page 'firstPage' to 'lastPage' (0: to the end), with a busy cursor and a
-    // progress window that can stop it. Returns the pages painted, none when the
-    // device cannot be painted on.
+    // page 'firstPage' to 'lastPage' (0: to the end), followed by the progress
+    // set, which can stop it. Returns the pages painted, none when the device
+    // cannot be painted on.
     int Render(QPagedPaintDevice& device, int firstPage = 1, int lastPage = 0);
 
     const std::shared_ptr<const ShownRows>& dataSet() const { return m_dataSet; }
@@ -47,6 +48,8 @@ public:
     // Shows the pages; nothing is shown until one is set.
     using Preview = std::function<void(TfrmPrint&)>;
     void setPreview(Preview preview) { m_preview = std::move(preview); }
+    // Follows each Render; nothing follows it until one is set.
+    void setProgress(PageProgressFactory progress) { m_progress = std::move(progress); }
     // The moment each page is produced; the default is the current local time.
     void setClock(std::function<DateValue()> clock) { m_clock = std::move(clock); }
 
@@ -54,6 +57,7 @@ private:
     std::shared_ptr<const ShownRows> m_dataSet;
     PrintTexts m_texts;
     Preview m_preview;
+    PageProgressFactory m_progress;
     std::function<DateValue()> m_clock;
 };
 

@@ -61,6 +61,15 @@ TQVRAccount* TQVRAccounts::GetAccount(int index) const
     return m_entries[static_cast<std::size_t>(index)].second.get();
 }
 
+std::vector<std::string> SelectedAccountNames(const TQVRAccounts& accounts)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < accounts.count(); ++i)
+        if (const TQVRAccount* account = accounts.GetAccount(i); account->Selected)
+            names.push_back(account->AccountName);
+    return names;
+}
+
 int TQVRCategory::SubCategoryCount() const
 {
     return static_cast<int>(SubCategories.size());

@@ -43,6 +43,9 @@ private:
     std::unordered_map<std::string, int> m_firstByFoldedName;
 };
 
+// The names of the selected accounts, in their order.
+std::vector<std::string> SelectedAccountNames(const TQVRAccounts& accounts);
+
 // A category name with the names of its sub-categories in the order added.
 class TQVRCategory
 {

@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "db/rowset.h"
 #include "db/rowstore.h"
+#include "report/parallelparts.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/rowsearch.h"
@@ -13,13 +14,12 @@
 #include <array>
 #include <iterator>
 #include <optional>
-#include <thread>
 
 namespace quillet {
 
 namespace {
 
-// Fewer rows than this are searched on the calling thread alone.
+// Each part of a search that runs on a thread of its own holds at least this many rows.
 constexpr std::size_t RowsPerThread = 20'000;
 
 // How a word can occur in a money text under the format.
@@ -91,10 +91,11 @@ struct PooledSearch::Scan
     // Each word's digits alone, for the words that can occur only in digits.
     const std::vector<std::string>& plainWords;
 
-    // The row in hand: its number, store and cells, and whether its real amount reads as money.
+    // The row in hand: its number, store and cells, and whether its amounts read as money.
     std::uint32_t row = 0;
     std::size_t store = 0;
     std::vector<RowStore::StoredCell> cells{};
+    bool amountRead = false;
     bool realAmountRead = false;
     std::optional<Money> rowAmount{};
     std::array<std::string, ReportColumns::Count> folded{};
@@ -111,6 +112,7 @@ struct PooledSearch::Scan
         const auto [rowStore, storeRow] = source.rows.storeOf(row);
         store = rowStore;
         source.rows.store(store).readRow(storeRow, cells.data());
+        amountRead = source.realAmounts.amountRead(row);
         realAmountRead = source.realAmounts.isRead(row);
         rowAmount.reset();
         made.fill(false);
@@ -131,8 +133,15 @@ struct PooledSearch::Scan
     Money amount()
     {
         if (!rowAmount)
-            rowAmount = MoneyFromField(stored(ReportColumns::AmountColumn));
+            rowAmount = TryMoneyFromField(stored(ReportColumns::AmountColumn));
         return *rowAmount;
+    }
+
+    // An amount without a Money value is looked at as the text it is stored as.
+    bool readsAsMoney(int column) const
+    {
+        return (column == ReportColumns::AmountColumn && amountRead) ||
+               (column == ReportColumns::RealAmountColumn && realAmountRead);
     }
 
     const std::string& foldedCell(int column)
@@ -143,11 +152,11 @@ struct PooledSearch::Scan
             return text;
         made[index] = true;
         text.clear();
-        if (column == ReportColumns::AmountColumn) {
+        if (column == ReportColumns::AmountColumn && amountRead) {
             AppendFoldedText(text, MoneyText(source.format, amount()));
         } else if (column == ReportColumns::RealAmountColumn && realAmountRead) {
             // Deposits show the same amount twice; it is written once.
-            if (realAmount() == amount())
+            if (amountRead && realAmount() == amount())
                 text = foldedCell(ReportColumns::AmountColumn);
             else
                 AppendFoldedText(text, MoneyText(source.format, realAmount()));
@@ -181,7 +190,7 @@ struct PooledSearch::Scan
     bool digitsHold(std::size_t index, std::size_t word)
     {
         // An amount and its negation show the same digits, already looked at.
-        if (index == RealAmountDigits && Magnitude(realAmount()) == Magnitude(amount()))
+        if (index == RealAmountDigits && amountRead && Magnitude(realAmount()) == Magnitude(amount()))
             return false;
         // Marks aside, a word's digits stand together in the digits it occurs in,
         // so most amounts are ruled out without writing their marks and folding them.
@@ -205,9 +214,7 @@ struct PooledSearch::Scan
     {
         const auto& storeHits = hits[store];
         for (int column = 0; column < ReportColumns::Count; ++column) {
-            const bool amount = column == ReportColumns::AmountColumn ||
-                                (column == ReportColumns::RealAmountColumn && realAmountRead);
-            if (amount) {
+            if (readsAsMoney(column)) {
                 if (amountHolds(column, word))
                     return true;
                 continue;
@@ -280,31 +287,17 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
     }
 
     // The rows are searched in as many parts as the machine has cores.
-    const std::size_t partCount =
-        from.size() < RowsPerThread ? 1
-                                    : std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
-                                                            from.size() / RowsPerThread);
+    const std::size_t partCount = PartCount(from.size(), RowsPerThread);
     std::vector<std::vector<std::uint32_t>> passed(partCount);
-    std::vector<std::thread> threads;
-    for (std::size_t part = 0; part < partCount; ++part) {
-        const std::size_t begin = from.size() * part / partCount;
-        const std::size_t end = from.size() * (part + 1) / partCount;
-        const auto scan = [&, part, begin, end] {
-            Scan state{.source = source,
-                       .words = words,
-                       .hits = hits,
-                       .moneyWords = moneyWords,
-                       .plainWords = plainWords};
-            state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
-            state.run(from, begin, end, passed[part]);
-        };
-        if (part + 1 == partCount)
-            scan();
-        else
-            threads.emplace_back(scan);
-    }
-    for (std::thread& thread : threads)
-        thread.join();
+    RunInParts(partCount, [&](std::size_t part) {
+        Scan state{.source = source,
+                   .words = words,
+                   .hits = hits,
+                   .moneyWords = moneyWords,
+                   .plainWords = plainWords};
+        state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
+        state.run(from, from.size() * part / partCount, from.size() * (part + 1) / partCount, passed[part]);
+    });
 
     std::vector<std::uint32_t> rows;
     for (const std::vector<std::uint32_t>& part : passed)

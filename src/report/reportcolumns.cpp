@@ -38,14 +38,14 @@ Money ReportColumns::amount(const RowSet& rows, std::size_t row) const
     return MoneyFromField(text(rows, row, AmountColumn));
 }
 
+std::optional<Money> ReportColumns::tryAmount(const RowSet& rows, std::size_t row) const
+{
+    return TryMoneyFromField(text(rows, row, AmountColumn));
+}
+
 Money ReportColumns::realAmount(const RowSet& rows, std::size_t row) const
 {
     return ReadRealAmount(text(rows, row, RealAmountColumn));
-}
-
-std::optional<Money> ReportColumns::tryRealAmount(const RowSet& rows, std::size_t row) const
-{
-    return TryReadRealAmount(text(rows, row, RealAmountColumn));
 }
 
 } // namespace quillet

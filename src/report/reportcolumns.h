@@ -34,12 +34,13 @@ public:
     int source(int column) const { return m_sources[column]; }
     std::string_view text(const RowSet& rows, std::size_t row, int column) const;
 
-    // The entered amount as stored.
+    // The entered amount as stored (MoneyFromField): a text that is no number
+    // reads as 0, a number without a Money value throws EConvertError.
     Money amount(const RowSet& rows, std::size_t row) const;
+    std::optional<Money> tryAmount(const RowSet& rows, std::size_t row) const;
     // The signed amount; the engine writes it with "." whatever the DecimalMark.
     // Throws EConvertError for a text that does not read as money.
     Money realAmount(const RowSet& rows, std::size_t row) const;
-    std::optional<Money> tryRealAmount(const RowSet& rows, std::size_t row) const;
 
 private:
     std::array<int, Count> m_sources{};

@@ -6,8 +6,8 @@
 #include "db/partedread.h"
 #include "db/rowset.h"
 #include "db/statementrows.h"
+#include "report/readwait.h"
 #include "report/reportstatement.h"
-#include "report/workwait.h"
 #include "text/moneytext.h"
 
 #include <sqlite3.h>
@@ -102,7 +102,8 @@ std::vector<std::string> PartBoundaries(Connection& connection, const std::strin
 }
 
 std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement,
-                                       DateValue startDate, DateValue endDate, const ReportSplit& split)
+                                       DateValue startDate, DateValue endDate, ReadWait& wait,
+                                       const ReportSplit& split)
 {
     connection.Open();
     // A private temporary database cannot be opened a second time.
@@ -112,7 +113,6 @@ std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string
     }
     const std::vector<std::string> boundaries =
         PartBoundaries(connection, DateText(startDate, "yyyy-mm-dd"), DateText(endDate, "yyyy-mm-dd"), split);
-    WorkWait wait;
     PartedRead read(connection.file(), PartsOf(statement, boundaries), [&wait] { wait.finish(); });
     wait.run([&read] { read.cancel(); });
     return read.take();

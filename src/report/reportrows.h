@@ -10,6 +10,7 @@
 namespace quillet {
 
 class Connection;
+class ReadWait;
 class RowSet;
 
 // How a report's rows are read: the date range is cut into up to `parts` pieces
@@ -29,13 +30,13 @@ ReportSplit DefaultReportSplit();
 std::vector<std::string> PartBoundaries(Connection& connection, const std::string& startText,
                                         const std::string& endText, const ReportSplit& split);
 
-// Reads the rows of the report statement (ReportStatement for these dates) while
-// the window keeps painting with the busy pointer. The rows of one date come in
-// the same order whichever range holds them, so the parts joined in date order
-// are exactly the statement's rows. Null when the user cancelled with Escape.
+// Reads the rows of the report statement (ReportStatement for these dates) on
+// other threads while the caller does what wait does. The rows of one date come
+// in the same order whichever range holds them, so the parts joined in date
+// order are exactly the statement's rows. Null when the wait cancelled the read.
 // Throws EDatabaseError.
 std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement,
-                                       DateValue startDate, DateValue endDate,
+                                       DateValue startDate, DateValue endDate, ReadWait& wait,
                                        const ReportSplit& split = DefaultReportSplit());
 
 } // namespace quillet

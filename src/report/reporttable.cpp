@@ -3,7 +3,6 @@
 #include "text/moneytext.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace quillet {
 
@@ -14,11 +13,14 @@ constexpr int RealAmountColumn = ReportColumns::RealAmountColumn;
 
 } // namespace
 
+ReportTable::ReportTable(std::shared_ptr<const ReportResult> result) : m_result(std::move(result)) {}
+
 int ReportTable::rowCount() const
 {
-    if (m_partialRow)
-        return static_cast<int>(m_completeRows) + 2;
-    return static_cast<int>(std::max<std::size_t>(m_completeRows, 1)) + 1;
+    const std::size_t complete = m_result ? m_result->rowCount() : 0;
+    if (stopped())
+        return static_cast<int>(complete) + 2;
+    return static_cast<int>(std::max<std::size_t>(complete, 1)) + 1;
 }
 
 std::string_view ReportTable::cellText(int row, int column) const
@@ -30,63 +32,32 @@ std::string_view ReportTable::cellText(int row, int column) const
     if (!reached(row, column))
         return {};
     const std::size_t index = static_cast<std::size_t>(row) - 1;
-    if (column == AmountColumn || column == RealAmountColumn)
-        return moneyText(index, column);
-    return m_columns->text(*m_shown->rows, m_shown->order[index], column);
+    if (column != AmountColumn && column != RealAmountColumn)
+        return m_result->text(index, column);
+    std::string& made = m_moneyTexts[column - AmountColumn];
+    made = MoneyText(m_result->format(), moneyOf(index, column));
+    return made;
 }
 
 std::optional<Money> ReportTable::amount(int row, int column) const
 {
     if ((column != AmountColumn && column != RealAmountColumn) || row < 1 || !reached(row, column))
         return std::nullopt;
-    const std::uint32_t source = m_shown->order[static_cast<std::size_t>(row) - 1];
-    if (column == AmountColumn)
-        return m_columns->amount(*m_shown->rows, source);
-    return m_columns->tryRealAmount(*m_shown->rows, source);
+    return moneyOf(static_cast<std::size_t>(row) - 1, column);
+}
+
+Money ReportTable::moneyOf(std::size_t index, int column) const
+{
+    return column == AmountColumn ? m_result->amount(index) : m_result->realAmount(index);
 }
 
 bool ReportTable::reached(int row, int column) const
 {
+    if (!m_result)
+        return false;
     const std::size_t index = static_cast<std::size_t>(row) - 1;
-    return index < m_completeRows || (m_partialRow && index == m_completeRows && column <= AmountColumn);
-}
-
-Money ReportTable::fill(std::shared_ptr<const ShownRows> shown)
-{
-    ReportColumns columns(*shown->rows);
-    m_realAmounts =
-        shown->realAmounts ? shown->realAmounts : std::make_shared<const RealAmounts>(*shown->rows, columns);
-
-    m_shown = std::move(shown);
-    m_columns = columns;
-    m_format = MoneyFormat;
-    m_completeRows = 0;
-    m_partialRow = false;
-
-    const RowSet& rows = *m_shown->rows;
-    Money total = 0;
-    for (const std::uint32_t row : m_shown->order) {
-        m_partialRow = true;
-        const std::optional<Money> read = m_realAmounts->at(row);
-        // Read again for the failure and its message.
-        const Money realAmount = read ? *read : columns.realAmount(rows, row);
-        const std::optional<Money> sum = CheckedSum(total, realAmount);
-        if (!sum)
-            throw std::overflow_error(TotalTooLargeText);
-        total = *sum;
-        m_partialRow = false;
-        ++m_completeRows;
-    }
-    return total;
-}
-
-std::string_view ReportTable::moneyText(std::size_t index, int column) const
-{
-    const Money value =
-        column == AmountColumn ? m_columns->amount(*m_shown->rows, m_shown->order[index]) : realAmount(index);
-    std::string& made = m_moneyTexts[column - AmountColumn];
-    made = MoneyText(m_format, value);
-    return made;
+    const std::size_t complete = m_result->rowCount();
+    return index < complete || (stopped() && index == complete && column < m_result->stoppedRowCells());
 }
 
 } // namespace quillet

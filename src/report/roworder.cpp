@@ -3,6 +3,7 @@
 #include "db/memoryblock.h"
 #include "db/rowset.h"
 #include "db/rowstore.h"
+#include "report/parallelparts.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "text/utf8.h"
@@ -11,12 +12,44 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
 namespace quillet {
 
 namespace {
+
+// Distinct texts collated per part; fewer are keyed and sorted on one thread.
+constexpr std::size_t TextsPerThread = 8'192;
+
+// The numbers of the texts in collation order. Each text is keyed once, in as
+// many parts as there are cores, each part with a collator of its own and
+// sorted by itself; the sorted parts are merged.
+std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& texts,
+                                          std::vector<std::optional<QCollatorSortKey>>& sortKeys)
+{
+    sortKeys.resize(texts.size());
+    std::vector<std::uint32_t> sorted(texts.size());
+    std::iota(sorted.begin(), sorted.end(), 0u);
+    const auto less = [&](std::uint32_t a, std::uint32_t b) {
+        return sortKeys[a]->compare(*sortKeys[b]) < 0;
+    };
+    const std::size_t parts = PartCount(texts.size(), TextsPerThread);
+    const auto bound = [&](std::size_t part) { return texts.size() * part / parts; };
+    RunInParts(parts, [&](std::size_t part) {
+        const QCollator collator;
+        for (std::size_t i = bound(part); i < bound(part + 1); ++i)
+            sortKeys[i].emplace(collator.sortKey(ToQString(texts[i])));
+        std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(bound(part)),
+                  sorted.begin() + static_cast<std::ptrdiff_t>(bound(part + 1)), less);
+    });
+    for (std::size_t part = 1; part < parts; ++part)
+        std::inplace_merge(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(bound(part)),
+                           sorted.begin() + static_cast<std::ptrdiff_t>(bound(part + 1)), less);
+    return sorted;
+}
 
 // Ranks of the distinct texts of a column: payees, accounts and categories
 // repeat, so each distinct text is collated once.
@@ -25,11 +58,18 @@ std::vector<std::int64_t> TextRanks(const RowSet& rows, const ReportColumns& col
 {
     std::unordered_map<std::string_view, std::uint32_t> distinct;
     std::vector<std::string_view> texts;
+    // Rows come in date order, so a text often repeats the row before's (an empty note).
+    std::string_view lastText;
+    std::uint32_t lastNumber = UINT32_MAX;
     const auto numberOf = [&](std::string_view text) {
+        if (lastNumber != UINT32_MAX && text == lastText)
+            return lastNumber;
         const auto [it, added] = distinct.try_emplace(text, static_cast<std::uint32_t>(texts.size()));
         if (added)
             texts.push_back(text);
-        return it->second;
+        lastText = text;
+        lastNumber = it->second;
+        return lastNumber;
     };
     // Each row's text number first, turned into its rank in place at the end. A
     // pooled text is looked up once per store, not once per row.
@@ -55,22 +95,19 @@ std::vector<std::int64_t> TextRanks(const RowSet& rows, const ReportColumns& col
         }
     }
 
-    std::vector<QCollatorSortKey> sortKeys;
-    if (byCollation) {
-        QCollator collator;
-        sortKeys.reserve(texts.size());
-        for (const std::string_view text : texts)
-            sortKeys.push_back(collator.sortKey(ToQString(text)));
-    }
+    std::vector<std::optional<QCollatorSortKey>> sortKeys;
     const auto compare = [&](std::uint32_t a, std::uint32_t b) {
-        return byCollation ? sortKeys[a].compare(sortKeys[b]) : texts[a].compare(texts[b]);
+        return byCollation ? sortKeys[a]->compare(*sortKeys[b]) : texts[a].compare(texts[b]);
     };
-
-    std::vector<std::uint32_t> sorted(texts.size());
-    for (std::uint32_t i = 0; i < sorted.size(); ++i)
-        sorted[i] = i;
-    std::sort(sorted.begin(), sorted.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; });
+    std::vector<std::uint32_t> sorted;
+    if (byCollation) {
+        sorted = CollationOrder(texts, sortKeys);
+    } else {
+        sorted.resize(texts.size());
+        std::iota(sorted.begin(), sorted.end(), 0u);
+        std::sort(sorted.begin(), sorted.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; });
+    }
 
     // Texts that collate equal share a rank, so their rows keep their order.
     std::vector<std::int64_t> rankOfText(texts.size());
@@ -101,14 +138,13 @@ std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& colu
     if (column == ReportColumns::AmountColumn || column == ReportColumns::RealAmountColumn) {
         std::vector<std::int64_t> keys;
         ResizeLarge(keys, rows.rowCount());
+        // An amount without a Money value sorts as the lowest; the view puts its row last anyway.
+        constexpr std::int64_t Unread = std::numeric_limits<std::int64_t>::min();
         for (std::size_t row = 0; row < keys.size(); ++row) {
-            if (column == ReportColumns::AmountColumn) {
-                keys[row] = columns.amount(rows, row);
-            } else {
-                // A text that is no amount goes first; the table refuses it anyway.
-                keys[row] = realAmounts.at(static_cast<std::uint32_t>(row))
-                                .value_or(std::numeric_limits<std::int64_t>::min());
-            }
+            if (column == ReportColumns::AmountColumn)
+                keys[row] = columns.tryAmount(rows, row).value_or(Unread);
+            else
+                keys[row] = realAmounts.at(static_cast<std::uint32_t>(row)).value_or(Unread);
         }
         return keys;
     }
@@ -125,8 +161,20 @@ void OrderRows(std::vector<std::uint32_t>& rows, const std::vector<std::int64_t>
         lowest = std::min(lowest, keys[row]);
         highest = std::max(highest, keys[row]);
     }
+    const auto distanceOf = [&](std::int64_t key) {
+        return descending ? static_cast<std::uint64_t>(highest) - static_cast<std::uint64_t>(key)
+                          : static_cast<std::uint64_t>(key) - static_cast<std::uint64_t>(lowest);
+    };
+    // The statement rounds REAL AMOUNT to whole hundredths: counted in hundredths,
+    // most spans too wide to be sorted by digits are narrow enough.
+    constexpr std::uint64_t Hundredth = 100;
     const std::uint64_t span = static_cast<std::uint64_t>(highest) - static_cast<std::uint64_t>(lowest);
-    if (span > UINT32_MAX) {
+    const bool inHundredths =
+        span > UINT32_MAX && std::all_of(rows.begin(), rows.end(), [&](std::uint32_t row) {
+            return distanceOf(keys[row]) % Hundredth == 0;
+        });
+    const std::uint64_t steps = inHundredths ? span / Hundredth : span;
+    if (steps > UINT32_MAX) {
         std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
             return descending ? keys[a] > keys[b] : keys[a] < keys[b];
         });
@@ -139,14 +187,12 @@ void OrderRows(std::vector<std::uint32_t>& rows, const std::vector<std::int64_t>
     ResizeLarge(keyed, rows.size());
     ResizeLarge(sorted, rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::int64_t key = keys[rows[i]];
-        const std::uint64_t distance =
-            descending ? static_cast<std::uint64_t>(highest - key) : static_cast<std::uint64_t>(key - lowest);
-        keyed[i] = distance << 32 | rows[i];
+        const std::uint64_t distance = distanceOf(keys[rows[i]]);
+        keyed[i] = (inHundredths ? distance / Hundredth : distance) << 32 | rows[i];
     }
     constexpr int DigitBits = 11;
     constexpr std::uint64_t DigitMask = (1u << DigitBits) - 1;
-    for (int shift = 0; shift < 32 && (span >> shift) != 0; shift += DigitBits) {
+    for (int shift = 0; shift < 32 && (steps >> shift) != 0; shift += DigitBits) {
         std::vector<std::size_t> starts(DigitMask + 2, 0);
         for (const std::uint64_t entry : keyed)
             ++starts[((entry >> (32 + shift)) & DigitMask) + 1];

@@ -66,23 +66,21 @@ void RowView::setOrder(RowOrder order)
 void RowView::match(bool narrowing)
 {
     if (m_search.isEmpty()) {
-        m_matched = m_passing;
+        m_matchedAll = true;
+        std::vector<std::uint32_t>().swap(m_matched);
         return;
     }
     BusyCounter busy;
-    std::vector<std::uint32_t> from;
-    if (!narrowing)
-        from = m_passing;
-    else
-        from.swap(m_matched);
-    m_matched = pooledSearch().matches({*m_rows, *m_columns, *realAmounts(), MoneyFormat}, m_search, from);
+    m_matched = pooledSearch().matches({*m_rows, *m_columns, *realAmounts(), MoneyFormat}, m_search,
+                                       narrowing ? matched() : m_passing);
+    m_matchedAll = false;
 }
 
 void RowView::arrange()
 {
     auto shown = std::make_shared<ShownRows>();
     shown->rows = m_rows;
-    shown->order = m_matched;
+    shown->order = matched();
     shown->realAmounts = realAmounts();
     if (!m_order.isNone()) {
         auto keys = m_sortKeys.find(m_order.column);
@@ -92,6 +90,11 @@ void RowView::arrange()
                                 SortKeys(*m_rows, *m_columns, *shown->realAmounts, m_order.column))
                        .first;
         OrderRows(shown->order, keys->second, m_order.descending);
+        // A row whose amounts do not read stops the fill: sorted, it goes last
+        // either way, after every row that the fill can show.
+        if (!shown->realAmounts->everyRowRead())
+            std::stable_partition(shown->order.begin(), shown->order.end(),
+                                  [&](std::uint32_t row) { return shown->realAmounts->rowRead(row); });
     }
     m_shown = std::move(shown);
 }

@@ -43,6 +43,8 @@ public:
 
 private:
     void match(bool narrowing);
+    // The passing rows that match the search, in result order.
+    const std::vector<std::uint32_t>& matched() const { return m_matchedAll ? m_passing : m_matched; }
     const PooledSearch& pooledSearch();
     // The result's REALAMOUNT values, read once for the table, the sort and the search.
     const std::shared_ptr<const RealAmounts>& realAmounts();
@@ -54,8 +56,10 @@ private:
     std::string m_searchText;
     RowSearch m_search;
     RowOrder m_order;
-    // The passing rows that match the search, in result order.
+    // The rows that match a search; without one every passing row does, and
+    // they are not kept twice.
     std::vector<std::uint32_t> m_matched;
+    bool m_matchedAll = true;
     std::shared_ptr<const RealAmounts> m_realAmounts;
     std::unique_ptr<PooledSearch> m_pooledSearch;
     std::map<int, std::vector<std::int64_t>> m_sortKeys;

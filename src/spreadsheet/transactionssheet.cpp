@@ -55,23 +55,19 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     ColumnWidths widths(ColumnCount);
     widths.headers(titles);
     widths.characters(DateColumn, std::strlen(DateNumberFormat));
-    Money total = 0;
     for (int row = 1; row < rows; ++row) {
         if (stopped(row))
             return false;
         for (int column = 0; column < ColumnCount; ++column) {
-            if (!IsAmountColumn(column)) {
+            if (!IsAmountColumn(column))
                 widths.text(column, m_table.cellText(row, column));
-            } else if (const std::optional<Money> amount = m_table.amount(row, column)) {
+            else if (const std::optional<Money> amount = m_table.amount(row, column))
                 widths.amount(column, *amount);
-                // The fill summed these without leaving the Money range.
-                if (column == RealAmountColumn)
-                    total += *amount;
-            }
         }
     }
+    const Money total = m_table.result()->total();
     widths.amount(RealAmountColumn, total);
-    const TMoneyFormat& money = m_table.moneyFormat();
+    const TMoneyFormat& money = m_table.result()->format();
     widths.apply(sheet, money);
 
     sheet.writeHeaderRow(titles, rows - 1);

@@ -5,15 +5,16 @@
 
 namespace quillet {
 
-// The report's table as the sheet "Transactions": its header row bold, frozen
-// and with a filter; DATE as dates, AMOUNT and REAL AMOUNT as numbers in the
-// money format of the table's fill; every other column as text. A last row
-// "Total" holds the sum of REAL AMOUNT as a formula with the exact sum stored.
+// A report's result as its table shows it, as the sheet "Transactions": the
+// header row bold, frozen and with a filter; DATE as dates, AMOUNT and REAL
+// AMOUNT as numbers in the money format of the fill; every other column as text.
+// A last row "Total" holds the sum of REAL AMOUNT as a formula with the result's
+// total stored.
 class TransactionsSheet : public SheetWriter
 {
 public:
-    // The table is a copy, which the sheet may read on another thread.
-    explicit TransactionsSheet(ReportTable table) : m_table(std::move(table)) {}
+    // A result never changes, so the sheet may read it on another thread.
+    explicit TransactionsSheet(std::shared_ptr<const ReportResult> result) : m_table(std::move(result)) {}
 
     std::string name() const override { return "Transactions"; }
     // Refuses (ESaveRefused) a table longer than a sheet.

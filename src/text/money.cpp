@@ -17,7 +17,7 @@ void LoadMoneyFormat()
     MoneyFormat = MoneyFormatFromLocale(QLocale::system());
 }
 
-Money FloatToMoney(double x)
+std::optional<Money> TryFloatToMoney(double x)
 {
     const double scaled = x * 10000.0;
     double rounded = std::round(scaled);
@@ -26,12 +26,18 @@ Money FloatToMoney(double x)
         rounded -= std::copysign(1.0, scaled);
     // 2^63 is exact as a double; anything from there on (or NaN) has no Money value.
     constexpr double kLimit = 9223372036854775808.0;
-    if (!(rounded >= -kLimit && rounded < kLimit)) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.17g", x);
-        throw EConvertError("'" + std::string(text) + "' is out of the money range");
-    }
+    if (!(rounded >= -kLimit && rounded < kLimit))
+        return std::nullopt;
     return static_cast<Money>(rounded);
+}
+
+Money FloatToMoney(double x)
+{
+    if (const std::optional<Money> value = TryFloatToMoney(x))
+        return *value;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    throw EConvertError("'" + std::string(text) + "' is out of the money range");
 }
 
 std::optional<Money> CheckedSum(Money a, Money b)

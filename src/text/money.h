@@ -44,8 +44,11 @@ extern TMoneyFormat MoneyFormat;
 // Fills MoneyFormat from the user's locale (QLocale::system()).
 void LoadMoneyFormat();
 
-// x * 10000 rounded to the nearest integer, ties to even.
+// x * 10000 rounded to the nearest integer, ties to even. Throws EConvertError
+// for a value beyond the Money range, an infinite one and NaN.
 Money FloatToMoney(double x);
+// The same, empty where FloatToMoney throws.
+std::optional<Money> TryFloatToMoney(double x);
 
 // a + b, or nothing when the sum leaves the Money range.
 std::optional<Money> CheckedSum(Money a, Money b);

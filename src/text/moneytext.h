@@ -31,8 +31,11 @@ std::string MoneyPlainDigits(const TMoneyFormat& format, Money value);
 std::string PlainMoneyText(Money value);
 // "%9.2f" is FixedText(v, 9, 2).
 std::string FixedText(long double value, int width, int decimals);
-// Strict reading under MoneyFormat.DecimalMark; throws EConvertError.
+// Strict reading under MoneyFormat.DecimalMark; throws NotValidMoney(text).
 Money ParseMoney(std::string_view text);
+// The failure of a text that gives no money amount: "'%s' is not a valid
+// floating point value", the text up to a NUL in place of %s.
+EConvertError NotValidMoney(std::string_view text);
 // A plain decimal as the engine writes a number ("-1234.5"), read exactly: an
 // optional minus, one to maxWholeDigits whole digits, then a point and one to
 // four decimals if any. Nothing for any other text.

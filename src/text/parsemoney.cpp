@@ -128,8 +128,13 @@ Money ParseMoney(std::string_view text)
 {
     if (const std::optional<Money> value = TryParseMoney(text))
         return *value;
+    throw NotValidMoney(text);
+}
+
+EConvertError NotValidMoney(std::string_view text)
+{
     const std::string_view input = text.substr(0, text.find('\0'));
-    throw EConvertError("'" + std::string(input) + "' is not a valid floating point value");
+    return EConvertError("'" + std::string(input) + "' is not a valid floating point value");
 }
 
 std::optional<Money> ReadPlainDecimal(std::string_view text, std::size_t maxWholeDigits)

@@ -59,7 +59,7 @@ TQVReport& MakeSummaryReport(QWidget& tab, Connection& connection, const std::st
     auto* report = new TQVReport(&tab, connection);
     report->setObjectName(QStringLiteral("QVReport"));
     for (const std::string name : {"Cash", "Bank"})
-        report->FAccounts->FindAccount(name)->Selected = true;
+        report->data().accounts().FindAccount(name)->Selected = true;
     report->RunReport(EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31));
     return *report;
 }

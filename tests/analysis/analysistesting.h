@@ -2,7 +2,7 @@
 
 #include "analysis/summarytree.h"
 #include "db/connection.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "support/fakedialogs.h"
 #include "support/moneyformatguard.h"
 

@@ -4,7 +4,7 @@
 #include "analysis/chartdata.h"
 #include "analysis/summarycharts.h"
 #include "analysis/summarytree.h"
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 #include "text/moneytext.h"
 
 #include <QBarCategoryAxis>
@@ -72,7 +72,7 @@ using ChartTest = SummaryTest;
 
 TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
 {
-    const SummaryTree tree = GroupRows(report().Table(), {GroupField::Category, {}});
+    const SummaryTree tree = GroupRows(*report().result(), {GroupField::Category, {}});
     // Income has no money out and no bar; the transfers' empty category does.
     EXPECT_EQ(BarsText(SpendingBars(tree, 10)), "Bills -$1,001,334.56\n"
                                                 "(no category) -$78.55\n"
@@ -93,7 +93,7 @@ TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
 
 TEST_F(ChartTest, MonthlyChartHasEveryMonthFromFirstToLast)
 {
-    const std::vector<MonthFlow> months = MonthFlows(GroupRows(report().Table(), {GroupField::Month, {}}));
+    const std::vector<MonthFlow> months = MonthFlows(GroupRows(*report().result(), {GroupField::Month, {}}));
     ASSERT_EQ(months.size(), 12u);
     // April has no rows and still gets its place.
     EXPECT_EQ(months[3].year, 2024);
@@ -118,11 +118,11 @@ TEST_F(ChartTest, MonthlyChartHasEveryMonthFromFirstToLast)
 
 TEST_F(ChartTest, RunningTotalStartsAtZeroAndEndsAtTheReportsTotal)
 {
-    const std::vector<SumPoint> points = RunningSum(GroupRows(report().Table(), {GroupField::Day, {}}),
-                                                    report().FStartDate, report().FEndDate);
+    const std::vector<SumPoint> points = RunningSum(GroupRows(*report().result(), {GroupField::Day, {}}),
+                                                    report().result()->startDate(), report().result()->endDate());
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.front().sum, 0);
-    EXPECT_EQ(points.back().sum, report().FTotal);
+    EXPECT_EQ(points.back().sum, report().result()->total());
 
     const std::unique_ptr<QChart> chart(MakeRunningSumChart(points, ChartColours::forPaper()));
     const auto* line = OnlySeries<QLineSeries>(*chart);
@@ -138,14 +138,14 @@ QStringList g_warnings;
 TEST_F(ChartTest, ChartsOfNoRowsKeepAnAmountAxisFromZero)
 {
     report().SetFilter("CATEGNAME='None such'");
-    const SummaryTree empty = GroupRows(report().Table(), {GroupField::Category, {}});
+    const SummaryTree empty = GroupRows(*report().result(), {GroupField::Category, {}});
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& message) { g_warnings << message; });
     for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum}) {
         SCOPED_TRACE(ChartKindName(kind).toStdString());
-        const std::unique_ptr<QChart> chart(MakeReportChart(
-            kind, report().Table(), empty, report().FStartDate, report().FEndDate, ChartColours::forPaper()));
+        const std::unique_ptr<QChart> chart(
+            MakeReportChart(kind, *report().result(), empty, ChartColours::forPaper()));
         const QValueAxis* amounts = nullptr;
         for (QAbstractAxis* axis : chart->axes())
             amounts = amounts ? amounts : qobject_cast<QValueAxis*>(axis);

@@ -1,4 +1,5 @@
 #include "analysistesting.h"
+#include "reportviewtesting.h"
 
 #include "analysis/summarycsv.h"
 #include "analysis/summarymodel.h"
@@ -32,7 +33,7 @@ TEST_F(SummaryModelTest, GroupsThenTotalEqualToTheReports)
 {
     SummaryModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setTree(GroupRows(report().Table(), {GroupField::Type, GroupField::Year}));
+    model.setTree(GroupRows(*report().result(), {GroupField::Type, GroupField::Year}));
     EXPECT_EQ(Dump(model), "Withdrawal|7|$0.00|-$1,001,368.41|-$1,001,368.41\n"
                            "  2024|7|$0.00|-$1,001,368.41|-$1,001,368.41\n"
                            "Deposit|4|$5,005.65|$0.00|$5,005.65\n"
@@ -41,7 +42,7 @@ TEST_F(SummaryModelTest, GroupsThenTotalEqualToTheReports)
                            "  2024|3|$150.50|-$75.25|$75.25\n"
                            "Total|14|$5,156.15|-$1,001,443.66|-$996,287.51\n");
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Transaction type / Year"));
-    EXPECT_EQ(report().FTotalLabel->text(), QStringLiteral("-$996,287.51"));
+    EXPECT_EQ(ViewPart<QLabel>(report(), "FTotalLabel").text(), QStringLiteral("-$996,287.51"));
 }
 
 TEST_F(SummaryModelTest, SortingKeepsTheTotalLast)
@@ -50,7 +51,7 @@ TEST_F(SummaryModelTest, SortingKeepsTheTotalLast)
     SummarySortModel sorted;
     sorted.setSourceModel(&model);
     QAbstractItemModelTester tester(&sorted, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setTree(GroupRows(report().Table(), {GroupField::Payee, {}}));
+    model.setTree(GroupRows(*report().result(), {GroupField::Payee, {}}));
     struct Case
     {
         int column;
@@ -75,7 +76,7 @@ TEST_F(SummaryModelTest, SortingKeepsTheTotalLast)
 
 TEST_F(SummaryModelTest, CsvHasOneLinePerGroupAndTheTotal)
 {
-    const SummaryTree tree = GroupRows(report().Table(), {GroupField::Category, {}});
+    const SummaryTree tree = GroupRows(*report().result(), {GroupField::Category, {}});
     EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst()),
               "CATEGORY,SUBCATEGORY,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
               "Food,,4,$5.55,-$30.55,-$25.00\r\n"
@@ -92,7 +93,7 @@ TEST_F(SummaryModelTest, CsvHasOneLinePerGroupAndTheTotal)
 
 TEST_F(SummaryModelTest, CsvFollowsTheGivenOrderAndLevels)
 {
-    const SummaryTree tree = GroupRows(report().Table(), {GroupField::Year, GroupField::Account});
+    const SummaryTree tree = GroupRows(*report().result(), {GroupField::Year, GroupField::Account});
     std::vector<int> order = tree.depthFirst();
     std::reverse(order.begin(), order.end());
     EXPECT_EQ(SummaryCsvBlock(tree, order),
@@ -114,7 +115,7 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
   (2, 1, -1, 5, 'Deposit', 0.05, 'R', 1, '2024-01-02'),
   (3, 2, -1, 3, 'Withdrawal', 0.5, 'R', 1, '2024-01-03');
 )sql");
-    const SummaryTree tree = GroupRows(own.report.Table(), {GroupField::Payee, {}});
+    const SummaryTree tree = GroupRows(*own.report.result(), {GroupField::Payee, {}});
     EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst(), CsvAmounts::Plain),
               "PAYEE,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
               "\"Smith, \"\"Jo\"\"\",2,0.05,-1234567.80,-1234567.75\r\n"

@@ -53,11 +53,11 @@ using SummaryPrintoutTest = SummaryTest;
 
 TEST_F(SummaryPrintoutTest, SheetsKeepTheTableAndChartWithinThePaperMargins)
 {
-    const SummaryTree tree = GroupRows(report().Table(), {GroupField::Month, GroupField::Payee});
-    SummaryPrintout printout(QStringLiteral("Summary"), tree, tree.depthFirst(),
-                             std::unique_ptr<QChart>(MakeReportChart(
-                                 ChartKind::MonthlyFlow, report().Table(), tree, report().FStartDate,
-                                 report().FEndDate, ChartColours::forPaper())));
+    const SummaryTree tree = GroupRows(*report().result(), {GroupField::Month, GroupField::Payee});
+    SummaryPrintout printout(
+        QStringLiteral("Summary"), tree, tree.depthFirst(),
+        std::unique_ptr<QChart>(
+            MakeReportChart(ChartKind::MonthlyFlow, *report().result(), tree, ChartColours::forPaper())));
     ASSERT_EQ(printout.pageCount(), 2);
     for (const int number : {1, 2}) {
         SCOPED_TRACE(number);

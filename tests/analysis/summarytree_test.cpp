@@ -172,12 +172,12 @@ TEST_P(GroupingTest, EveryLevelEqualsGroupByOverTheSameRows)
     {
         SCOPED_TRACE("searched");
         ExpectGroupBy(panel.model().tree(), databasePath(), filterWanted + " AND (" + c.searchWanted + ")",
-                      report().FTotal);
+                      report().result()->total());
     }
     report().setSearch("");
     QApplication::processEvents();
     SCOPED_TRACE("search cleared");
-    ExpectGroupBy(panel.model().tree(), databasePath(), filterWanted, report().FTotal);
+    ExpectGroupBy(panel.model().tree(), databasePath(), filterWanted, report().result()->total());
 }
 
 const GroupingCase GroupingCases[] = {
@@ -220,7 +220,7 @@ using SummaryTreeTest = SummaryTest;
 
 TEST_F(SummaryTreeTest, CategoryShowsSubCategoriesOnlyWhereItHasThem)
 {
-    const SummaryTree tree = GroupRows(report().Table(), {GroupField::Category, {}});
+    const SummaryTree tree = GroupRows(*report().result(), {GroupField::Category, {}});
     std::string dump;
     for (const int id : tree.depthFirst()) {
         const SummaryNode& node = tree.node(id);
@@ -258,8 +258,8 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
   (2, 1, -1, 1, 'Withdrawal', 900000000000000, 'R', 1, '2024-01-02'),
   (3, 1, -1, 1, 'Deposit', 900000000000000, 'R', 1, '2024-01-03');
 )sql");
-    ASSERT_EQ(own.report.FTotal, Money(9'000'000'000'000'000'000));
-    const SummaryTree tree = GroupRows(own.report.Table(), {GroupField::Month, {}});
+    ASSERT_EQ(own.report.result()->total(), Money(9'000'000'000'000'000'000));
+    const SummaryTree tree = GroupRows(*own.report.result(), {GroupField::Month, {}});
     EXPECT_EQ(tree.error(), TotalTooLargeText);
     EXPECT_TRUE(tree.node(SummaryTree::Root).children.empty());
     SummaryModel model;

@@ -1,4 +1,5 @@
 #include "app/about.h"
+#include "support/ampletime.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -63,10 +64,10 @@ TEST(AboutBox, ReopensWhereTheUserDraggedIt)
 {
     TfrmAbout about;
     about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, test::AmpleWaitMs));
     const QPoint dragged = about.pos() + QPoint(-61, 44);
     about.windowHandle()->setFramePosition(dragged);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return about.pos() == dragged; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about.pos() == dragged; }, test::AmpleWaitMs));
 
     about.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
     about.show();

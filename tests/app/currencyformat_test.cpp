@@ -1,6 +1,6 @@
 #include "app/currencyformat.h"
 #include "report/entities.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "support/moneyformatguard.h"
 #include "text/money.h"
 #include "windowtesting.h"
@@ -72,7 +72,7 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
     EXPECT_EQ(MoneyFormat.GroupMark, ",");
     EXPECT_EQ(rows(*report()),
               (test::Lines{"2024-01-03 -$10.50 Withdrawal /", "2024-01-04 $1,234,567.00 Deposit /"}));
-    EXPECT_EQ(report()->FTotal, 12345565000);
+    EXPECT_EQ(report()->result()->total(), 12345565000);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "app/statusbar.h"
 #include "app/windowmemory.h"
 #include "output/print.h"
-#include "report/qvreport.h"
-#include "report/reportgrid.h"
+#include "reportview/qvreport.h"
+#include "reportview/reportgrid.h"
+#include "support/ampletime.h"
 #include "support/fixturedb.h"
 #include "windowtesting.h"
 
@@ -79,7 +80,7 @@ TEST_F(EverydayWindowTest, PanelButtonsCarryAcceleratorsAndShortcutsPressTheComm
     EXPECT_EQ(Control<QToolButton>(*window, "btnPdf")->text(), "P&DF");
 
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
     press(QKeySequence(Qt::CTRL | Qt::Key_N));
     press(QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(tabs().size(), 2u);
@@ -142,7 +143,7 @@ TEST_F(EverydayWindowTest, SearchNarrowsTheActiveReportWithItsFilterAndEscapeCle
     type("FOOD");
     EXPECT_EQ(rows(*report()), (Lines{"2024-01-05 -$10.00 Withdrawal Food/Snacks",
                                       "2024-01-10 -$7.00 Withdrawal Food/Groceries"}));
-    EXPECT_EQ(report()->FTotalLabel->text(), "-$17.00");
+    EXPECT_EQ(Control<QLabel>(*report(), "FTotalLabel")->text(), "-$17.00");
     EXPECT_EQ(filterPanel(), " Filter: TRANSCODE='Withdrawal'  Search: FOOD");
 
     QTest::keyClick(&search(), Qt::Key_Escape);
@@ -164,7 +165,7 @@ TEST_F(EverydayWindowTest, HeaderClickSortsAndExportFollowsInEitherFileType)
 {
     click("btnNew");
     toggle("clbTransactionTypes", "Deposit");
-    QHeaderView* header = report()->FGrid->horizontalHeader();
+    QHeaderView* header = Control<ReportGrid>(*report(), "FGrid")->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
     EXPECT_EQ(report()->order(), (RowOrder{2, false}));
@@ -190,9 +191,9 @@ TEST_F(EverydayWindowTest, CopiesSelectedRowsOrAllWithTheHeader)
 {
     click("btnNew");
     toggle("clbTransactionTypes", "Deposit");
-    ReportGrid& grid = *report()->FGrid;
+    ReportGrid& grid = *Control<ReportGrid>(*report(), "FGrid");
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
     const QString header =
         "DATE\tAMOUNT\tREAL AMOUNT\tFROM ACCOUNT\tTO ACCOUNT\tPAYEE\tCODE\tCATEGORY\tSUBCATEGORY\tNOTES\n";
     const QString first = "2024-01-06\t$100.00\t$100.00\tCheque\t\tShop\tDeposit\t\t\t\n";

@@ -1,7 +1,7 @@
 #include "app/elidedlabel.h"
 #include "app/lastresort.h"
 #include "app/statusbar.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "windowtesting.h"
 
 #include <QCoreApplication>

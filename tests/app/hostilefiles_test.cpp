@@ -2,7 +2,7 @@
 #include "output/print.h"
 #include "output/printlayout.h"
 #include "output/printrows.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "support/filestates.h"
 #include "support/fixturedb.h"
 #include "support/folderstate.h"
@@ -51,13 +51,14 @@ const std::map<std::string, Told>& expectedMessages()
         {"truncated", {{CannotOpen + Malformed}, {"fatal: " + Malformed + ".", Exit}}},
         {"corrupted page", {{CannotOpen + Malformed}, {RunFailed + Malformed, Save, Exit}}},
         {"missing tables", {{CannotOpen + CodeOne}, {RunFailed + CodeOne, Save, Exit}}},
-        {"missing columns", {{"Error: Cannot open database."}, {"fatal: INITIALBAL: field not found.", Exit}}},
+        {"missing columns",
+         {{"Error: Cannot open database."}, {"fatal: INITIALBAL: field not found.", Exit}}},
         {"wrong types", {{}, {Save, Exit}}},
         // The fill stops at the first amount that is no number; each filter change refills.
         {"NULL and 1e300 amounts",
          {{},
-          {RunFailed + NoAmount, "fatal: " + NoAmount + ".", "fatal: " + NoAmount + ".", "fatal: " + NoAmount + ".",
-           Save, Exit}}},
+          {RunFailed + NoAmount, "fatal: " + NoAmount + ".", "fatal: " + NoAmount + ".",
+           "fatal: " + NoAmount + ".", Save, Exit}}},
         {"huge and invalid UTF-8 texts", {{}, {Save, Exit}}},
         {"5000 accounts with 64-bit ids", {{}, {Save, Exit}, 5000}},
         // The log's row is shown; the crashed writer's unfinished rows are not.
@@ -66,8 +67,9 @@ const std::map<std::string, Told>& expectedMessages()
         {"hot journal", {{}, {Save, Exit}, 300}},
         // Once the writer has let go, New opens the file by itself.
         {"locked by a writer",
-         {{CannotOpen + "SQL Error: database is locked. The file is in use by another program; try again in a "
-                        "moment"},
+         {{CannotOpen +
+           "SQL Error: database is locked. The file is in use by another program; try again in a "
+           "moment"},
           {Save, Exit}}},
     };
     return told;

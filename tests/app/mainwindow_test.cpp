@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/statusbar.h"
-#include "report/viewcolors.h"
+#include "reportview/viewcolors.h"
 #include "support/darkpalette.h"
 #include "support/fixturedb.h"
 #include "text/money.h"

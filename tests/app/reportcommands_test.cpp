@@ -1,18 +1,24 @@
+#include "analysis/summarypanel.h"
 #include "app/settingsfile.h"
 #include "db/query.h"
 #include "output/print.h"
 #include "output/printrows.h"
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "windowtesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace quillet {
 namespace {
 
+using test::Control;
 using test::Lines;
 
 const QDate JanFirst(2024, 1, 1);
@@ -123,13 +129,19 @@ struct Shown
     std::string numOfPages;
 };
 
+// Keeps what every print hands the preview instead of showing it.
+void RecordPreviews(TfrmPrint& print, std::vector<Shown>& shown)
+{
+    print.setPreview([&shown](TfrmPrint& form) {
+        shown.push_back({form.dataSet(), form.texts().total, form.texts().title, form.texts().numOfPages});
+    });
+}
+
 TEST_F(ReportCommandsTest, PrintHandsTheActiveReportsShownRowsToTheTemplate)
 {
     TfrmPrint print;
     std::vector<Shown> shown;
-    print.setPreview([&shown](TfrmPrint& form) {
-        shown.push_back({form.dataSet(), form.texts().total, form.texts().title, form.texts().numOfPages});
-    });
+    RecordPreviews(print, shown);
     window->setPrintForm(&print);
 
     click("btnPrint");
@@ -160,6 +172,73 @@ TEST_F(ReportCommandsTest, PrintHandsTheActiveReportsShownRowsToTheTemplate)
     ASSERT_EQ(print.dataSet(), shown[1].dataSet);
     shown.clear();
     EXPECT_EQ(ShownPrintRows(print.dataSet()).cell(0, PrintColumn::Transdate), "2024-01-06");
+}
+
+class StoppedFillTest : public test::ReportWindowTest
+{
+protected:
+    // January's ledger and, on the 20th, an amount beyond the money range.
+    void SetUp() override
+    {
+        openWindow(std::string(test::LedgerSql) +
+                   "INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, "
+                   "TRANSAMOUNT, STATUS, CATEGID, TRANSDATE) VALUES (30, 1, -1, 1, 'Deposit', 1e300, 'R', 2, "
+                   "'2024-01-20');");
+    }
+};
+
+// New on such a file tells the user once; the window then paints, prints, saves
+// a PDF and shows the summary of what the table shows, without another box,
+// and Exit asks as ever.
+TEST_F(StoppedFillTest, IsToldOnceAndEveryViewShowsTheRowsBeforeTheAmount)
+{
+    TfrmPrint print;
+    std::vector<Shown> shown;
+    RecordPreviews(print, shown);
+    window->setPrintForm(&print);
+    setDates(JanFirst, JanLast);
+    click("btnNew");
+    const std::string failure = "'1.0e+300' is not a valid floating point value";
+    const Lines told{"Error: Failed  to run a report.\n\r" + failure};
+    EXPECT_EQ(fake.log, told);
+    for (int paint = 0; paint < 3; ++paint) {
+        EXPECT_FALSE(window->grab().isNull());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(fake.log, told);
+
+    // The eight rows before the 20th, and the stopped row's date.
+    const TQVReport& report = *this->report();
+    EXPECT_EQ(rows(report).size(), 9u);
+    EXPECT_EQ(Control<QLabel>(report, "FTotalLabel")->text().toStdString(), "$39.00");
+
+    click("btnPrint");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].dataSet, report.result()->rows());
+    EXPECT_EQ(shown[0].dataSet->order.size(), 8u);
+    EXPECT_EQ(shown[0].total, "   $39.00");
+    EXPECT_EQ(shown[0].title, "Start date: 01/01/2024, End date: 31/01/2024");
+
+    const std::string pdf = folder() + "/stopped.pdf";
+    fake.fileAnswers.push_back(FileChoice{pdf, 0});
+    click("btnPdf");
+    EXPECT_EQ(print.dataSet(), report.result()->rows());
+    EXPECT_EQ(print.texts().total, "   $39.00");
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+
+    test::Control<QTabBar>(*window, "reportViewSwitch")->setCurrentIndex(1);
+    QApplication::processEvents();
+    const auto* summary = window->findChild<SummaryPanel*>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(test::Control<QLabel>(*summary, "summaryError")->text().toStdString(), failure);
+    EXPECT_TRUE(test::Control<QLabel>(*summary, "summaryError")->isVisible());
+    test::Control<QToolButton>(*summary, "summaryPrint")->click();
+    test::Control<QToolButton>(*summary, "summarySavePdf")->click();
+    EXPECT_FALSE(window->grab().isNull());
+    EXPECT_EQ(fake.log, (Lines{told[0], "save: "}));
+
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(fake.log.back(), "Confirm: Are you sure you want to exit?");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "report/qvreport.h"
+#include "reportview/qvreport.h"
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
 #include "windowtesting.h"
@@ -185,7 +185,7 @@ TEST_F(ReportTabsTest, UpdateRunsTheNewDatesUnfilteredAndNamesThemInTheCaption)
     EXPECT_EQ(tabs(), Lines{"01/02/2024-29/02/2024 *"});
     EXPECT_EQ(rows(*report()), Lines{"2024-02-01 -$4.00 Withdrawal Food/Groceries"});
     EXPECT_EQ(report()->Filter(), "");
-    EXPECT_EQ(report()->FStartDate, EncodeDate(2024, 2, 1));
+    EXPECT_EQ(report()->result()->startDate(), EncodeDate(2024, 2, 1));
     expectPanel({{"Cheque", "Holiday", "Savings"},
                  {"(Withdrawal)", "(Deposit)", "(Transfer)"},
                  {"Food", "  Groceries"},
@@ -302,8 +302,8 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
         setDates(JanFirst, JanLast);
         toggle("clbAccounts", c.unchecked);
         click("btnNew");
-        EXPECT_EQ(report()->FAccounts->GetAccount(0)->Selected, c.firstSelected);
-        EXPECT_FALSE(report()->FAccounts->GetAccount(1)->Selected);
+        EXPECT_EQ(report()->data().accounts().GetAccount(0)->Selected, c.firstSelected);
+        EXPECT_FALSE(report()->data().accounts().GetAccount(1)->Selected);
         EXPECT_EQ(Entries(*window, "clbAccounts"), c.entriesAfter);
         Lines dates;
         for (const std::string& row : rows(*report()))
@@ -357,7 +357,7 @@ TEST_F(ReportTabsTest, AFailedRunIsShownAndTheCommandGoesOn)
     EXPECT_EQ(fake.log, Lines{failed});
     EXPECT_EQ(tabs(), Lines{std::string(January) + " *"});
     EXPECT_EQ(filterPanel(), " Filter: ");
-    EXPECT_EQ(report()->FStartDate, 0);
+    EXPECT_EQ(report()->result()->startDate(), 0);
 
     toggle("clbTransactionTypes", "Deposit");
     EXPECT_EQ(filterPanel(), " Filter: TRANSCODE='Deposit'");

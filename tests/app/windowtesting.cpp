@@ -3,8 +3,8 @@
 #include "app/reporttabs.h"
 #include "app/settingsfile.h"
 #include "app/statusbar.h"
-#include "report/qvreport.h"
 #include "report/reporttable.h"
+#include "reportview/qvreport.h"
 #include "support/fixturedb.h"
 
 #include <QDateEdit>

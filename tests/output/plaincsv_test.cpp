@@ -55,8 +55,7 @@ TEST(PlainNumberCsv, WritesAmountsAsSpreadsheetNumbersAndEverythingElseAsShown)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const test::MoneyFormatGuard format(c.format);
-        ReportTable table;
-        table.fill(TwoRows());
+        const ReportTable table(std::make_shared<const ReportResult>(TwoRows(), 0, 0));
         EXPECT_EQ(test::ReportCsvText(table), header + c.shown);
         EXPECT_EQ(test::ReportCsvText(table, CsvAmounts::AsShown), header + c.shown);
         EXPECT_EQ(test::ReportCsvText(table, CsvAmounts::Plain), header + c.plain);
@@ -66,8 +65,8 @@ TEST(PlainNumberCsv, WritesAmountsAsSpreadsheetNumbersAndEverythingElseAsShown)
 TEST(PlainNumberCsv, AnEmptyReportKeepsItsEmptyRow)
 {
     const test::MoneyFormatGuard format(test::DollarFormat());
-    ReportTable table;
-    table.fill(std::make_shared<ShownRows>(ShownRows{TwoRows()->rows, {}}));
+    const ReportTable table(std::make_shared<const ReportResult>(
+        std::make_shared<ShownRows>(ShownRows{TwoRows()->rows, {}}), 0, 0));
     EXPECT_EQ(test::ReportCsvText(table, CsvAmounts::Plain),
               "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO "
               "ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,NOTES\r\n"
@@ -113,8 +112,8 @@ TEST(ReportCsv, ALargeTableGoesOutInBlocksAndStopsAtAFailedOne)
         rows->endRow();
         order.push_back(static_cast<std::uint32_t>(row));
     }
-    ReportTable table;
-    table.fill(std::make_shared<ShownRows>(ShownRows{rows, order}));
+    const ReportTable table(
+        std::make_shared<const ReportResult>(std::make_shared<ShownRows>(ShownRows{rows, order}), 0, 0));
 
     CountingDevice file(false);
     WriteReportCsv(table, CsvAmounts::AsShown, file);

@@ -3,6 +3,7 @@
 #include "preview/pageimages.h"
 #include "preview/reportdocument.h"
 #include "previewfixtures.h"
+#include "support/ampletime.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -32,7 +33,7 @@ protected:
     {
         m_view.resize(800, 600);
         m_view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_view, test::AmpleWaitMs));
     }
 
     // Where page 'number' starts on the strip.

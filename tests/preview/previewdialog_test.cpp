@@ -2,6 +2,7 @@
 
 #include "preview/pageview.h"
 #include "previewfixtures.h"
+#include "support/ampletime.h"
 #include "support/fakedialogs.h"
 
 #include <QAction>
@@ -37,7 +38,7 @@ protected:
         m_report = std::make_unique<test::BoundPrintForm>(rows);
         m_dialog = std::make_unique<PreviewDialog>(m_report->form);
         m_dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get(), test::AmpleWaitMs));
     }
 
     std::unique_ptr<test::BoundPrintForm> m_report;

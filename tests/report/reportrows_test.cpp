@@ -2,13 +2,12 @@
 
 #include "db/query.h"
 #include "db/rowset.h"
+#include "report/readwait.h"
 #include "report/reportrows.h"
 #include "report/reportstatement.h"
+#include "support/filestates.h"
+#include "support/fixturedb.h"
 #include "text/moneytext.h"
-
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QLabel>
 
 #include <array>
 
@@ -34,30 +33,16 @@ std::string DumpRows(const RowSet& rows)
     return dump;
 }
 
-// Transactions entered out of date order on a few dates, so that many share a
-// date and their order within it is the engine's.
-std::string ShuffledTransactions(int count)
-{
-    std::string rows;
-    for (int i = 1; i <= count; ++i) {
-        const int day = 1 + (i * 7) % 9;
-        const char* codes[] = {"'Withdrawal'", "'Deposit'", "'Transfer'"};
-        rows += (i > 1 ? ",(" : "(") + std::to_string(i) + ", " + std::to_string(1 + i % 4) + ", " +
-                (i % 3 == 2 ? std::to_string(1 + (i + 1) % 4) : "-1") + ", " + std::to_string(1 + i % 2) +
-                ", " + codes[i % 3] + ", " + std::to_string(i) + ".25, 'R', 'n" + std::to_string(i % 11) +
-                "', " + std::to_string(1 + i % 4) + ", NULL, '2009-03-0" + std::to_string(day) + "')";
-    }
-    return Transactions(rows);
-}
-
-class ReportRowsTest : public ReportTest
+class ReportRowsTest : public ReportDataTest
 {
 protected:
     std::string AllAccountsStatement(DateValue start, DateValue end)
     {
         Select({"Cash", "Bank", "Savings"});
-        return ReportStatement(SelectedAccountLists(*m_report->FAccounts), start, end);
+        return ReportStatement(SelectedAccountLists(m_report->accounts()), start, end);
     }
+
+    PlainReadWait m_wait;
 };
 
 struct SplitCase
@@ -91,7 +76,7 @@ TEST_F(ReportRowsTest, PartsJoinToTheRowsOfOneConnection)
         const ReportSplit split{c.parts, 0};
         EXPECT_EQ(PartBoundaries(m_connection, "2009-03-02", DateText(end, "yyyy-mm-dd"), split).size(),
                   c.parts - 1);
-        const std::shared_ptr<RowSet> rows = ReadReportRows(m_connection, statement, start, end, split);
+        const std::shared_ptr<RowSet> rows = ReadReportRows(m_connection, statement, start, end, m_wait, split);
         ASSERT_NE(rows, nullptr);
         EXPECT_GT(rows->rowCount(), 100u);
         EXPECT_EQ(DumpRows(*rows), DumpRows(*whole.rows()));
@@ -111,29 +96,62 @@ TEST_F(ReportRowsTest, BoundariesCutWhereTheTransactionsAre)
     EXPECT_TRUE(PartBoundaries(m_connection, "2009-03-02", "2009-03-05", {1, 0}).empty());
 }
 
-TEST_F(ReportRowsTest, EscapeDuringARunKeepsTheEarlierReport)
+struct WriterCase
 {
-    MakeReport(ShuffledTransactions(50));
-    Select({"Cash", "Bank"});
-    Run(2009, 3, 1, 2009, 3, 3);
-    m_report->AddFilter("TRANSCODE", "Deposit", "OR");
-    const std::string table = DumpTable(m_report->Table());
-    const std::string statement = m_report->DataSet().sql();
-    const std::string label = m_report->FTotalLabel->text().toStdString();
+    const char* journalMode;
+    // Pairs the writer is fed at a time: enough to keep it committing while the
+    // reports are read; in rollback mode each commit waits for the readers.
+    int pairsAtATime;
+};
 
-    QCoreApplication::postEvent(m_report, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    Run(2009, 3, 1, 2009, 3, 31);
-    EXPECT_EQ(DumpTable(m_report->Table()), table);
-    EXPECT_EQ(m_report->DataSet().sql(), statement);
-    EXPECT_TRUE(m_report->DataSet().IsOpen());
-    EXPECT_EQ(m_report->Filter(), "TRANSCODE='Deposit'");
-    EXPECT_EQ(m_report->FTotalLabel->text().toStdString(), label);
-    EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 3));
-
-    Run(2009, 3, 1, 2009, 3, 31);
-    EXPECT_EQ(m_report->FEndDate, EncodeDate(2009, 3, 31));
-    EXPECT_EQ(m_report->Filter(), "");
-    EXPECT_NE(DumpTable(m_report->Table()), table);
+// Another program commits a January and a December transaction together, and
+// then removes them together, again and again, while reports of the year are
+// read in two parts cut in June: each report holds both of a pair or neither.
+TEST(ReportRowsBesideAWriter, PartsReadOneCommittedState)
+{
+    const std::string pair =
+        "BEGIN;" +
+        Transactions("(NULL, 1, -1, 1, 'Deposit', 1, 'R', NULL, NULL, NULL, '2024-01-15'),"
+                     "(NULL, 1, -1, 1, 'Deposit', 1, 'R', NULL, NULL, NULL, '2024-12-15')") +
+        "COMMIT;\n";
+    const std::string pairAddedAndRemoved =
+        pair + "BEGIN; DELETE FROM CHECKINGACCOUNT_V1 WHERE TRANSID > 400; COMMIT;\n";
+    std::string june;
+    for (int i = 1; i <= 400; ++i)
+        june += (i > 1 ? ",(" : "(") + std::to_string(i) +
+                ", 1, -1, 1, 'Deposit', 1, 'R', NULL, NULL, NULL, "
+                "'2024-06-" +
+                std::to_string(10 + i % 20) + "')";
+    const AccountLists cash{"CHECKINGACCOUNT_V1.ACCOUNTID=1", "CHECKINGACCOUNT_V1.TOACCOUNTID=1"};
+    const DateValue start = EncodeDate(2024, 1, 1);
+    const DateValue end = EncodeDate(2024, 12, 31);
+    const std::string statement = ReportStatement(cash, start, end);
+    const ReportSplit split{2, 0};
+    for (const WriterCase& c : {WriterCase{"WAL", 200}, WriterCase{"DELETE", 50}}) {
+        SCOPED_TRACE(c.journalMode);
+        std::string pairs;
+        for (int i = 0; i < c.pairsAtATime; ++i)
+            pairs += pairAddedAndRemoved;
+        const std::string path = MakeFinanceDb(std::string(AccountsSql) + Transactions(june));
+        WriterProcess writer(path);
+        // The first commit makes the log and its index, so the file is read in place.
+        writer.run(std::string("PRAGMA journal_mode=") + c.journalMode + "; PRAGMA synchronous=OFF;" +
+                   pairAddedAndRemoved);
+        Connection connection;
+        connection.setPath(path);
+        connection.Open();
+        ASSERT_FALSE(connection.file()->isSnapshot());
+        ASSERT_EQ(PartBoundaries(connection, "2024-01-01", "2024-12-31", split).size(), 1u);
+        PlainReadWait wait;
+        for (int read = 0; read < 300; ++read) {
+            writer.feed(pairs);
+            const std::shared_ptr<RowSet> rows = ReadReportRows(connection, statement, start, end, wait, split);
+            ASSERT_NE(rows, nullptr);
+            ASSERT_TRUE(rows->rowCount() == 400 || rows->rowCount() == 402) << "read " << read;
+        }
+        connection.Close();
+        EXPECT_EQ(writer.finish(), "");
+    }
 }
 
 } // namespace

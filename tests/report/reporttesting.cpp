@@ -1,6 +1,6 @@
 #include "reporttesting.h"
 
-#include "report/reporttable.h"
+#include "report/readwait.h"
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
 
@@ -24,34 +24,35 @@ std::string Transactions(const std::string& rows)
            rows + ";";
 }
 
-void ReportTest::TearDown()
+std::string ShuffledTransactions(int count)
 {
-    for (const std::string& line : m_dialogs.log)
-        EXPECT_NE(line.rfind("fatal: ", 0), 0u) << "unexpected last-resort error box";
+    std::string rows;
+    for (int i = 1; i <= count; ++i) {
+        const int day = 1 + (i * 7) % 9;
+        const char* codes[] = {"'Withdrawal'", "'Deposit'", "'Transfer'"};
+        rows += (i > 1 ? ",(" : "(") + std::to_string(i) + ", " + std::to_string(1 + i % 4) + ", " +
+                (i % 3 == 2 ? std::to_string(1 + (i + 1) % 4) : "-1") + ", " + std::to_string(1 + i % 2) +
+                ", " + codes[i % 3] + ", " + std::to_string(i) + ".25, 'R', 'n" + std::to_string(i % 11) +
+                "', " + std::to_string(1 + i % 4) + ", NULL, '2009-03-0" + std::to_string(day) + "')";
+    }
+    return Transactions(rows);
 }
 
-TQVReport& ReportTest::MakeReport(const std::string& sql)
+void OpenReportDb(Connection& connection, const std::string& sql)
 {
-    m_connection.setPath(MakeFinanceDb(std::string(AccountsSql) + sql));
-    m_connection.Open();
-    m_report = new TQVReport(&m_tab, m_connection);
-    return *m_report;
+    connection.setPath(MakeFinanceDb(std::string(AccountsSql) + sql));
+    connection.Open();
 }
 
-void ReportTest::Select(const std::vector<std::string>& accountNames)
+void SelectAccounts(TQVRAccounts& accounts, const std::vector<std::string>& names)
 {
-    for (int i = 0; i < m_report->FAccounts->count(); ++i)
-        m_report->FAccounts->GetAccount(i)->Selected = false;
-    for (const std::string& name : accountNames) {
-        TQVRAccount* account = m_report->FAccounts->FindAccount(name);
+    for (int i = 0; i < accounts.count(); ++i)
+        accounts.GetAccount(i)->Selected = false;
+    for (const std::string& name : names) {
+        TQVRAccount* account = accounts.FindAccount(name);
         ASSERT_NE(account, nullptr) << name;
         account->Selected = true;
     }
-}
-
-void ReportTest::Run(int startYear, int startMonth, int startDay, int endYear, int endMonth, int endDay)
-{
-    m_report->RunReport(EncodeDate(startYear, startMonth, startDay), EncodeDate(endYear, endMonth, endDay));
 }
 
 std::string DumpTable(const ReportTable& table)
@@ -66,6 +67,26 @@ std::string DumpTable(const ReportTable& table)
         dump += '\n';
     }
     return dump;
+}
+
+ReportData& ReportDataTest::MakeReport(const std::string& sql)
+{
+    OpenReportDb(m_connection, sql);
+    m_report = std::make_unique<ReportData>(m_connection);
+    return *m_report;
+}
+
+void ReportDataTest::Select(const std::vector<std::string>& accountNames)
+{
+    SelectAccounts(m_report->accounts(), accountNames);
+}
+
+ReportData::RunOutcome ReportDataTest::Run(int startYear, int startMonth, int startDay, int endYear,
+                                           int endMonth, int endDay)
+{
+    PlainReadWait wait;
+    return m_report->RunReport(EncodeDate(startYear, startMonth, startDay), EncodeDate(endYear, endMonth, endDay),
+                               wait);
 }
 
 } // namespace quillet::test

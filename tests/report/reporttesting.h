@@ -1,17 +1,15 @@
 #pragma once
 
 #include "db/connection.h"
-#include "report/qvreport.h"
+#include "report/reportdata.h"
 #include "report/reporttable.h"
-#include "support/fakedialogs.h"
 #include "support/moneyformatguard.h"
 #include "text/money.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace quillet::test {
@@ -25,26 +23,34 @@ extern const char* const AccountsSql;
 // TRANSDATE).
 std::string Transactions(const std::string& rows);
 
-// Every test starts with the dollar format ("$1,234.50", "-$1,234.50") and fake
-// dialogs, and gets its settings back afterwards.
-class ReportTest : public ::testing::Test
-{
-protected:
-    void TearDown() override;
+// Transactions entered out of date order on a few dates, so that many share a
+// date and their order within it is the engine's.
+std::string ShuffledTransactions(int count);
 
-    // A report in a tab on a finance database of AccountsSql and the given SQL.
-    TQVReport& MakeReport(const std::string& sql);
-    void Select(const std::vector<std::string>& accountNames);
-    void Run(int startYear, int startMonth, int startDay, int endYear, int endMonth, int endDay);
+// Opens the connection on a finance database of AccountsSql and the given SQL.
+void OpenReportDb(Connection& connection, const std::string& sql);
 
-    MoneyFormatGuard m_format{DollarFormat()};
-    FakeDialogs m_dialogs;
-    Connection m_connection;
-    QWidget m_tab;
-    TQVReport* m_report = nullptr;
-};
+// Selects the named accounts and no other.
+void SelectAccounts(TQVRAccounts& accounts, const std::vector<std::string>& names);
 
 // The table as lines of cells joined by "|", the header row first.
 std::string DumpTable(const ReportTable& table);
+
+// A report's data without a window, on a finance database of AccountsSql and
+// the given SQL. Every test starts with the dollar format ("$1,234.50",
+// "-$1,234.50") and gets its settings back afterwards.
+class ReportDataTest : public ::testing::Test
+{
+protected:
+    ReportData& MakeReport(const std::string& sql);
+    void Select(const std::vector<std::string>& accountNames);
+    // Runs with a plain wait: the rows are in when it returns.
+    ReportData::RunOutcome Run(int startYear, int startMonth, int startDay, int endYear, int endMonth,
+                               int endDay);
+
+    MoneyFormatGuard m_format{DollarFormat()};
+    Connection m_connection;
+    std::unique_ptr<ReportData> m_report;
+};
 
 } // namespace quillet::test

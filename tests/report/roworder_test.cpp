@@ -35,24 +35,29 @@ TEST(OrderRows, OrdersLikeAStableSortForKeysOfEveryWidth)
         const char* name;
         std::int64_t low;
         std::int64_t high;
+        // Every key a multiple of this.
+        std::int64_t step;
     };
     const Case cases[] = {
-        {"one key", 7, 7},
-        {"ranks", 0, 40},
-        {"amounts of either sign", -500'000, 500'000},
-        {"the widest span sorted by digits", -(std::int64_t(1) << 31), (std::int64_t(1) << 31) - 1},
-        {"wide", -(std::int64_t(1) << 40), std::int64_t(1) << 50},
-        {"the whole range", Lowest, Highest},
+        {"one key", 7, 7, 1},
+        {"ranks", 0, 40, 1},
+        {"amounts of either sign", -500'000, 500'000, 1},
+        {"the widest span sorted by digits", -(std::int64_t(1) << 31), (std::int64_t(1) << 31) - 1, 1},
+        {"whole hundredths wider than that", -(std::int64_t(100) << 31), (std::int64_t(100) << 31) - 100,
+         100},
+        {"whole hundredths wider still", -(std::int64_t(1) << 40), std::int64_t(1) << 40, 100},
+        {"wide", -(std::int64_t(1) << 40), std::int64_t(1) << 50, 1},
+        {"the whole range", Lowest, Highest, 1},
     };
     std::mt19937_64 random(16);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::uniform_int_distribution<std::int64_t> pick(c.low, c.high);
+        std::uniform_int_distribution<std::int64_t> pick(c.low / c.step, c.high / c.step);
         std::vector<std::int64_t> keys(5000);
         for (std::size_t i = 0; i < keys.size(); ++i)
-            keys[i] = i % 3 == 0 ? keys[i / 2] : pick(random);
-        keys[11] = c.low;
-        keys[12] = c.high;
+            keys[i] = i % 3 == 0 ? keys[i / 2] : pick(random) * c.step;
+        keys[11] = c.low / c.step * c.step;
+        keys[12] = c.high / c.step * c.step;
         std::vector<std::uint32_t> rows;
         for (std::uint32_t row = 0; row < keys.size(); row += 1 + row % 2)
             rows.push_back(row);

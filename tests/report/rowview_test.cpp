@@ -195,8 +195,8 @@ TEST_F(RowViewTest, SearchFindsWhatTheTableShows)
         part.endRow();
     }
     mixed->append(secondPart);
-    ReportTable table;
-    table.fill(std::make_shared<ShownRows>(ShownRows{mixed, AllRows(*mixed)}));
+    const ReportTable table(std::make_shared<const ReportResult>(
+        std::make_shared<ShownRows>(ShownRows{mixed, AllRows(*mixed)}), 0, 0));
     const auto seen = [&](const std::string& text) {
         const RowSearch search(text);
         std::vector<std::uint32_t> rows;
@@ -329,8 +329,7 @@ TEST_F(RowViewTest, CopiesRowsAsTabSeparatedTextWithTheHeader)
         MakeRows({{"2024-01-01", "1", "1", "Cash", "", "say \"hi\"", "Deposit", "", "", "two\tparts"},
                   {"2024-01-02", "2", "-2", "Cash", "", "Shop", "Withdrawal", "", "", "line\nbreak"}});
     view.setRows(odd, AllRows(*odd));
-    ReportTable table;
-    table.fill(view.shown());
+    const ReportTable table(std::make_shared<const ReportResult>(view.shown(), 0, 0));
     const std::string header =
         "DATE\tAMOUNT\tREAL AMOUNT\tFROM ACCOUNT\tTO ACCOUNT\tPAYEE\tCODE\tCATEGORY\tSUBCATEGORY\tNOTES\n";
     const std::string first =

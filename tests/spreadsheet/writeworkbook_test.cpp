@@ -1,9 +1,10 @@
 #include "output/fileerror.h"
-#include "report/reporttable.h"
+#include "report/reportresult.h"
 #include "spreadsheet/summarysheet.h"
 #include "spreadsheet/transactionssheet.h"
 #include "spreadsheet/writeworkbook.h"
 #include "support/moneyformatguard.h"
+#include "text/moneytext.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -15,16 +16,16 @@ const std::vector<std::string> Columns = {"TRANSDATE",    "TRANSAMOUNT", "REALAM
                                           "TOACCOUNT",    "PAYEENAME",   "TRANSCODE",  "CATEGNAME",
                                           "SUBCATEGNAME", "NOTES"};
 
-// A table of 'rows' rows, all showing the same stored row.
-ReportTable RepeatedRow(std::size_t rows)
+// A result of 'rows' rows, all showing the same stored row.
+std::shared_ptr<const ReportResult> RepeatedRow(std::size_t rows)
 {
     auto stored = std::make_shared<RowSet>(Columns);
     for (const char* cell : {"2024-01-02", "12.5", "-12.5", "Cash", "", "Shop", "Withdrawal", "", "", ""})
         stored->addCell(cell);
     stored->endRow();
-    ReportTable table;
-    table.fill(std::make_shared<ShownRows>(ShownRows{stored, std::vector<std::uint32_t>(rows, 0)}));
-    return table;
+    return std::make_shared<ReportResult>(
+        std::make_shared<ShownRows>(ShownRows{stored, std::vector<std::uint32_t>(rows, 0)}),
+        EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
 }
 
 class WriteWorkbookTest : public ::testing::Test

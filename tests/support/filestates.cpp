@@ -1,5 +1,6 @@
 #include "filestates.h"
 
+#include "ampletime.h"
 #include "financeschemasql.h"
 
 #include <sqlite3.h>
@@ -113,9 +114,9 @@ std::string MakeHotJournal(const std::string& folder, const std::string& baseSql
 WriterProcess::WriterProcess(const std::string& path)
 {
     m_shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QString::fromStdString(path)});
-    if (!m_shell.waitForStarted())
+    if (!m_shell.waitForStarted(AmpleWaitMs))
         throw std::runtime_error("cannot start the sqlite3 shell");
-    send(".timeout 10000\n");
+    send(".timeout " + std::to_string(AmpleWaitMs) + "\n");
 }
 
 WriterProcess::~WriterProcess()
@@ -127,7 +128,7 @@ WriterProcess::~WriterProcess()
 void WriterProcess::send(const std::string& statements)
 {
     m_shell.write(QByteArray::fromStdString(statements + "\n"));
-    m_shell.waitForBytesWritten();
+    m_shell.waitForBytesWritten(AmpleWaitMs);
 }
 
 void WriterProcess::run(const std::string& statements)
@@ -135,16 +136,29 @@ void WriterProcess::run(const std::string& statements)
     const std::string mark = "done " + std::to_string(++m_marks);
     send(statements + "\nSELECT '" + mark + "';");
     QByteArray out;
-    while (!out.contains(QByteArray::fromStdString(mark)) && m_shell.waitForReadyRead(10000))
+    while (!out.contains(QByteArray::fromStdString(mark)) && m_shell.waitForReadyRead(AmpleWaitMs))
         out += m_shell.readAllStandardOutput();
     if (!out.contains(QByteArray::fromStdString(mark)))
         throw std::runtime_error("the sqlite3 shell did not answer");
 }
 
+void WriterProcess::feed(const std::string& statements)
+{
+    if (!m_fedMark.empty()) {
+        m_shell.waitForReadyRead(0);
+        m_fedOutput += m_shell.readAllStandardOutput();
+        if (!m_fedOutput.contains(QByteArray::fromStdString(m_fedMark)))
+            return;
+        m_fedOutput.clear();
+    }
+    m_fedMark = "fed " + std::to_string(++m_marks);
+    send(statements + "\nSELECT '" + m_fedMark + "';");
+}
+
 std::string WriterProcess::finish()
 {
     m_shell.closeWriteChannel();
-    m_shell.waitForFinished(30000);
+    m_shell.waitForFinished(AmpleWaitMs);
     return m_shell.readAllStandardError().toStdString();
 }
 

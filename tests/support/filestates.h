@@ -32,12 +32,18 @@ public:
     void send(const std::string& statements);
     // Sends the statements, then waits until the shell has run them.
     void run(const std::string& statements);
+    // Sends the statements unless the shell is still running those it was fed
+    // last, so that it keeps writing without falling far behind.
+    void feed(const std::string& statements);
     // Ends the shell and returns what it wrote to its error output.
     std::string finish();
 
 private:
     QProcess m_shell;
     int m_marks = 0;
+    // The mark after the statements fed last, until the shell has written it.
+    std::string m_fedMark;
+    QByteArray m_fedOutput;
 };
 
 } // namespace quillet::test

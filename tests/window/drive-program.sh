@@ -25,7 +25,7 @@ trap cleanup EXIT
 fail()
 {
     echo "FAILED: $*" >&2
-    if [ -n "${DISPLAY:-}" ] && import -window root "${TMPDIR:-/tmp}/quillet-window-failure.png" 2>/dev/null; then
+    if [ -n "${DISPLAY:-}" ] && timeout 20 import -window root "${TMPDIR:-/tmp}/quillet-window-failure.png" 2>/dev/null; then
         echo "  the screen at the failure: ${TMPDIR:-/tmp}/quillet-window-failure.png" >&2
     fi
     [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2

@@ -3,12 +3,13 @@
 // a small database made from SQL.
 #include "analysis/summarytree.h"
 #include "analysis/summaryworkbook.h"
-#include "analysis/workbookexport.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "output/savefile.h"
-#include "report/reporttable.h"
+#include "report/readwait.h"
+#include "report/reportresult.h"
 #include "spreadsheet/transactionssheet.h"
+#include "spreadsheet/workbookexport.h"
 #include "support/fixturedb.h"
 #include "support/moneyformatguard.h"
 #include "support/shownrowsof.h"
@@ -55,19 +56,19 @@ WorkbookAbout About(const std::string& title)
     return about;
 }
 
-ReportTable TableOf(Query& query, const std::string& where)
+std::shared_ptr<const ReportResult> ResultOf(Query& query, const std::string& where)
 {
     query.Close();
     query.setSql("SELECT * FROM T " + where + " ORDER BY rowid");
     query.Open();
-    ReportTable table;
-    table.fill(test::ShownRowsOf(query));
-    return table;
+    return std::make_shared<ReportResult>(test::ShownRowsOf(query), EncodeDate(2024, 1, 1),
+                                          EncodeDate(2024, 3, 31));
 }
 
-void Save(const std::string& path, const FileWriter& writer)
+void Save(const std::string& path, std::shared_ptr<const SheetWriter> sheet, const std::string& title)
 {
-    if (!SaveFile(path, writer))
+    PlainReadWait wait;
+    if (!SaveFile(path, WorkbookWriter(std::move(sheet), About(title), wait)))
         throw std::runtime_error("not kept: " + path);
 }
 
@@ -78,20 +79,18 @@ void WriteSamples(const std::string& folder)
     Query query(connection);
     {
         const test::MoneyFormatGuard dollar(test::DollarFormat());
-        const ReportTable table = TableOf(query, "");
-        Save(folder + "/transactions.xlsx",
-             WorkbookWriter(std::make_shared<TransactionsSheet>(table), About("Transactions in dollars")));
-        Save(
-            folder + "/empty.xlsx",
-            WorkbookWriter(std::make_shared<TransactionsSheet>(TableOf(query, "WHERE 0")), About("No rows")));
-        const SummaryTree tree = GroupRows(table, {GroupField::Category, GroupField::Month});
+        const std::shared_ptr<const ReportResult> result = ResultOf(query, "");
+        Save(folder + "/transactions.xlsx", std::make_shared<TransactionsSheet>(result),
+             "Transactions in dollars");
+        Save(folder + "/empty.xlsx", std::make_shared<TransactionsSheet>(ResultOf(query, "WHERE 0")),
+             "No rows");
+        const SummaryTree tree = GroupRows(*result, {GroupField::Category, GroupField::Month});
         Save(folder + "/summary.xlsx",
-             WorkbookWriter(std::make_shared<SummarySheet>(SummarySheetOf(tree, tree.depthFirst())),
-                            About("Summary by category")));
+             std::make_shared<SummarySheet>(SummarySheetOf(tree, tree.depthFirst())), "Summary by category");
     }
     const test::MoneyFormatGuard euro(test::EuroFormat());
-    Save(folder + "/euro.xlsx", WorkbookWriter(std::make_shared<TransactionsSheet>(TableOf(query, "")),
-                                               About("Transactions in euros")));
+    Save(folder + "/euro.xlsx", std::make_shared<TransactionsSheet>(ResultOf(query, "")),
+         "Transactions in euros");
 }
 
 } // namespace

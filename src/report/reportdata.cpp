@@ -1,0 +1,185 @@
+#include "report/reportdata.h"
+
+#include "db/schema.h"
+#include "report/accountrow.h"
+#include "report/categorycollector.h"
+#include "report/reportrows.h"
+#include "report/reportstatement.h"
+#include "report/rowfilter.h"
+#include "text/moneytext.h"
+
+#include <future>
+
+namespace quillet {
+
+ReportData::ReportData(Connection& connection)
+    : FQuery(std::make_unique<Query>(connection)), FAccountQuery(std::make_unique<Query>(connection)),
+      FAccounts(std::make_unique<TQVRAccounts>()), FCategories(std::make_unique<TQVRCategories>())
+{
+    // The statement holds no parameters; a colon in it is plain text.
+    FQuery->setParamCheck(false);
+    loadAccounts();
+}
+
+ReportData::~ReportData()
+{
+    FQuery.reset();
+    FAccountQuery.reset();
+    FAccounts.reset();
+    FCategories.reset();
+}
+
+void ReportData::loadAccounts()
+{
+    FAccountQuery->setSql(schema::OpenAccountsSql);
+    FAccountQuery->Open();
+    for (FAccountQuery->First(); !FAccountQuery->Eof(); FAccountQuery->Next())
+        FAccounts->AddAccount(AccountFromRow(*FAccountQuery));
+    FAccountQuery->Close();
+}
+
+ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endDate, ReadWait& wait)
+{
+    const AccountLists lists = SelectedAccountLists(*FAccounts);
+    if (lists.from.empty()) {
+        dropRun();
+        return RunOutcome::NoAccount;
+    }
+    const std::string statement = ReportStatement(lists, startDate, endDate);
+    std::shared_ptr<RowSet> rows;
+    try {
+        rows = ReadReportRows(FQuery->connection(), statement, startDate, endDate, wait);
+    } catch (...) {
+        dropRun();
+        FQuery->setSql(statement);
+        throw;
+    }
+    if (!rows)
+        return RunOutcome::Cancelled;
+    dropRun();
+    FQuery->setSql(statement);
+    FQuery->OpenWithRows(rows);
+    m_runStart = startDate;
+    m_runEnd = endDate;
+    // The categories are gathered on another core while the result is made; both only read the rows.
+    auto categories =
+        std::async(std::launch::async, [this] { CollectCategories(*FQuery->rows(), *FCategories); });
+    fill();
+    categories.get();
+    return RunOutcome::Filled;
+}
+
+void ReportData::dropRun()
+{
+    FQuery->Close();
+    m_filterText.clear();
+    m_filtered = false;
+    FQuery->setRowFilter({});
+}
+
+void ReportData::SetFilter(const std::string& text)
+{
+    m_filterText = text;
+    m_filtered = !m_filterText.empty();
+    filterAndFill();
+}
+
+void ReportData::AddFilter(const std::string& fieldName, const std::string& value, const std::string& op)
+{
+    if (fieldName.empty() || op.empty())
+        return;
+    const std::string condition = fieldName + "=" + QuoteText(value);
+    m_filterText = m_filterText.empty() ? condition : m_filterText + " " + op + " " + condition;
+    m_filtered = true;
+    filterAndFill();
+}
+
+ReportData::FilterBatch::FilterBatch(ReportData& report) : m_report(report)
+{
+    m_report.m_batching = true;
+    m_report.m_batchChanged = false;
+}
+
+ReportData::FilterBatch::~FilterBatch()
+{
+    m_report.m_batching = false;
+}
+
+void ReportData::FilterBatch::apply()
+{
+    m_report.m_batching = false;
+    if (m_report.m_batchChanged)
+        m_report.filterAndFill();
+}
+
+void ReportData::filterAndFill()
+{
+    if (m_batching) {
+        m_batchChanged = true;
+        return;
+    }
+    try {
+        applyFilter();
+    } catch (const EFilterError&) {
+        // Filtering goes off, and the result holds every row before the refusal passes on.
+        m_filtered = false;
+        FQuery->setRowFilter({});
+        fill();
+        throw;
+    }
+    fill();
+}
+
+void ReportData::applyFilter()
+{
+    // A closed query only keeps the text; the next run drops it.
+    if (!FQuery->IsOpen())
+        return;
+    if (!m_filtered) {
+        FQuery->setRowFilter({});
+        return;
+    }
+    auto filter = std::make_shared<const RowFilter>(m_filterText, *FQuery->rows());
+    FQuery->setRowFilter(
+        [filter](const RowSet& rows, std::size_t row) { return filter->matches(rows, row); });
+}
+
+void ReportData::fill()
+{
+    if (!FQuery->IsOpen())
+        return;
+    m_view.setRows(FQuery->rows(), FQuery->passingRows());
+    makeResult();
+}
+
+void ReportData::makeResult()
+{
+    m_result = std::make_shared<const ReportResult>(m_view.shown(), m_runStart, m_runEnd);
+    if (m_resultListener)
+        m_resultListener();
+    // Every view shows the stopped result; the caller tells the user why it stopped.
+    if (m_result->failure())
+        std::rethrow_exception(m_result->failure());
+}
+
+void ReportData::setSearch(const std::string& text)
+{
+    m_view.setSearch(text);
+    // The result keeps the rows of the last run also while the query is closed.
+    if (m_view.shown())
+        makeResult();
+}
+
+void ReportData::sortBy(int column)
+{
+    m_view.setOrder(m_view.order().clicked(column));
+    if (m_view.shown())
+        makeResult();
+}
+
+std::shared_ptr<const ShownRows> ReportData::shownRows() const
+{
+    return FQuery->IsOpen() ? m_result->rows() : nullptr;
+}
+
+} // namespace quillet

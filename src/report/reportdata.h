@@ -1,0 +1,118 @@
+#pragma once
+
+#include "db/query.h"
+#include "report/entities.h"
+#include "report/reportresult.h"
+#include "report/rowview.h"
+#include "text/money.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quillet {
+
+class Connection;
+class ReadWait;
+
+// A report without its window: its own accounts, the transaction query of its
+// last run with the row filter, the search and order of the shown rows, and the
+// result of its last fill, which every view of the report reads. The dates and
+// the total of the last fill are the result's.
+class ReportData
+{
+public:
+    // Loads the open accounts, none selected. A database failure passes out.
+    explicit ReportData(Connection& connection);
+    ~ReportData();
+    ReportData(const ReportData&) = delete;
+    ReportData& operator=(const ReportData&) = delete;
+
+    enum class RunOutcome { Filled, NoAccount, Cancelled };
+
+    // Runs the statement for the selected accounts and the dates, both included,
+    // and drops the filter; the caller does what wait does while the rows are
+    // read. NoAccount: none is selected, and only the filter went. Cancelled: the
+    // wait cancelled the read and the report stays as it was. A fill that an
+    // amount stops makes its result, whose dates are the run's, and then passes
+    // the failure on.
+    RunOutcome RunReport(DateValue startDate, DateValue endDate, ReadWait& wait);
+
+    // Replaces the filter text and refills. A text that cannot be read is
+    // refused with EFilterError: filtering stays off and Filter gives that text.
+    void SetFilter(const std::string& text);
+    // Appends FieldName='Value', joined by Op to a filter already set; ignored
+    // without FieldName or Op.
+    void AddFilter(const std::string& fieldName, const std::string& value, const std::string& op);
+    const std::string& Filter() const { return m_filterText; }
+
+    // While a batch lives, SetFilter and AddFilter only change the text; apply
+    // reads the final text and fills once, as the last call would have.
+    class FilterBatch
+    {
+    public:
+        explicit FilterBatch(ReportData& report);
+        ~FilterBatch();
+        FilterBatch(const FilterBatch&) = delete;
+        FilterBatch& operator=(const FilterBatch&) = delete;
+        void apply();
+
+    private:
+        ReportData& m_report;
+    };
+
+    Query& DataSet() const { return *FQuery; }
+
+    // Makes the result of the rows that pass the filter and the search, in the
+    // order shown; nothing happens while the query is closed. When an amount
+    // stopped the fill, its failure passes on once the listener has heard of
+    // the result.
+    void fill();
+
+    // The result of the last fill; a result without rows before the first.
+    const std::shared_ptr<const ReportResult>& result() const { return m_result; }
+    // Heard after every fill, before a failure that stopped it passes on.
+    void setResultListener(std::function<void()> listener) { m_resultListener = std::move(listener); }
+
+    // Keeps the rows where every word of the text occurs in some column, together with the filter.
+    void setSearch(const std::string& text);
+    // Does the search's first work now, when a search is likely to come.
+    void prepareSearch() { m_view.prepareSearch(); }
+    const std::string& searchText() const { return m_view.searchText(); }
+    // Sorts by the column, or the other way round when already sorted by it. A new run drops the order.
+    void sortBy(int column);
+    RowOrder order() const { return m_view.order(); }
+    // The rows of the result, for the printed pages; null while the query is closed.
+    std::shared_ptr<const ShownRows> shownRows() const;
+
+    // The report's own accounts; their Selected flags choose what the next run reads.
+    TQVRAccounts& accounts() { return *FAccounts; }
+    const TQVRAccounts& accounts() const { return *FAccounts; }
+    // The categories and sub-categories of the rows of the last run.
+    const TQVRCategories& categories() const { return *FCategories; }
+
+private:
+    // Closes the query and drops its filter.
+    void dropRun();
+    void loadAccounts();
+    void filterAndFill();
+    void applyFilter();
+    void makeResult();
+
+    std::unique_ptr<Query> FQuery;
+    std::unique_ptr<Query> FAccountQuery;
+    std::unique_ptr<TQVRAccounts> FAccounts;
+    std::unique_ptr<TQVRCategories> FCategories;
+    RowView m_view;
+    std::shared_ptr<const ReportResult> m_result = std::make_shared<const ReportResult>();
+    std::function<void()> m_resultListener;
+    // The dates of the rows in the query.
+    DateValue m_runStart = 0;
+    DateValue m_runEnd = 0;
+    std::string m_filterText;
+    bool m_filtered = false;
+    bool m_batching = false;
+    bool m_batchChanged = false;
+};
+
+} // namespace quillet

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "report/reportdata.h"
+
+#include <QFrame>
+
+#include <memory>
+#include <string>
+
+class QLabel;
+
+namespace quillet {
+
+class Connection;
+class OutlineShape;
+class ReportGrid;
+class ReportTable;
+class TotalBar;
+
+// The report panel of one tab: the report's data, whose every result its table
+// and total show.
+class TQVReport : public QFrame
+{
+    Q_OBJECT
+public:
+    // Loads the open accounts, none selected. A database failure passes out,
+    // and whatever was built is destroyed.
+    TQVReport(QWidget* owner, Connection& connection);
+    ~TQVReport() override;
+
+    // Runs the statement for the selected accounts and the dates, both included;
+    // drops the filter. With no account selected it only tells the user so. The
+    // rows are read while the window keeps painting; when the user cancels with
+    // Escape the report stays as it was. A fill that an amount stops shows its
+    // result, whose dates are the run's, and then passes the failure on.
+    void RunReport(DateValue startDate, DateValue endDate);
+
+    // The filter of the report's data; every change refills the table.
+    void SetFilter(const std::string& text) { m_data.SetFilter(text); }
+    void AddFilter(const std::string& fieldName, const std::string& value, const std::string& op)
+    {
+        m_data.AddFilter(fieldName, value, op);
+    }
+    const std::string& Filter() const { return m_data.Filter(); }
+    class FilterBatch : public ReportData::FilterBatch
+    {
+    public:
+        explicit FilterBatch(TQVReport& report) : ReportData::FilterBatch(report.m_data) {}
+    };
+    Query& DataSet() const { return m_data.DataSet(); }
+
+    // Makes the result of the rows that pass the filter and the search, in the
+    // order shown, and shows it in the table and the total; nothing happens while
+    // the query is closed. When an amount stopped the fill, its failure passes on
+    // once the result is shown.
+    void FillGrid() { m_data.fill(); }
+
+    // What the report holds without its window.
+    ReportData& data() { return m_data; }
+    const ReportData& data() const { return m_data; }
+    // The result of the last fill, which every view of the report reads; a
+    // result without rows before the first.
+    const std::shared_ptr<const ReportResult>& result() const { return m_data.result(); }
+    // The rows of the result, for the printed pages; null while the query is closed.
+    std::shared_ptr<const ShownRows> shownRows() const { return m_data.shownRows(); }
+
+    // What the grid shows, the header row included; the CSV export writes it.
+    const ReportTable& Table() const;
+
+    void setSearch(const std::string& text) { m_data.setSearch(text); }
+    void prepareSearch() { m_data.prepareSearch(); }
+    const std::string& searchText() const { return m_data.searchText(); }
+    void sortBy(int column) { m_data.sortBy(column); }
+    RowOrder order() const { return m_data.order(); }
+
+signals:
+    // A fill has made a new result and the table and total show it.
+    void resultShown();
+    // The user clicked the header of the column.
+    void columnClicked(int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setUpView();
+    void showResult();
+    void placeTotal();
+
+    ReportData m_data;
+    TotalBar* FTotalPanel = nullptr;
+    QLabel* FTotalLabel = nullptr;
+    OutlineShape* FTotalFrame = nullptr;
+    OutlineShape* FTopLine = nullptr;
+    ReportGrid* FGrid = nullptr;
+};
+
+} // namespace quillet

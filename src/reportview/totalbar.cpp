@@ -1,0 +1,67 @@
+#include "reportview/totalbar.h"
+
+#include "reportview/outlineshape.h"
+#include "reportview/viewcolors.h"
+#include "reportview/viewfont.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace quillet {
+
+namespace {
+
+constexpr int LabelTop = 4;
+constexpr int FrameTop = -2;
+constexpr int FrameHeight = 26;
+
+} // namespace
+
+TotalBar::TotalBar(QWidget* parent)
+    : QFrame(parent), m_label(new QLabel(this)), m_frame(new OutlineShape(this)),
+      m_topLine(new OutlineShape(this))
+{
+    setFixedHeight(Height);
+    setFrameShape(QFrame::NoFrame);
+    setFont(ViewFont());
+
+    m_label->setFont(ViewFont(true));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_label->setAttribute(Qt::WA_TranslucentBackground);
+    colorLabel();
+}
+
+void TotalBar::colorLabel()
+{
+    QPalette labelColors = m_label->palette();
+    labelColors.setColor(QPalette::WindowText, ViewColorsFor(palette()).headerText);
+    m_label->setPalette(labelColors);
+}
+
+void TotalBar::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colorLabel();
+}
+
+void TotalBar::placeTotal(int left, int width, int lineWidth)
+{
+    m_label->setGeometry(left, LabelTop, width, Height - LabelTop);
+    m_frame->setGeometry(left, FrameTop, width + 2, FrameHeight);
+    m_topLine->setGeometry(0, 0, lineWidth, 1);
+}
+
+void TotalBar::paintEvent(QPaintEvent* event)
+{
+    const ViewColors& colors = ViewColorsFor(palette());
+    QPainter painter(this);
+    painter.fillRect(event->rect(), colors.header);
+    drawFrame(&painter);
+    painter.setPen(colors.headerText);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Total:"));
+}
+
+} // namespace quillet

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "report/readwait.h"
+
+#include <QEventLoop>
+#include <QObject>
+
+#include <functional>
+
+namespace quillet {
+
+// Waits on the user-interface thread for work that runs on other threads: the
+// window keeps painting under the busy pointer while the user's input is held
+// back, and Escape asks the work to stop.
+class WorkWait : public QObject, public ReadWait
+{
+    Q_OBJECT
+public:
+    WorkWait();
+
+    // Returns once finish has been called; cancel runs when the user presses Escape.
+    void run(std::function<void()> cancel) override;
+    // May be called from any thread, also before run.
+    void finish() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QEventLoop m_loop;
+    std::function<void()> m_cancel;
+};
+
+} // namespace quillet
