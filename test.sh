@@ -7,3 +7,6 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON
 cmake --build build-test
 cd build-test
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure
+cd ..
+# The Debian package, from a Release build of its own.
+tests/package/check-package.sh

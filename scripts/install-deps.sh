@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core locales-all
   xvfb xdotool x11-utils imagemagick poppler-utils faketime
   desktop-file-utils appstream shared-mime-info
+  dpkg-dev fakeroot file lintian groff man-db
 )
 
 missing=()

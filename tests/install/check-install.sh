@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop needs of it:
-# the program, a valid desktop entry and description, the icon in every size
-# and the finance file types that open with the program.
+# the program and its manual page, a valid desktop entry and description, the
+# icon in every size and the finance file types that open with the program.
 # Usage: check-install.sh BUILD_DIR
 set -euo pipefail
 
@@ -20,6 +20,15 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share
 
 test -x "$prefix/bin/quillet-reports" || fail "no program in bin"
+
+# The manual page reads without a warning from groff, as Debian's checker reads it.
+manual=$share/man/man1/quillet-reports.1.gz
+test -f "$manual" || fail "no manual page"
+report=$(zcat "$manual" | LC_ALL=C.UTF-8 groff -man -ww -z 2>&1)
+[ -z "$report" ] || fail "manual page: $report"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FORMATS FILES "EXIT STATUS" EXAMPLES; do
+    zcat "$manual" | grep -qx "\.SH \"\?$section\"\?" || fail "the manual page has no $section"
+done
 
 desktop=$share/applications/$id.desktop
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry: $report"
