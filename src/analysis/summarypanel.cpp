@@ -8,6 +8,7 @@
 #include "output/printpainter.h"
 #include "output/savefile.h"
 #include "preview/previewdialog.h"
+#include "report/currencynotice.h"
 #include "reportview/qvreport.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
@@ -161,6 +162,11 @@ void SummaryPanel::buildControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(bar);
+    m_currencyNotice = new QLabel(this);
+    m_currencyNotice->setObjectName(QStringLiteral("summaryCurrencyNotice"));
+    m_currencyNotice->setTextFormat(Qt::PlainText);
+    m_currencyNotice->hide();
+    layout->addWidget(m_currencyNotice);
     layout->addWidget(m_pages);
 
     connect(m_groupBy, &QComboBox::currentIndexChanged, this, [this] {
@@ -248,6 +254,10 @@ void SummaryPanel::refresh()
         return;
     m_stale = false;
     m_result = m_report->result();
+    const CurrencyNotice notice = NoticeOf(*m_result);
+    m_currencyNotice->setText(ToQString(notice.text));
+    m_currencyNotice->setToolTip(ToQString(notice.details));
+    m_currencyNotice->setVisible(!notice.text.empty());
     SummaryTree tree = GroupRows(*m_result, m_grouping);
     if (!tree.error().empty()) {
         m_error->setText(ToQString(tree.error()));

@@ -13,4 +13,10 @@ void ApplyAccountCurrency(const TQVRAccount& account, std::string_view decimalPo
                                      std::string(groupSeparator)});
 }
 
+std::string AccountWithCurrency(std::string_view accountName, std::string_view code, std::string_view name)
+{
+    const std::string_view currency = !code.empty() ? code : !name.empty() ? name : "unknown currency";
+    return std::string(accountName) + " (" + std::string(currency) + ")";
+}
+
 } // namespace quillet

@@ -40,7 +40,8 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
                 continue;
             if (const std::optional<Money> amount = table.amount(row, column)) {
                 // Each row in its own currency's digits when the table shows them so.
-                plain[column] = ownCurrencies ? PlainMoneyText(table.format(row), *amount) : PlainMoneyText(*amount);
+                plain[column] =
+                    ownCurrencies ? PlainMoneyText(table.format(row), *amount) : PlainMoneyText(*amount);
                 cells[column] = plain[column];
             }
         }

@@ -50,7 +50,8 @@ CurrencyNotice NoticeOf(const ReportResult& result)
     return notice;
 }
 
-std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width, std::optional<int> decimals)
+std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width,
+                                              std::optional<int> decimals)
 {
     if (!result.ownCurrencies())
         return std::nullopt;
@@ -58,7 +59,8 @@ std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int wi
     for (const CurrencyTotal& total : result.currencyTotals()) {
         if (!text.empty())
             text += TotalsSeparator;
-        text += MoneyText(result.currencyFormat(total.currency), total.total, text.empty() ? width : 0, decimals);
+        text +=
+            MoneyText(result.currencyFormat(total.currency), total.total, text.empty() ? width : 0, decimals);
     }
     // No rows: the total of nothing, in the file's format.
     return text.empty() ? MoneyText(result.format(), 0, width, decimals) : text;

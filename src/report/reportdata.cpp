@@ -62,9 +62,9 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     dropRun();
     FQuery->setSql(statement);
     FQuery->OpenWithRows(rows);
-    m_rowCurrencies = m_book->several() ? std::make_shared<const RowCurrencies>(m_book, *rows, selectedIds(),
-                                                                                MoneyFormat)
-                                        : nullptr;
+    m_rowCurrencies = m_book->several()
+                          ? std::make_shared<const RowCurrencies>(m_book, *rows, selectedIds(), MoneyFormat)
+                          : nullptr;
     m_runStart = startDate;
     m_runEnd = endDate;
     // The categories are gathered on another core while the result is made; both only read the rows.

@@ -104,8 +104,8 @@ std::string WithAccountColumns(std::string statement, bool holdsReceived)
 {
     const std::string columns = ",CHECKINGACCOUNT_V1.ACCOUNTID AS " + std::string(FromIdColumn) +
                                 ",CHECKINGACCOUNT_V1.TOACCOUNTID AS " + std::string(ToIdColumn) + "," +
-                                (holdsReceived ? "ROUND(CHECKINGACCOUNT_V1.TOTRANSAMOUNT,2)" : "NULL") + " AS " +
-                                std::string(ReceivedColumn);
+                                (holdsReceived ? "ROUND(CHECKINGACCOUNT_V1.TOTRANSAMOUNT,2)" : "NULL") +
+                                " AS " + std::string(ReceivedColumn);
     const std::size_t from = statement.find(" FROM CHECKINGACCOUNT_V1");
     if (from == std::string::npos)
         throw std::logic_error("not a report statement");
