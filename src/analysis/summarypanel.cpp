@@ -10,6 +10,7 @@
 #include "output/printpainter.h"
 #include "output/savefile.h"
 #include "preview/previewdialog.h"
+#include "report/currencynotice.h"
 #include "reportview/qvreport.h"
 #include "reportview/workwait.h"
 #include "spreadsheet/reportabout.h"
@@ -166,6 +167,11 @@ void SummaryPanel::buildControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(bar);
+    m_currencyNotice = new QLabel(this);
+    m_currencyNotice->setObjectName(QStringLiteral("summaryCurrencyNotice"));
+    m_currencyNotice->setTextFormat(Qt::PlainText);
+    m_currencyNotice->hide();
+    layout->addWidget(m_currencyNotice);
     layout->addWidget(m_pages);
 
     connect(m_groupBy, &QComboBox::currentIndexChanged, this, [this] {
@@ -253,6 +259,10 @@ void SummaryPanel::refresh()
         return;
     m_stale = false;
     m_result = m_report->result();
+    const CurrencyNotice notice = NoticeOf(*m_result);
+    m_currencyNotice->setText(ToQString(notice.text));
+    m_currencyNotice->setToolTip(ToQString(notice.details));
+    m_currencyNotice->setVisible(!notice.text.empty());
     SummaryTree tree = GroupRows(*m_result, m_grouping);
     if (!tree.error().empty()) {
         m_error->setText(ToQString(tree.error()));

@@ -95,6 +95,8 @@ private:
     QComboBox* m_chartChoice = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_error = nullptr;
+    // What the summary adds when the rows hold several currencies; hidden otherwise.
+    QLabel* m_currencyNotice = nullptr;
     QTreeView* m_tree = nullptr;
     QChartView* m_chartView = nullptr;
     FileDialogRequest m_exportDialog;

@@ -13,10 +13,11 @@ TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
     });
 }
 
-void TCheckListBox::addEntry(const QString& text, bool checked)
+void TCheckListBox::addEntry(const QString& text, bool checked, const QString& shown)
 {
     const QScopedValueRollback guard(m_settingByProgram, true);
-    auto* entry = new QListWidgetItem(text, this);
+    auto* entry = new QListWidgetItem(shown.isEmpty() ? text : shown, this);
+    entry->setData(Qt::UserRole, text);
     entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
@@ -28,7 +29,7 @@ bool TCheckListBox::isChecked(int row) const
 
 std::string TCheckListBox::entryText(int row) const
 {
-    return item(row)->text().toStdString();
+    return item(row)->data(Qt::UserRole).toString().toStdString();
 }
 
 void TCheckListBox::setChecked(int row, bool checked)

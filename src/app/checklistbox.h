@@ -15,9 +15,10 @@ class TCheckListBox : public QListWidget
 public:
     explicit TCheckListBox(QWidget* parent = nullptr);
 
-    void addEntry(const QString& text, bool checked);
+    // shown, when given, is what the entry shows in place of its text.
+    void addEntry(const QString& text, bool checked, const QString& shown = QString());
     bool isChecked(int row) const;
-    // The entry's text in UTF-8, as the program's texts are kept.
+    // The entry's text in UTF-8, as the program's texts are kept: the text it was added with.
     std::string entryText(int row) const;
     void setChecked(int row, bool checked);
 

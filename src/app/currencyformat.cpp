@@ -1,38 +1,22 @@
 #include "app/currencyformat.h"
 
 #include "report/entities.h"
+#include "text/currencymarks.h"
 #include "text/money.h"
-#include "text/utf8length.h"
 
 namespace quillet {
-
-namespace {
-
-// A digit as a mark would make amounts read and write as other numbers, so such
-// a mark, like an empty one, keeps the mark as it was.
-void ApplyMark(std::string& mark, std::string_view text)
-{
-    if (text.empty() || (text.front() >= '0' && text.front() <= '9'))
-        return;
-    mark = text.substr(0, Utf8FirstCharSize(text));
-}
-
-} // namespace
 
 void ApplyAccountCurrency(const TQVRAccount& account, std::string_view decimalPoint,
                           std::string_view groupSeparator)
 {
-    if (!account.PfxSymbol.empty()) {
-        MoneyFormat.CurrencySymbol = account.PfxSymbol;
-        MoneyFormat.PositiveCurrencyOrder = 0;
-        MoneyFormat.NegativeCurrencyOrder = 1;
-    } else {
-        MoneyFormat.CurrencySymbol = account.SfxSymbol;
-        MoneyFormat.PositiveCurrencyOrder = 1;
-        MoneyFormat.NegativeCurrencyOrder = 5;
-    }
-    ApplyMark(MoneyFormat.DecimalMark, decimalPoint);
-    ApplyMark(MoneyFormat.GroupMark, groupSeparator);
+    ApplyCurrencyMarks(MoneyFormat, {account.PfxSymbol, account.SfxSymbol, std::string(decimalPoint),
+                                     std::string(groupSeparator)});
+}
+
+std::string AccountWithCurrency(std::string_view accountName, std::string_view code, std::string_view name)
+{
+    const std::string_view currency = !code.empty() ? code : !name.empty() ? name : "unknown currency";
+    return std::string(accountName) + " (" + std::string(currency) + ")";
 }
 
 } // namespace quillet

@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <exception>
 #include <unordered_map>
 
@@ -128,6 +129,7 @@ void TfrmMain::connectHandlers()
             Guarded([this] { btnClearFilterClick(); }));
     connect(pcReports, &QTabWidget::currentChanged, &m_handlerScope, Guarded([this] { pcReportsChange(); }));
     connect(Close1, &QAction::triggered, &m_handlerScope, Guarded([this] { Close1Click(); }));
+    setUpOwnCurrencies();
 }
 
 void TfrmMain::FormCreate()
@@ -181,6 +183,8 @@ TfrmMain::CurrencyMarks TfrmMain::readCurrency(std::int64_t currencyId)
         marks.suffixSymbol = qryCurrencies.FieldText(col::SfxSymbol);
         marks.decimalPoint = qryCurrencies.FieldText(col::DecimalPoint);
         marks.groupSeparator = qryCurrencies.FieldText(col::GroupSeparator);
+        if (qryCurrencies.rows()->columnIndex(col::CurrencyCode) >= 0)
+            marks.code = qryCurrencies.FieldText(col::CurrencyCode);
     }
     qryCurrencies.Close();
     return marks;
@@ -236,12 +240,19 @@ void TfrmMain::dbSQLiteAfterConnect()
     }
 
     // The accounts come first: a failure of what follows leaves them listed.
+    const bool severalCurrencies =
+        std::any_of(accounts.begin(), accounts.end(), [&](const ListedAccount& listed) {
+            return listed.account->CurrencyId != accounts.front().account->CurrencyId;
+        });
     for (auto& [account, marks] : accounts) {
         account->CurrencyName = marks.name;
         account->PfxSymbol = marks.prefixSymbol;
         account->SfxSymbol = marks.suffixSymbol;
         ApplyAccountCurrency(*account, marks.decimalPoint, marks.groupSeparator);
-        clbAccounts->addEntry(QString::fromStdString(account->AccountName), true);
+        clbAccounts->addEntry(
+            QString::fromStdString(account->AccountName), true,
+            severalCurrencies ? ToQString(AccountWithCurrency(account->AccountName, marks.code, marks.name))
+                              : QString());
         m_accounts.push_back(std::move(account));
     }
     if (failure)

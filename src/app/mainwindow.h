@@ -72,6 +72,9 @@ public:
     void btnNewClick();
     void btnUpdateClick();
     void Close1Click();
+    // The tab strip's choice to show each account in its own currency, in every report.
+    void setUpOwnCurrencies();
+    void ownCurrenciesClick(bool on);
     void pcReportsChange();
     void btnExportClick();
     void btnPrintClick();
@@ -109,6 +112,8 @@ private:
         std::string suffixSymbol;
         std::string decimalPoint;
         std::string groupSeparator;
+        // CURRENCY_SYMBOL, a short code such as EUR.
+        std::string code;
     };
     CurrencyMarks readCurrency(std::int64_t currencyId);
     struct ListedAccount
@@ -207,6 +212,7 @@ private:
     QTabWidget* pcReports = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Close1 = nullptr;
+    QAction* actOwnCurrencies = nullptr;
 
     TStatusBar* sbarMain = nullptr;
 

@@ -140,6 +140,7 @@ void TfrmMain::btnPdfClick()
     dlgPdf.filterIndex = choice->filterIndex;
     const std::string footnote = ReportFootnote(SelectedAccountNames(report->data().accounts()),
                                                 report->Filter(), report->searchText());
+    m_print->setCurrencies(*result);
     m_print->Prepare(report->shownRows(), result->total(), result->startDate(), result->endDate(), footnote);
     const bool saved = savedOrExplained([&] {
         return WritePdf(*m_print, choice->path, {ReportTitle, m_print->texts().title + "; " + footnote}) > 0;

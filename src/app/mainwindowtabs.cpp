@@ -83,6 +83,7 @@ void TfrmMain::btnNewClick()
     report->setObjectName(QLatin1String(ReportName));
     LayOutReportViews(*tab, *report);
     report->show();
+    report->data().setOwnCurrencies(actOwnCurrencies->isChecked());
     connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
     report->setSearch(edtSearch->text().toStdString());
@@ -177,6 +178,7 @@ void TfrmMain::btnPrintClick()
     if (!report || !m_print)
         return;
     const ReportResult& result = *report->result();
+    m_print->setCurrencies(result);
     m_print->Print(report->shownRows(), result.total(), result.startDate(), result.endDate());
 }
 

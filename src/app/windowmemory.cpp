@@ -13,6 +13,7 @@ namespace {
 
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString PeriodKey = QStringLiteral("window/period");
+const QString OwnCurrenciesKey = QStringLiteral("view/own_currencies");
 const QString RecentFilesKey = QStringLiteral("files/recent");
 const QString ExportFolderKey = QStringLiteral("files/exportFolder");
 
@@ -61,6 +62,16 @@ QString WindowMemory::period() const
 void WindowMemory::setPeriod(const QString& period)
 {
     set(PeriodKey, period);
+}
+
+bool WindowMemory::ownCurrencies() const
+{
+    return m_values.value(OwnCurrenciesKey).toBool();
+}
+
+void WindowMemory::setOwnCurrencies(bool on)
+{
+    set(OwnCurrenciesKey, on);
 }
 
 QStringList WindowMemory::recentFiles() const

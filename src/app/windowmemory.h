@@ -31,6 +31,9 @@ public:
     QStringList recentFiles() const;
     // Puts the file first; it appears once, and the oldest beyond the limit drop off.
     void addRecentFile(const QString& path);
+    // Whether each amount is shown in its own account's currency; off until chosen.
+    bool ownCurrencies() const;
+    void setOwnCurrencies(bool on);
     QString exportFolder() const;
     void setExportFolder(const QString& folder);
 

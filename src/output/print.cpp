@@ -2,6 +2,7 @@
 
 #include "output/printpainter.h"
 #include "output/printrows.h"
+#include "report/currencynotice.h"
 #include "text/moneytext.h"
 
 #include <QDateTime>
@@ -40,11 +41,19 @@ void TfrmPrint::Prepare(std::shared_ptr<const ShownRows> rows, Money total, Date
                         DateValue endDate, std::string footnote)
 {
     m_dataSet = std::move(rows);
-    m_texts.total = MoneyText(total, 9, 2);
+    m_texts.total = m_currencyTotals.value_or(MoneyText(total, 9, 2));
     m_texts.numOfPages = " of " + IntegerText(pageCount());
     m_texts.title = "Start date: " + ShortDateText(startDate) + ", End date: " + ShortDateText(endDate);
     // One line in the footer: it cannot change the number of pages.
+    if (!m_currencyNotice.empty())
+        footnote = footnote.empty() ? m_currencyNotice : footnote + "; " + m_currencyNotice;
     m_texts.footnote = std::move(footnote);
+}
+
+void TfrmPrint::setCurrencies(const ReportResult& result)
+{
+    m_currencyTotals = CurrencyTotalsText(result, 9, 2);
+    m_currencyNotice = NoticeOf(result).text;
 }
 
 int TfrmPrint::pageCount() const

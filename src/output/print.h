@@ -8,12 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QPagedPaintDevice;
 
 namespace quillet {
 
+class ReportResult;
 struct ShownRows;
 
 // The print form: holds the report template with the query it is bound to and
@@ -32,6 +34,10 @@ public:
     // The print flow up to the preview; 'footnote' goes on every page until the next one.
     void Prepare(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate, DateValue endDate,
                  std::string footnote = {});
+
+    // The next print's total in each currency and its line on what the total
+    // adds, when the result's rows hold several currencies.
+    void setCurrencies(const ReportResult& result);
 
     // A pass over the bound rows painted onto 'device', one sheet per page, from
     // page 'firstPage' to 'lastPage' (0: to the end), followed by the progress
@@ -55,6 +61,8 @@ public:
 
 private:
     std::shared_ptr<const ShownRows> m_dataSet;
+    std::optional<std::string> m_currencyTotals;
+    std::string m_currencyNotice;
     PrintTexts m_texts;
     Preview m_preview;
     PageProgressFactory m_progress;

@@ -32,13 +32,16 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
     std::array<std::string_view, ReportTable::ColumnCount> cells;
     std::array<std::string, ReportTable::ColumnCount> plain;
     const int rows = table.rowCount();
+    const bool ownCurrencies = table.result() && table.result()->ownCurrencies();
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < ReportTable::ColumnCount; ++column) {
             cells[column] = table.cellText(row, column);
             if (amounts != CsvAmounts::Plain)
                 continue;
             if (const std::optional<Money> amount = table.amount(row, column)) {
-                plain[column] = PlainMoneyText(*amount);
+                // Each row in its own currency's digits when the table shows them so.
+                plain[column] =
+                    ownCurrencies ? PlainMoneyText(table.format(row), *amount) : PlainMoneyText(*amount);
                 cells[column] = plain[column];
             }
         }

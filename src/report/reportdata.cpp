@@ -19,6 +19,7 @@ ReportData::ReportData(Connection& connection)
     // The statement holds no parameters; a colon in it is plain text.
     FQuery->setParamCheck(false);
     loadAccounts();
+    m_book = CurrencyBook::Read(connection);
 }
 
 ReportData::~ReportData()
@@ -45,7 +46,9 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
         dropRun();
         return RunOutcome::NoAccount;
     }
-    const std::string statement = ReportStatement(lists, startDate, endDate);
+    std::string statement = ReportStatement(lists, startDate, endDate);
+    if (m_book->several())
+        statement = WithAccountColumns(std::move(statement), m_book->holdsReceived());
     std::shared_ptr<RowSet> rows;
     try {
         rows = ReadReportRows(FQuery->connection(), statement, startDate, endDate, wait);
@@ -59,6 +62,9 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     dropRun();
     FQuery->setSql(statement);
     FQuery->OpenWithRows(rows);
+    m_rowCurrencies = m_book->several()
+                          ? std::make_shared<const RowCurrencies>(m_book, *rows, selectedIds(), MoneyFormat)
+                          : nullptr;
     m_runStart = startDate;
     m_runEnd = endDate;
     // The categories are gathered on another core while the result is made; both only read the rows.
@@ -67,6 +73,24 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     fill();
     categories.get();
     return RunOutcome::Filled;
+}
+
+std::vector<std::int64_t> ReportData::selectedIds() const
+{
+    std::vector<std::int64_t> ids;
+    for (int i = 0; i < FAccounts->count(); ++i)
+        if (const TQVRAccount& account = *FAccounts->GetAccount(i); account.Selected)
+            ids.push_back(account.AccountId);
+    return ids;
+}
+
+void ReportData::setOwnCurrencies(bool on)
+{
+    if (on == m_ownCurrencies)
+        return;
+    m_ownCurrencies = on;
+    if (m_rowCurrencies && m_view.shown())
+        makeResult();
 }
 
 void ReportData::dropRun()
@@ -154,7 +178,8 @@ void ReportData::fill()
 
 void ReportData::makeResult()
 {
-    m_result = std::make_shared<const ReportResult>(m_view.shown(), m_runStart, m_runEnd);
+    m_result = std::make_shared<const ReportResult>(m_view.shown(), m_runStart, m_runEnd, m_rowCurrencies,
+                                                    m_ownCurrencies);
     if (m_resultListener)
         m_resultListener();
     // Every view shows the stopped result; the caller tells the user why it stopped.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/query.h"
+#include "report/currencybook.h"
 #include "report/entities.h"
 #include "report/reportresult.h"
 #include "report/rowview.h"
@@ -85,6 +86,13 @@ public:
     // The rows of the result, for the printed pages; null while the query is closed.
     std::shared_ptr<const ShownRows> shownRows() const;
 
+    // Whether each amount is shown in its own account's currency, totalled per
+    // currency; it matters only for files whose accounts keep several currencies.
+    void setOwnCurrencies(bool on);
+    bool ownCurrencies() const { return m_ownCurrencies; }
+    // The currencies of the file's accounts, read when the report was made.
+    const CurrencyBook& currencyBook() const { return *m_book; }
+
     // The report's own accounts; their Selected flags choose what the next run reads.
     TQVRAccounts& accounts() { return *FAccounts; }
     const TQVRAccounts& accounts() const { return *FAccounts; }
@@ -95,6 +103,7 @@ private:
     // Closes the query and drops its filter.
     void dropRun();
     void loadAccounts();
+    std::vector<std::int64_t> selectedIds() const;
     void filterAndFill();
     void applyFilter();
     void makeResult();
@@ -103,6 +112,10 @@ private:
     std::unique_ptr<Query> FAccountQuery;
     std::unique_ptr<TQVRAccounts> FAccounts;
     std::unique_ptr<TQVRCategories> FCategories;
+    std::shared_ptr<const CurrencyBook> m_book;
+    // The currency of every row of the run; null for a file of one currency.
+    std::shared_ptr<const RowCurrencies> m_rowCurrencies;
+    bool m_ownCurrencies = false;
     RowView m_view;
     std::shared_ptr<const ReportResult> m_result = std::make_shared<const ReportResult>();
     std::function<void()> m_resultListener;

@@ -2,19 +2,23 @@
 
 #include "db/rowset.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quillet {
 
 ReportResult::ReportResult() : m_format(MoneyFormat) {}
 
-ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate)
+ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
+                           std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies)
     : m_startDate(startDate), m_endDate(endDate), m_columns(std::in_place, *shown->rows),
       m_amounts(shown->realAmounts ? shown->realAmounts
                                    : std::make_shared<const RealAmounts>(*shown->rows, *m_columns)),
-      m_format(MoneyFormat)
+      m_format(MoneyFormat), m_currencies(std::move(currencies)), m_own(ownCurrencies && m_currencies)
 {
     const RowSet& rows = *shown->rows;
+    std::vector<CurrencyTotal> sums(m_currencies ? m_currencies->book().currencyCount() : 0);
+    std::vector<bool> seenAccounts;
     std::size_t read = 0;
     try {
         // The cells of a row are read in column order: DATE, AMOUNT, REAL AMOUNT.
@@ -23,12 +27,14 @@ ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue sta
             if (!m_amounts->amountRead(row))
                 m_columns->amount(rows, row);
             m_stoppedCells = 2;
-            const std::optional<Money> realAmount = m_amounts->at(row);
+            const std::optional<Money> readAmount = m_amounts->at(row);
             // Read again for the failure and its message.
-            const std::optional<Money> sum =
-                CheckedSum(m_total, realAmount ? *realAmount : m_columns->realAmount(rows, row));
+            const Money realAmount = readAmount ? *readAmount : m_columns->realAmount(rows, row);
+            const std::optional<Money> sum = CheckedSum(m_total, realAmount);
             if (!sum)
                 throw std::overflow_error(TotalTooLargeText);
+            if (m_currencies)
+                addToCurrency(row, realAmount, sums, seenAccounts);
             m_total = *sum;
             ++read;
         }
@@ -45,6 +51,62 @@ ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue sta
         complete->realAmounts = m_amounts;
         m_rows = std::move(complete);
     }
+    for (CurrencyTotal& sum : sums)
+        if (!sum.accounts.empty())
+            m_currencyTotals.push_back(std::move(sum));
+}
+
+void ReportResult::addToCurrency(std::uint32_t row, Money realAmount, std::vector<CurrencyTotal>& sums,
+                                 std::vector<bool>& seenAccounts) const
+{
+    const RowCurrencies::Received* received = m_own ? m_currencies->received(row) : nullptr;
+    const CurrencyBook& book = m_currencies->book();
+    const std::uint32_t account = received ? received->account : m_currencies->enteredAccount(row);
+    CurrencyTotal& sum = sums[book.currencyOf(account)];
+    const std::optional<Money> total = CheckedSum(sum.total, received ? received->amount : realAmount);
+    if (!total)
+        throw std::overflow_error(TotalTooLargeText);
+    sum.total = *total;
+    sum.currency = book.currencyOf(account);
+    // Rows of an account the file lacks count under the unknown currency without a name.
+    const std::size_t seenIndex = account == CurrencyBook::NoAccount ? 0 : std::size_t(account) + 1;
+    if (seenAccounts.size() <= seenIndex)
+        seenAccounts.resize(seenIndex + 1);
+    if (!seenAccounts[seenIndex]) {
+        seenAccounts[seenIndex] = true;
+        sum.accounts.insert(std::upper_bound(sum.accounts.begin(), sum.accounts.end(), account), account);
+    }
+}
+
+const RowCurrencies::Received* ReportResult::shownReceived(std::size_t index) const
+{
+    return m_own ? m_currencies->received(sourceRow(index)) : nullptr;
+}
+
+Money ReportResult::realAmount(std::size_t index) const
+{
+    if (const RowCurrencies::Received* received = shownReceived(index))
+        return received->amount;
+    return *m_amounts->at(m_rows->order[index]);
+}
+
+std::uint32_t ReportResult::currencyOf(std::size_t index) const
+{
+    if (!m_currencies)
+        return 0;
+    const RowCurrencies::Received* received = shownReceived(index);
+    return m_currencies->book().currencyOf(received ? received->account
+                                                    : m_currencies->enteredAccount(sourceRow(index)));
+}
+
+const TMoneyFormat& ReportResult::formatFor(std::size_t index) const
+{
+    return m_own ? m_currencies->format(currencyOf(index)) : m_format;
+}
+
+const TMoneyFormat& ReportResult::currencyFormat(std::uint32_t currency) const
+{
+    return m_own ? m_currencies->format(currency) : m_format;
 }
 
 std::uint32_t ReportResult::sourceRow(std::size_t index) const
@@ -59,6 +121,8 @@ std::string_view ReportResult::text(std::size_t index, int column) const
 
 Money ReportResult::amount(std::size_t index) const
 {
+    if (const RowCurrencies::Received* received = shownReceived(index))
+        return received->amount;
     return *m_columns->tryAmount(*m_rows->rows, sourceRow(index));
 }
 

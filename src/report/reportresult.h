@@ -2,6 +2,7 @@
 
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
+#include "report/rowcurrencies.h"
 #include "report/shownrows.h"
 #include "text/money.h"
 
@@ -11,8 +12,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet {
+
+// The sum of a report's amounts in one currency, and the accounts they came from in the book's order.
+struct CurrencyTotal
+{
+    std::uint32_t currency = 0;
+    Money total = 0;
+    std::vector<std::uint32_t> accounts;
+};
 
 inline constexpr const char* TotalTooLargeText = "The total of the amounts is too large";
 
@@ -31,7 +41,11 @@ public:
     // AMOUNT without a Money value, or a total beyond the Money range, stops the
     // fill at its row: the rows before it are the result's rows and their sum its
     // total, and failure() tells what stopped it.
-    ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate);
+    // With currencies (a run over accounts of several currencies) the result also
+    // sums each currency apart; with ownCurrencies every amount is the one shown
+    // in its own account's currency and written in that currency's format.
+    ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
+                 std::shared_ptr<const RowCurrencies> currencies = nullptr, bool ownCurrencies = false);
 
     DateValue startDate() const { return m_startDate; }
     DateValue endDate() const { return m_endDate; }
@@ -56,10 +70,29 @@ public:
     std::string_view text(std::size_t index, int column) const;
     // The AMOUNT and REAL AMOUNT of row index as read.
     Money amount(std::size_t index) const;
-    Money realAmount(std::size_t index) const { return *m_amounts->at(m_rows->order[index]); }
+    Money realAmount(std::size_t index) const;
+
+    // Null unless the run's accounts keep several currencies.
+    const RowCurrencies* currencies() const { return m_currencies.get(); }
+    bool ownCurrencies() const { return m_own; }
+    // The sum of each currency the rows hold, in the book's order: of the
+    // amounts as entered, or with ownCurrencies as shown. Empty without currencies.
+    const std::vector<CurrencyTotal>& currencyTotals() const { return m_currencyTotals; }
+    // The currency row index's amounts are written in.
+    std::uint32_t currencyOf(std::size_t index) const;
+    // The format row index's amounts are written in: the fill's format unless
+    // each amount is shown in its own currency.
+    const TMoneyFormat& formatFor(std::size_t index) const;
+    // The format a currency total is written in.
+    const TMoneyFormat& currencyFormat(std::uint32_t currency) const;
 
 private:
     std::uint32_t sourceRow(std::size_t index) const;
+    // The receiving side shown in its own currency, for row index; null otherwise.
+    const RowCurrencies::Received* shownReceived(std::size_t index) const;
+    // The currency and amount a result row adds to its currency's total.
+    void addToCurrency(std::uint32_t row, Money realAmount, std::vector<CurrencyTotal>& sums,
+                       std::vector<bool>& seenAccounts) const;
 
     DateValue m_startDate = 0;
     DateValue m_endDate = 0;
@@ -68,6 +101,9 @@ private:
     std::shared_ptr<const RealAmounts> m_amounts;
     Money m_total = 0;
     TMoneyFormat m_format;
+    std::shared_ptr<const RowCurrencies> m_currencies;
+    bool m_own = false;
+    std::vector<CurrencyTotal> m_currencyTotals;
     std::exception_ptr m_failure;
     std::string m_error;
     // The row of the result that stopped the fill, when one did.

@@ -100,6 +100,19 @@ std::string ReportStatement(const AccountLists& lists, DateValue startDate, Date
     return statement;
 }
 
+std::string WithAccountColumns(std::string statement, bool holdsReceived)
+{
+    const std::string columns = ",CHECKINGACCOUNT_V1.ACCOUNTID AS " + std::string(FromIdColumn) +
+                                ",CHECKINGACCOUNT_V1.TOACCOUNTID AS " + std::string(ToIdColumn) + "," +
+                                (holdsReceived ? "ROUND(CHECKINGACCOUNT_V1.TOTRANSAMOUNT,2)" : "NULL") +
+                                " AS " + std::string(ReceivedColumn);
+    const std::size_t from = statement.find(" FROM CHECKINGACCOUNT_V1");
+    if (from == std::string::npos)
+        throw std::logic_error("not a report statement");
+    statement.insert(from, columns);
+    return statement;
+}
+
 std::string ReportPartStatement(const std::string& statement, bool withFrom, bool withBefore)
 {
     if (!statement.ends_with(OrderClause))

@@ -27,6 +27,16 @@ AccountLists SelectedAccountLists(const TQVRAccounts& accounts);
 // The template with its four marks replaced, in that order and at every occurrence.
 std::string ReportStatement(const AccountLists& lists, DateValue startDate, DateValue endDate);
 
+// The columns that WithAccountColumns adds: the transaction's account and target
+// account ids and the amount its target received, rounded as REALAMOUNT is.
+inline constexpr std::string_view FromIdColumn = "QVFROMID";
+inline constexpr std::string_view ToIdColumn = "QVTOID";
+inline constexpr std::string_view ReceivedColumn = "QVTOAMOUNT";
+
+// A report statement that also gives every row's accounts, for files whose
+// accounts keep several currencies. Without holdsReceived the received amount is NULL.
+std::string WithAccountColumns(std::string statement, bool holdsReceived);
+
 // Names of the bounds of a part statement, bound as texts.
 inline constexpr std::string_view PartFromParam = ":PartFrom";
 inline constexpr std::string_view PartBeforeParam = ":PartBefore";

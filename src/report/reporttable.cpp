@@ -35,7 +35,7 @@ std::string_view ReportTable::cellText(int row, int column) const
     if (column != AmountColumn && column != RealAmountColumn)
         return m_result->text(index, column);
     std::string& made = m_moneyTexts[column - AmountColumn];
-    made = MoneyText(m_result->format(), moneyOf(index, column));
+    made = MoneyText(m_result->formatFor(index), moneyOf(index, column));
     return made;
 }
 
@@ -44,6 +44,13 @@ std::optional<Money> ReportTable::amount(int row, int column) const
     if ((column != AmountColumn && column != RealAmountColumn) || row < 1 || !reached(row, column))
         return std::nullopt;
     return moneyOf(static_cast<std::size_t>(row) - 1, column);
+}
+
+const TMoneyFormat& ReportTable::format(int row) const
+{
+    return row >= 1 && m_result && static_cast<std::size_t>(row) <= m_result->rowCount()
+               ? m_result->formatFor(static_cast<std::size_t>(row) - 1)
+               : (m_result ? m_result->format() : MoneyFormat);
 }
 
 Money ReportTable::moneyOf(std::size_t index, int column) const

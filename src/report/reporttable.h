@@ -37,6 +37,9 @@ public:
     // The amount behind an AMOUNT or REAL AMOUNT cell that the fill reached; empty for any other cell.
     std::optional<Money> amount(int row, int column) const;
 
+    // The format the amounts of a table row are written in.
+    const TMoneyFormat& format(int row) const;
+
 private:
     bool reached(int row, int column) const;
     // The amount of an AMOUNT or REAL AMOUNT cell that the fill reached.

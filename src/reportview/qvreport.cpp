@@ -1,5 +1,6 @@
 #include "reportview/qvreport.h"
 
+#include "report/currencynotice.h"
 #include "report/reporttable.h"
 #include "reportview/griddrawcell.h"
 #include "reportview/outlineshape.h"
@@ -84,7 +85,12 @@ void TQVReport::showResult()
 {
     FGrid->showOrder(m_data.order());
     FGrid->reportModel().setResult(m_data.result());
-    FTotalLabel->setText(QString::fromStdString(MoneyText(m_data.result()->total())));
+    const ReportResult& result = *m_data.result();
+    FTotalLabel->setText(
+        QString::fromStdString(CurrencyTotalsText(result).value_or(MoneyText(result.total()))));
+    const CurrencyNotice notice = NoticeOf(result);
+    FTotalPanel->notice()->setText(QString::fromStdString(notice.text));
+    FTotalPanel->notice()->setToolTip(QString::fromStdString(notice.details));
     placeTotal();
     emit resultShown();
 }

@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quillet {
 
 namespace {
@@ -15,11 +17,12 @@ namespace {
 constexpr int LabelTop = 4;
 constexpr int FrameTop = -2;
 constexpr int FrameHeight = 26;
+constexpr int NoticeGap = 8;
 
 } // namespace
 
 TotalBar::TotalBar(QWidget* parent)
-    : QFrame(parent), m_label(new QLabel(this)), m_frame(new OutlineShape(this)),
+    : QFrame(parent), m_label(new QLabel(this)), m_notice(new QLabel(this)), m_frame(new OutlineShape(this)),
       m_topLine(new OutlineShape(this))
 {
     setFixedHeight(Height);
@@ -30,6 +33,10 @@ TotalBar::TotalBar(QWidget* parent)
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_label->setAttribute(Qt::WA_TranslucentBackground);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notice->setAttribute(Qt::WA_TranslucentBackground);
+    m_notice->setObjectName(QStringLiteral("currencyNotice"));
     colorLabel();
 }
 
@@ -38,6 +45,7 @@ void TotalBar::colorLabel()
     QPalette labelColors = m_label->palette();
     labelColors.setColor(QPalette::WindowText, ViewColorsFor(palette()).headerText);
     m_label->setPalette(labelColors);
+    m_notice->setPalette(labelColors);
 }
 
 void TotalBar::changeEvent(QEvent* event)
@@ -52,6 +60,8 @@ void TotalBar::placeTotal(int left, int width, int lineWidth)
     m_label->setGeometry(left, LabelTop, width, Height - LabelTop);
     m_frame->setGeometry(left, FrameTop, width + 2, FrameHeight);
     m_topLine->setGeometry(0, 0, lineWidth, 1);
+    const int noticeLeft = left + width + 2 + NoticeGap;
+    m_notice->setGeometry(noticeLeft, LabelTop, std::max(0, lineWidth - noticeLeft), Height - LabelTop);
 }
 
 void TotalBar::paintEvent(QPaintEvent* event)

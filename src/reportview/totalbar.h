@@ -20,6 +20,8 @@ public:
     explicit TotalBar(QWidget* parent = nullptr);
 
     QLabel* label() const { return m_label; }
+    // Right of the total: what the total adds when the rows hold several currencies.
+    QLabel* notice() const { return m_notice; }
     OutlineShape* frame() const { return m_frame; }
     OutlineShape* topLine() const { return m_topLine; }
 
@@ -36,6 +38,7 @@ private:
     void colorLabel();
 
     QLabel* m_label;
+    QLabel* m_notice;
     OutlineShape* m_frame;
     OutlineShape* m_topLine;
 };

@@ -195,7 +195,12 @@ std::string FixedText(long double value, int width, int decimals)
 
 std::string PlainMoneyText(Money value)
 {
-    const RoundedMoney rounded = RoundMoney(value, MoneyFormat.CurrencyDigits);
+    return PlainMoneyText(MoneyFormat, value);
+}
+
+std::string PlainMoneyText(const TMoneyFormat& format, Money value)
+{
+    const RoundedMoney rounded = RoundMoney(value, format.CurrencyDigits);
     const std::string body = rounded.body({}, ".");
     return rounded.negative ? "-" + body : body;
 }

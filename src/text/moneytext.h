@@ -29,6 +29,8 @@ std::string MoneyPlainDigits(const TMoneyFormat& format, Money value);
 // The amount as a spreadsheet reads it, for example -1234.50: rounded as MoneyText
 // rounds it, with "." before the currency digits and no symbol or group marks.
 std::string PlainMoneyText(Money value);
+// The same with the currency digits of 'format'.
+std::string PlainMoneyText(const TMoneyFormat& format, Money value);
 // "%9.2f" is FixedText(v, 9, 2).
 std::string FixedText(long double value, int width, int decimals);
 // Strict reading under MoneyFormat.DecimalMark; throws NotValidMoney(text).

@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, RemembersDatabaseOpensBeforeShowingAndLastAccountDecidesM
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->connection().IsOpen());
     EXPECT_TRUE(fake.log.empty());
-    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque (Dollar)", "Holiday (Krone)"}));
     EXPECT_EQ(Entries(*window, "clbTransactionTypes"), (Lines{"Withdrawal", "Transfer"}));
     EXPECT_EQ(displays(*window),
               (Lines{"Quillet Reports - " + QFileInfo(QString::fromStdString(db)).fileName().toStdString(),
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, CancelledDialogKeepsTheDatabaseAndRewritesTheSettings)
     chooseFile(*window, fake, std::nullopt);
     EXPECT_EQ(fake.log, Lines{"open: Open Database"});
     EXPECT_EQ(displays(*window), before);
-    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque (Dollar)", "Holiday (Krone)"}));
     EXPECT_EQ(settings(), "last_db=" + db + "\r\n");
 }
 
@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, UnreadableSettingsFileGoesToTheLastResortBoxAndCannotBeWr
         EXPECT_EQ(std::string(failure.what()), "Cannot create file " + settingsPath());
     }
     EXPECT_TRUE(window->connection().IsOpen());
-    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque (Dollar)", "Holiday (Krone)"}));
 }
 
 TEST_F(MainWindowTest, ExitAsksFirstAndYesClosesTheDatabase)
@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, OnlyUserTogglesOfAccountsEnableNewAndUpdate)
 
     // Opening the database again checks every account without enabling the buttons.
     chooseFile(*window, fake, db);
-    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+    EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque (Dollar)", "Holiday (Krone)"}));
     EXPECT_EQ(buttons(), std::make_pair(false, false));
 }
 

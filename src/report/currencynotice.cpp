@@ -1,0 +1,69 @@
+#include "report/currencynotice.h"
+
+#include "report/reportresult.h"
+#include "text/moneytext.h"
+
+#include <vector>
+
+namespace quillet {
+
+namespace {
+
+constexpr const char* TotalsSeparator = " \u00B7 ";
+constexpr const char* UnknownNote = " (no currency row in the file: written as the file's amounts)";
+
+// "A", "A and B", "A, B and C".
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+} // namespace
+
+CurrencyNotice NoticeOf(const ReportResult& result)
+{
+    const std::vector<CurrencyTotal>& totals = result.currencyTotals();
+    if (totals.size() < 2)
+        return {};
+    const CurrencyBook& book = result.currencies()->book();
+    std::vector<std::string> names;
+    CurrencyNotice notice;
+    for (const CurrencyTotal& total : totals) {
+        const BookCurrency& currency = book.currency(total.currency);
+        names.push_back(currency.name);
+        std::vector<std::string> accounts;
+        for (const std::uint32_t account : total.accounts)
+            if (account != CurrencyBook::NoAccount)
+                accounts.push_back(book.account(account).name);
+        if (!notice.details.empty())
+            notice.details += '\n';
+        notice.details += currency.name + (currency.known ? "" : UnknownNote) + ": " + Listed(accounts);
+    }
+    notice.text = result.ownCurrencies() ? "Totals kept apart for " + Listed(names)
+                                         : "Adds amounts in " + Listed(names) + " as one";
+    return notice;
+}
+
+std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width,
+                                              std::optional<int> decimals)
+{
+    if (!result.ownCurrencies())
+        return std::nullopt;
+    std::string text;
+    for (const CurrencyTotal& total : result.currencyTotals()) {
+        if (!text.empty())
+            text += TotalsSeparator;
+        text +=
+            MoneyText(result.currencyFormat(total.currency), total.total, text.empty() ? width : 0, decimals);
+    }
+    // No rows: the total of nothing, in the file's format.
+    return text.empty() ? MoneyText(result.format(), 0, width, decimals) : text;
+}
+
+} // namespace quillet

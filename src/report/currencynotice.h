@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quillet {
+
+class ReportResult;
+
+// What a report over accounts of several currencies says about them: a line for
+// the total bar, the summary and the pages, and the accounts of each currency.
+// Both empty when the rows hold one currency.
+struct CurrencyNotice
+{
+    std::string text;
+    std::string details;
+};
+
+CurrencyNotice NoticeOf(const ReportResult& result);
+
+// The result's total in each currency, "$1,234.56 · 310,00€", each written in its
+// own format, when every amount is shown in its own currency; nothing otherwise.
+std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width = 0,
+                                              std::optional<int> decimals = std::nullopt);
+
+} // namespace quillet
