@@ -9,6 +9,7 @@
 #include "output/savefile.h"
 #include "preview/previewdialog.h"
 #include "reportview/qvreport.h"
+#include "reportview/viewcolors.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 #include "ui/apptitle.h"
@@ -91,6 +92,8 @@ void SummaryPanel::buildControls()
         m_groupBy->addItem(ToQString(GroupFieldName(field)), static_cast<int>(field));
     m_thenBy = new QComboBox(this);
     m_thenBy->setObjectName(QStringLiteral("summaryThenBy"));
+    m_groupBy->setAccessibleName(QStringLiteral("Group by"));
+    m_thenBy->setAccessibleName(QStringLiteral("Then by"));
     fillSecondChoices();
     auto* expand = Button(QStringLiteral("Expand all"), QStringLiteral("summaryExpand"), this);
     auto* collapse = Button(QStringLiteral("Collapse all"), QStringLiteral("summaryCollapse"), this);
@@ -113,10 +116,12 @@ void SummaryPanel::buildControls()
     m_sorted->setSourceModel(m_model);
     m_tree = new QTreeView(this);
     m_tree->setObjectName(QStringLiteral("summaryTree"));
+    m_tree->setAccessibleName(QStringLiteral("Summary"));
     m_tree->setModel(m_sorted);
     m_tree->setSortingEnabled(true);
     m_tree->sortByColumn(SummaryModel::GroupColumn, Qt::AscendingOrder);
     m_tree->setAlternatingRowColors(true);
+    takeAmountColours();
     m_tree->setUniformRowHeights(true);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(SummaryModel::GroupColumn, QHeaderView::Stretch);
@@ -129,6 +134,7 @@ void SummaryPanel::buildControls()
     auto* chartBar = new QHBoxLayout;
     m_chartChoice = new QComboBox(chartSide);
     m_chartChoice->setObjectName(QStringLiteral("summaryChartKind"));
+    m_chartChoice->setAccessibleName(QStringLiteral("Chart"));
     for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
         m_chartChoice->addItem(ChartKindName(kind), static_cast<int>(kind));
     auto* saveChart = Button(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);
@@ -265,8 +271,10 @@ void SummaryPanel::refresh()
 void SummaryPanel::redrawChart()
 {
     QChart* old = m_chartView->chart();
-    m_chartView->setChart(
-        MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette())));
+    QChart* chart = MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette()));
+    m_chartView->setChart(chart);
+    m_chartView->setAccessibleName(chart->title());
+    m_chartView->setAccessibleDescription(ChartDescription(*chart));
     delete old;
 }
 
@@ -400,9 +408,19 @@ void SummaryPanel::savePdf()
 void SummaryPanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    takeAmountColours();
     // A new theme: the chart takes its colours again.
-    if (event->type() == QEvent::PaletteChange && !m_stale && printable())
+    if (!m_stale && printable())
         redrawChart();
+}
+
+void SummaryPanel::takeAmountColours()
+{
+    // The tree's rows are the palette's base and alternate base, as the table's are.
+    const ViewColors& colours = ViewColorsFor(m_tree->palette());
+    m_model->setAmountColours(colours.notNegative, colours.negative);
 }
 
 } // namespace quillet

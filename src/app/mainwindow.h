@@ -33,6 +33,7 @@ class QTreeWidgetItem;
 
 namespace quillet {
 
+class SummaryPanel;
 class TCheckListBox;
 class TQVReport;
 class TStatusBar;
@@ -74,6 +75,7 @@ public:
     void Close1Click();
     void pcReportsChange();
     void btnExportClick();
+    // Both act on the view shown, the report's table or its summary.
     void btnPrintClick();
     // Writes the active report's printed pages to a PDF file the user names.
     void btnPdfClick();
@@ -125,6 +127,7 @@ private:
     void buildLeftPanel();
     void buildReportTabs();
     void buildShortcuts();
+    void nameControls();
     void connectEverydayHandlers();
     void fillRecentFiles();
     // The remembered period, once a database is open to give "all dates" its span.
@@ -148,6 +151,8 @@ private:
 
     // The report in the active tab, null when there is none.
     TQVReport* activeReport() const;
+    // The active tab's summary while it is the view shown: print and PDF then act on it.
+    SummaryPanel* shownSummary() const;
     // Sets the Selected flag of the report's account for each account entry.
     void selectAccounts(TQVReport& report) const;
     void runReport(TQVReport& report);

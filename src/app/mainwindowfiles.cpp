@@ -2,6 +2,7 @@
 // or dropped on the window, where the save dialogs start, and the PDF command.
 #include "app/mainwindow.h"
 
+#include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
 #include "app/lastresort.h"
 #include "output/pdfexport.h"
@@ -135,6 +136,10 @@ void TfrmMain::rememberExport(const std::string& path)
 
 void TfrmMain::btnPdfClick()
 {
+    if (SummaryPanel* summary = shownSummary()) {
+        summary->savePdf();
+        return;
+    }
     const TQVReport* report = activeReport();
     if (!report || !m_print)
         return;

@@ -51,6 +51,7 @@ void TQVReport::setUpView()
 
     FGrid = new ReportGrid(this);
     FGrid->setObjectName(QStringLiteral("FGrid"));
+    FGrid->setAccessibleName(QStringLiteral("Transactions"));
     FTotalPanel = new TotalBar(this);
     FTotalPanel->setObjectName(QStringLiteral("FTotalPanel"));
     FTotalLabel = FTotalPanel->label();
@@ -85,6 +86,7 @@ void TQVReport::showResult()
     FGrid->showOrder(m_data.order());
     FGrid->reportModel().setResult(m_data.result());
     FTotalLabel->setText(QString::fromStdString(MoneyText(m_data.result()->total())));
+    FTotalLabel->setAccessibleName(QStringLiteral("Total: ") + FTotalLabel->text());
     placeTotal();
     emit resultShown();
 }
