@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,6 +50,13 @@ QLabel* Caption(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setContentsMargins(6, 0, 2, 0);
     return label;
+}
+
+// A chooser and its list are read out by what they choose, not by the choice.
+void NameChooser(QComboBox& chooser, const QString& name)
+{
+    chooser.setAccessibleName(name);
+    chooser.view()->setAccessibleName(name);
 }
 
 bool EndsWithSvg(const std::string& path)
@@ -92,8 +100,8 @@ void SummaryPanel::buildControls()
         m_groupBy->addItem(ToQString(GroupFieldName(field)), static_cast<int>(field));
     m_thenBy = new QComboBox(this);
     m_thenBy->setObjectName(QStringLiteral("summaryThenBy"));
-    m_groupBy->setAccessibleName(QStringLiteral("Group by"));
-    m_thenBy->setAccessibleName(QStringLiteral("Then by"));
+    NameChooser(*m_groupBy, QStringLiteral("Group by"));
+    NameChooser(*m_thenBy, QStringLiteral("Then by"));
     fillSecondChoices();
     auto* expand = Button(QStringLiteral("Expand all"), QStringLiteral("summaryExpand"), this);
     auto* collapse = Button(QStringLiteral("Collapse all"), QStringLiteral("summaryCollapse"), this);
@@ -134,7 +142,7 @@ void SummaryPanel::buildControls()
     auto* chartBar = new QHBoxLayout;
     m_chartChoice = new QComboBox(chartSide);
     m_chartChoice->setObjectName(QStringLiteral("summaryChartKind"));
-    m_chartChoice->setAccessibleName(QStringLiteral("Chart"));
+    NameChooser(*m_chartChoice, QStringLiteral("Chart"));
     for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
         m_chartChoice->addItem(ChartKindName(kind), static_cast<int>(kind));
     auto* saveChart = Button(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);

@@ -3,6 +3,7 @@
 
 #include "app/checklistbox.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,6 +22,7 @@ void TfrmMain::nameControls()
     name(dtpFromDate, "From date");
     name(dtpToDate, "To date");
     name(cbPeriod, "Period");
+    name(cbPeriod->view(), "Period");
     name(clbAccounts, "Accounts");
     name(clbTransactionTypes, "Transaction types");
     name(tviewCategories, "Categories");

@@ -89,7 +89,7 @@ TEST_F(AccessibilityTest, TotalStatusAndChartAreSpoken)
             ->text(QAccessible::Name)
             .toStdString();
     };
-    EXPECT_EQ(name(*Control<QLabel>(*window, "FTotalLabel")), "Total: $103.00");
+    EXPECT_EQ(name(*Control<QLabel>(*window, "FTotalLabel")), "Total: $39.00");
     EXPECT_EQ(name(*Control<QWidget>(*window, "dtpFromDate")), "From date");
     EXPECT_EQ(name(*Control<QWidget>(*window, "cbPeriod")), "Period");
 

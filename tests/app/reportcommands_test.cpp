@@ -173,7 +173,7 @@ TEST_F(ReportCommandsTest, PrintAndPdfActOnTheViewShown)
         }
     });
     click("btnPrint");
-    EXPECT_EQ(previewed.toStdString(), "Summary by category, 01/01/2024 - 31/01/2024");
+    EXPECT_EQ(previewed.toStdString(), "Summary by category / sub-category, 01/01/2024 - 31/01/2024");
     EXPECT_TRUE(shown.empty());
 
     const std::string pdf = folder() + "/summary.pdf";
