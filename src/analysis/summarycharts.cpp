@@ -179,7 +179,8 @@ std::vector<MonthTick> MonthTicks(const std::vector<MonthFlow>& months, int maxL
             const MonthFlow& month = months[static_cast<std::size_t>(index)];
             if (step < 12 ? (month.month - 1) % step != 0 : month.month != 1 || month.year % (step / 12) != 0)
                 continue;
-            ticks.push_back({index, step < 12 ? MonthLabel(month.year, month.month) : QString::number(month.year)});
+            ticks.push_back(
+                {index, step < 12 ? MonthLabel(month.year, month.month) : QString::number(month.year)});
         }
         if (static_cast<int>(ticks.size()) <= maxLabels)
             return ticks;

@@ -14,10 +14,10 @@
 #include "text/utf8.h"
 #include "ui/apptitle.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -279,7 +279,8 @@ void SummaryPanel::refresh()
 void SummaryPanel::redrawChart()
 {
     QChart* old = m_chartView->chart();
-    QChart* chart = MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette()));
+    QChart* chart =
+        MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette()));
     m_chartView->setChart(chart);
     m_chartView->setAccessibleName(chart->title());
     m_chartView->setAccessibleDescription(ChartDescription(*chart));

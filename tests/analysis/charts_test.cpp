@@ -136,8 +136,9 @@ TEST_F(ChartTest, MonthlyChartHasEveryMonthFromFirstToLast)
 
 TEST_F(ChartTest, RunningTotalStartsAtZeroAndEndsAtTheReportsTotal)
 {
-    const std::vector<SumPoint> points = RunningSum(GroupRows(*report().result(), {GroupField::Day, {}}),
-                                                    report().result()->startDate(), report().result()->endDate());
+    const std::vector<SumPoint> points =
+        RunningSum(GroupRows(*report().result(), {GroupField::Day, {}}), report().result()->startDate(),
+                   report().result()->endDate());
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.front().sum, 0);
     EXPECT_EQ(points.back().sum, report().result()->total());
@@ -197,8 +198,9 @@ TEST(ChartAxes, MonthLabelsThinToFit)
         {"three years", months(2022, 2, 36),
          "2 Apr 2022|5 Jul 2022|8 Oct 2022|11 Jan 2023|14 Apr 2023|17 Jul 2023|20 Oct 2023|23 Jan 2024|"
          "26 Apr 2024|29 Jul 2024|32 Oct 2024|35 Jan 2025"},
-        {"ten years", months(2015, 1, 120), "0 2015|12 2016|24 2017|36 2018|48 2019|60 2020|72 2021|84 2022|"
-                                            "96 2023|108 2024"},
+        {"ten years", months(2015, 1, 120),
+         "0 2015|12 2016|24 2017|36 2018|48 2019|60 2020|72 2021|84 2022|"
+         "96 2023|108 2024"},
         {"forty years", months(1985, 6, 480),
          "7 1986|31 1988|55 1990|79 1992|103 1994|127 1996|151 1998|175 2000|199 2002|223 2004|247 2006|"
          "271 2008|295 2010|319 2012|343 2014|367 2016|391 2018|415 2020|439 2022|463 2024"},

@@ -44,8 +44,9 @@ void CollectUnnamed(QAccessibleInterface* node, Lines& unnamed, int depth = 0)
     if (Interactive(role) && node->text(QAccessible::Name).trimmed().isEmpty()) {
         const QObject* object = node->object();
         unnamed.push_back(std::to_string(role) + " " +
-                          (object ? object->objectName().toStdString() + " " + object->metaObject()->className()
-                                  : std::string("(item)")));
+                          (object
+                               ? object->objectName().toStdString() + " " + object->metaObject()->className()
+                               : std::string("(item)")));
     }
     // Rows and cells speak their own texts; the tables and trees themselves are what need names.
     if (role == QAccessible::Table || role == QAccessible::Tree || role == QAccessible::List)
@@ -99,7 +100,8 @@ TEST_F(AccessibilityTest, TotalStatusAndChartAreSpoken)
     EXPECT_EQ(name(*chart), "Spending by category");
     const QString description =
         QAccessible::queryAccessibleInterface(const_cast<QChartView*>(chart))->text(QAccessible::Description);
-    EXPECT_TRUE(description.startsWith(QStringLiteral("Spending by category. Largest: "))) << description.toStdString();
+    EXPECT_TRUE(description.startsWith(QStringLiteral("Spending by category. Largest: ")))
+        << description.toStdString();
 }
 
 } // namespace

@@ -126,8 +126,8 @@ TEST(SortKeys, AmountsSortAsTheyAreShown)
                                                "NOTES",     "REALAMOUNT"};
     auto rows = std::make_shared<RowSet>(columnNames);
     // Shown as $1.00, $1.00, $1.01, $1.00, $0.99, $1.00, not money, $0.00, $1.00.
-    const char* const amounts[] = {"1.004", "0.9951", "1.006", "1", "0.994", "0.995", "1e300", "0.0049",
-                                   "1.005"};
+    const char* const amounts[] = {"1.004", "0.9951", "1.006",  "1",    "0.994",
+                                   "0.995", "1e300",  "0.0049", "1.005"};
     for (const char* amount : amounts) {
         for (const char* text : {"2024-01-01", amount, "Deposit", "Cash", "Bank", "", "", "", "", amount})
             rows->addCell(text);
