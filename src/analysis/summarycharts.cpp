@@ -325,7 +325,8 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     const std::vector<MonthTick> ticks = MonthTicks(months, MonthLabelsThatFit);
     for (const MonthTick& tick : ticks)
         categories->append(tick.label, tick.index);
-    if (ticks.size() > 12)
+    // Upright labels take the room of a month each; across, they need more than a year has.
+    if (ticks.size() > 6)
         categories->setLabelsAngle(-90);
     chart->addAxis(categories, Qt::AlignBottom);
     bars->attachAxis(categories);
