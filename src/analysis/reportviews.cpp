@@ -21,6 +21,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
 
     auto* switcher = new QTabBar(&tab);
     switcher->setObjectName(QStringLiteral("reportViewSwitch"));
+    switcher->setAccessibleName(QStringLiteral("View"));
     switcher->setShape(QTabBar::RoundedSouth);
     switcher->setDrawBase(false);
     switcher->setExpanding(false);
@@ -28,6 +29,12 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     switcher->addTab(QStringLiteral("Summary"));
     layout->addWidget(switcher);
     QObject::connect(switcher, &QTabBar::currentChanged, views, &QStackedLayout::setCurrentIndex);
+}
+
+SummaryPanel* ShownSummary(const QWidget& tab)
+{
+    auto* summary = tab.findChild<SummaryPanel*>();
+    return summary && summary->isVisibleTo(&tab) ? summary : nullptr;
 }
 
 } // namespace quillet

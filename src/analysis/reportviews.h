@@ -4,11 +4,15 @@ class QWidget;
 
 namespace quillet {
 
+class SummaryPanel;
 class TQVReport;
 
 // Lays out a report's tab: the report, and its summary in the same place, with a
 // bar under them that switches between "Transactions" and "Summary". Both stay
 // children of the tab, and each keeps its state while the other is shown.
 void LayOutReportViews(QWidget& tab, TQVReport& report);
+
+// The tab's summary while it is the view shown, else null.
+SummaryPanel* ShownSummary(const QWidget& tab);
 
 } // namespace quillet

@@ -8,6 +8,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
 #include <QDateTime>
@@ -18,6 +19,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace quillet {
@@ -75,11 +77,30 @@ void SetLineColour(QLineSeries& line, const QColor& colour)
     line.setPen(pen);
 }
 
-QValueAxis* AmountAxis()
+// The chart's text alternative travels with it, for the view that shows it.
+const char* const DescriptionProperty = "textAlternative";
+
+void Describe(QChart& chart, const QString& values)
 {
-    auto* axis = new QValueAxis;
-    axis->setLabelFormat(QStringLiteral("%.0f"));
+    chart.setProperty(DescriptionProperty, chart.title() + QStringLiteral(". ") + values);
+}
+
+// Labels drawn at the values they name, so that they can be money texts.
+QCategoryAxis* AmountAxis()
+{
+    auto* axis = new QCategoryAxis;
+    axis->setObjectName(QStringLiteral("amounts"));
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     return axis;
+}
+
+// The text of the amount with the mark of a short form ("M") after its last digit.
+QString WithShortMark(QString text, const char* mark)
+{
+    qsizetype last = text.size();
+    while (last > 0 && !text[last - 1].isDigit())
+        --last;
+    return text.insert(last, QLatin1String(mark));
 }
 
 QChart* NewChart(const QString& title)
@@ -91,17 +112,110 @@ QChart* NewChart(const QString& title)
     return chart;
 }
 
-void Finish(QChart& chart, QValueAxis& amounts, const ChartColours& colours)
+void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
 {
     // Without rows, or with zeros only, the range is empty and its nice numbers are not numbers;
     // ten whole units keep the labels whole.
     if (amounts.max() <= amounts.min())
         amounts.setMax(amounts.min() + 10);
     amounts.applyNiceNumbers();
+    std::vector<double> ticks;
+    const int count = std::max(2, amounts.tickCount());
+    for (int tick = 0; tick < count; ++tick)
+        ticks.push_back(amounts.min() + (amounts.max() - amounts.min()) * tick / (count - 1));
+    const QStringList labels = AmountAxisLabels(ticks);
+    amounts.setStartValue(amounts.min());
+    for (std::size_t tick = 0; tick < ticks.size(); ++tick)
+        amounts.append(labels[static_cast<qsizetype>(tick)], ticks[tick]);
     ApplyChartColours(chart, colours);
 }
 
+// Labels enough for a chart half the width of a small window.
+constexpr int MonthLabelsThatFit = 24;
+
+void DescribeMonths(QChart& chart, const std::vector<MonthFlow>& months)
+{
+    if (months.empty()) {
+        Describe(chart, QStringLiteral("No months."));
+        return;
+    }
+    const auto most = [&months](Money MonthFlow::*field, bool largest) {
+        const auto found = std::max_element(months.begin(), months.end(), [&](const auto& a, const auto& b) {
+            return largest ? a.*field < b.*field : a.*field > b.*field;
+        });
+        return MonthLabel(found->year, found->month) + QLatin1Char(' ') + Text((*found).*field);
+    };
+    Describe(chart, MonthLabel(months.front().year, months.front().month) + QStringLiteral(" to ") +
+                        MonthLabel(months.back().year, months.back().month) +
+                        QStringLiteral(". Most money in: ") + most(&MonthFlow::moneyIn, true) +
+                        QStringLiteral(". Most money out: ") + most(&MonthFlow::moneyOut, false) +
+                        QLatin1Char('.'));
+}
+
+void DescribeRunningSum(QChart& chart, const std::vector<SumPoint>& points)
+{
+    if (points.empty()) {
+        Describe(chart, QStringLiteral("No days."));
+        return;
+    }
+    const auto [lowest, highest] = std::minmax_element(
+        points.begin(), points.end(), [](const SumPoint& a, const SumPoint& b) { return a.sum < b.sum; });
+    const auto at = [](const SumPoint& point) {
+        return ToQString(ShortDateText(point.date)) + QLatin1Char(' ') + Text(point.sum);
+    };
+    Describe(chart, QStringLiteral("Highest: ") + at(*highest) + QStringLiteral(". Lowest: ") + at(*lowest) +
+                        QStringLiteral(". At the end: ") + Text(points.back().sum) + QLatin1Char('.'));
+}
+
 } // namespace
+
+std::vector<MonthTick> MonthTicks(const std::vector<MonthFlow>& months, int maxLabels)
+{
+    const int count = static_cast<int>(months.size());
+    // Steps in months: every month, quarters, then one year or several.
+    for (const int step : {1, 3, 12, 24, 60, 120, 240, 600}) {
+        std::vector<MonthTick> ticks;
+        for (int index = 0; index < count; ++index) {
+            const MonthFlow& month = months[static_cast<std::size_t>(index)];
+            if (step < 12 ? (month.month - 1) % step != 0 : month.month != 1 || month.year % (step / 12) != 0)
+                continue;
+            ticks.push_back(
+                {index, step < 12 ? MonthLabel(month.year, month.month) : QString::number(month.year)});
+        }
+        if (static_cast<int>(ticks.size()) <= maxLabels)
+            return ticks;
+    }
+    return {};
+}
+
+QStringList AmountAxisLabels(const std::vector<double>& ticks)
+{
+    double largest = 0;
+    for (const double tick : ticks)
+        largest = std::max(largest, std::abs(tick));
+    const double scale = largest >= 1e9 ? 1e9 : largest >= 1e6 ? 1e6 : 1;
+    const char* const mark = largest >= 1e9 ? "B" : largest >= 1e6 ? "M" : "";
+    // As few decimals as show every tick exactly, cents at most.
+    int decimals = 0;
+    const auto exact = [&](double tick) {
+        const double shifted = tick / scale * std::pow(10.0, decimals);
+        return std::abs(shifted - std::round(shifted)) < 1e-6;
+    };
+    while (decimals < 2 && !std::all_of(ticks.begin(), ticks.end(), exact))
+        ++decimals;
+    QStringList labels;
+    for (const double tick : ticks) {
+        const auto amount = static_cast<Money>(std::llround(tick / scale * 10000.0));
+        const QString text = ToQString(MoneyText(amount, 0, decimals));
+        labels << (amount == 0 ? text : WithShortMark(text, mark));
+    }
+    return labels;
+}
+
+QString ChartDescription(const QChart& chart)
+{
+    return chart.property(DescriptionProperty).toString();
+}
 
 QString ChartKindName(ChartKind kind)
 {
@@ -140,6 +254,12 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
         const SpendingBar& bar = bars[bars.size() - 1 - static_cast<std::size_t>(index)];
         return ToQString(bar.label) + QStringLiteral(": ") + Text(bar.moneyOut);
     });
+    QStringList largest;
+    for (std::size_t bar = 0; bar < std::min<std::size_t>(bars.size(), 3); ++bar)
+        largest << ToQString(bars[bar].label) + QStringLiteral(" ") + Text(bars[bar].moneyOut);
+    Describe(*chart, bars.empty() ? QStringLiteral("No money out.")
+                                  : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) +
+                                        QLatin1Char('.'));
     auto* series = new QHorizontalBarSeries;
     series->append(set);
     series->setBarWidth(0.7);
@@ -149,7 +269,7 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
     categories->append(labels);
     chart->addAxis(categories, Qt::AlignLeft);
     series->attachAxis(categories);
-    QValueAxis* amounts = AmountAxis();
+    QCategoryAxis* amounts = AmountAxis();
     amounts->setMin(0);
     chart->addAxis(amounts, Qt::AlignBottom);
     series->attachAxis(amounts);
@@ -169,14 +289,13 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     auto* net = new QLineSeries;
     net->setName(QStringLiteral("Net"));
     net->setPointsVisible(months.size() <= 36);
-    QStringList labels;
     for (std::size_t i = 0; i < months.size(); ++i) {
         const MonthFlow& month = months[i];
         *moneyIn << Units(month.moneyIn);
         *moneyOut << Units(month.moneyOut);
         net->append(static_cast<double>(i), Units(month.net));
-        labels << MonthLabel(month.year, month.month);
     }
+    DescribeMonths(*chart, months);
     const auto tip = [months](Money MonthFlow::*field, const char* what) {
         return [months, field, what](int index) {
             const MonthFlow& month = months[static_cast<std::size_t>(index)];
@@ -197,14 +316,22 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     chart->addSeries(net);
     // Adding a series gives it the theme's colour.
     SetLineColour(*net, colours.line);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(labels);
-    if (months.size() > 12)
+    // Months stand at whole numbers; only those that fit get a label, over ten years too.
+    auto* categories = new QCategoryAxis;
+    categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    categories->setRange(-0.5, static_cast<double>(std::max<std::size_t>(months.size(), 1)) - 0.5);
+    categories->setStartValue(-0.5);
+    categories->setGridLineVisible(false);
+    const std::vector<MonthTick> ticks = MonthTicks(months, MonthLabelsThatFit);
+    for (const MonthTick& tick : ticks)
+        categories->append(tick.label, tick.index);
+    // Upright labels take the room of a month each; across, they need more than a year has.
+    if (ticks.size() > 6)
         categories->setLabelsAngle(-90);
     chart->addAxis(categories, Qt::AlignBottom);
     bars->attachAxis(categories);
     net->attachAxis(categories);
-    QValueAxis* amounts = AmountAxis();
+    QCategoryAxis* amounts = AmountAxis();
     chart->addAxis(amounts, Qt::AlignLeft);
     bars->attachAxis(amounts);
     net->attachAxis(amounts);
@@ -231,6 +358,7 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
             after == times.begin() ? 0 : static_cast<std::size_t>(after - times.begin() - 1);
         return ToQString(ShortDateText(points[index].date)) + QStringLiteral(": ") + Text(points[index].sum);
     });
+    DescribeRunningSum(*chart, points);
     chart->addSeries(line);
     SetLineColour(*line, colours.spending);
 
@@ -239,7 +367,7 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
     dates->setTickCount(6);
     chart->addAxis(dates, Qt::AlignBottom);
     line->attachAxis(dates);
-    QValueAxis* amounts = AmountAxis();
+    QCategoryAxis* amounts = AmountAxis();
     chart->addAxis(amounts, Qt::AlignLeft);
     line->attachAxis(amounts);
     Finish(*chart, *amounts, colours);

@@ -37,4 +37,22 @@ QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const Summar
 // The label of a month on the monthly chart, such as "Mar 2025".
 QString MonthLabel(int year, int month);
 
+// A labelled month of the monthly chart: its index among the months and its label.
+struct MonthTick
+{
+    int index = 0;
+    QString label;
+};
+
+// The months that get a label when at most maxLabels fit: every month, else the
+// first of every quarter, else every year or every few years ("2025").
+std::vector<MonthTick> MonthTicks(const std::vector<MonthFlow>& months, int maxLabels);
+
+// The labels of an amount axis's ticks (in currency units) in the money format,
+// whole where the ticks are, as "$1.5M" or "$2B" from a million on.
+QStringList AmountAxisLabels(const std::vector<double>& ticks);
+
+// A chart's text alternative for a screen reader: its title and its largest values.
+QString ChartDescription(const QChart& chart);
+
 } // namespace quillet

@@ -6,6 +6,8 @@
 #include "output/csv.h"
 #include "text/moneytext.h"
 
+#include <QString>
+
 #include <string_view>
 
 namespace quillet {
@@ -19,15 +21,31 @@ void AppendLine(std::string& block, const std::vector<std::string>& cells)
     block += "\r\n";
 }
 
+// What a line sums: "total", or the field of its group in lower case ("category", "sub-category").
+std::string LevelName(const SummaryTree& tree, int id)
+{
+    if (id == SummaryTree::Root)
+        return "total";
+    return QString::fromStdString(GroupFieldName(tree.node(id).field)).toLower().toStdString();
+}
+
 } // namespace
 
 std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& order, CsvAmounts amounts)
 {
+    // Plain numbers are for sums in a spreadsheet: a first column tells a group's
+    // level, so that summing one level cannot count the amounts of another again.
+    const bool levelled = amounts == CsvAmounts::Plain;
+    const auto withLevel = [&](std::string level, std::vector<std::string> cells) {
+        if (levelled)
+            cells.insert(cells.begin(), std::move(level));
+        return cells;
+    };
     std::string block;
-    AppendLine(block, SummaryColumnTitles(tree));
+    AppendLine(block, withLevel("LEVEL", SummaryColumnTitles(tree)));
     const auto appendNode = [&](int id) {
         const SummaryNode& node = tree.node(id);
-        std::vector<std::string> cells = SummaryLineNames(tree, id);
+        std::vector<std::string> cells = withLevel(LevelName(tree, id), SummaryLineNames(tree, id));
         for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column)
             cells.push_back(amounts == CsvAmounts::Plain && column != SummaryModel::CountColumn
                                 ? PlainMoneyText(SummaryAmount(node, column))

@@ -13,7 +13,8 @@ class SummaryTree;
 // node in the given order (node ids, the root left out) and the total last. A
 // line has the level columns of SummaryLineNames, then the count, money in,
 // money out and net as the summary shows them, or the amounts as plain numbers.
-// Quoting is that of the report's export.
+// With plain numbers a first LEVEL column names what a line sums ("category",
+// "sub-category", ..., "total"). Quoting is that of the report's export.
 std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& order,
                             CsvAmounts amounts = CsvAmounts::AsShown);
 

@@ -47,7 +47,16 @@ std::string SummaryGroupText(const SummaryTree& tree, int node)
     return group.name.empty() ? EmptyGroupName(group.field) : group.name;
 }
 
-SummaryModel::SummaryModel(QObject* parent) : QAbstractItemModel(parent) {}
+SummaryModel::SummaryModel(QObject* parent)
+    : QAbstractItemModel(parent), m_notNegative(ReportColors::NotNegative), m_negative(ReportColors::Negative)
+{
+}
+
+void SummaryModel::setAmountColours(const QColor& notNegative, const QColor& negative)
+{
+    m_notNegative = notNegative;
+    m_negative = negative;
+}
 
 void SummaryModel::setTree(SummaryTree tree)
 {
@@ -125,8 +134,7 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         if (!IsAmountColumn(column))
             return {};
-        return SummaryAmount(m_tree.node(node), column) >= 0 ? ReportColors::NotNegative
-                                                             : ReportColors::Negative;
+        return SummaryAmount(m_tree.node(node), column) >= 0 ? m_notNegative : m_negative;
     case Qt::FontRole: {
         QFont font;
         font.setBold(node == SummaryTree::Root);

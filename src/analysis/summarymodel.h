@@ -3,6 +3,7 @@
 #include "analysis/summarytree.h"
 
 #include <QAbstractItemModel>
+#include <QColor>
 
 namespace quillet {
 
@@ -29,6 +30,8 @@ public:
     static QString columnTitle(const SummaryTree& tree, int column);
 
     void setTree(SummaryTree tree);
+    // The colours of amounts of zero or more and of negative ones; they take effect at the next paint.
+    void setAmountColours(const QColor& notNegative, const QColor& negative);
     const SummaryTree& tree() const { return m_tree; }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -47,6 +50,8 @@ private:
     SummaryTree m_tree;
     // Each node's row under its parent.
     std::vector<int> m_rowInParent;
+    QColor m_notNegative;
+    QColor m_negative;
 };
 
 // The sum an amount column of a node shows.

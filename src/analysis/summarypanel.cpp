@@ -12,6 +12,7 @@
 #include "preview/previewdialog.h"
 #include "report/currencynotice.h"
 #include "reportview/qvreport.h"
+#include "reportview/viewcolors.h"
 #include "reportview/workwait.h"
 #include "spreadsheet/reportabout.h"
 #include "spreadsheet/workbookexport.h"
@@ -19,6 +20,7 @@
 #include "text/utf8.h"
 #include "ui/apptitle.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
@@ -54,6 +56,13 @@ QLabel* Caption(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setContentsMargins(6, 0, 2, 0);
     return label;
+}
+
+// A chooser and its list are read out by what they choose, not by the choice.
+void NameChooser(QComboBox& chooser, const QString& name)
+{
+    chooser.setAccessibleName(name);
+    chooser.view()->setAccessibleName(name);
 }
 
 bool EndsWithSvg(const std::string& path)
@@ -97,6 +106,8 @@ void SummaryPanel::buildControls()
         m_groupBy->addItem(ToQString(GroupFieldName(field)), static_cast<int>(field));
     m_thenBy = new QComboBox(this);
     m_thenBy->setObjectName(QStringLiteral("summaryThenBy"));
+    NameChooser(*m_groupBy, QStringLiteral("Group by"));
+    NameChooser(*m_thenBy, QStringLiteral("Then by"));
     fillSecondChoices();
     auto* expand = Button(QStringLiteral("Expand all"), QStringLiteral("summaryExpand"), this);
     auto* collapse = Button(QStringLiteral("Collapse all"), QStringLiteral("summaryCollapse"), this);
@@ -119,10 +130,12 @@ void SummaryPanel::buildControls()
     m_sorted->setSourceModel(m_model);
     m_tree = new QTreeView(this);
     m_tree->setObjectName(QStringLiteral("summaryTree"));
+    m_tree->setAccessibleName(QStringLiteral("Summary"));
     m_tree->setModel(m_sorted);
     m_tree->setSortingEnabled(true);
     m_tree->sortByColumn(SummaryModel::GroupColumn, Qt::AscendingOrder);
     m_tree->setAlternatingRowColors(true);
+    takeAmountColours();
     m_tree->setUniformRowHeights(true);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(SummaryModel::GroupColumn, QHeaderView::Stretch);
@@ -135,6 +148,7 @@ void SummaryPanel::buildControls()
     auto* chartBar = new QHBoxLayout;
     m_chartChoice = new QComboBox(chartSide);
     m_chartChoice->setObjectName(QStringLiteral("summaryChartKind"));
+    NameChooser(*m_chartChoice, QStringLiteral("Chart"));
     for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
         m_chartChoice->addItem(ChartKindName(kind), static_cast<int>(kind));
     auto* saveChart = Button(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);
@@ -280,8 +294,11 @@ void SummaryPanel::refresh()
 void SummaryPanel::redrawChart()
 {
     QChart* old = m_chartView->chart();
-    m_chartView->setChart(
-        MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette())));
+    QChart* chart =
+        MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette()));
+    m_chartView->setChart(chart);
+    m_chartView->setAccessibleName(chart->title());
+    m_chartView->setAccessibleDescription(ChartDescription(*chart));
     delete old;
 }
 
@@ -423,9 +440,19 @@ void SummaryPanel::savePdf()
 void SummaryPanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    takeAmountColours();
     // A new theme: the chart takes its colours again.
-    if (event->type() == QEvent::PaletteChange && !m_stale && printable())
+    if (!m_stale && printable())
         redrawChart();
+}
+
+void SummaryPanel::takeAmountColours()
+{
+    // The tree's rows are the palette's base and alternate base, as the table's are.
+    const ViewColors& colours = ViewColorsFor(m_tree->palette());
+    m_model->setAmountColours(colours.notNegative, colours.negative);
 }
 
 } // namespace quillet

@@ -63,6 +63,8 @@ private:
     void reportFilled();
     void refresh();
     void redrawChart();
+    // The table's green and red, readable on the tree's rows in any palette.
+    void takeAmountColours();
     void fillSecondChoices();
     void readGroupingChoice();
     // Calls visit for every row of the view depth first, with the names from the

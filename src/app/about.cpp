@@ -19,20 +19,20 @@ constexpr int BoxHeight = 313;
 
 // Fifteen lines, none wider than the box, so nothing wraps or scrolls.
 const char* const AboutText = "\n"
-                              "Quillet Reports was written by A. N. Author\n"
-                              "(author@example.com) as an addition to Pursewise, the\n"
-                              "personal-finance application at https://www.example.com/.\n"
+                              "Quillet Reports was written by The Quillet Reports\n"
+                              "developers as an addition to Pursewise, the personal-\n"
+                              "finance application whose database files it reads.\n"
                               "\n"
                               "DISCLAIMER\n"
                               "This program is provided as is, without any warranty,\n"
-                              "express or implied. The author is not liable for any\n"
+                              "express or implied. The authors are not liable for any\n"
                               "damages arising from its use.\n"
                               "\n"
-                              "This program is free. You may use, copy and distribute it,\n"
-                              "provided that it is not sold and all its files are included.\n"
+                              "This program is free software under the GNU General Public\n"
+                              "License, version 3 or (at your option) any later version.\n"
                               "\n"
-                              "Write to author@example.com to ask for the source code or\n"
-                              "additional features, or to report a problem.";
+                              "Its source code comes with it. Ask for features or report\n"
+                              "a problem through the project's issue tracker.";
 
 QLabel* whiteBand(QWidget* parent, const char* name, int top, int height, int pointSize)
 {

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/checkoutlinestyle.h"
 #include "app/icons.h"
 #include "app/lastresort.h"
 #include "text/money.h"
@@ -12,6 +13,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QString::fromUtf8(ApplicationTitle));
     setDesktopFileName(QString::fromLatin1(DesktopAppId));
     setWindowIcon(ProgramIcon());
+    setStyle(new CheckOutlineStyle);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -15,6 +15,8 @@ void ElidedLabel::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
+    // A screen reader reads the whole text, also where it is drawn cut short.
+    setAccessibleName(text.trimmed());
     updateToolTip();
     updateGeometry();
     update();

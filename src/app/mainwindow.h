@@ -33,6 +33,7 @@ class QTreeWidgetItem;
 
 namespace quillet {
 
+class SummaryPanel;
 class TCheckListBox;
 class TQVReport;
 class TStatusBar;
@@ -77,6 +78,7 @@ public:
     void ownCurrenciesClick(bool on);
     void pcReportsChange();
     void btnExportClick();
+    // Both act on the view shown, the report's table or its summary.
     void btnPrintClick();
     // Writes the active report's printed pages to a PDF file the user names.
     void btnPdfClick();
@@ -130,6 +132,7 @@ private:
     void buildLeftPanel();
     void buildReportTabs();
     void buildShortcuts();
+    void nameControls();
     void connectEverydayHandlers();
     void fillRecentFiles();
     // The remembered period, once a database is open to give "all dates" its span.
@@ -153,6 +156,8 @@ private:
 
     // The report in the active tab, null when there is none.
     TQVReport* activeReport() const;
+    // The active tab's summary while it is the view shown: print and PDF then act on it.
+    SummaryPanel* shownSummary() const;
     // Sets the Selected flag of the report's account for each account entry.
     void selectAccounts(TQVReport& report) const;
     void runReport(TQVReport& report);

@@ -84,6 +84,9 @@ void TfrmMain::FillCategoryTree()
         return;
     for (const CategoryNode& node : SortedCategories(report->data().categories())) {
         auto* category = new QTreeWidgetItem(tviewCategories, QStringList(node.name));
+        // The rows without a category have a blank node; a screen reader says what it stands for.
+        if (node.name.isEmpty())
+            category->setData(0, Qt::AccessibleTextRole, QStringLiteral("(no category)"));
         for (const QString& name : node.subCategories)
             new QTreeWidgetItem(category, QStringList(name));
     }

@@ -149,6 +149,7 @@ void TfrmMain::buildControls()
 
     sbarMain = named(new TStatusBar(this), "sbarMain");
     outer->addWidget(sbarMain);
+    nameControls();
 }
 
 void TfrmMain::buildToolbar()

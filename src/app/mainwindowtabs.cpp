@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "analysis/reportviews.h"
+#include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
@@ -172,8 +173,18 @@ void TfrmMain::btnExportClick()
         rememberExport(choice->path);
 }
 
+SummaryPanel* TfrmMain::shownSummary() const
+{
+    const QWidget* tab = pcReports->currentWidget();
+    return tab ? ShownSummary(*tab) : nullptr;
+}
+
 void TfrmMain::btnPrintClick()
 {
+    if (SummaryPanel* summary = shownSummary()) {
+        summary->printSummary();
+        return;
+    }
     const TQVReport* report = activeReport();
     if (!report || !m_print)
         return;

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -146,9 +147,12 @@ void PagePainter::paintBand(const PlacedBand& band)
 QStringList PagePainter::lines(const PlacedItem& item)
 {
     const TemplateItem& design = *item.design;
-    const QString text = QString::fromUtf8(item.text);
     if (design.growing || ShowsMoney(design))
-        return {text};
+        return {QString::fromUtf8(item.text)};
+    // A text of several lines, such as a note, is printed as one, its lines joined with " / ",
+    // so that no line is lost and every row keeps its height.
+    static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|\\n\\r|\\r|\\n"));
+    const QString text = QString::fromUtf8(item.text).replace(lineBreaks, QStringLiteral(" / "));
     Font& f = font(design.font);
     const int maxLines =
         static_cast<int>(std::floor((mm(item.height) - indentTop(design)) / f.heightMm + 1e-9));

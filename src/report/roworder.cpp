@@ -6,6 +6,7 @@
 #include "report/parallelparts.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
+#include "text/moneytext.h"
 #include "text/utf8.h"
 
 #include <QCollator>
@@ -141,10 +142,11 @@ std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& colu
         // An amount without a Money value sorts as the lowest; the view puts its row last anyway.
         constexpr std::int64_t Unread = std::numeric_limits<std::int64_t>::min();
         for (std::size_t row = 0; row < keys.size(); ++row) {
-            if (column == ReportColumns::AmountColumn)
-                keys[row] = columns.tryAmount(rows, row).value_or(Unread);
-            else
-                keys[row] = realAmounts.at(static_cast<std::uint32_t>(row)).value_or(Unread);
+            // As the column shows it: amounts that read the same keep their order.
+            const std::optional<Money> amount = column == ReportColumns::AmountColumn
+                                                    ? columns.tryAmount(rows, row)
+                                                    : realAmounts.at(static_cast<std::uint32_t>(row));
+            keys[row] = amount ? ShownMoneySteps(*amount) : Unread;
         }
         return keys;
     }

@@ -52,6 +52,7 @@ void TQVReport::setUpView()
 
     FGrid = new ReportGrid(this);
     FGrid->setObjectName(QStringLiteral("FGrid"));
+    FGrid->setAccessibleName(QStringLiteral("Transactions"));
     FTotalPanel = new TotalBar(this);
     FTotalPanel->setObjectName(QStringLiteral("FTotalPanel"));
     FTotalLabel = FTotalPanel->label();
@@ -89,6 +90,7 @@ void TQVReport::showResult()
     FTotalLabel->setText(
         QString::fromStdString(CurrencyTotalsText(result).value_or(MoneyText(result.total()))));
     const CurrencyNotice notice = NoticeOf(result);
+    FTotalLabel->setAccessibleName(QStringLiteral("Total: ") + FTotalLabel->text());
     FTotalPanel->notice()->setText(QString::fromStdString(notice.text));
     FTotalPanel->notice()->setToolTip(QString::fromStdString(notice.details));
     placeTotal();

@@ -140,6 +140,19 @@ std::string MoneyText(const TMoneyFormat& format, Money value, int width, std::o
     return PadLeft(std::move(text), width);
 }
 
+std::int64_t ShownMoneySteps(Money value)
+{
+    std::uint64_t divisor = 1;
+    for (int i = std::min<int>(MoneyFormat.CurrencyDigits, kMoneyDecimals); i < kMoneyDecimals; ++i)
+        divisor *= 10;
+    if (divisor == 1)
+        return value;
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const auto steps = static_cast<std::int64_t>(DivideHalfEven(magnitude, divisor));
+    return value < 0 ? -steps : steps;
+}
+
 std::string MoneyDigitsText(const TMoneyFormat& format, Money value)
 {
     return RoundMoney(value, format.CurrencyDigits).body(format.GroupMark, format.DecimalMark);

@@ -5,11 +5,13 @@
 #include "analysis/summarycharts.h"
 #include "analysis/summarytree.h"
 #include "reportview/viewcolors.h"
+#include "support/moneyformatguard.h"
 #include "text/moneytext.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDateTime>
 #include <QHorizontalBarSeries>
@@ -39,12 +41,24 @@ std::string SetValues(const QBarSet& set)
     return text;
 }
 
+// The labels of the axis that is not the amounts'.
 std::string Categories(const QChart& chart)
 {
-    for (QAbstractAxis* axis : chart.axes())
+    for (QAbstractAxis* axis : chart.axes()) {
         if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
             return categories->categories().join(QLatin1Char(',')).toStdString();
+        if (auto* labelled = qobject_cast<QCategoryAxis*>(axis); labelled && axis->objectName() != "amounts")
+            return labelled->categoriesLabels().join(QLatin1Char(',')).toStdString();
+    }
     return {};
+}
+
+QCategoryAxis* Amounts(const QChart& chart)
+{
+    for (QAbstractAxis* axis : chart.axes())
+        if (axis->objectName() == QLatin1String("amounts"))
+            return qobject_cast<QCategoryAxis*>(axis);
+    return nullptr;
 }
 
 std::string Points(const QLineSeries& line, bool dates)
@@ -89,6 +103,10 @@ TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
     // The largest bar is the last category, drawn on top.
     EXPECT_EQ(SetValues(*series->barSets().front()), "Money out: 30.55 78.55 1001334.56");
     EXPECT_EQ(Categories(*chart), "Food,(no category),Bills");
+    EXPECT_EQ(Amounts(*chart)->categoriesLabels().join(QLatin1Char(',')).toStdString(),
+              "$0.0,$0.5M,$1.0M,$1.5M");
+    EXPECT_EQ(ChartDescription(*chart).toStdString(),
+              "Spending by category. Largest: Bills -$1,001,334.56, (no category) -$78.55, Food -$30.55.");
 }
 
 TEST_F(ChartTest, MonthlyChartHasEveryMonthFromFirstToLast)
@@ -118,8 +136,9 @@ TEST_F(ChartTest, MonthlyChartHasEveryMonthFromFirstToLast)
 
 TEST_F(ChartTest, RunningTotalStartsAtZeroAndEndsAtTheReportsTotal)
 {
-    const std::vector<SumPoint> points = RunningSum(GroupRows(*report().result(), {GroupField::Day, {}}),
-                                                    report().result()->startDate(), report().result()->endDate());
+    const std::vector<SumPoint> points =
+        RunningSum(GroupRows(*report().result(), {GroupField::Day, {}}), report().result()->startDate(),
+                   report().result()->endDate());
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.front().sum, 0);
     EXPECT_EQ(points.back().sum, report().result()->total());
@@ -131,6 +150,68 @@ TEST_F(ChartTest, RunningTotalStartsAtZeroAndEndsAtTheReportsTotal)
                                    "2024-02-01=2387.66 2024-02-10=2387.66 2024-03-05=2538.16 "
                                    "2024-03-06=2459.61 2024-05-20=1225.15 2024-07-04=1206.95 "
                                    "2024-08-15=3706.95 2024-08-16=3712.50 2024-12-31=-996287.51 ");
+    EXPECT_EQ(ChartDescription(*chart).toStdString(),
+              "Running total. Highest: 8/16/24 $3,712.50. Lowest: 12/31/24 -$996,287.51. "
+              "At the end: -$996,287.51.");
+}
+
+TEST(ChartAxes, AmountsReadAsMoneyWithShortFormsFromAMillion)
+{
+    const MoneyFormatGuard format(DollarFormat());
+    struct Case
+    {
+        std::vector<double> ticks;
+        const char* labels;
+    };
+    const Case cases[] = {
+        {{0, 2500, 5000, 7500, 10000}, "$0|$2,500|$5,000|$7,500|$10,000"},
+        {{-400000, 0, 400000, 800000}, "-$400,000|$0|$400,000|$800,000"},
+        {{0, 0.5, 1}, "$0.0|$0.5|$1.0"},
+        {{0, 0.25, 0.5}, "$0.00|$0.25|$0.50"},
+        {{-1500000, 0, 1500000, 3000000}, "-$1.5M|$0.0|$1.5M|$3.0M"},
+        {{0, 1000000, 2000000}, "$0|$1M|$2M"},
+        {{0, 2e9, 4e9}, "$0|$2B|$4B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.labels);
+        EXPECT_EQ(AmountAxisLabels(c.ticks).join(QLatin1Char('|')).toStdString(), c.labels);
+    }
+}
+
+// Every month while they fit, then quarters, then years: ten years of months stay readable.
+TEST(ChartAxes, MonthLabelsThinToFit)
+{
+    const auto months = [](int year, int month, int count) {
+        std::vector<MonthFlow> flows;
+        for (int i = 0; i < count; ++i)
+            flows.push_back({year + (month - 1 + i) / 12, (month - 1 + i) % 12 + 1, 0, 0, 0});
+        return flows;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<MonthFlow> months;
+        const char* ticks;
+    };
+    const Case cases[] = {
+        {"three months", months(2024, 11, 3), "0 Nov 2024|1 Dec 2024|2 Jan 2025"},
+        {"three years", months(2022, 2, 36),
+         "2 Apr 2022|5 Jul 2022|8 Oct 2022|11 Jan 2023|14 Apr 2023|17 Jul 2023|20 Oct 2023|23 Jan 2024|"
+         "26 Apr 2024|29 Jul 2024|32 Oct 2024|35 Jan 2025"},
+        {"ten years", months(2015, 1, 120),
+         "0 2015|12 2016|24 2017|36 2018|48 2019|60 2020|72 2021|84 2022|"
+         "96 2023|108 2024"},
+        {"forty years", months(1985, 6, 480),
+         "7 1986|31 1988|55 1990|79 1992|103 1994|127 1996|151 1998|175 2000|199 2002|223 2004|247 2006|"
+         "271 2008|295 2010|319 2012|343 2014|367 2016|391 2018|415 2020|439 2022|463 2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList ticks;
+        for (const MonthTick& tick : MonthTicks(c.months, 24))
+            ticks << QString::number(tick.index) + QLatin1Char(' ') + tick.label;
+        EXPECT_EQ(ticks.join(QLatin1Char('|')).toStdString(), c.ticks);
+    }
 }
 
 QStringList g_warnings;
@@ -146,9 +227,7 @@ TEST_F(ChartTest, ChartsOfNoRowsKeepAnAmountAxisFromZero)
         SCOPED_TRACE(ChartKindName(kind).toStdString());
         const std::unique_ptr<QChart> chart(
             MakeReportChart(kind, *report().result(), empty, ChartColours::forPaper()));
-        const QValueAxis* amounts = nullptr;
-        for (QAbstractAxis* axis : chart->axes())
-            amounts = amounts ? amounts : qobject_cast<QValueAxis*>(axis);
+        QCategoryAxis* amounts = Amounts(*chart);
         ASSERT_NE(amounts, nullptr);
         EXPECT_EQ(amounts->min(), 0.0);
         EXPECT_GT(amounts->max(), 0.0);

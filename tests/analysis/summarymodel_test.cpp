@@ -105,6 +105,23 @@ TEST_F(SummaryModelTest, CsvFollowsTheGivenOrderAndLevels)
               "Total,,14,\"$5,156.15\",\"-$1,001,443.66\",\"-$996,287.51\"\r\n");
 }
 
+TEST_F(SummaryModelTest, PlainCsvNamesTheLevelOfEveryLineSoOneLevelSumsToTheTotal)
+{
+    const SummaryTree tree = GroupRows(*report().result(), {GroupField::Category, {}});
+    const std::string block = SummaryCsvBlock(tree, tree.depthFirst(), CsvAmounts::Plain);
+    EXPECT_EQ(block, "LEVEL,CATEGORY,SUBCATEGORY,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
+                     "category,Food,,4,5.55,-30.55,-25.00\r\n"
+                     "sub-category,Food,Groceries,2,5.55,-12.34,-6.79\r\n"
+                     "sub-category,Food,Dining,1,0.00,-0.01,-0.01\r\n"
+                     "sub-category,Food,\"(no sub-category)\",1,0.00,-18.20,-18.20\r\n"
+                     "category,Income,,3,5000.10,0.00,5000.10\r\n"
+                     "category,Bills,,3,0.00,-1001334.56,-1001334.56\r\n"
+                     "sub-category,Bills,Power,2,0.00,-1000100.00,-1000100.00\r\n"
+                     "sub-category,Bills,Water,1,0.00,-1234.56,-1234.56\r\n"
+                     "category,\"(no category)\",,4,150.50,-78.55,71.95\r\n"
+                     "total,Total,,14,5156.15,-1001443.66,-996287.51\r\n");
+}
+
 TEST(SummaryPlainCsv, WritesAmountsAsPlainNumbersAndNamesQuotedAsShown)
 {
     const OwnSummaryReport own(R"sql(
@@ -117,10 +134,10 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
 )sql");
     const SummaryTree tree = GroupRows(*own.report.result(), {GroupField::Payee, {}});
     EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst(), CsvAmounts::Plain),
-              "PAYEE,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
-              "\"Smith, \"\"Jo\"\"\",2,0.05,-1234567.80,-1234567.75\r\n"
-              "\"(no payee)\",1,0.00,-0.50,-0.50\r\n"
-              "Total,3,0.05,-1234568.30,-1234568.25\r\n");
+              "LEVEL,PAYEE,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
+              "payee,\"Smith, \"\"Jo\"\"\",2,0.05,-1234567.80,-1234567.75\r\n"
+              "payee,\"(no payee)\",1,0.00,-0.50,-0.50\r\n"
+              "total,Total,3,0.05,-1234568.30,-1234568.25\r\n");
     EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst()),
               "PAYEE,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
               "\"Smith, \"\"Jo\"\"\",2,$0.05,\"-$1,234,567.80\",\"-$1,234,567.75\"\r\n"

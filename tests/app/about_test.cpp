@@ -37,6 +37,12 @@ TEST(AboutBox, FixedTextFillsFifteenLinesWithoutWrapping)
     EXPECT_TRUE(lines.first().isEmpty());
     EXPECT_EQ(lines.indexOf(QStringLiteral("DISCLAIMER")), 5);
     EXPECT_EQ(memo->document()->lineCount(), 15);
+    // The licence the program is really under, and no placeholder author or address.
+    const QString text = memo->toPlainText();
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("GNU General Public\nLicense, version 3 or (at your option) any later")));
+    for (const char* placeholder : {"example", "A. N. Author", "not sold"})
+        EXPECT_FALSE(text.contains(QLatin1String(placeholder))) << placeholder;
     about.close();
 }
 

@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "output/print.h"
 #include "output/printrows.h"
+#include "preview/previewdialog.h"
 #include "reportview/qvreport.h"
 #include "windowtesting.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace quillet {
@@ -172,6 +174,41 @@ TEST_F(ReportCommandsTest, PrintHandsTheActiveReportsShownRowsToTheTemplate)
     ASSERT_EQ(print.dataSet(), shown[1].dataSet);
     shown.clear();
     EXPECT_EQ(ShownPrintRows(print.dataSet()).cell(0, PrintColumn::Transdate), "2024-01-06");
+}
+
+TEST_F(ReportCommandsTest, PrintAndPdfActOnTheViewShown)
+{
+    TfrmPrint print;
+    std::vector<Shown> shown;
+    RecordPreviews(print, shown);
+    window->setPrintForm(&print);
+    setDates(JanFirst, JanLast);
+    click("btnNew");
+    auto* views = Control<QTabBar>(*window, "reportViewSwitch");
+    views->setCurrentIndex(1);
+    QApplication::processEvents();
+
+    QString previewed;
+    QTimer::singleShot(0, [&previewed] {
+        if (auto* preview = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
+            previewed = preview->windowTitle();
+            preview->reject();
+        }
+    });
+    click("btnPrint");
+    EXPECT_EQ(previewed.toStdString(), "Summary by category / sub-category, 01/01/2024 - 31/01/2024");
+    EXPECT_TRUE(shown.empty());
+
+    const std::string pdf = folder() + "/summary.pdf";
+    fake.fileAnswers.push_back(FileChoice{pdf, 0});
+    click("btnPdf");
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    EXPECT_EQ(print.dataSet(), nullptr);
+
+    views->setCurrentIndex(0);
+    click("btnPrint");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].dataSet, report()->shownRows());
 }
 
 class StoppedFillTest : public test::ReportWindowTest

@@ -37,7 +37,8 @@ grep -qx 'Exec=quillet-reports %f' "$desktop" || fail "the desktop entry does no
 
 metainfo=$share/metainfo/$id.metainfo.xml
 report=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "metainfo: $report"
-grep -q '<screenshot' "$metainfo" || fail "metainfo has no screenshot"
+# No screenshot until the project has a public address to show it from; never a made-up one.
+! grep -q 'example\.' "$metainfo" || fail "metainfo names a made-up address"
 grep -q '<release version="[0-9]' "$metainfo" || fail "metainfo has no release"
 
 test -f "$share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"

@@ -118,7 +118,8 @@ TEST_F(PrintPainterTest, FixedCellsShowOnlyTheLinesThatFitTheirBox)
         {"qrTextTransdate", {"2024-01-15"}},
         {"qrTextPayeename", {"Grocery Store-"}},
         {"qrTextCategname", {"Supermarket"}},
-        {"qrTextNotes", {"Оплата наличными"}},
+        // The lines of a note are joined, so none is lost.
+        {"qrTextNotes", {"Оплата наличными / чек потерян"}},
         {"qrTextToaccount", {""}},
         {"qrlblTitle", {QString::fromStdString(texts.title)}},
     };

@@ -2,6 +2,7 @@
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/roworder.h"
+#include "support/moneyformatguard.h"
 #include "text/utf8.h"
 
 #include <QCollator>
@@ -112,6 +113,34 @@ TEST(SortKeys, RankPayeesByCollationWhereverTheirTextsAreKept)
         const int collated = collator.compare(ToQString(payeeOfRow[a]), ToQString(payeeOfRow[b]));
         ASSERT_EQ(keys[a] == keys[b], collated == 0);
         ASSERT_LE(collated, 0);
+    }
+}
+
+// Amounts sort by the value the column shows, rounded to the currency's digits:
+// those that read the same keep their order, and one that is not money goes lowest.
+TEST(SortKeys, AmountsSortAsTheyAreShown)
+{
+    const test::MoneyFormatGuard format(test::DollarFormat());
+    const std::vector<std::string> columnNames{"TRANSDATE", "TRANSAMOUNT", "TRANSCODE", "FROMACCOUNT",
+                                               "TOACCOUNT", "PAYEENAME",   "CATEGNAME", "SUBCATEGNAME",
+                                               "NOTES",     "REALAMOUNT"};
+    auto rows = std::make_shared<RowSet>(columnNames);
+    // Shown as $1.00, $1.00, $1.01, $1.00, $0.99, $1.00, not money, $0.00, $1.00.
+    const char* const amounts[] = {"1.004", "0.9951", "1.006",  "1",    "0.994",
+                                   "0.995", "1e300",  "0.0049", "1.005"};
+    for (const char* amount : amounts) {
+        for (const char* text : {"2024-01-01", amount, "Deposit", "Cash", "Bank", "", "", "", "", amount})
+            rows->addCell(text);
+        rows->endRow();
+    }
+    const ReportColumns columns(*rows);
+    for (const int column : {ReportColumns::AmountColumn, ReportColumns::RealAmountColumn}) {
+        SCOPED_TRACE(column);
+        const std::vector<std::int64_t> keys = SortKeys(*rows, columns, RealAmounts(*rows, columns), column);
+        EXPECT_EQ(StableSorted({0, 1, 2, 3, 4, 5, 6, 7, 8}, keys, false),
+                  (std::vector<std::uint32_t>{6, 7, 4, 0, 1, 3, 5, 8, 2}));
+        EXPECT_EQ(StableSorted({0, 1, 2, 3, 4, 5, 6, 7, 8}, keys, true),
+                  (std::vector<std::uint32_t>{2, 0, 1, 3, 5, 8, 4, 7, 6}));
     }
 }
 
