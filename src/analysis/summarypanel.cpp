@@ -69,6 +69,7 @@ SummaryPanel::SummaryPanel(TQVReport& report, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("summaryPanel"));
     m_csvDialog.filters = CsvExportFilters();
+    m_csvDialog.option = PlainNumbersOption;
     m_csvDialog.defaultSuffix = "csv";
     m_chartDialog.filters = {{"PNG image (*.png)", "*.png"}, {"SVG image (*.svg)", "*.svg"}};
     m_chartDialog.defaultSuffix = "png";
@@ -328,6 +329,7 @@ void SummaryPanel::saveFile(FileDialogRequest& request,
         return;
     request.fileName = choice->path;
     request.filterIndex = choice->filterIndex;
+    request.optionChecked = choice->optionChecked;
     try {
         SaveFile(choice->path, [&](QIODevice& file) {
             write(file, choice->path);
@@ -344,7 +346,7 @@ void SummaryPanel::exportCsv()
         return;
     saveFile(m_csvDialog, [this](QIODevice& file, const std::string&) {
         file.write(QByteArray::fromStdString(
-            SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOfFilter(m_csvDialog.filterIndex))));
+            SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOf(m_csvDialog.optionChecked))));
     });
 }
 

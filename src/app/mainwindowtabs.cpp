@@ -56,6 +56,7 @@ void TfrmMain::runReport(TQVReport& report)
     } catch (const std::exception& failure) {
         dialogs().message(MessageKind::Error, std::string(RunFailedText) + MessageLineBreak + failure.what());
     }
+    hintEmptyReport(report);
 }
 
 void TfrmMain::showFilter(const TQVReport& report)
@@ -82,6 +83,7 @@ void TfrmMain::btnNewClick()
     report->show();
     connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
+    connectReport(*report);
     report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
     runReport(*report);
@@ -148,20 +150,24 @@ void TfrmMain::btnExportClick()
     if (!report)
         return;
     dlgExport.folder = exportFolder();
+    dlgExport.fileName = SuggestedFileName(dbSQLite.path(), report->result()->startDate(),
+                                           report->result()->endDate(), "csv");
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgExport);
     if (!choice)
         return;
-    dlgExport.fileName = choice->path;
     dlgExport.filterIndex = choice->filterIndex;
-    const CsvAmounts amounts = CsvAmountsOfFilter(choice->filterIndex);
+    dlgExport.optionChecked = choice->optionChecked;
+    const CsvAmounts amounts = CsvAmountsOf(choice->optionChecked);
     const bool saved = savedOrExplained([&] {
         return SaveFile(choice->path, [&](QIODevice& file) {
             WriteReportCsv(report->Table(), amounts, file);
             return true;
         });
     });
-    if (saved)
+    if (saved) {
         rememberExport(choice->path);
+        showSaved(choice->path);
+    }
 }
 
 void TfrmMain::btnPrintClick()

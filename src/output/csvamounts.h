@@ -14,8 +14,13 @@ enum class CsvAmounts {
     Plain,
 };
 
-// The file types a CSV export offers, caption and pattern; the second writes plain numbers.
+// The file types a CSV export offers, caption and pattern.
 std::vector<std::pair<std::string, std::string>> CsvExportFilters();
-CsvAmounts CsvAmountsOfFilter(int filterIndex);
+// The export dialog's check box that chooses CsvAmounts::Plain.
+inline constexpr const char* PlainNumbersOption = "Amounts as plain numbers";
+inline CsvAmounts CsvAmountsOf(bool plainNumbers)
+{
+    return plainNumbers ? CsvAmounts::Plain : CsvAmounts::AsShown;
+}
 
 } // namespace quillet

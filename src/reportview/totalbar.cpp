@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quillet {
 
 namespace {
@@ -15,11 +17,12 @@ namespace {
 constexpr int LabelTop = 4;
 constexpr int FrameTop = -2;
 constexpr int FrameHeight = 26;
+constexpr int CountGap = 12;
 
 } // namespace
 
 TotalBar::TotalBar(QWidget* parent)
-    : QFrame(parent), m_label(new QLabel(this)), m_frame(new OutlineShape(this)),
+    : QFrame(parent), m_label(new QLabel(this)), m_count(new QLabel(this)), m_frame(new OutlineShape(this)),
       m_topLine(new OutlineShape(this))
 {
     setFixedHeight(Height);
@@ -30,6 +33,9 @@ TotalBar::TotalBar(QWidget* parent)
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_label->setAttribute(Qt::WA_TranslucentBackground);
+    m_count->setTextFormat(Qt::PlainText);
+    m_count->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_count->setAttribute(Qt::WA_TranslucentBackground);
     colorLabel();
 }
 
@@ -38,6 +44,7 @@ void TotalBar::colorLabel()
     QPalette labelColors = m_label->palette();
     labelColors.setColor(QPalette::WindowText, ViewColorsFor(palette()).headerText);
     m_label->setPalette(labelColors);
+    m_count->setPalette(labelColors);
 }
 
 void TotalBar::changeEvent(QEvent* event)
@@ -51,6 +58,9 @@ void TotalBar::placeTotal(int left, int width, int lineWidth)
 {
     m_label->setGeometry(left, LabelTop, width, Height - LabelTop);
     m_frame->setGeometry(left, FrameTop, width + 2, FrameHeight);
+    const int countLeft = left + width + 2 + CountGap;
+    m_count->setGeometry(countLeft, LabelTop, std::max(0, std::max(lineWidth, this->width()) - countLeft),
+                         Height - LabelTop);
     m_topLine->setGeometry(0, 0, lineWidth, 1);
 }
 

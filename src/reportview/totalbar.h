@@ -20,6 +20,8 @@ public:
     explicit TotalBar(QWidget* parent = nullptr);
 
     QLabel* label() const { return m_label; }
+    // How many rows the report shows, right of the amount's frame.
+    QLabel* countLabel() const { return m_count; }
     OutlineShape* frame() const { return m_frame; }
     OutlineShape* topLine() const { return m_topLine; }
 
@@ -36,6 +38,7 @@ private:
     void colorLabel();
 
     QLabel* m_label;
+    QLabel* m_count;
     OutlineShape* m_frame;
     OutlineShape* m_topLine;
 };

@@ -57,9 +57,9 @@ protected:
         return groups;
     }
 
-    void answerSave(const std::string& path, int filterIndex = 0)
+    void answerSave(const std::string& path, bool plainNumbers = false)
     {
-        m_dialogs.fileAnswers.push_back(FileChoice{path, filterIndex});
+        m_dialogs.fileAnswers.push_back(FileChoice{path, 0, plainNumbers});
     }
 
     SummaryPanel* m_panel = nullptr;
@@ -154,20 +154,20 @@ TEST_F(SummaryPanelTest, CsvOffersPlainNumbersLikeTheReportExport)
 {
     showSummary();
     const std::string path = TempDir() + "/summary.csv";
-    answerSave(path, 1);
+    answerSave(path, true);
     m_panel->exportCsv();
     EXPECT_EQ(m_dialogs.fileRequests.back().filters,
               (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
-                                                                {"CSV with plain numbers (*.csv)", "*.csv"},
                                                                 {"All files (*.*)", "*.*"}}));
+    EXPECT_EQ(m_dialogs.fileRequests.back().option, "Amounts as plain numbers");
     EXPECT_EQ(FileBytes(path),
               SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder(), CsvAmounts::Plain));
     EXPECT_NE(FileBytes(path).find("\"(no category)\",,4,150.50,-78.55,71.95\r\n"), std::string::npos);
 
-    // The next export offers the type chosen last.
-    answerSave(path, 0);
+    // The next export offers the choice made last.
+    answerSave(path, false);
     m_panel->exportCsv();
-    EXPECT_EQ(m_dialogs.fileRequests.back().filterIndex, 1);
+    EXPECT_TRUE(m_dialogs.fileRequests.back().optionChecked);
     EXPECT_EQ(FileBytes(path), SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder()));
 }
 

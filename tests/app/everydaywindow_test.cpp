@@ -121,6 +121,51 @@ TEST_F(EverydayWindowTest, PeriodSetsBothDatesAndIsRememberedForTheNextStart)
     EXPECT_EQ(to(), QDate(2024, 2, 1));
 }
 
+// Digits typed into a date go to its day, month and year in the locale's order;
+// a pasted ISO date is taken; Tab leaves each date at once; without the focus
+// the date shows its weekday again.
+TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDates)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
+    auto* fromEdit = Control<QDateEdit>(*window, "dtpFromDate");
+    auto* toEdit = Control<QDateEdit>(*window, "dtpToDate");
+    struct Case
+    {
+        const char* locale;
+        const char* typed; // empty: the clipboard's text is pasted
+        const char* clipboard;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"en_GB", "15032024", "", QDate(2024, 3, 15)},
+        {"en_US", "03152024", "", QDate(2024, 3, 15)},
+        {"de_DE", "07112023", "", QDate(2023, 11, 7)},
+        {"en_GB", "", "2022-06-30", QDate(2022, 6, 30)},
+        {"en_US", "", " 2021-02-03\n", QDate(2021, 2, 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed + c.clipboard);
+        fromEdit->setLocale(QLocale(QString::fromLatin1(c.locale)));
+        toEdit->setFocus(Qt::TabFocusReason);
+        fromEdit->setFocus(Qt::TabFocusReason);
+        if (*c.typed)
+            QTest::keyClicks(fromEdit, QString::fromLatin1(c.typed));
+        else {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+            QTest::keySequence(fromEdit, QKeySequence::Paste);
+        }
+        EXPECT_EQ(from(), c.date);
+        QTest::keyClick(fromEdit, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), toEdit);
+        EXPECT_EQ(fromEdit->text(), QLocale(QString::fromLatin1(c.locale)).toString(c.date, "ddd, dd/MM/yyyy"));
+        QTest::keyClick(toEdit, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Control<QComboBox>(*window, "cbPeriod"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), toEdit);
+    }
+}
+
 TEST_F(EverydayWindowTest, DatePickersAndSearchFollowTheActiveTab)
 {
     click("btnNew");
@@ -173,7 +218,7 @@ TEST_F(EverydayWindowTest, HeaderClickSortsAndExportFollowsInEitherFileType)
     const std::string header0 = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO "
                                 "ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,NOTES\r\n";
     fake.fileAnswers.push_back(FileChoice{folder() + "/shown.csv", 0});
-    fake.fileAnswers.push_back(FileChoice{folder() + "/plain.csv", 1});
+    fake.fileAnswers.push_back(FileChoice{folder() + "/plain.csv", 0, true});
     click("btnExport");
     click("btnExport");
     EXPECT_EQ(FileBytes(QString::fromStdString(folder() + "/shown.csv")),
@@ -184,7 +229,7 @@ TEST_F(EverydayWindowTest, HeaderClickSortsAndExportFollowsInEitherFileType)
                         "2024-01-06,100.00,100.00,Cheque,,Shop,Deposit,,,\r\n");
     // The second export started where the first one went.
     EXPECT_EQ(fake.fileRequests.at(1).folder, folder());
-    EXPECT_EQ(fake.fileRequests.at(1).filters.at(1).first, "CSV with plain numbers (*.csv)");
+    EXPECT_EQ(fake.fileRequests.at(1).option, "Amounts as plain numbers");
 }
 
 TEST_F(EverydayWindowTest, CopiesSelectedRowsOrAllWithTheHeader)
