@@ -15,6 +15,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -48,6 +49,9 @@ void TfrmMain::selectAccounts(TQVReport& report) const
 
 void TfrmMain::runReport(TQVReport& report)
 {
+    // The window keeps painting while the rows are read, so this shows until they are in.
+    sbarMain->setMessage(QStringLiteral("Reading transactions\u2026 (Esc stops)"));
+    const QScopeGuard cleared([this] { sbarMain->setMessage({}); });
     try {
         report.RunReport(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
         // Run from the keyboard with the search field still focused: a search may follow at once.

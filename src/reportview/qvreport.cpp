@@ -61,6 +61,7 @@ void TQVReport::setUpView()
     FTotalLabel = FTotalPanel->label();
     FTotalLabel->setObjectName(QStringLiteral("FTotalLabel"));
     FTotalLabel->setText(QString::fromStdString(FixedText(0, 9, 2)));
+    FTotalPanel->countLabel()->setObjectName(QStringLiteral("FCountLabel"));
     FTotalFrame = FTotalPanel->frame();
     FTotalFrame->setObjectName(QStringLiteral("FTotalFrame"));
     FTopLine = FTotalPanel->topLine();

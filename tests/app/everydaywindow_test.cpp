@@ -166,6 +166,84 @@ TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDate
     }
 }
 
+// The remembered period gives each file its own dates as it opens.
+TEST_F(EverydayWindowTest, EachFileOpenedTakesTheRememberedPeriodsDates)
+{
+    choosePeriod("All dates");
+    const std::string older = test::MakeFinanceDb(R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR)
+  VALUES (1, 'Dollar', '$', '', '.', ',');
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, STATUS, INITIALBAL, CURRENCYID) VALUES (1, 'Cash', 'Open', 0, 1);
+INSERT INTO CHECKINGACCOUNT_V1 (ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS, TRANSDATE)
+  VALUES (1, -1, 1, 'Withdrawal', 5, 'R', '2019-04-02'), (1, -1, 1, 'Deposit', 9, 'R', '2020-08-30');
+)sql");
+    window->openDatabase(older);
+    EXPECT_EQ(from(), QDate(2019, 4, 2));
+    EXPECT_EQ(to(), QDate(2020, 8, 30));
+    EXPECT_EQ(Control<QComboBox>(*window, "cbPeriod")->currentText(), "All dates");
+}
+
+// An empty report says so over its table, which keeps its empty row; dates
+// outside the file's are named, and all dates are offered in one click.
+TEST_F(EverydayWindowTest, AnEmptyReportSaysSoAndOffersTheFilesDates)
+{
+    setDates(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    click("btnNew");
+    auto* notice = Control<QLabel>(*report(), "FEmptyNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QString::fromUtf8("No transactions in this range for these accounts<br>This file's "
+                                                "transactions run from 03/01/2024 to 01/02/2024.<br><a "
+                                                "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
+    EXPECT_EQ(report()->Table().rowCount(), 2);
+
+    emit notice->linkActivated(QStringLiteral("offer"));
+    EXPECT_EQ(from(), QDate(2024, 1, 3));
+    EXPECT_EQ(to(), QDate(2024, 2, 1));
+    EXPECT_EQ(rows(*report()).size(), 9u);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(tabs(), Lines{"03/01/2024-01/02/2024 *"});
+
+    // Dates inside the file's span are not said to lie outside it.
+    setDates(QDate(2024, 1, 20), QDate(2024, 1, 25));
+    click("btnUpdate");
+    EXPECT_EQ(notice->text(), QString::fromUtf8("No transactions in this range for these accounts<br><a "
+                                                "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
+}
+
+// The total bar counts the rows shown, of those read while narrowed; the status
+// bar sums a selection of more than one row.
+TEST_F(EverydayWindowTest, ReportCountsItsRowsAndSumsTheSelection)
+{
+    click("btnNew");
+    const auto countText = [this] { return Control<QLabel>(*report(), "FCountLabel")->text(); };
+    EXPECT_EQ(countText(), "8 transactions");
+    toggle("clbTransactionTypes", "Withdrawal");
+    type("FOOD");
+    EXPECT_EQ(countText(), "2 of 8 transactions");
+
+    auto* bar = Control<TStatusBar>(*window, "sbarMain");
+    ReportGrid& grid = *Control<ReportGrid>(*report(), "FGrid");
+    grid.selectRow(0);
+    EXPECT_EQ(bar->message(), "");
+    grid.selectionModel()->select(grid.model()->index(1, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(bar->message(), "2 selected, sum -$17.00");
+}
+
+// A save says so in the status bar, whose link shows the file's folder.
+TEST_F(EverydayWindowTest, SavingIsConfirmedWithALinkToTheFolder)
+{
+    click("btnNew");
+    fake.fileAnswers.push_back(FileChoice{folder() + "/month.csv", 0});
+    click("btnExport");
+    auto* bar = Control<TStatusBar>(*window, "sbarMain");
+    EXPECT_TRUE(bar->message().startsWith(QStringLiteral("Saved month.csv"))) << bar->message().toStdString();
+    auto* message = Control<QLabel>(*bar, "lblStatusMessage");
+    const qsizetype start = message->text().indexOf(QStringLiteral("href=\"")) + 6;
+    emit message->linkActivated(message->text().mid(start, message->text().indexOf('"', start) - start));
+    EXPECT_EQ(fake.log.back(), "folder: " + folder());
+}
+
 TEST_F(EverydayWindowTest, DatePickersAndSearchFollowTheActiveTab)
 {
     click("btnNew");
