@@ -70,6 +70,11 @@ void SnapshotFigure(const BenchOptions& options);
 // The child process of figure 6: builds the report (or, without a report, only
 // the connection) and prints its peak resident memory as "VmHWM <bytes>".
 int HoldReport(const std::string& database, bool withReport);
+// Figure 6b: the memory of seven report tabs of the whole report, and what stays
+// once six are closed, measured in a child process.
+void ClosedTabsFigure(const BenchOptions& options, const ReportFacts& facts);
+// The child process of figure 6b: prints "tabs <seven open> <one left>" in bytes of RssAnon.
+int HoldTabs(const std::string& database);
 
 // A field of /proc/self/status given in kB ("VmHWM", "VmRSS"), in bytes.
 std::int64_t ProcessStatusBytes(const char* field);

@@ -61,6 +61,7 @@ int RunFigures(BenchOptions options)
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
     quillet::bench::OpenFigure(options, facts.transactions);
     quillet::bench::MemoryFigure(options, facts);
+    quillet::bench::ClosedTabsFigure(options, facts);
     quillet::bench::PreviewMemoryFigure(options, facts);
     quillet::bench::SnapshotFigure(options);
     quillet::setDialogs(nullptr);
@@ -81,6 +82,8 @@ int main(int argc, char** argv)
         const QStringList args = app.arguments().mid(1);
         if (args.size() == 2 && (args[0] == "--hold-report" || args[0] == "--hold-no-report"))
             return quillet::bench::HoldReport(args[1].toStdString(), args[0] == "--hold-report");
+        if (args.size() == 2 && args[0] == "--hold-tabs")
+            return quillet::bench::HoldTabs(args[1].toStdString());
         if (args.size() == 4 && args[0] == "--hold-preview")
             return quillet::bench::HoldPreview(args[1].toStdString(), args[2].toDouble(), args[3] == "old");
 

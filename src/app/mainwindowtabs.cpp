@@ -10,6 +10,7 @@
 #include "output/print.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
+#include "reportview/freedmemory.h"
 #include "reportview/qvreport.h"
 #include "text/utf8.h"
 
@@ -122,6 +123,7 @@ void TfrmMain::Close1Click()
         const QSignalBlocker programChange(pcReports);
         const int index = pcReports->currentIndex();
         delete tab;
+        GiveBackFreedMemory();
         // The tab to the right takes the closed one's place; after the last, the first.
         if (pcReports->count() > 0)
             pcReports->setCurrentIndex(index < pcReports->count() ? index : 0);
