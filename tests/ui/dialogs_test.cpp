@@ -180,7 +180,7 @@ TEST(RealDialogs, SaveDialogCarriesItsOptionAsACheckBox)
             shownTicked = option->isChecked();
             if (c.click)
                 option->click();
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         });
         const std::optional<FileChoice> choice = dialogs().saveFile(request);
         ASSERT_TRUE(choice.has_value());
