@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace quillet {
 
@@ -38,8 +39,11 @@ void DateEdit::focusInEvent(QFocusEvent* event)
 {
     showPicture(typingPicture(locale()));
     QDateEdit::focusInEvent(event);
-    // Typing starts at the first part, whichever way the focus came.
+    // Typing starts at the first part, whichever way the focus came; a click
+    // places the cursor only after the focus moved, in the text shown before.
     setSelectedSection(sectionAt(0));
+    if (event->reason() == Qt::MouseFocusReason)
+        QTimer::singleShot(0, this, [this] { setSelectedSection(sectionAt(0)); });
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* event)
