@@ -1,6 +1,7 @@
 #include "app/statusbar.h"
 #include "app/windowmemory.h"
 #include "output/print.h"
+#include "report/reporttable.h"
 #include "reportview/qvreport.h"
 #include "reportview/reportgrid.h"
 #include "support/ampletime.h"
