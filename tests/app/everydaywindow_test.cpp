@@ -224,10 +224,13 @@ TEST_F(EverydayWindowTest, ReportCountsItsRowsAndSumsTheSelection)
 
     auto* bar = Control<TStatusBar>(*window, "sbarMain");
     ReportGrid& grid = *Control<ReportGrid>(*report(), "FGrid");
-    grid.selectRow(0);
+    const auto select = [&grid](int last) {
+        grid.selectionModel()->select(QItemSelection(grid.model()->index(0, 0), grid.model()->index(last, 0)),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    select(0);
     EXPECT_EQ(bar->message(), "");
-    grid.selectionModel()->select(grid.model()->index(1, 0),
-                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    select(1);
     EXPECT_EQ(bar->message(), "2 selected, sum -$17.00");
 }
 
