@@ -19,6 +19,7 @@ public:
     void fatal(const std::string& text) override { throw std::runtime_error("unexpected failure: " + text); }
     std::optional<FileChoice> openFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<FileChoice> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    void showFolder(const std::string&) override {}
 };
 
 } // namespace quillet::bench

@@ -70,6 +70,11 @@ void SnapshotFigure(const BenchOptions& options);
 // The child process of figure 6: builds the report (or, without a report, only
 // the connection) and prints its peak resident memory as "VmHWM <bytes>".
 int HoldReport(const std::string& database, bool withReport);
+// Figure 6b: the memory of seven report tabs of the whole report, and what stays
+// once six are closed, measured in a child process.
+void ClosedTabsFigure(const BenchOptions& options, const ReportFacts& facts);
+// The child process of figure 6b: prints "tabs <seven open> <one left>" in bytes of RssAnon.
+int HoldTabs(const std::string& database);
 
 // Figure 12: the whole report written as a workbook, against the same report as CSV with plain numbers.
 void WorkbookFigure(const BenchOptions& options, const TQVReport& report);

@@ -3,6 +3,7 @@
 #include "reporttab.h"
 
 #include "db/connection.h"
+#include "reportview/freedmemory.h"
 #include "reportview/qvreport.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace quillet::bench {
 
@@ -123,6 +125,40 @@ int HoldReport(const std::string& database, bool withReport)
     std::printf("RssAnonPeak %lld VmHWM %lld\n", static_cast<long long>(anonymousPeak),
                 static_cast<long long>(ProcessStatusBytes("VmHWM")));
     return 0;
+}
+
+int HoldTabs(const std::string& database)
+{
+    constexpr int Tabs = 7;
+    Connection connection;
+    connection.setPath(database);
+    connection.Open();
+    std::vector<std::unique_ptr<ReportTab>> tabs;
+    for (int i = 0; i < Tabs; ++i) {
+        tabs.push_back(std::make_unique<ReportTab>(connection));
+        tabs.back()->selectAllAccounts();
+        tabs.back()->report().RunReport(WholeRangeStart(), WholeRangeEnd());
+        tabs.back()->paint();
+    }
+    const std::int64_t open = ProcessStatusBytes("RssAnon");
+    tabs.resize(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GiveBackFreedMemory();
+    std::printf("tabs %lld %lld\n", static_cast<long long>(open),
+                static_cast<long long>(ProcessStatusBytes("RssAnon")));
+    return 0;
+}
+
+void ClosedTabsFigure(const BenchOptions& options, const ReportFacts& facts)
+{
+    const QStringList output = ChildOutput({QStringLiteral("--hold-tabs"), QString::fromStdString(options.database)})
+                                   .split(' ');
+    if (output.size() != 3 || output[0] != QStringLiteral("tabs"))
+        throw std::runtime_error("unexpected output of the tabs child: " + output.join(' ').toStdString());
+    constexpr double MiB = 1024.0 * 1024.0;
+    std::printf("6b memory of seven report tabs of %zu rows: %.1f MiB of its own (RssAnon); after closing "
+                "six of them: %.1f MiB\n",
+                facts.rows, output[1].toLongLong() / MiB, output[2].toLongLong() / MiB);
 }
 
 void MemoryFigure(const BenchOptions& options, const ReportFacts& facts)

@@ -61,6 +61,7 @@ int RunFigures(BenchOptions options)
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
     quillet::bench::OpenFigure(options, facts.transactions);
     quillet::bench::MemoryFigure(options, facts);
+    quillet::bench::ClosedTabsFigure(options, facts);
     quillet::bench::PreviewMemoryFigure(options, facts);
     quillet::bench::WorkbookMemoryFigure(options);
     quillet::bench::SnapshotFigure(options);
@@ -85,6 +86,8 @@ int main(int argc, char** argv)
         if (args.size() == 4 && args[0] == "--hold-export")
             return quillet::bench::HoldExport(args[1].toStdString(), args[2].toStdString(),
                                               args[3] == "xlsx");
+        if (args.size() == 2 && args[0] == "--hold-tabs")
+            return quillet::bench::HoldTabs(args[1].toStdString());
         if (args.size() == 4 && args[0] == "--hold-preview")
             return quillet::bench::HoldPreview(args[1].toStdString(), args[2].toDouble(), args[3] == "old");
 

@@ -85,6 +85,7 @@ SummaryPanel::SummaryPanel(TQVReport& report, QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("summaryPanel"));
     m_exportDialog.filters = ExportFilters();
     m_exportDialog.defaultSuffix = "csv";
+    m_exportDialog.option = PlainNumbersOption;
     m_chartDialog.filters = {{"PNG image (*.png)", "*.png"}, {"SVG image (*.svg)", "*.svg"}};
     m_chartDialog.defaultSuffix = "png";
     m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
@@ -360,6 +361,7 @@ void SummaryPanel::saveFile(FileDialogRequest& request,
         return;
     request.fileName = choice->path;
     request.filterIndex = choice->filterIndex;
+    request.optionChecked = choice->optionChecked;
     try {
         SaveFile(choice->path, [&](QIODevice& file) { return write(file, choice->path); });
     } catch (const EFileError& failure) {
@@ -372,7 +374,7 @@ void SummaryPanel::exportFile()
     if (!printable())
         return;
     saveFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
-        const ExportFileType type = ExportFileTypeOf(m_exportDialog.filterIndex, path);
+        const ExportFileType type = ExportFileTypeOf(m_exportDialog.filterIndex, path, m_exportDialog.optionChecked);
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
             const std::string title = SummaryTitle(*m_result, m_model->tree()).toStdString();

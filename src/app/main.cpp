@@ -20,7 +20,11 @@ int main(int argc, char** argv)
     std::unique_ptr<quillet::TfrmAbout> frmAbout;
     std::unique_ptr<quillet::TfrmPrint> frmPrint;
     try {
-        frmMain = std::make_unique<quillet::TfrmMain>();
+        // A file named on the command line opens instead of the remembered one.
+        const QStringList arguments = QCoreApplication::arguments();
+        frmMain = std::make_unique<quillet::TfrmMain>(
+            quillet::SettingsFolder(), nullptr, quillet::WindowMemory::defaultFile(),
+            arguments.size() > 1 ? arguments.at(1).toStdString() : std::string());
         frmAbout = std::make_unique<quillet::TfrmAbout>();
         frmMain->setAboutBox(frmAbout.get());
         frmPrint = std::make_unique<quillet::TfrmPrint>();
@@ -30,14 +34,6 @@ int main(int argc, char** argv)
     } catch (const std::exception& failure) {
         quillet::ShowUnhandled(failure);
         return 1;
-    }
-    // A file named on the command line opens as if chosen in the open dialog.
-    if (const QStringList arguments = QCoreApplication::arguments(); arguments.size() > 1) {
-        try {
-            frmMain->openDatabase(arguments.at(1).toStdString());
-        } catch (const std::exception& failure) {
-            quillet::ShowUnhandled(failure);
-        }
     }
     frmMain->show();
     return app.exec();

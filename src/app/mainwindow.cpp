@@ -58,7 +58,8 @@ std::string openFailureText(const EDatabaseError& error)
 
 } // namespace
 
-TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QString& memoryFile)
+TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QString& memoryFile,
+                   const std::string& startFile)
     : QWidget(parent), m_settingsPath(SettingsPath(settingsFolder)), m_memory(memoryFile)
 {
     m_protection.setSettingsFiles({m_settingsPath, m_memory.file().toStdString()});
@@ -86,6 +87,7 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
     dlgOpenDB.defaultSuffix = "qvb";
     qryCurrencies.setSql(schema::CurrencySql);
     dlgExport.filters = ExportFilters();
+    dlgExport.option = PlainNumbersOption;
     dlgExport.defaultSuffix = "csv";
     dlgPdf.filters = {{"PDF files (*.pdf)", "*.pdf"}, {"All files (*.*)", "*.*"}};
     dlgPdf.defaultSuffix = "pdf";
@@ -97,7 +99,7 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
 
     // Like any handler, creation goes on after a failure, which the last-resort box shows.
     try {
-        FormCreate();
+        FormCreate(startFile);
     } catch (const std::exception& failure) {
         ShowUnhandled(failure);
     }
@@ -132,16 +134,19 @@ void TfrmMain::connectHandlers()
     setUpOwnCurrencies();
 }
 
-void TfrmMain::FormCreate()
+void TfrmMain::FormCreate(const std::string& startFile)
 {
     const QDate today = QDate::currentDate();
     dtpFromDate->setDate(today);
     dtpToDate->setDate(today);
-    if (QFileInfo::exists(QString::fromStdString(m_settingsPath))) {
+    // The remembered period applies also when no file opens; an opened file applies it itself.
+    restorePeriod();
+    if (!startFile.empty())
+        openDatabase(startFile);
+    else if (QFileInfo::exists(QString::fromStdString(m_settingsPath))) {
         setDatabasePath(ReadSettingsFile(m_settingsPath));
         btnOpenClick(nullptr);
     }
-    restorePeriod();
 }
 
 void TfrmMain::btnOpenClick(QObject* Sender)
@@ -162,7 +167,8 @@ void TfrmMain::btnOpenClick(QObject* Sender)
     } catch (...) {
         dialogs().message(MessageKind::Error, CannotOpenText);
     }
-    if (dbSQLite.IsOpen()) {
+    // A file whose load step failed is not remembered, so the next start does not fail again.
+    if (dbSQLite.IsOpen() && m_loaded) {
         WriteSettingsFile(m_settingsPath, dbSQLite.path());
         m_memory.addRecentFile(QFileInfo(QString::fromStdString(dbSQLite.path())).absoluteFilePath());
     }
@@ -224,6 +230,7 @@ std::vector<std::pair<std::string, QString>> TfrmMain::listInfo()
 
 void TfrmMain::dbSQLiteAfterConnect()
 {
+    m_loaded = false;
     // The lists show one state of the file. Listing the transaction types scans
     // every transaction, so it runs on a connection of its own meanwhile.
     std::vector<ListedAccount> accounts;
@@ -274,10 +281,14 @@ void TfrmMain::dbSQLiteAfterConnect()
     setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral(" - ") +
                    QString::fromStdString(fileNamePart(dbSQLite.path())));
     sbarMain->setPanelText(0, QString::fromLatin1(panel::Ready));
+    m_loaded = true;
+    // The dates of the previous file mean nothing for this one.
+    restorePeriod();
 }
 
 void TfrmMain::dbSQLiteAfterDisconnect()
 {
+    m_loaded = false;
     clbAccounts->clear();
     m_accounts.clear();
     clbTransactionTypes->clear();

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,11 @@ class TfrmMain : public QWidget
 public:
     // settingsFolder: where qvreports.ini lives. Creation reads it and reopens
     // the remembered database before the window is first shown. memoryFile: what
-    // the window remembers besides, in the user's configuration folder.
+    // the window remembers besides, in the user's configuration folder. startFile:
+    // a file named on the command line, which opens instead of the remembered one.
     explicit TfrmMain(const std::string& settingsFolder = SettingsFolder(), QWidget* parent = nullptr,
-                      const QString& memoryFile = WindowMemory::defaultFile());
+                      const QString& memoryFile = WindowMemory::defaultFile(),
+                      const std::string& startFile = {});
     ~TfrmMain() override;
 
     // The About box and the print form live beside the main window, not inside it.
@@ -138,6 +141,14 @@ private:
     // The remembered period, once a database is open to give "all dates" its span.
     void restorePeriod();
     void setDates(QDate from, QDate to);
+    // The first and last transaction dates of the open file; none without a file or transactions.
+    std::optional<std::pair<QDate, QDate>> fileSpan();
+    // An empty report says when its dates lie outside the file's and offers all dates.
+    void hintEmptyReport(TQVReport& report);
+    // The report's offer taken: All dates chosen and the report updated.
+    void showAllDates(const TQVReport& report);
+    // Reports follow what their rows and selection say in the status bar.
+    void connectReport(TQVReport& report);
     // Dates, search field and sort follow the active report.
     void showReportView(const TQVReport& report);
     // The open database's folder; empty when there is no path.
@@ -145,13 +156,15 @@ private:
     // The folder the save dialogs start in: the last export's, else the database's.
     std::string exportFolder() const;
     void rememberExport(const std::string& path);
+    // Says in the status bar what was saved, with a link that shows its folder.
+    void showSaved(const std::string& path);
     // The connection's path, which no save may replace, nor its working files.
     void setDatabasePath(const std::string& path);
     // Runs a save (SaveFile) and answers whether it saved; a refused one is explained in an error box.
     bool savedOrExplained(const std::function<bool()>& save);
     // The left panel's label and button colours, for the window's palette.
     void colorLeftPanel();
-    void FormCreate();
+    void FormCreate(const std::string& startFile);
     void connectHandlers();
 
     // The report in the active tab, null when there is none.
@@ -169,6 +182,8 @@ private:
 
     std::string m_settingsPath;
     Connection dbSQLite;
+    // The load step ran to its end on the open connection; only such a file is remembered.
+    bool m_loaded = false;
     Query qryInfo{dbSQLite};
     Query qryCurrencies{dbSQLite};
     // The accounts of clbAccounts' entries, in list order; owned by the window.

@@ -5,6 +5,8 @@
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
 #include "app/lastresort.h"
+#include "app/reporttabs.h"
+#include "app/statusbar.h"
 #include "output/pdfexport.h"
 #include "output/print.h"
 #include "output/printtemplate.h"
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QUrl>
 
 namespace quillet {
 
@@ -37,14 +40,6 @@ std::string FolderOf(const std::string& path)
                         : QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
 }
 
-// "household 2024-01-01 to 2024-01-31.pdf" for the database household.qvb.
-std::string SuggestedPdfName(const std::string& databasePath, const ReportResult& result)
-{
-    std::string base = QFileInfo(QString::fromStdString(databasePath)).completeBaseName().toStdString();
-    if (base.empty())
-        base = "report";
-    return base + " " + DateText(result.startDate(), "yyyy-mm-dd") + " to " +
-           DateText(result.endDate(), "yyyy-mm-dd") + ".pdf";
 }
 
 } // namespace
@@ -126,6 +121,14 @@ void TfrmMain::rememberExport(const std::string& path)
     m_memory.setExportFolder(QString::fromStdString(FolderOf(path)));
 }
 
+void TfrmMain::showSaved(const std::string& path)
+{
+    const QFileInfo file(QString::fromStdString(path));
+    sbarMain->setMessage(QStringLiteral("Saved %1 &nbsp;<a href=\"%2\">Open folder</a>")
+                             .arg(file.fileName().toHtmlEscaped(),
+                                  QUrl::fromLocalFile(file.absolutePath()).toString(QUrl::FullyEncoded)));
+}
+
 void TfrmMain::btnPdfClick()
 {
     if (SummaryPanel* summary = shownSummary()) {
@@ -138,7 +141,7 @@ void TfrmMain::btnPdfClick()
     // The file's pages are those of the result the choice was made on.
     const std::shared_ptr<const ReportResult> result = report->result();
     dlgPdf.folder = exportFolder();
-    dlgPdf.fileName = SuggestedPdfName(dbSQLite.path(), *result);
+    dlgPdf.fileName = SuggestedFileName(dbSQLite.path(), result->startDate(), result->endDate(), "pdf");
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgPdf);
     if (!choice)
         return;
@@ -150,8 +153,10 @@ void TfrmMain::btnPdfClick()
     const bool saved = savedOrExplained([&] {
         return WritePdf(*m_print, choice->path, {ReportTitle, m_print->texts().title + "; " + footnote}) > 0;
     });
-    if (saved)
+    if (saved) {
         rememberExport(choice->path);
+        showSaved(choice->path);
+    }
 }
 
 } // namespace quillet

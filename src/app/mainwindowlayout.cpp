@@ -3,6 +3,7 @@
 
 #include "app/anchors.h"
 #include "app/checklistbox.h"
+#include "app/dateedit.h"
 #include "app/guardedslot.h"
 #include "app/icons.h"
 #include "app/statusbar.h"
@@ -110,9 +111,8 @@ QLabel* heading(QWidget* parent, const char* name, QRect geometry, const char* t
 
 QDateEdit* datePicker(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* picker = named(new QDateEdit(parent), name);
+    auto* picker = named(new DateEdit(parent), name);
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("ddd, dd/MM/yyyy"));
     picker->setGeometry(geometry);
     return picker;
 }

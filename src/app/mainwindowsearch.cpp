@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 namespace quillet {
 
@@ -101,6 +102,9 @@ void TfrmMain::connectEverydayHandlers()
     connect(btnPdf, &QToolButton::clicked, &m_handlerScope, Guarded([this] { btnPdfClick(); }));
     connect(mnuRecentFiles, &QMenu::aboutToShow, &m_handlerScope, Guarded([this] { fillRecentFiles(); }));
     connect(cbPeriod, &QComboBox::activated, &m_handlerScope, Guarded([this] { cbPeriodChange(); }));
+    connect(sbarMain, &TStatusBar::messageLinkActivated, &m_handlerScope,
+            Guarded<const QString&>(
+                [](const QString& link) { dialogs().showFolder(QUrl(link).toLocalFile().toStdString()); }));
     // A date the user sets by hand belongs to no period.
     for (QDateEdit* picker : {dtpFromDate, dtpToDate})
         connect(picker, &QDateEdit::dateChanged, cbPeriod, [this] { cbPeriod->setCurrentIndex(-1); });
@@ -133,20 +137,72 @@ void TfrmMain::cbPeriodChange()
         return;
     const PeriodChoice& choice = PeriodChoices[static_cast<std::size_t>(index)];
     std::optional<DateRange> span;
-    if (choice.period == Period::AllDates && dbSQLite.IsOpen()) {
-        qryInfo.Close();
-        qryInfo.setSql(schema::DateSpanSql);
-        qryInfo.Open();
-        qryInfo.First();
-        const QDate first = StoredDate(qryInfo.FieldText("FIRSTDATE"));
-        const QDate last = StoredDate(qryInfo.FieldText("LASTDATE"));
-        qryInfo.Close();
-        if (first.isValid() && last.isValid())
-            span = DateRange{first, last};
-    }
+    if (choice.period == Period::AllDates)
+        if (const auto dates = fileSpan())
+            span = DateRange{dates->first, dates->second};
     const DateRange range = PeriodRange(choice.period, QDate::currentDate(), span);
     setDates(range.from, range.to);
     m_memory.setPeriod(cbPeriod->currentText());
+}
+
+std::optional<std::pair<QDate, QDate>> TfrmMain::fileSpan()
+{
+    if (!dbSQLite.IsOpen())
+        return std::nullopt;
+    qryInfo.Close();
+    qryInfo.setSql(schema::DateSpanSql);
+    qryInfo.Open();
+    qryInfo.First();
+    const QDate first = StoredDate(qryInfo.FieldText("FIRSTDATE"));
+    const QDate last = StoredDate(qryInfo.FieldText("LASTDATE"));
+    qryInfo.Close();
+    if (!first.isValid() || !last.isValid())
+        return std::nullopt;
+    return std::make_pair(first, last);
+}
+
+void TfrmMain::hintEmptyReport(TQVReport& report)
+{
+    const ReportResult& result = *report.result();
+    const auto span = result.rows() && result.rowCount() == 0 ? fileSpan() : std::nullopt;
+    if (!span) {
+        report.setEmptyHint({}, {});
+        return;
+    }
+    const QDate from = ToQDate(result.startDate());
+    const QDate to = ToQDate(result.endDate());
+    const auto text = [](QDate date, const char* picture) { return date.toString(QLatin1String(picture)); };
+    QString note;
+    if (to < span->first || from > span->second)
+        note = QStringLiteral("This file's transactions run from %1 to %2.")
+                   .arg(text(span->first, "dd/MM/yyyy"), text(span->second, "dd/MM/yyyy"));
+    QString offer;
+    if (from != span->first || to != span->second)
+        offer = QStringLiteral("Show all dates (%1 \u2013 %2)")
+                    .arg(text(span->first, "yyyy-MM-dd"), text(span->second, "yyyy-MM-dd"));
+    report.setEmptyHint(note, offer);
+}
+
+void TfrmMain::showAllDates(const TQVReport& report)
+{
+    if (activeReport() != &report)
+        return;
+    for (const PeriodChoice& choice : PeriodChoices)
+        if (choice.period == Period::AllDates)
+            cbPeriod->setCurrentIndex(cbPeriod->findText(
+                QString::fromLatin1(choice.caption.data(), static_cast<qsizetype>(choice.caption.size()))));
+    cbPeriodChange();
+    btnUpdateClick();
+}
+
+void TfrmMain::connectReport(TQVReport& report)
+{
+    connect(&report, &TQVReport::selectionChanged, &m_handlerScope, Guarded([this, &report] {
+                if (activeReport() == &report)
+                    sbarMain->setMessage(report.selectionText());
+            }));
+    connect(&report, &TQVReport::offerTaken, &m_handlerScope,
+            Guarded([this, &report] { showAllDates(report); }));
 }
 
 void TfrmMain::restorePeriod()

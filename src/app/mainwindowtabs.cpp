@@ -12,6 +12,7 @@
 #include "output/print.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
+#include "reportview/freedmemory.h"
 #include "reportview/qvreport.h"
 #include "reportview/workwait.h"
 #include "spreadsheet/workbookexport.h"
@@ -19,6 +20,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -52,6 +54,9 @@ void TfrmMain::selectAccounts(TQVReport& report) const
 
 void TfrmMain::runReport(TQVReport& report)
 {
+    // The window keeps painting while the rows are read, so this shows until they are in.
+    sbarMain->setMessage(QStringLiteral("Reading transactions\u2026 (Esc stops)"));
+    const QScopeGuard cleared([this] { sbarMain->setMessage({}); });
     try {
         report.RunReport(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
         // Run from the keyboard with the search field still focused: a search may follow at once.
@@ -60,6 +65,7 @@ void TfrmMain::runReport(TQVReport& report)
     } catch (const std::exception& failure) {
         dialogs().message(MessageKind::Error, std::string(RunFailedText) + MessageLineBreak + failure.what());
     }
+    hintEmptyReport(report);
 }
 
 void TfrmMain::showFilter(const TQVReport& report)
@@ -87,6 +93,7 @@ void TfrmMain::btnNewClick()
     report->data().setOwnCurrencies(actOwnCurrencies->isChecked());
     connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
+    connectReport(*report);
     report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
     runReport(*report);
@@ -121,6 +128,7 @@ void TfrmMain::Close1Click()
         const QSignalBlocker programChange(pcReports);
         const int index = pcReports->currentIndex();
         delete tab;
+        GiveBackFreedMemory();
         // The tab to the right takes the closed one's place; after the last, the first.
         if (pcReports->count() > 0)
             pcReports->setCurrentIndex(index < pcReports->count() ? index : 0);
@@ -153,12 +161,14 @@ void TfrmMain::btnExportClick()
     if (!report)
         return;
     dlgExport.folder = exportFolder();
+    dlgExport.fileName = SuggestedFileName(dbSQLite.path(), report->result()->startDate(),
+                                           report->result()->endDate(), "csv");
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgExport);
     if (!choice)
         return;
-    dlgExport.fileName = choice->path;
     dlgExport.filterIndex = choice->filterIndex;
-    const ExportFileType type = ExportFileTypeOf(choice->filterIndex, choice->path);
+    dlgExport.optionChecked = choice->optionChecked;
+    const ExportFileType type = ExportFileTypeOf(choice->filterIndex, choice->path, choice->optionChecked);
     const bool saved = savedOrExplained([&] {
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
@@ -169,8 +179,10 @@ void TfrmMain::btnExportClick()
             return true;
         });
     });
-    if (saved)
+    if (saved) {
         rememberExport(choice->path);
+        showSaved(choice->path);
+    }
 }
 
 SummaryPanel* TfrmMain::shownSummary() const

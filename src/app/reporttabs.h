@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QDate;
 class QWidget;
 
@@ -22,5 +24,10 @@ TQVReport* ReportOfTab(const QWidget& tab);
 QString ReportTabCaption(DateValue from, DateValue to);
 
 DateValue ToDateValue(const QDate& date);
+
+// What a save dialog suggests for a report: "household 2024-01-01 to 2024-01-31.csv"
+// for the database household.qvb, "report ..." without a database.
+std::string SuggestedFileName(const std::string& databasePath, DateValue from, DateValue to,
+                              const std::string& suffix);
 
 } // namespace quillet

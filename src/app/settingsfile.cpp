@@ -40,7 +40,17 @@ std::string ExecutableFolder()
 std::string ChooseSettingsFolder(const std::string& executableFolder, const std::string& configFolder)
 {
     const QFileInfo folder(QString::fromStdString(executableFolder));
-    return folder.isDir() && folder.isWritable() ? executableFolder : configFolder;
+    if (!folder.isDir())
+        return configFolder;
+    // A portable copy keeps its settings beside it; so does a build, whose folder a
+    // CMakeCache.txt marks. An installed program's folder, writable or not, is neither.
+    if (QFileInfo::exists(QString::fromStdString(SettingsPath(executableFolder))))
+        return executableFolder;
+    QDir dir(folder.absoluteFilePath());
+    while (!dir.exists(QStringLiteral("CMakeCache.txt")))
+        if (!dir.cdUp())
+            return configFolder;
+    return folder.isWritable() ? executableFolder : configFolder;
 }
 
 std::string SettingsFolder()

@@ -11,9 +11,10 @@ namespace quillet {
 // The folder of the program's executable.
 std::string ExecutableFolder();
 
-// Where the settings file lives: the executable's folder when the program may
-// write there, else the user's configuration folder for the program (an
-// installed program's folder is not writable).
+// Where the settings file lives: the executable's folder for a portable copy
+// (a settings file already stands there) and for a build folder (a CMakeCache.txt
+// in it or a folder above) that may be written; else the user's configuration
+// folder for the program, as for an installed program.
 std::string SettingsFolder();
 // The rule of SettingsFolder, with the two candidate folders given.
 std::string ChooseSettingsFolder(const std::string& executableFolder, const std::string& configFolder);

@@ -2,6 +2,8 @@
 
 #include "app/elidedlabel.h"
 
+#include <QLabel>
+
 namespace quillet {
 
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
@@ -19,6 +21,23 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
         }
         m_panels[i] = label;
     }
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("lblStatusMessage"));
+    m_message->setAccessibleName(QStringLiteral("Status message"));
+    m_message->setTextFormat(Qt::RichText);
+    m_message->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    addPermanentWidget(m_message);
+    connect(m_message, &QLabel::linkActivated, this, &TStatusBar::messageLinkActivated);
+}
+
+void TStatusBar::setMessage(const QString& richText)
+{
+    m_message->setText(richText);
+}
+
+QString TStatusBar::message() const
+{
+    return m_message->text();
 }
 
 void TStatusBar::setPanelText(int index, const QString& text)

@@ -4,6 +4,8 @@
 
 #include <array>
 
+class QLabel;
+
 namespace quillet {
 
 class ElidedLabel;
@@ -21,8 +23,17 @@ public:
     void setPanelText(int index, const QString& text);
     QString panelText(int index) const;
 
+    // The message at the right end, after the panels: what was saved, what is
+    // being read, the sum of the selected rows. Rich text; its links are signalled.
+    void setMessage(const QString& richText);
+    QString message() const;
+
+signals:
+    void messageLinkActivated(const QString& link);
+
 private:
     std::array<ElidedLabel*, 4> m_panels{};
+    QLabel* m_message = nullptr;
 };
 
 // Panel texts. The designed start texts differ from those written when a database closes.

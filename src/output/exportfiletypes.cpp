@@ -6,8 +6,7 @@ namespace quillet {
 
 namespace {
 
-constexpr int PlainNumbersFilter = 1;
-constexpr int WorkbookFilter = 2;
+constexpr int WorkbookFilter = 1;
 
 bool EndsWith(const std::string& path, const char* suffix)
 {
@@ -19,20 +18,17 @@ bool EndsWith(const std::string& path, const char* suffix)
 std::vector<std::pair<std::string, std::string>> ExportFilters()
 {
     return {{"CSV Files (*.csv)", "*.csv"},
-            {"CSV with plain numbers (*.csv)", "*.csv"},
             {"Excel workbook (*.xlsx)", "*.xlsx"},
             {"All files (*.*)", "*.*"}};
 }
 
-ExportFileType ExportFileTypeOf(int filterIndex, const std::string& path)
+ExportFileType ExportFileTypeOf(int filterIndex, const std::string& path, bool plainNumbers)
 {
     if (EndsWith(path, ".xlsx"))
         return ExportFileType::Workbook;
-    if (filterIndex == PlainNumbersFilter)
-        return ExportFileType::PlainCsv;
     if (filterIndex == WorkbookFilter && !EndsWith(path, ".csv"))
         return ExportFileType::Workbook;
-    return ExportFileType::Csv;
+    return plainNumbers ? ExportFileType::PlainCsv : ExportFileType::Csv;
 }
 
 CsvAmounts CsvAmountsOf(ExportFileType type)

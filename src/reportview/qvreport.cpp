@@ -2,6 +2,7 @@
 
 #include "report/currencynotice.h"
 #include "report/reporttable.h"
+#include "reportview/counttext.h"
 #include "reportview/griddrawcell.h"
 #include "reportview/outlineshape.h"
 #include "reportview/reportgrid.h"
@@ -13,9 +14,13 @@
 #include "ui/dialogs.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace quillet {
 
@@ -58,6 +63,7 @@ void TQVReport::setUpView()
     FTotalLabel = FTotalPanel->label();
     FTotalLabel->setObjectName(QStringLiteral("FTotalLabel"));
     FTotalLabel->setText(QString::fromStdString(FixedText(0, 9, 2)));
+    FTotalPanel->countLabel()->setObjectName(QStringLiteral("FCountLabel"));
     FTotalFrame = FTotalPanel->frame();
     FTotalFrame->setObjectName(QStringLiteral("FTotalFrame"));
     FTopLine = FTotalPanel->topLine();
@@ -72,6 +78,19 @@ void TQVReport::setUpView()
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &TQVReport::placeTotal);
     connect(FGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TQVReport::placeTotal);
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TQVReport::columnClicked);
+    connect(FGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TQVReport::selectionChanged);
+
+    // Over the table area, under its header; the table keeps its empty row beneath.
+    FEmptyNotice = new QLabel(FGrid->viewport());
+    FEmptyNotice->setObjectName(QStringLiteral("FEmptyNotice"));
+    FEmptyNotice->setAlignment(Qt::AlignCenter);
+    FEmptyNotice->setWordWrap(true);
+    FEmptyNotice->setTextFormat(Qt::RichText);
+    FEmptyNotice->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    FEmptyNotice->setAttribute(Qt::WA_TranslucentBackground);
+    FEmptyNotice->hide();
+    connect(FEmptyNotice, &QLabel::linkActivated, this, &TQVReport::offerTaken);
     placeTotal();
 }
 
@@ -93,8 +112,60 @@ void TQVReport::showResult()
     FTotalLabel->setAccessibleName(QStringLiteral("Total: ") + FTotalLabel->text());
     FTotalPanel->notice()->setText(QString::fromStdString(notice.text));
     FTotalPanel->notice()->setToolTip(QString::fromStdString(notice.details));
+    const std::size_t read = result.rows() ? result.rows()->rows->rowCount() : 0;
+    FTotalPanel->countLabel()->setText(
+        result.rows() ? RowCountText(result.rowCount(), read, !Filter().empty() || !searchText().empty(), locale())
+                      : QString());
+    showEmptyNotice();
     placeTotal();
     emit resultShown();
+}
+
+void TQVReport::setEmptyHint(const QString& note, const QString& offer)
+{
+    m_emptyNote = note;
+    m_emptyOffer = offer;
+    showEmptyNotice();
+}
+
+void TQVReport::showEmptyNotice()
+{
+    const ReportResult& result = *m_data.result();
+    if (!result.rows() || result.rowCount() > 0) {
+        FEmptyNotice->hide();
+        return;
+    }
+    QString text;
+    if (result.rows()->rows->rowCount() > 0)
+        text = QStringLiteral("No transactions match the filter and search");
+    else {
+        text = QStringLiteral("No transactions in this range for these accounts");
+        if (!m_emptyNote.isEmpty())
+            text += QStringLiteral("<br>") + m_emptyNote.toHtmlEscaped();
+        if (!m_emptyOffer.isEmpty())
+            text += QStringLiteral("<br><a href=\"offer\">%1</a>").arg(m_emptyOffer.toHtmlEscaped());
+    }
+    FEmptyNotice->setText(text);
+    FEmptyNotice->setAccessibleName(FEmptyNotice->text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+    FEmptyNotice->setGeometry(FGrid->viewport()->rect());
+    FEmptyNotice->show();
+}
+
+QString TQVReport::selectionText() const
+{
+    const ReportResult& result = *m_data.result();
+    std::size_t count = 0;
+    std::optional<Money> sum = 0;
+    for (const QModelIndex& index : FGrid->selectionModel()->selectedRows()) {
+        const auto row = static_cast<std::size_t>(index.row());
+        if (row >= result.rowCount())
+            continue;
+        ++count;
+        if (sum)
+            sum = CheckedSum(*sum, result.realAmount(row));
+    }
+    return SelectionText(count, sum ? QString::fromStdString(MoneyText(*sum)) : QStringLiteral("too large"),
+                         locale());
 }
 
 const ReportTable& TQVReport::Table() const
@@ -105,6 +176,7 @@ const ReportTable& TQVReport::Table() const
 void TQVReport::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    FEmptyNotice->setGeometry(FGrid->viewport()->rect());
     placeTotal();
 }
 

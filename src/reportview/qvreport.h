@@ -3,6 +3,7 @@
 #include "report/reportdata.h"
 
 #include <QFrame>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -73,11 +74,21 @@ public:
     void sortBy(int column) { m_data.sortBy(column); }
     RowOrder order() const { return m_data.order(); }
 
+    // The count and sum of the selected rows (SelectionText); empty for fewer than two.
+    QString selectionText() const;
+    // Said over an empty table below "No transactions in this range for these
+    // accounts": note, a plain line, and offer, a link that emits offerTaken.
+    void setEmptyHint(const QString& note, const QString& offer);
+
 signals:
     // A fill has made a new result and the table and total show it.
     void resultShown();
     // The user clicked the header of the column.
     void columnClicked(int column);
+    // The selected rows changed.
+    void selectionChanged();
+    // The user took the offer of an empty report.
+    void offerTaken();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -86,8 +97,12 @@ private:
     void setUpView();
     void showResult();
     void placeTotal();
+    void showEmptyNotice();
 
     ReportData m_data;
+    QString m_emptyNote;
+    QString m_emptyOffer;
+    QLabel* FEmptyNotice = nullptr;
     TotalBar* FTotalPanel = nullptr;
     QLabel* FTotalLabel = nullptr;
     OutlineShape* FTotalFrame = nullptr;

@@ -17,13 +17,14 @@ namespace {
 constexpr int LabelTop = 4;
 constexpr int FrameTop = -2;
 constexpr int FrameHeight = 26;
+constexpr int CountGap = 12;
 constexpr int NoticeGap = 8;
 
 } // namespace
 
 TotalBar::TotalBar(QWidget* parent)
-    : QFrame(parent), m_label(new QLabel(this)), m_notice(new QLabel(this)), m_frame(new OutlineShape(this)),
-      m_topLine(new OutlineShape(this))
+    : QFrame(parent), m_label(new QLabel(this)), m_count(new QLabel(this)), m_notice(new QLabel(this)),
+      m_frame(new OutlineShape(this)), m_topLine(new OutlineShape(this))
 {
     setFixedHeight(Height);
     setFrameShape(QFrame::NoFrame);
@@ -33,6 +34,9 @@ TotalBar::TotalBar(QWidget* parent)
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_label->setAttribute(Qt::WA_TranslucentBackground);
+    m_count->setTextFormat(Qt::PlainText);
+    m_count->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_count->setAttribute(Qt::WA_TranslucentBackground);
     m_notice->setTextFormat(Qt::PlainText);
     m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_notice->setAttribute(Qt::WA_TranslucentBackground);
@@ -45,6 +49,7 @@ void TotalBar::colorLabel()
     QPalette labelColors = m_label->palette();
     labelColors.setColor(QPalette::WindowText, ViewColorsFor(palette()).headerText);
     m_label->setPalette(labelColors);
+    m_count->setPalette(labelColors);
     m_notice->setPalette(labelColors);
 }
 
@@ -60,8 +65,13 @@ void TotalBar::placeTotal(int left, int width, int lineWidth)
     m_label->setGeometry(left, LabelTop, width, Height - LabelTop);
     m_frame->setGeometry(left, FrameTop, width + 2, FrameHeight);
     m_topLine->setGeometry(0, 0, lineWidth, 1);
-    const int noticeLeft = left + width + 2 + NoticeGap;
-    m_notice->setGeometry(noticeLeft, LabelTop, std::max(0, lineWidth - noticeLeft), Height - LabelTop);
+    // The count right of the amount's frame, what the total adds after it.
+    const int right = std::max(lineWidth, this->width());
+    const int countLeft = left + width + 2 + CountGap;
+    const int countWidth = m_count->text().isEmpty() ? 0 : m_count->sizeHint().width();
+    m_count->setGeometry(countLeft, LabelTop, countWidth, Height - LabelTop);
+    const int noticeLeft = countLeft + (countWidth > 0 ? countWidth + NoticeGap : 0);
+    m_notice->setGeometry(noticeLeft, LabelTop, std::max(0, right - noticeLeft), Height - LabelTop);
 }
 
 void TotalBar::paintEvent(QPaintEvent* event)

@@ -22,6 +22,8 @@ public:
     QLabel* label() const { return m_label; }
     // Right of the total: what the total adds when the rows hold several currencies.
     QLabel* notice() const { return m_notice; }
+    // How many rows the report shows, right of the amount's frame.
+    QLabel* countLabel() const { return m_count; }
     OutlineShape* frame() const { return m_frame; }
     OutlineShape* topLine() const { return m_topLine; }
 
@@ -38,6 +40,7 @@ private:
     void colorLabel();
 
     QLabel* m_label;
+    QLabel* m_count;
     QLabel* m_notice;
     OutlineShape* m_frame;
     OutlineShape* m_topLine;

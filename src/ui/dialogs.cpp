@@ -3,11 +3,15 @@
 #include "ui/apptitle.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QUrl>
 
 namespace quillet {
 
@@ -87,6 +91,8 @@ QString suffixOfFilter(const FileDialogRequest& request, qsizetype index)
 std::optional<FileChoice> runFileDialog(const FileDialogRequest& request, bool save)
 {
     QFileDialog dialog(QApplication::activeWindow());
+    if (!request.option.empty())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!request.title.empty())
         dialog.setWindowTitle(QString::fromStdString(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -110,11 +116,20 @@ std::optional<FileChoice> runFileDialog(const FileDialogRequest& request, bool s
         dialog.setDirectory(QString::fromStdString(request.folder));
     if (!request.fileName.empty())
         dialog.selectFile(QString::fromStdString(request.fileName));
+    QCheckBox* option = nullptr;
+    // Only Qt's own dialog takes a control of the program's.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()); grid && !request.option.empty()) {
+        option = new QCheckBox(QString::fromStdString(request.option), &dialog);
+        option->setObjectName(QStringLiteral("chkFileOption"));
+        option->setChecked(request.optionChecked);
+        grid->addWidget(option, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileChoice choice;
     choice.path = dialog.selectedFiles().first().toStdString();
     choice.filterIndex = std::max<int>(0, filters.indexOf(dialog.selectedNameFilter()));
+    choice.optionChecked = option ? option->isChecked() : request.optionChecked;
     return choice;
 }
 
@@ -143,6 +158,11 @@ public:
     std::optional<FileChoice> saveFile(const FileDialogRequest& request) override
     {
         return runFileDialog(request, true);
+    }
+
+    void showFolder(const std::string& folder) override
+    {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder)));
     }
 };
 

@@ -23,12 +23,17 @@ struct FileDialogRequest
     std::string fileName;
     // Where the dialog starts when fileName names no folder; empty: the platform's choice.
     std::string folder;
+    // The caption of a check box under the file list; empty: none.
+    std::string option;
+    bool optionChecked = false;
 };
 
 struct FileChoice
 {
     std::string path; // UTF-8
     int filterIndex = 0;
+    // The check box of the request's option, as the user left it.
+    bool optionChecked = false;
 };
 
 // Every message box and file dialog of the program goes through here, so that
@@ -46,6 +51,8 @@ public:
     virtual std::optional<FileChoice> openFile(const FileDialogRequest& request) = 0;
     // Asks before replacing an existing file.
     virtual std::optional<FileChoice> saveFile(const FileDialogRequest& request) = 0;
+    // Shows the folder in the desktop's file manager.
+    virtual void showFolder(const std::string& folder) = 0;
 };
 
 // The dialogs in use: the real ones unless a test installed its own.

@@ -57,9 +57,9 @@ protected:
         return groups;
     }
 
-    void answerSave(const std::string& path, int filterIndex = 0)
+    void answerSave(const std::string& path, int filterIndex = 0, bool plainNumbers = false)
     {
-        m_dialogs.fileAnswers.push_back(FileChoice{path, filterIndex});
+        m_dialogs.fileAnswers.push_back(FileChoice{path, filterIndex, plainNumbers});
     }
 
     SummaryPanel* m_panel = nullptr;
@@ -147,7 +147,7 @@ TEST_F(SummaryPanelTest, ExportsWriteTheirFiles)
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
 
     // A workbook is a zip archive.
-    answerSave(folder + "/summary.xlsx", 2);
+    answerSave(folder + "/summary.xlsx", 1);
     m_panel->exportFile();
     EXPECT_EQ(FileBytes(folder + "/summary.xlsx").substr(0, 4), "PK\x03\x04");
 
@@ -159,21 +159,21 @@ TEST_F(SummaryPanelTest, CsvOffersPlainNumbersLikeTheReportExport)
 {
     showSummary();
     const std::string path = TempDir() + "/summary.csv";
-    answerSave(path, 1);
+    answerSave(path, 0, true);
     m_panel->exportFile();
     EXPECT_EQ(m_dialogs.fileRequests.back().filters,
               (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
-                                                                {"CSV with plain numbers (*.csv)", "*.csv"},
                                                                 {"Excel workbook (*.xlsx)", "*.xlsx"},
                                                                 {"All files (*.*)", "*.*"}}));
+    EXPECT_EQ(m_dialogs.fileRequests.back().option, "Amounts as plain numbers");
     EXPECT_EQ(FileBytes(path),
               SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder(), CsvAmounts::Plain));
     EXPECT_NE(FileBytes(path).find("\"(no category)\",,4,150.50,-78.55,71.95\r\n"), std::string::npos);
 
-    // The next export offers the type chosen last.
-    answerSave(path, 0);
+    // The next export offers the choice made last.
+    answerSave(path, 0, false);
     m_panel->exportFile();
-    EXPECT_EQ(m_dialogs.fileRequests.back().filterIndex, 1);
+    EXPECT_TRUE(m_dialogs.fileRequests.back().optionChecked);
     EXPECT_EQ(FileBytes(path), SummaryCsvBlock(m_panel->model().tree(), m_panel->shownOrder()));
 }
 

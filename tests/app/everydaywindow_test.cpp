@@ -1,6 +1,7 @@
 #include "app/statusbar.h"
 #include "app/windowmemory.h"
 #include "output/print.h"
+#include "report/reporttable.h"
 #include "reportview/qvreport.h"
 #include "reportview/reportgrid.h"
 #include "support/ampletime.h"
@@ -121,6 +122,132 @@ TEST_F(EverydayWindowTest, PeriodSetsBothDatesAndIsRememberedForTheNextStart)
     EXPECT_EQ(to(), QDate(2024, 2, 1));
 }
 
+// Digits typed into a date go to its day, month and year in the locale's order;
+// a pasted ISO date is taken; Tab leaves each date at once; without the focus
+// the date shows its weekday again.
+TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDates)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
+    auto* fromEdit = Control<QDateEdit>(*window, "dtpFromDate");
+    auto* toEdit = Control<QDateEdit>(*window, "dtpToDate");
+    struct Case
+    {
+        const char* locale;
+        const char* typed; // empty: the clipboard's text is pasted
+        const char* clipboard;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"en_GB", "15032024", "", QDate(2024, 3, 15)},
+        {"en_US", "03152024", "", QDate(2024, 3, 15)},
+        {"de_DE", "07112023", "", QDate(2023, 11, 7)},
+        {"en_GB", "", "2022-06-30", QDate(2022, 6, 30)},
+        {"en_US", "", " 2021-02-03\n", QDate(2021, 2, 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed + c.clipboard);
+        fromEdit->setLocale(QLocale(QString::fromLatin1(c.locale)));
+        toEdit->setFocus(Qt::TabFocusReason);
+        fromEdit->setFocus(Qt::TabFocusReason);
+        if (*c.typed)
+            QTest::keyClicks(fromEdit, QString::fromLatin1(c.typed));
+        else {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+            QTest::keySequence(fromEdit, QKeySequence::Paste);
+        }
+        EXPECT_EQ(from(), c.date);
+        QTest::keyClick(fromEdit, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), toEdit);
+        EXPECT_EQ(fromEdit->text(), QLocale(QString::fromLatin1(c.locale)).toString(c.date, "ddd, dd/MM/yyyy"));
+        QTest::keyClick(toEdit, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Control<QComboBox>(*window, "cbPeriod"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), toEdit);
+    }
+}
+
+// The remembered period gives each file its own dates as it opens.
+TEST_F(EverydayWindowTest, EachFileOpenedTakesTheRememberedPeriodsDates)
+{
+    choosePeriod("All dates");
+    const std::string older = test::MakeFinanceDb(R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR)
+  VALUES (1, 'Dollar', '$', '', '.', ',');
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, STATUS, INITIALBAL, CURRENCYID) VALUES (1, 'Cash', 'Open', 0, 1);
+INSERT INTO CHECKINGACCOUNT_V1 (ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS, TRANSDATE)
+  VALUES (1, -1, 1, 'Withdrawal', 5, 'R', '2019-04-02'), (1, -1, 1, 'Deposit', 9, 'R', '2020-08-30');
+)sql");
+    window->openDatabase(older);
+    EXPECT_EQ(from(), QDate(2019, 4, 2));
+    EXPECT_EQ(to(), QDate(2020, 8, 30));
+    EXPECT_EQ(Control<QComboBox>(*window, "cbPeriod")->currentText(), "All dates");
+}
+
+// An empty report says so over its table, which keeps its empty row; dates
+// outside the file's are named, and all dates are offered in one click.
+TEST_F(EverydayWindowTest, AnEmptyReportSaysSoAndOffersTheFilesDates)
+{
+    setDates(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    click("btnNew");
+    auto* notice = Control<QLabel>(*report(), "FEmptyNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QString::fromUtf8("No transactions in this range for these accounts<br>This file's "
+                                                "transactions run from 03/01/2024 to 01/02/2024.<br><a "
+                                                "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
+    EXPECT_EQ(report()->Table().rowCount(), 2);
+
+    emit notice->linkActivated(QStringLiteral("offer"));
+    EXPECT_EQ(from(), QDate(2024, 1, 3));
+    EXPECT_EQ(to(), QDate(2024, 2, 1));
+    EXPECT_EQ(rows(*report()).size(), 9u);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(tabs(), Lines{"03/01/2024-01/02/2024 *"});
+
+    // Dates inside the file's span are not said to lie outside it.
+    setDates(QDate(2024, 1, 20), QDate(2024, 1, 25));
+    click("btnUpdate");
+    EXPECT_EQ(notice->text(), QString::fromUtf8("No transactions in this range for these accounts<br><a "
+                                                "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
+}
+
+// The total bar counts the rows shown, of those read while narrowed; the status
+// bar sums a selection of more than one row.
+TEST_F(EverydayWindowTest, ReportCountsItsRowsAndSumsTheSelection)
+{
+    click("btnNew");
+    const auto countText = [this] { return Control<QLabel>(*report(), "FCountLabel")->text(); };
+    EXPECT_EQ(countText(), "8 transactions");
+    toggle("clbTransactionTypes", "Withdrawal");
+    type("FOOD");
+    EXPECT_EQ(countText(), "2 of 8 transactions");
+
+    auto* bar = Control<TStatusBar>(*window, "sbarMain");
+    ReportGrid& grid = *Control<ReportGrid>(*report(), "FGrid");
+    const auto select = [&grid](int last) {
+        grid.selectionModel()->select(QItemSelection(grid.model()->index(0, 0), grid.model()->index(last, 0)),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    select(0);
+    EXPECT_EQ(bar->message(), "");
+    select(1);
+    EXPECT_EQ(bar->message(), "2 selected, sum -$17.00");
+}
+
+// A save says so in the status bar, whose link shows the file's folder.
+TEST_F(EverydayWindowTest, SavingIsConfirmedWithALinkToTheFolder)
+{
+    click("btnNew");
+    fake.fileAnswers.push_back(FileChoice{folder() + "/month.csv", 0});
+    click("btnExport");
+    auto* bar = Control<TStatusBar>(*window, "sbarMain");
+    EXPECT_TRUE(bar->message().startsWith(QStringLiteral("Saved month.csv"))) << bar->message().toStdString();
+    auto* message = Control<QLabel>(*bar, "lblStatusMessage");
+    const qsizetype start = message->text().indexOf(QStringLiteral("href=\"")) + 6;
+    emit message->linkActivated(message->text().mid(start, message->text().indexOf('"', start) - start));
+    EXPECT_EQ(fake.log.back(), "folder: " + folder());
+}
+
 TEST_F(EverydayWindowTest, DatePickersAndSearchFollowTheActiveTab)
 {
     click("btnNew");
@@ -173,7 +300,7 @@ TEST_F(EverydayWindowTest, HeaderClickSortsAndExportFollowsInEitherFileType)
     const std::string header0 = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO "
                                 "ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,NOTES\r\n";
     fake.fileAnswers.push_back(FileChoice{folder() + "/shown.csv", 0});
-    fake.fileAnswers.push_back(FileChoice{folder() + "/plain.csv", 1});
+    fake.fileAnswers.push_back(FileChoice{folder() + "/plain.csv", 0, true});
     click("btnExport");
     click("btnExport");
     EXPECT_EQ(FileBytes(QString::fromStdString(folder() + "/shown.csv")),
@@ -184,7 +311,7 @@ TEST_F(EverydayWindowTest, HeaderClickSortsAndExportFollowsInEitherFileType)
                         "2024-01-06,100.00,100.00,Cheque,,Shop,Deposit,,,\r\n");
     // The second export started where the first one went.
     EXPECT_EQ(fake.fileRequests.at(1).folder, folder());
-    EXPECT_EQ(fake.fileRequests.at(1).filters.at(1).first, "CSV with plain numbers (*.csv)");
+    EXPECT_EQ(fake.fileRequests.at(1).option, "Amounts as plain numbers");
 }
 
 TEST_F(EverydayWindowTest, CopiesSelectedRowsOrAllWithTheHeader)

@@ -35,7 +35,10 @@ struct Door
 {
     const char* name;
     std::function<void()> command;
+    // The file type chosen in the dialog.
     int filterIndex;
+    // The dialog's option (amounts as plain numbers) ticked.
+    bool optionChecked;
     // A write failure goes to the last-resort box rather than an error box of the command's own.
     bool lastResort;
     // The chart's kind follows the name: this one is given a link named *.svg to the path.
@@ -90,16 +93,16 @@ protected:
     std::vector<Door> doors()
     {
         return {
-            {"Export", [this] { click("btnExport"); }, 0, true, false},
-            {"Export with plain numbers", [this] { click("btnExport"); }, 1, true, false},
-            {"Export as a workbook", [this] { click("btnExport"); }, 2, true, false},
-            {"PDF", [this] { click("btnPdf"); }, 0, true, false},
-            {"the print preview's PDF", [this] { click("btnPrint"); }, 0, false, false},
-            {"the summary's CSV", [this] { m_summary->exportFile(); }, 0, false, false},
-            {"the summary's workbook", [this] { m_summary->exportFile(); }, 2, false, false},
-            {"the summary's PDF", [this] { m_summary->savePdf(); }, 0, false, false},
-            {"the chart as PNG", [this] { m_summary->saveChart(); }, 0, false, false},
-            {"the chart as SVG", [this] { m_summary->saveChart(); }, 0, false, true},
+            {"Export", [this] { click("btnExport"); }, 0, false, true, false},
+            {"Export with plain numbers", [this] { click("btnExport"); }, 0, true, true, false},
+            {"Export as a workbook", [this] { click("btnExport"); }, 1, false, true, false},
+            {"PDF", [this] { click("btnPdf"); }, 0, false, true, false},
+            {"the print preview's PDF", [this] { click("btnPrint"); }, 0, false, false, false},
+            {"the summary's CSV", [this] { m_summary->exportFile(); }, 0, false, false, false},
+            {"the summary's workbook", [this] { m_summary->exportFile(); }, 1, false, false, false},
+            {"the summary's PDF", [this] { m_summary->savePdf(); }, 0, false, false, false},
+            {"the chart as PNG", [this] { m_summary->saveChart(); }, 0, false, false, false},
+            {"the chart as SVG", [this] { m_summary->saveChart(); }, 0, false, false, true},
         };
     }
 
@@ -109,7 +112,7 @@ protected:
         const std::string given = door.svgName ? folder() + "/chart.svg" : path;
         if (door.svgName)
             fs::create_symlink(path, given);
-        fake.fileAnswers.push_back(FileChoice{given, door.filterIndex});
+        fake.fileAnswers.push_back(FileChoice{given, door.filterIndex, door.optionChecked});
         door.command();
         if (door.svgName)
             fs::remove(given);
@@ -244,15 +247,17 @@ TEST_F(SettingsGuardTest, ALinkInPlaceOfASettingsFileNeverWritesTheFinanceFile)
     const std::string memory = memoryFile().toStdString();
 
     // Read as settings, the finance file names no database: the program opens none
-    // and writes its settings in place of the links.
+    // and remembers nothing. The next file opened is written in place of the links.
     fs::create_symlink(database, settingsPath());
     fs::create_symlink(database, memory);
     openEmptyWindow();
     EXPECT_EQ(fake.log,
               Lines{"Error: Cannot open database.\n\rSQL Error: SQL logic error or missing database"});
+    const std::string other = test::MakeFinanceDb(test::LedgerSql);
+    window->openDatabase(other);
     EXPECT_EQ(FolderState(real), before);
     EXPECT_FALSE(fs::is_symlink(settingsPath()));
-    EXPECT_EQ(FileBytes(settingsPath()).size(), 0u);
+    EXPECT_EQ(FileBytes(settingsPath()), "last_db=" + other + "\r\n");
     EXPECT_FALSE(fs::is_symlink(memory));
     window.reset();
 

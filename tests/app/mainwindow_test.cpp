@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/statusbar.h"
+#include "app/windowmemory.h"
 #include "reportview/viewcolors.h"
 #include "support/darkpalette.h"
 #include "support/fixturedb.h"
@@ -64,9 +65,11 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<no file>";
     }
 
-    std::unique_ptr<TfrmMain> makeWindow()
+    QString memoryFile() const { return m_folder.path() + QStringLiteral("/memory.ini"); }
+
+    std::unique_ptr<TfrmMain> makeWindow(const std::string& startFile = {})
     {
-        return std::make_unique<TfrmMain>(folder(), nullptr, m_folder.path() + QStringLiteral("/memory.ini"));
+        return std::make_unique<TfrmMain>(folder(), nullptr, memoryFile(), startFile);
     }
 
     // The caption, the database name and the four status panels.
@@ -159,8 +162,9 @@ TEST_F(MainWindowTest, PathWithoutFinanceDatabaseReportsTheFailureAndCreatesNoth
     const Case cases[] = {
         {"remembered file deleted", "last_db=" + gone + "\r\n", gone, MissingText, false,
          "last_db=" + gone + "\r\n"},
-        {"no last_db line", std::string("recent=/a.qvb\r\n"), "", CodeOneText, true, ""},
-        {"first start, dialog cancelled", std::nullopt, "", CodeOneText, true, ""},
+        // A file whose load step failed is not remembered.
+        {"no last_db line", std::string("recent=/a.qvb\r\n"), "", CodeOneText, true, "recent=/a.qvb\r\n"},
+        {"first start, dialog cancelled", std::nullopt, "", CodeOneText, true, "<no file>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +188,8 @@ TEST_F(MainWindowTest, PathWithoutFinanceDatabaseReportsTheFailureAndCreatesNoth
     }
 }
 
-TEST_F(MainWindowTest, FileThatIsNoDatabaseShowsTheEncryptedBoxAfterTheReset)
+// The box shows once: the file is neither remembered for the next start nor listed as recent.
+TEST_F(MainWindowTest, FileThatIsNoDatabaseShowsTheEncryptedBoxAndIsNotRemembered)
 {
     const std::string db = test::MakeFinanceDb(TwoCurrenciesSql);
     const std::string junk = folder() + "/notes.qvb";
@@ -202,14 +207,40 @@ TEST_F(MainWindowTest, FileThatIsNoDatabaseShowsTheEncryptedBoxAfterTheReset)
     EXPECT_TRUE(Entries(*window, "clbAccounts").empty());
     EXPECT_TRUE(Entries(*window, "clbTransactionTypes").empty());
     EXPECT_EQ(displays(*window), closedDisplays());
-    EXPECT_EQ(settings(), "last_db=" + junk + "\r\n");
+    EXPECT_EQ(settings(), "last_db=" + db + "\r\n");
+    EXPECT_EQ(WindowMemory(memoryFile()).recentFiles(), QStringList{QString::fromStdString(db)});
 
-    // The next start tries the same file again.
     fake.log.clear();
     window.reset();
     window = makeWindow();
-    EXPECT_EQ(fake.log, Lines{EncryptedText});
-    EXPECT_EQ(displays(*window), startDisplays());
+    EXPECT_TRUE(fake.log.empty()) << fake.log.front();
+    EXPECT_EQ(window->connection().path(), db);
+}
+
+// A file named on the command line opens instead of the remembered one, whose
+// failure would otherwise show first.
+TEST_F(MainWindowTest, FileFromTheCommandLineOpensInsteadOfTheRememberedOne)
+{
+    const std::string named = test::MakeFinanceDb(TwoCurrenciesSql);
+    struct Case
+    {
+        const char* name;
+        std::string remembered;
+    };
+    const Case cases[] = {
+        {"a good file remembered", test::MakeFinanceDb("")},
+        {"a deleted file remembered", folder() + "/gone.qvb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("last_db=" + c.remembered + "\r\n");
+        fake.log.clear();
+        auto window = makeWindow(named);
+        EXPECT_TRUE(fake.log.empty()) << fake.log.front();
+        EXPECT_EQ(window->connection().path(), named);
+        EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+        EXPECT_EQ(settings(), "last_db=" + named + "\r\n");
+    }
 }
 
 TEST_F(MainWindowTest, OpenDialogKeepsTheLastChoice)

@@ -5,6 +5,7 @@
 #include "output/printrows.h"
 #include "preview/previewdialog.h"
 #include "reportview/qvreport.h"
+#include "support/fixturedb.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -37,10 +38,10 @@ class ReportCommandsTest : public test::ReportWindowTest
 protected:
     void SetUp() override { openWindow(test::LedgerSql); }
 
-    void exportTo(const std::optional<std::string>& path, int filterIndex = 0)
+    void exportTo(const std::optional<std::string>& path, int filterIndex = 0, bool plainNumbers = false)
     {
-        fake.fileAnswers.push_back(path ? std::optional<FileChoice>(FileChoice{*path, filterIndex})
-                                        : std::nullopt);
+        fake.fileAnswers.push_back(
+            path ? std::optional<FileChoice>(FileChoice{*path, filterIndex, plainNumbers}) : std::nullopt);
         click("btnExport");
     }
 };
@@ -73,10 +74,10 @@ TEST_F(ReportCommandsTest, ExportWritesAWorkbookForItsTypeOrANameEndingInXlsx)
         int filterIndex;
         std::string start;
     } cases[] = {
-        {"report.xlsx", 2, "PK\x03\x04"},
+        {"report.xlsx", 1, "PK\x03\x04"},
         {"typed.XLSX", 0, "PK\x03\x04"},
-        {"plain.xlsx", 1, "PK\x03\x04"},
-        {"named.csv", 2, "DATE,AMOUNT,"},
+        {"all.xlsx", 2, "PK\x03\x04"},
+        {"named.csv", 1, "DATE,AMOUNT,"},
     };
     setDates(QDate(2024, 1, 5), QDate(2024, 1, 7));
     click("btnNew");
@@ -98,11 +99,14 @@ TEST_F(ReportCommandsTest, ExportWithoutAReportOrCancelledWritesNothing)
     EXPECT_TRUE(QDir(QString::fromStdString(folder())).entryList({QStringLiteral("*.csv")}).isEmpty());
 }
 
-TEST_F(ReportCommandsTest, ExportDialogRemembersTheChoiceAlsoAfterAFailedWrite)
+// The dialog suggests a name from the database and the report's range, never
+// the last export's, and keeps the file type and the plain-number choice.
+TEST_F(ReportCommandsTest, ExportDialogSuggestsTheReportsNameAndRemembersTheChoiceAlsoAfterAFailedWrite)
 {
+    setDates(QDate(2024, 1, 5), QDate(2024, 1, 7));
     click("btnNew");
     const std::string unwritable = folder() + "/gone/report.csv";
-    exportTo(unwritable, 1);
+    exportTo(unwritable, 1, true);
     EXPECT_EQ(fake.log, (Lines{"save: ", "fatal: Cannot create file " + unwritable + "."}));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(unwritable)));
 
@@ -112,14 +116,26 @@ TEST_F(ReportCommandsTest, ExportDialogRemembersTheChoiceAlsoAfterAFailedWrite)
     EXPECT_EQ(first.title, "");
     EXPECT_EQ(first.filters,
               (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
-                                                                {"CSV with plain numbers (*.csv)", "*.csv"},
                                                                 {"Excel workbook (*.xlsx)", "*.xlsx"},
                                                                 {"All files (*.*)", "*.*"}}));
     EXPECT_EQ(first.filterIndex, 0);
     EXPECT_EQ(first.defaultSuffix, "csv");
-    EXPECT_EQ(first.fileName, "");
-    EXPECT_EQ(fake.fileRequests[1].fileName, unwritable);
+    EXPECT_EQ(first.option, "Amounts as plain numbers");
+    EXPECT_FALSE(first.optionChecked);
+    const std::string suggested = " 2024-01-05 to 2024-01-07.csv";
+    EXPECT_EQ(first.fileName.substr(first.fileName.size() - suggested.size()), suggested);
+    EXPECT_EQ(fake.fileRequests[1].fileName, first.fileName);
     EXPECT_EQ(fake.fileRequests[1].filterIndex, 1);
+    EXPECT_TRUE(fake.fileRequests[1].optionChecked);
+
+    // Another database's report is named after its own file.
+    const QString household = QString::fromStdString(folder() + "/household.qvb");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(test::MakeFinanceDb(test::LedgerSql)), household));
+    window->openDatabase(household.toStdString());
+    setDates(QDate(2024, 2, 1), QDate(2024, 2, 29));
+    click("btnNew");
+    exportTo(std::nullopt);
+    EXPECT_EQ(fake.fileRequests.back().fileName, "household 2024-02-01 to 2024-02-29.csv");
 }
 
 // What the preview was handed.

@@ -1,6 +1,8 @@
 #include "app/settingsfile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,28 +64,41 @@ TEST(SettingsFile, WritesOneLineOrNothing)
     EXPECT_EQ(contents(), "");
 }
 
-TEST(SettingsFile, LivesNextToTheExecutableOnlyWhenThatFolderIsWritable)
+// Beside the executable only in a build folder or a portable copy; an installed
+// program's folder (/usr/local/bin, ~/.local/bin) gives the configuration folder
+// even when it can be written.
+TEST(SettingsFile, LivesNextToTheExecutableOnlyForABuildOrAPortableCopy)
 {
     QTemporaryDir dir;
-    const std::string writable = dir.path().toStdString();
+    const std::string root = dir.path().toStdString();
     const std::string config = "/home/someone/.config/Quillet Reports";
-    const std::string aFile = SettingsPath(writable);
-    WriteSettingsFile(aFile, "");
+    const auto makeFile = [](const std::string& path) {
+        QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    makeFile(root + "/build/CMakeCache.txt");
+    makeFile(root + "/build/tests/app/x");
+    makeFile(root + "/portable/qvreports.ini");
+    makeFile(root + "/local/bin/x");
     struct Case
     {
         std::string executableFolder;
         std::string chosen;
     };
     const Case cases[] = {
-        {writable, writable},
-        {writable + "/missing", config},
-        {aFile, config},
+        {root + "/build", root + "/build"},
+        {root + "/build/tests/app", root + "/build/tests/app"},
+        {root + "/portable", root + "/portable"},
+        {root + "/local/bin", config},
+        {root + "/missing", config},
+        {root + "/portable/qvreports.ini", config},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.executableFolder);
         EXPECT_EQ(ChooseSettingsFolder(c.executableFolder, config), c.chosen);
     }
-    // The test program's own folder is writable, so the program's file is the one beside it.
+    // The test program runs from its build folder, so the program's file is the one beside it.
     EXPECT_EQ(SettingsFilePath(), SettingsPath(ExecutableFolder()));
 }
 

@@ -9,7 +9,7 @@
 namespace quillet::test {
 
 // Records every box and dialog as one line ("Error: text", "fatal: text",
-// "open: title") and answers from queues: Confirm with Yes unless told
+// "open: title", "folder: path") and answers from queues: Confirm with Yes unless told
 // otherwise, file dialogs with a cancel unless a choice is queued.
 class FakeDialogs : public Dialogs
 {
@@ -41,6 +41,8 @@ public:
     {
         return answerFile("save", request);
     }
+
+    void showFolder(const std::string& folder) override { log.push_back("folder: " + folder); }
 
     std::vector<std::string> log;
     std::vector<FileDialogRequest> fileRequests;

@@ -2,16 +2,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace quillet {
 namespace {
@@ -190,6 +194,47 @@ TEST(RealDialogs, SaveDialogAddsTheExtensionOfTheFileTypeChosen)
         EXPECT_EQ(suffixShown, c.suffixShown);
         EXPECT_EQ(QString::fromStdString(choice->path), QDir::tempPath() + c.path);
         EXPECT_EQ(choice->filterIndex, c.chosen);
+    }
+}
+
+// The option shows as a check box under the file list, ticked as asked, and
+// the choice carries the state the user leaves it in.
+TEST(RealDialogs, SaveDialogCarriesItsOptionAsACheckBox)
+{
+    QTemporaryDir folder;
+    struct Case
+    {
+        bool asked;
+        bool click;
+        bool given;
+    };
+    for (const Case c : {Case{false, true, true}, Case{true, false, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.asked) + std::to_string(c.click));
+        FileDialogRequest request;
+        request.filters = {{"CSV Files (*.csv)", "*.csv"}};
+        request.folder = folder.path().toStdString();
+        request.fileName = "report.csv";
+        request.option = "Amounts as plain numbers";
+        request.optionChecked = c.asked;
+        QString caption;
+        bool shownTicked = false;
+        whenModalShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            auto* option = dialog->findChild<QCheckBox*>(QStringLiteral("chkFileOption"));
+            ASSERT_NE(option, nullptr);
+            caption = option->text();
+            shownTicked = option->isChecked();
+            if (c.click)
+                option->click();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<FileChoice> choice = dialogs().saveFile(request);
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(caption, QStringLiteral("Amounts as plain numbers"));
+        EXPECT_EQ(shownTicked, c.asked);
+        EXPECT_EQ(choice->optionChecked, c.given);
+        EXPECT_EQ(QFileInfo(QString::fromStdString(choice->path)).fileName(), QStringLiteral("report.csv"));
     }
 }
 

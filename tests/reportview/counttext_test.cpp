@@ -1,0 +1,43 @@
+#include "reportview/counttext.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+TEST(CountText, CountsInTheLocalesGroupingWithTheRightNoun)
+{
+    struct Case
+    {
+        const char* locale;
+        std::size_t shown;
+        std::size_t read;
+        bool narrowed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", 818941, 818941, false, "818,941 transactions"},
+        {"de_DE", 818941, 818941, false, "818.941 transactions"},
+        {"en_US", 1, 1, false, "1 transaction"},
+        {"en_US", 0, 0, false, "0 transactions"},
+        {"en_US", 3, 7, true, "3 of 7 transactions"},
+        {"en_US", 0, 1, true, "0 of 1 transaction"},
+        {"en_US", 1, 1200, true, "1 of 1,200 transactions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RowCountText(c.shown, c.read, c.narrowed, QLocale(QString::fromLatin1(c.locale))),
+                  QString::fromLatin1(c.text));
+    }
+}
+
+TEST(CountText, SaysASelectionOfTwoRowsOrMore)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(SelectionText(0, QStringLiteral("$0.00"), english), QString());
+    EXPECT_EQ(SelectionText(1, QStringLiteral("$4.00"), english), QString());
+    EXPECT_EQ(SelectionText(1500, QStringLiteral("-$17.00"), english), QStringLiteral("1,500 selected, sum -$17.00"));
+}
+
+} // namespace
+} // namespace quillet
