@@ -65,7 +65,8 @@ protected:
         click("btnNew");
         ASSERT_NE(report(), nullptr);
         auto* views = test::Control<QTabWidget>(*window, "pcReports")->currentWidget();
-        views->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(1);
+        m_views = views->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"));
+        m_views->setCurrentIndex(1);
         QApplication::processEvents();
         m_summary = views->findChild<SummaryPanel*>();
         ASSERT_NE(m_summary, nullptr);
@@ -92,8 +93,8 @@ protected:
         return {
             {"Export", [this] { click("btnExport"); }, 0, true, false},
             {"Export with plain numbers", [this] { click("btnExport"); }, 1, true, false},
-            {"PDF", [this] { click("btnPdf"); }, 0, true, false},
-            {"the print preview's PDF", [this] { click("btnPrint"); }, 0, false, false},
+            {"PDF", [this] { onTransactions("btnPdf"); }, 0, true, false},
+            {"the print preview's PDF", [this] { onTransactions("btnPrint"); }, 0, false, false},
             {"the summary's CSV", [this] { m_summary->exportCsv(); }, 0, false, false},
             {"the summary's PDF", [this] { m_summary->savePdf(); }, 0, false, false},
             {"the chart as PNG", [this] { m_summary->saveChart(); }, 0, false, false},
@@ -114,7 +115,16 @@ protected:
         return given;
     }
 
+    // Print and PDF act on the view shown: the report's table for these.
+    void onTransactions(const char* button)
+    {
+        m_views->setCurrentIndex(0);
+        click(button);
+        m_views->setCurrentIndex(1);
+    }
+
     TfrmPrint m_print;
+    QTabBar* m_views = nullptr;
     SummaryPanel* m_summary = nullptr;
 
 private:
