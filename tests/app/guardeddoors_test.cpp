@@ -68,7 +68,8 @@ protected:
         click("btnNew");
         ASSERT_NE(report(), nullptr);
         auto* views = test::Control<QTabWidget>(*window, "pcReports")->currentWidget();
-        views->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(1);
+        m_views = views->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"));
+        m_views->setCurrentIndex(1);
         QApplication::processEvents();
         m_summary = views->findChild<SummaryPanel*>();
         ASSERT_NE(m_summary, nullptr);
@@ -96,8 +97,8 @@ protected:
             {"Export", [this] { click("btnExport"); }, 0, false, true, false},
             {"Export with plain numbers", [this] { click("btnExport"); }, 0, true, true, false},
             {"Export as a workbook", [this] { click("btnExport"); }, 1, false, true, false},
-            {"PDF", [this] { click("btnPdf"); }, 0, false, true, false},
-            {"the print preview's PDF", [this] { click("btnPrint"); }, 0, false, false, false},
+            {"PDF", [this] { onTransactions("btnPdf"); }, 0, false, true, false},
+            {"the print preview's PDF", [this] { onTransactions("btnPrint"); }, 0, false, false, false},
             {"the summary's CSV", [this] { m_summary->exportFile(); }, 0, false, false, false},
             {"the summary's workbook", [this] { m_summary->exportFile(); }, 1, false, false, false},
             {"the summary's PDF", [this] { m_summary->savePdf(); }, 0, false, false, false},
@@ -119,7 +120,16 @@ protected:
         return given;
     }
 
+    // Print and PDF act on the view shown: the report's table for these.
+    void onTransactions(const char* button)
+    {
+        m_views->setCurrentIndex(0);
+        click(button);
+        m_views->setCurrentIndex(1);
+    }
+
     TfrmPrint m_print;
+    QTabBar* m_views = nullptr;
     SummaryPanel* m_summary = nullptr;
 
 private:
