@@ -30,7 +30,7 @@ for path in \
     ./usr/share/icons/hicolor/256x256/apps/$id.png \
     ./usr/share/man/man1/quillet-reports.1.gz \
     ./usr/share/doc/quillet-reports/copyright \
-    ./usr/share/doc/quillet-reports/changelog.Debian.gz; do
+    ./usr/share/doc/quillet-reports/changelog.gz; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 if grep -v '^\./usr/' <<<"$contents" | grep -qv '^\./$'; then
@@ -55,7 +55,7 @@ grep -q '(>= ' <<<"$depends" || fail "Depends has no versions, so it was not rea
 # Warnings lintian may give, each with its reason:
 #  - none so far.
 allowed='^$'
-report=$(lintian --no-tag-display-limit "$deb" 2>&1) || true
+report=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
 errors=$(grep -E '^E: ' <<<"$report" || true)
 warnings=$(grep -E '^W: ' <<<"$report" | grep -Ev "$allowed" || true)
 [ -z "$errors" ] || fail "lintian: $errors"
