@@ -1,7 +1,9 @@
 #include "analysis/summarypanel.h"
 
 #include "analysis/chartimage.h"
+#include "analysis/chosenfile.h"
 #include "analysis/summarycsv.h"
+#include "analysis/summarydrill.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summaryprint.h"
 #include "analysis/summarysortmodel.h"
@@ -118,6 +120,8 @@ void SummaryPanel::buildControls()
     m_tree->sortByColumn(SummaryModel::GroupColumn, Qt::AscendingOrder);
     m_tree->setAlternatingRowColors(true);
     m_tree->setUniformRowHeights(true);
+    // A double-click opens the rows behind a figure; the arrows fold.
+    m_tree->setExpandsOnDoubleClick(false);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(SummaryModel::GroupColumn, QHeaderView::Stretch);
     for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column)
@@ -175,6 +179,8 @@ void SummaryPanel::buildControls()
     connect(exportCsv, &QToolButton::clicked, this, &SummaryPanel::exportCsv);
     connect(print, &QToolButton::clicked, this, &SummaryPanel::printSummary);
     connect(pdf, &QToolButton::clicked, this, &SummaryPanel::savePdf);
+    connect(m_tree, &QTreeView::doubleClicked, this, &SummaryPanel::openRow);
+    connect(m_tree, &QTreeView::activated, this, &SummaryPanel::openRow);
     connect(saveChart, &QToolButton::clicked, this, &SummaryPanel::saveChart);
     connect(copyChart, &QToolButton::clicked, this, &SummaryPanel::copyChart);
 }
@@ -320,37 +326,28 @@ std::vector<int> SummaryPanel::shownOrder() const
     return order;
 }
 
-void SummaryPanel::saveFile(FileDialogRequest& request,
-                            const std::function<void(QIODevice& file, const std::string& path)>& write)
-{
-    const std::optional<FileChoice> choice = dialogs().saveFile(request);
-    if (!choice)
-        return;
-    request.fileName = choice->path;
-    request.filterIndex = choice->filterIndex;
-    try {
-        SaveFile(choice->path, [&](QIODevice& file) {
-            write(file, choice->path);
-            return true;
-        });
-    } catch (const EFileError& failure) {
-        dialogs().message(MessageKind::Error, failure.what());
-    }
-}
-
 void SummaryPanel::exportCsv()
 {
     if (!printable())
         return;
-    saveFile(m_csvDialog, [this](QIODevice& file, const std::string&) {
+    SaveChosenFile(m_csvDialog, [this](QIODevice& file, const std::string&) {
         file.write(QByteArray::fromStdString(
             SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOfFilter(m_csvDialog.filterIndex))));
     });
 }
 
+void SummaryPanel::openRow(const QModelIndex& index)
+{
+    if (!m_report || !printable() || !index.isValid())
+        return;
+    const int node = index.siblingAtColumn(SummaryModel::GroupColumn).data(SummaryModel::NodeRole).toInt();
+    m_report->setNarrowing(SummaryNarrowing(m_model->tree(), node, index.column()));
+    emit drilledDown();
+}
+
 void SummaryPanel::saveChart()
 {
-    saveFile(m_chartDialog, [this](QIODevice& file, const std::string& path) {
+    SaveChosenFile(m_chartDialog, [this](QIODevice& file, const std::string& path) {
         if (EndsWithSvg(path))
             WriteWidgetSvg(*m_chartView, m_chartView->chart()->title(), file);
         else
@@ -387,7 +384,7 @@ void SummaryPanel::savePdf()
 {
     if (!printable())
         return;
-    saveFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
+    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
         QPdfWriter pdf(&file);
         const std::unique_ptr<SummaryPrintout> pages = printout();
         pdf.setTitle(pages->title());

@@ -2,6 +2,7 @@
 
 #include "report/reporttable.h"
 #include "reportview/griddrawcell.h"
+#include "reportview/narrowingbar.h"
 #include "reportview/outlineshape.h"
 #include "reportview/reportgrid.h"
 #include "reportview/reportgridmetrics.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace quillet {
@@ -64,13 +66,23 @@ void TQVReport::setUpView()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_narrowingBar = new NarrowingBar(this);
+    layout->addWidget(m_narrowingBar);
     layout->addWidget(FGrid);
     layout->addWidget(FTotalPanel);
+    connect(m_narrowingBar, &NarrowingBar::cleared, this, [this] { setNarrowing(std::nullopt); });
+    auto* showAll = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { setNarrowing(std::nullopt); });
+    showAll->setContext(Qt::WidgetWithChildrenShortcut);
 
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &TQVReport::placeTotal);
     connect(FGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TQVReport::placeTotal);
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TQVReport::columnClicked);
     placeTotal();
+}
+
+QString TQVReport::narrowingText() const
+{
+    return m_narrowingText;
 }
 
 void TQVReport::RunReport(DateValue startDate, DateValue endDate)
@@ -86,6 +98,13 @@ void TQVReport::showResult()
     FGrid->reportModel().setResult(m_data.result());
     FTotalLabel->setText(QString::fromStdString(MoneyText(m_data.result()->total())));
     placeTotal();
+    const QString narrowing =
+        m_data.narrowing() ? QString::fromStdString(m_data.narrowing()->label) : QString();
+    if (narrowing != m_narrowingText) {
+        m_narrowingText = narrowing;
+        m_narrowingBar->showNarrowing(narrowing);
+        emit narrowingChanged();
+    }
     emit resultShown();
 }
 

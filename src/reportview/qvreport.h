@@ -12,6 +12,7 @@ class QLabel;
 namespace quillet {
 
 class Connection;
+class NarrowingBar;
 class OutlineShape;
 class ReportGrid;
 class ReportTable;
@@ -72,12 +73,19 @@ public:
     const std::string& searchText() const { return m_data.searchText(); }
     void sortBy(int column) { m_data.sortBy(column); }
     RowOrder order() const { return m_data.order(); }
+    // Shows only the rows behind one figure, or all again; the bar over the
+    // table names them, and Escape or its button shows all.
+    void setNarrowing(std::optional<RowNarrowing> narrowing) { m_data.setNarrowing(std::move(narrowing)); }
+    // What the report is narrowed to, for the status bar; empty when it shows every row.
+    QString narrowingText() const;
 
 signals:
     // A fill has made a new result and the table and total show it.
     void resultShown();
     // The user clicked the header of the column.
     void columnClicked(int column);
+    // The report was narrowed to the rows of a figure, or shows all again.
+    void narrowingChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -93,6 +101,8 @@ private:
     OutlineShape* FTotalFrame = nullptr;
     OutlineShape* FTopLine = nullptr;
     ReportGrid* FGrid = nullptr;
+    NarrowingBar* m_narrowingBar = nullptr;
+    QString m_narrowingText;
 };
 
 } // namespace quillet
