@@ -111,7 +111,7 @@ private:
     // Line by line, period by period; the totals line last.
     std::vector<Sums> m_cells;
     // Per line over all periods; the totals line last.
-    std::vector<Sums> m_lineTotals;
+    std::vector<Sums> m_lineTotals = std::vector<Sums>(1);
     std::string m_error;
 };
 

@@ -80,6 +80,15 @@ void TQVReport::setUpView()
     placeTotal();
 }
 
+void TQVReport::setNarrowing(std::optional<RowNarrowing> narrowing)
+{
+    try {
+        m_data.setNarrowing(std::move(narrowing));
+    } catch (const std::exception& failure) {
+        dialogs().message(MessageKind::Error, failure.what());
+    }
+}
+
 QString TQVReport::narrowingText() const
 {
     return m_narrowingText;

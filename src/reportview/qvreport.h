@@ -74,8 +74,9 @@ public:
     void sortBy(int column) { m_data.sortBy(column); }
     RowOrder order() const { return m_data.order(); }
     // Shows only the rows behind one figure, or all again; the bar over the
-    // table names them, and Escape or its button shows all.
-    void setNarrowing(std::optional<RowNarrowing> narrowing) { m_data.setNarrowing(std::move(narrowing)); }
+    // table names them, and Escape or its button shows all. An amount that
+    // stops the fill is told to the user here.
+    void setNarrowing(std::optional<RowNarrowing> narrowing);
     // What the report is narrowed to, for the status bar; empty when it shows every row.
     QString narrowingText() const;
 
