@@ -258,6 +258,7 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     Figure2(options, report, tab);
     facts.shellCsvBytes = Figure3(options, report, sql);
     SummaryFigure(options, report);
+    OverTimeFigure(options, report);
     return facts;
 }
 
