@@ -55,9 +55,9 @@ void OverTimeFigure(const BenchOptions& options, TQVReport& report)
     std::printf("12 over time of that report: categories by month %.3f s (target <= %.1f s, %s); a change to "
                 "payees %.3f s, to quarters %.3f s, of figure %.3f s (target <= %.1f s, %s); drill-down into "
                 "a cell %.3f s, back to every row %.3f s (target <= %.1f s, %s) [median of %zu]\n",
-                grid.median(), GridSecondsTarget, Verdict(grid.median() <= GridSecondsTarget), byPayee.median(),
-                byQuarter.median(), figure.median(), ChangeSecondsTarget, Verdict(change <= ChangeSecondsTarget),
-                drill.median(), back.median(), ChangeSecondsTarget,
+                grid.median(), GridSecondsTarget, Verdict(grid.median() <= GridSecondsTarget),
+                byPayee.median(), byQuarter.median(), figure.median(), ChangeSecondsTarget,
+                Verdict(change <= ChangeSecondsTarget), drill.median(), back.median(), ChangeSecondsTarget,
                 Verdict(std::max(drill.median(), back.median()) <= ChangeSecondsTarget), grid.count());
 }
 

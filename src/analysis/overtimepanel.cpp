@@ -3,6 +3,7 @@
 #include "analysis/chosenfile.h"
 #include "analysis/frozentable.h"
 #include "analysis/overtimemodel.h"
+#include "analysis/panelparts.h"
 #include "output/csvamounts.h"
 #include "overtime/overtimecsv.h"
 #include "reportview/qvreport.h"
@@ -27,16 +28,6 @@ namespace quillet {
 
 namespace {
 
-QToolButton* Button(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setText(text);
-    button->setObjectName(name);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setAutoRaise(true);
-    return button;
-}
-
 template <typename Choice, typename Name>
 QComboBox* Chooser(const QString& name, std::initializer_list<Choice> choices, Name nameOf, QWidget* parent)
 {
@@ -45,14 +36,6 @@ QComboBox* Chooser(const QString& name, std::initializer_list<Choice> choices, N
     for (const Choice choice : choices)
         box->addItem(ToQString(nameOf(choice)), static_cast<int>(choice));
     return box;
-}
-
-QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setContentsMargins(6, 0, 2, 0);
-    label->setBuddy(buddy);
-    return label;
 }
 
 } // namespace
@@ -83,17 +66,17 @@ void OverTimePanel::buildControls()
                              OverTimeFigureName, this);
     m_shading = new QCheckBox(QStringLiteral("Shade by size"), this);
     m_shading->setObjectName(QStringLiteral("overTimeShading"));
-    auto* expand = Button(QStringLiteral("Expand all"), QStringLiteral("overTimeExpand"), this);
-    auto* collapse = Button(QStringLiteral("Collapse all"), QStringLiteral("overTimeCollapse"), this);
-    auto* exportCsv = Button(QStringLiteral("Export CSV..."), QStringLiteral("overTimeExportCsv"), this);
+    auto* expand = PanelButton(QStringLiteral("Expand all"), QStringLiteral("overTimeExpand"), this);
+    auto* collapse = PanelButton(QStringLiteral("Collapse all"), QStringLiteral("overTimeCollapse"), this);
+    auto* exportCsv = PanelButton(QStringLiteral("Export CSV..."), QStringLiteral("overTimeExportCsv"), this);
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(2, 2, 2, 2);
-    bar->addWidget(Caption(QStringLiteral("Rows"), m_rowsChoice, this));
+    bar->addWidget(PanelCaption(QStringLiteral("Rows"), this));
     bar->addWidget(m_rowsChoice);
-    bar->addWidget(Caption(QStringLiteral("Columns"), m_periodChoice, this));
+    bar->addWidget(PanelCaption(QStringLiteral("Columns"), this));
     bar->addWidget(m_periodChoice);
-    bar->addWidget(Caption(QStringLiteral("Figure"), m_figureChoice, this));
+    bar->addWidget(PanelCaption(QStringLiteral("Figure"), this));
     bar->addWidget(m_figureChoice);
     bar->addWidget(m_shading);
     bar->addWidget(expand);
@@ -113,19 +96,7 @@ void OverTimePanel::buildControls()
     m_table->frozenColumn().setAlternatingRowColors(true);
     m_table->setToolTip(QStringLiteral("Double-click a figure to see its transactions"));
 
-    m_error = new QLabel(this);
-    m_error->setObjectName(QStringLiteral("overTimeError"));
-    m_error->setAlignment(Qt::AlignCenter);
-    m_error->setWordWrap(true);
-    m_pages = new QStackedWidget(this);
-    m_pages->addWidget(m_table);
-    m_pages->addWidget(m_error);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(bar);
-    layout->addWidget(m_pages);
+    m_pages = LayOutPanel(*this, bar, m_table, m_error, QStringLiteral("overTimeError"));
 
     for (QComboBox* box : {m_rowsChoice, m_periodChoice, m_figureChoice})
         connect(box, &QComboBox::currentIndexChanged, this, &OverTimePanel::readChoices);

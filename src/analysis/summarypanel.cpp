@@ -2,6 +2,7 @@
 
 #include "analysis/chartimage.h"
 #include "analysis/chosenfile.h"
+#include "analysis/panelparts.h"
 #include "analysis/summarycsv.h"
 #include "analysis/summarydrill.h"
 #include "analysis/summarymodel.h"
@@ -34,23 +35,6 @@
 namespace quillet {
 
 namespace {
-
-QToolButton* Button(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setText(text);
-    button->setObjectName(name);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setAutoRaise(true);
-    return button;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setContentsMargins(6, 0, 2, 0);
-    return label;
-}
 
 bool EndsWithSvg(const std::string& path)
 {
@@ -94,14 +78,14 @@ void SummaryPanel::buildControls()
     m_thenBy = new QComboBox(this);
     m_thenBy->setObjectName(QStringLiteral("summaryThenBy"));
     fillSecondChoices();
-    auto* expand = Button(QStringLiteral("Expand all"), QStringLiteral("summaryExpand"), this);
-    auto* collapse = Button(QStringLiteral("Collapse all"), QStringLiteral("summaryCollapse"), this);
-    auto* exportCsv = Button(QStringLiteral("Export CSV..."), QStringLiteral("summaryExportCsv"), this);
-    auto* print = Button(QStringLiteral("Print..."), QStringLiteral("summaryPrint"), this);
-    auto* pdf = Button(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
-    bar->addWidget(Caption(QStringLiteral("Group by"), this));
+    auto* expand = PanelButton(QStringLiteral("Expand all"), QStringLiteral("summaryExpand"), this);
+    auto* collapse = PanelButton(QStringLiteral("Collapse all"), QStringLiteral("summaryCollapse"), this);
+    auto* exportCsv = PanelButton(QStringLiteral("Export CSV..."), QStringLiteral("summaryExportCsv"), this);
+    auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("summaryPrint"), this);
+    auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
+    bar->addWidget(PanelCaption(QStringLiteral("Group by"), this));
     bar->addWidget(m_groupBy);
-    bar->addWidget(Caption(QStringLiteral("then by"), this));
+    bar->addWidget(PanelCaption(QStringLiteral("then by"), this));
     bar->addWidget(m_thenBy);
     bar->addWidget(expand);
     bar->addWidget(collapse);
@@ -135,8 +119,10 @@ void SummaryPanel::buildControls()
     m_chartChoice->setObjectName(QStringLiteral("summaryChartKind"));
     for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
         m_chartChoice->addItem(ChartKindName(kind), static_cast<int>(kind));
-    auto* saveChart = Button(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);
-    auto* copyChart = Button(QStringLiteral("Copy chart"), QStringLiteral("summaryCopyChart"), chartSide);
+    auto* saveChart =
+        PanelButton(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);
+    auto* copyChart =
+        PanelButton(QStringLiteral("Copy chart"), QStringLiteral("summaryCopyChart"), chartSide);
     chartBar->addWidget(m_chartChoice);
     chartBar->addStretch();
     chartBar->addWidget(saveChart);
@@ -153,19 +139,7 @@ void SummaryPanel::buildControls()
     splitter->addWidget(chartSide);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
-    m_error = new QLabel(this);
-    m_error->setObjectName(QStringLiteral("summaryError"));
-    m_error->setAlignment(Qt::AlignCenter);
-    m_error->setWordWrap(true);
-    m_pages = new QStackedWidget(this);
-    m_pages->addWidget(splitter);
-    m_pages->addWidget(m_error);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(bar);
-    layout->addWidget(m_pages);
+    m_pages = LayOutPanel(*this, bar, splitter, m_error, QStringLiteral("summaryError"));
 
     connect(m_groupBy, &QComboBox::currentIndexChanged, this, [this] {
         fillSecondChoices();
