@@ -37,6 +37,8 @@ void RowView::setSearch(const std::string& text)
 
 void RowView::setNarrowing(std::optional<RowNarrowing> narrowing)
 {
+    if (narrowing == m_narrowing)
+        return;
     // Only a narrowing added on top can start from the rows matched now.
     const bool onTop = !m_narrowing && narrowing;
     m_narrowing = std::move(narrowing);

@@ -71,8 +71,10 @@ void TQVReport::setUpView()
     layout->addWidget(FGrid);
     layout->addWidget(FTotalPanel);
     connect(m_narrowingBar, &NarrowingBar::cleared, this, [this] { setNarrowing(std::nullopt); });
-    auto* showAll = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { setNarrowing(std::nullopt); });
-    showAll->setContext(Qt::WidgetWithChildrenShortcut);
+    // Escape is taken only while there is a narrowing to drop.
+    m_showAll = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { setNarrowing(std::nullopt); });
+    m_showAll->setContext(Qt::WidgetWithChildrenShortcut);
+    m_showAll->setEnabled(false);
 
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &TQVReport::placeTotal);
     connect(FGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TQVReport::placeTotal);
@@ -112,6 +114,7 @@ void TQVReport::showResult()
     if (narrowing != m_narrowingText) {
         m_narrowingText = narrowing;
         m_narrowingBar->showNarrowing(narrowing);
+        m_showAll->setEnabled(!narrowing.isEmpty());
         emit narrowingChanged();
     }
     emit resultShown();

@@ -8,6 +8,7 @@
 #include <string>
 
 class QLabel;
+class QShortcut;
 
 namespace quillet {
 
@@ -103,6 +104,7 @@ private:
     OutlineShape* FTopLine = nullptr;
     ReportGrid* FGrid = nullptr;
     NarrowingBar* m_narrowingBar = nullptr;
+    QShortcut* m_showAll = nullptr;
     QString m_narrowingText;
 };
 
