@@ -259,6 +259,7 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     facts.shellCsvBytes = Figure3(options, report, sql);
     WorkbookFigure(options, report);
     SummaryFigure(options, report);
+    OverTimeFigure(options, report);
     return facts;
 }
 

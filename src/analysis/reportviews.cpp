@@ -1,5 +1,6 @@
 #include "analysis/reportviews.h"
 
+#include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "reportview/qvreport.h"
 
@@ -17,7 +18,10 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     auto* views = new QStackedLayout;
     layout->addLayout(views);
     views->addWidget(&report);
-    views->addWidget(new SummaryPanel(report, &tab));
+    auto* summary = new SummaryPanel(report, &tab);
+    views->addWidget(summary);
+    auto* overTime = new OverTimePanel(report, &tab);
+    views->addWidget(overTime);
 
     auto* switcher = new QTabBar(&tab);
     switcher->setObjectName(QStringLiteral("reportViewSwitch"));
@@ -27,8 +31,17 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     switcher->setExpanding(false);
     switcher->addTab(QStringLiteral("Transactions"));
     switcher->addTab(QStringLiteral("Summary"));
+    switcher->addTab(QStringLiteral("Over time"));
     layout->addWidget(switcher);
-    QObject::connect(switcher, &QTabBar::currentChanged, views, &QStackedLayout::setCurrentIndex);
+    QObject::connect(switcher, &QTabBar::currentChanged, views, [views, &report](int index) {
+        // The figures read every row: the rows behind one of them are a look at the transactions only.
+        if (index != 0 && report.data().narrowing())
+            report.setNarrowing(std::nullopt);
+        views->setCurrentIndex(index);
+    });
+    const auto showTransactions = [switcher] { switcher->setCurrentIndex(0); };
+    QObject::connect(summary, &SummaryPanel::drilledDown, switcher, showTransactions);
+    QObject::connect(overTime, &OverTimePanel::drilledDown, switcher, showTransactions);
 }
 
 SummaryPanel* ShownSummary(const QWidget& tab)

@@ -1,7 +1,10 @@
 #include "analysis/summarypanel.h"
 
 #include "analysis/chartimage.h"
+#include "analysis/chosenfile.h"
+#include "analysis/panelparts.h"
 #include "analysis/summarycsv.h"
+#include "analysis/summarydrill.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summaryprint.h"
 #include "analysis/summarysortmodel.h"
@@ -40,23 +43,6 @@
 namespace quillet {
 
 namespace {
-
-QToolButton* Button(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setText(text);
-    button->setObjectName(name);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setAutoRaise(true);
-    return button;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setContentsMargins(6, 0, 2, 0);
-    return label;
-}
 
 // A chooser and its list are read out by what they choose, not by the choice.
 void NameChooser(QComboBox& chooser, const QString& name)
@@ -110,14 +96,14 @@ void SummaryPanel::buildControls()
     NameChooser(*m_groupBy, QStringLiteral("Group by"));
     NameChooser(*m_thenBy, QStringLiteral("Then by"));
     fillSecondChoices();
-    auto* expand = Button(QStringLiteral("Expand all"), QStringLiteral("summaryExpand"), this);
-    auto* collapse = Button(QStringLiteral("Collapse all"), QStringLiteral("summaryCollapse"), this);
-    auto* exportFile = Button(QStringLiteral("Export..."), QStringLiteral("summaryExport"), this);
-    auto* print = Button(QStringLiteral("Print..."), QStringLiteral("summaryPrint"), this);
-    auto* pdf = Button(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
-    bar->addWidget(Caption(QStringLiteral("Group by"), this));
+    auto* expand = PanelButton(QStringLiteral("Expand all"), QStringLiteral("summaryExpand"), this);
+    auto* collapse = PanelButton(QStringLiteral("Collapse all"), QStringLiteral("summaryCollapse"), this);
+    auto* exportFile = PanelButton(QStringLiteral("Export..."), QStringLiteral("summaryExport"), this);
+    auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("summaryPrint"), this);
+    auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
+    bar->addWidget(PanelCaption(QStringLiteral("Group by"), this));
     bar->addWidget(m_groupBy);
-    bar->addWidget(Caption(QStringLiteral("then by"), this));
+    bar->addWidget(PanelCaption(QStringLiteral("then by"), this));
     bar->addWidget(m_thenBy);
     bar->addWidget(expand);
     bar->addWidget(collapse);
@@ -138,6 +124,8 @@ void SummaryPanel::buildControls()
     m_tree->setAlternatingRowColors(true);
     takeAmountColours();
     m_tree->setUniformRowHeights(true);
+    // A double-click opens the rows behind a figure; the arrows fold.
+    m_tree->setExpandsOnDoubleClick(false);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(SummaryModel::GroupColumn, QHeaderView::Stretch);
     for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column)
@@ -152,8 +140,10 @@ void SummaryPanel::buildControls()
     NameChooser(*m_chartChoice, QStringLiteral("Chart"));
     for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
         m_chartChoice->addItem(ChartKindName(kind), static_cast<int>(kind));
-    auto* saveChart = Button(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);
-    auto* copyChart = Button(QStringLiteral("Copy chart"), QStringLiteral("summaryCopyChart"), chartSide);
+    auto* saveChart =
+        PanelButton(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);
+    auto* copyChart =
+        PanelButton(QStringLiteral("Copy chart"), QStringLiteral("summaryCopyChart"), chartSide);
     chartBar->addWidget(m_chartChoice);
     chartBar->addStretch();
     chartBar->addWidget(saveChart);
@@ -170,24 +160,13 @@ void SummaryPanel::buildControls()
     splitter->addWidget(chartSide);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
-    m_error = new QLabel(this);
-    m_error->setObjectName(QStringLiteral("summaryError"));
-    m_error->setAlignment(Qt::AlignCenter);
-    m_error->setWordWrap(true);
-    m_pages = new QStackedWidget(this);
-    m_pages->addWidget(splitter);
-    m_pages->addWidget(m_error);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(bar);
+    m_pages = LayOutPanel(*this, bar, splitter, m_error, QStringLiteral("summaryError"));
     m_currencyNotice = new QLabel(this);
     m_currencyNotice->setObjectName(QStringLiteral("summaryCurrencyNotice"));
     m_currencyNotice->setTextFormat(Qt::PlainText);
     m_currencyNotice->hide();
-    layout->addWidget(m_currencyNotice);
-    layout->addWidget(m_pages);
+    // Between the tool bar and the pages.
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_currencyNotice);
 
     connect(m_groupBy, &QComboBox::currentIndexChanged, this, [this] {
         fillSecondChoices();
@@ -201,6 +180,8 @@ void SummaryPanel::buildControls()
     connect(exportFile, &QToolButton::clicked, this, &SummaryPanel::exportFile);
     connect(print, &QToolButton::clicked, this, &SummaryPanel::printSummary);
     connect(pdf, &QToolButton::clicked, this, &SummaryPanel::savePdf);
+    connect(m_tree, &QTreeView::doubleClicked, this, &SummaryPanel::openRow);
+    connect(m_tree, &QTreeView::activated, this, &SummaryPanel::openRow);
     connect(saveChart, &QToolButton::clicked, this, &SummaryPanel::saveChart);
     connect(copyChart, &QToolButton::clicked, this, &SummaryPanel::copyChart);
 }
@@ -353,27 +334,11 @@ std::vector<int> SummaryPanel::shownOrder() const
     return order;
 }
 
-void SummaryPanel::saveFile(FileDialogRequest& request,
-                            const std::function<bool(QIODevice& file, const std::string& path)>& write)
-{
-    const std::optional<FileChoice> choice = dialogs().saveFile(request);
-    if (!choice)
-        return;
-    request.fileName = choice->path;
-    request.filterIndex = choice->filterIndex;
-    request.optionChecked = choice->optionChecked;
-    try {
-        SaveFile(choice->path, [&](QIODevice& file) { return write(file, choice->path); });
-    } catch (const EFileError& failure) {
-        dialogs().message(MessageKind::Error, failure.what());
-    }
-}
-
 void SummaryPanel::exportFile()
 {
     if (!printable())
         return;
-    saveFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
+    SaveChosenFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
         const ExportFileType type = ExportFileTypeOf(m_exportDialog.filterIndex, path, m_exportDialog.optionChecked);
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
@@ -388,9 +353,18 @@ void SummaryPanel::exportFile()
     });
 }
 
+void SummaryPanel::openRow(const QModelIndex& index)
+{
+    if (!m_report || !printable() || !index.isValid())
+        return;
+    const int node = index.siblingAtColumn(SummaryModel::GroupColumn).data(SummaryModel::NodeRole).toInt();
+    m_report->setNarrowing(SummaryNarrowing(m_model->tree(), node, index.column()));
+    emit drilledDown();
+}
+
 void SummaryPanel::saveChart()
 {
-    saveFile(m_chartDialog, [this](QIODevice& file, const std::string& path) {
+    SaveChosenFile(m_chartDialog, [this](QIODevice& file, const std::string& path) {
         if (EndsWithSvg(path))
             WriteWidgetSvg(*m_chartView, m_chartView->chart()->title(), file);
         else
@@ -428,7 +402,7 @@ void SummaryPanel::savePdf()
 {
     if (!printable())
         return;
-    saveFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
+    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
         QPdfWriter pdf(&file);
         const std::unique_ptr<SummaryPrintout> pages = printout();
         pdf.setTitle(pages->title());

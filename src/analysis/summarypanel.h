@@ -53,6 +53,12 @@ public:
     void copyChart();
     void printSummary();
     void savePdf();
+    // Narrows the report to the rows behind a figure of a row of the view and tells so.
+    void openRow(const QModelIndex& index);
+
+signals:
+    // The report now shows the rows behind a figure.
+    void drilledDown();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,10 +84,6 @@ private:
     bool printable() const;
     // The summary's pages with the chart now chosen.
     std::unique_ptr<SummaryPrintout> printout() const;
-    // Asks for a file name and saves through SaveFile, keeping what write tells to
-    // keep; a failure or a refusal is shown.
-    void saveFile(FileDialogRequest& request,
-                  const std::function<bool(QIODevice& file, const std::string& path)>& write);
 
     QPointer<TQVReport> m_report;
     // The report's result that the tree and the chart show.

@@ -73,6 +73,8 @@ void TfrmMain::showFilter(const TQVReport& report)
     QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter());
     if (!report.searchText().empty())
         text += QStringLiteral("  Search: ") + ToQString(report.searchText());
+    if (!report.narrowingText().isEmpty())
+        text += QStringLiteral("  Showing: ") + report.narrowingText();
     sbarMain->setPanelText(3, text);
 }
 
@@ -94,6 +96,10 @@ void TfrmMain::btnNewClick()
     connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
     connectReport(*report);
+    connect(report, &TQVReport::narrowingChanged, &m_handlerScope, [this, report] {
+        if (report == activeReport())
+            showFilter(*report);
+    });
     report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
     runReport(*report);

@@ -10,4 +10,9 @@ enum class CsvAmounts {
     Plain,
 };
 
+inline CsvAmounts CsvAmountsOf(bool plainNumbers)
+{
+    return plainNumbers ? CsvAmounts::Plain : CsvAmounts::AsShown;
+}
+
 } // namespace quillet

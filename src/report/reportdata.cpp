@@ -60,6 +60,7 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     if (!rows)
         return RunOutcome::Cancelled;
     dropRun();
+    m_view.setNarrowing(std::nullopt);
     FQuery->setSql(statement);
     FQuery->OpenWithRows(rows);
     m_rowCurrencies = m_book->several()
@@ -191,6 +192,13 @@ void ReportData::setSearch(const std::string& text)
 {
     m_view.setSearch(text);
     // The result keeps the rows of the last run also while the query is closed.
+    if (m_view.shown())
+        makeResult();
+}
+
+void ReportData::setNarrowing(std::optional<RowNarrowing> narrowing)
+{
+    m_view.setNarrowing(std::move(narrowing));
     if (m_view.shown())
         makeResult();
 }

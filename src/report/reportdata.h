@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quillet {
@@ -83,6 +84,10 @@ public:
     // Sorts by the column, or the other way round when already sorted by it. A new run drops the order.
     void sortBy(int column);
     RowOrder order() const { return m_view.order(); }
+    // Shows only the rows behind one figure, on top of the filter and the
+    // search, which may change under it; a new run drops it.
+    void setNarrowing(std::optional<RowNarrowing> narrowing);
+    const std::optional<RowNarrowing>& narrowing() const { return m_view.narrowing(); }
     // The rows of the result, for the printed pages; null while the query is closed.
     std::shared_ptr<const ShownRows> shownRows() const;
 

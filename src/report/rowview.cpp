@@ -35,6 +35,22 @@ void RowView::setSearch(const std::string& text)
     arrange();
 }
 
+void RowView::setNarrowing(std::optional<RowNarrowing> narrowing)
+{
+    if (narrowing == m_narrowing)
+        return;
+    // Only a narrowing added on top can start from the rows matched now.
+    const bool onTop = !m_narrowing && narrowing;
+    m_narrowing = std::move(narrowing);
+    if (!m_rows)
+        return;
+    if (onTop)
+        narrow();
+    else
+        match(false);
+    arrange();
+}
+
 void RowView::prepareSearch()
 {
     if (m_rows)
@@ -68,11 +84,25 @@ void RowView::match(bool narrowing)
     if (m_search.isEmpty()) {
         m_matchedAll = true;
         std::vector<std::uint32_t>().swap(m_matched);
-        return;
+    } else {
+        BusyCounter busy;
+        m_matched = pooledSearch().matches({*m_rows, *m_columns, *realAmounts(), MoneyFormat}, m_search,
+                                           narrowing ? matched() : m_passing);
+        m_matchedAll = false;
     }
-    BusyCounter busy;
-    m_matched = pooledSearch().matches({*m_rows, *m_columns, *realAmounts(), MoneyFormat}, m_search,
-                                       narrowing ? matched() : m_passing);
+    narrow();
+}
+
+void RowView::narrow()
+{
+    if (!m_narrowing)
+        return;
+    const RealAmounts& amounts = *realAmounts();
+    std::vector<std::uint32_t> kept;
+    for (const std::uint32_t row : matched())
+        if (m_narrowing->matches(*m_rows, *m_columns, amounts, row))
+            kept.push_back(row);
+    m_matched = std::move(kept);
     m_matchedAll = false;
 }
 

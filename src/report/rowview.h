@@ -2,6 +2,7 @@
 
 #include "report/pooledsearch.h"
 #include "report/reportcolumns.h"
+#include "report/rownarrowing.h"
 #include "report/roworder.h"
 #include "report/rowsearch.h"
 #include "report/shownrows.h"
@@ -35,14 +36,18 @@ public:
     // Folds the result's pooled texts for a search now, before its first key.
     void prepareSearch();
     void setOrder(RowOrder order);
+    // Keeps only the rows behind one figure, on top of the filter and the search; none shows them all.
+    void setNarrowing(std::optional<RowNarrowing> narrowing);
 
     const std::string& searchText() const { return m_searchText; }
     RowOrder order() const { return m_order; }
+    const std::optional<RowNarrowing>& narrowing() const { return m_narrowing; }
     // Null before the first result.
     const std::shared_ptr<const ShownRows>& shown() const { return m_shown; }
 
 private:
     void match(bool narrowing);
+    void narrow();
     // The passing rows that match the search, in result order.
     const std::vector<std::uint32_t>& matched() const { return m_matchedAll ? m_passing : m_matched; }
     const PooledSearch& pooledSearch();
@@ -56,8 +61,9 @@ private:
     std::string m_searchText;
     RowSearch m_search;
     RowOrder m_order;
-    // The rows that match a search; without one every passing row does, and
-    // they are not kept twice.
+    std::optional<RowNarrowing> m_narrowing;
+    // The rows that match a search and the narrowing; without either every
+    // passing row does, and they are not kept twice.
     std::vector<std::uint32_t> m_matched;
     bool m_matchedAll = true;
     std::shared_ptr<const RealAmounts> m_realAmounts;

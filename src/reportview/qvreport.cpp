@@ -4,6 +4,7 @@
 #include "report/reporttable.h"
 #include "reportview/counttext.h"
 #include "reportview/griddrawcell.h"
+#include "reportview/narrowingbar.h"
 #include "reportview/outlineshape.h"
 #include "reportview/reportgrid.h"
 #include "reportview/reportgridmetrics.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -72,8 +74,15 @@ void TQVReport::setUpView()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_narrowingBar = new NarrowingBar(this);
+    layout->addWidget(m_narrowingBar);
     layout->addWidget(FGrid);
     layout->addWidget(FTotalPanel);
+    connect(m_narrowingBar, &NarrowingBar::cleared, this, [this] { setNarrowing(std::nullopt); });
+    // Escape is taken only while there is a narrowing to drop.
+    m_showAll = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { setNarrowing(std::nullopt); });
+    m_showAll->setContext(Qt::WidgetWithChildrenShortcut);
+    m_showAll->setEnabled(false);
 
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &TQVReport::placeTotal);
     connect(FGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TQVReport::placeTotal);
@@ -92,6 +101,20 @@ void TQVReport::setUpView()
     FEmptyNotice->hide();
     connect(FEmptyNotice, &QLabel::linkActivated, this, &TQVReport::offerTaken);
     placeTotal();
+}
+
+void TQVReport::setNarrowing(std::optional<RowNarrowing> narrowing)
+{
+    try {
+        m_data.setNarrowing(std::move(narrowing));
+    } catch (const std::exception& failure) {
+        dialogs().message(MessageKind::Error, failure.what());
+    }
+}
+
+QString TQVReport::narrowingText() const
+{
+    return m_narrowingText;
 }
 
 void TQVReport::RunReport(DateValue startDate, DateValue endDate)
@@ -118,6 +141,14 @@ void TQVReport::showResult()
                       : QString());
     showEmptyNotice();
     placeTotal();
+    const QString narrowing =
+        m_data.narrowing() ? QString::fromStdString(m_data.narrowing()->label) : QString();
+    if (narrowing != m_narrowingText) {
+        m_narrowingText = narrowing;
+        m_narrowingBar->showNarrowing(narrowing);
+        m_showAll->setEnabled(!narrowing.isEmpty());
+        emit narrowingChanged();
+    }
     emit resultShown();
 }
 

@@ -9,10 +9,12 @@
 #include <string>
 
 class QLabel;
+class QShortcut;
 
 namespace quillet {
 
 class Connection;
+class NarrowingBar;
 class OutlineShape;
 class ReportGrid;
 class ReportTable;
@@ -73,6 +75,12 @@ public:
     const std::string& searchText() const { return m_data.searchText(); }
     void sortBy(int column) { m_data.sortBy(column); }
     RowOrder order() const { return m_data.order(); }
+    // Shows only the rows behind one figure, or all again; the bar over the
+    // table names them, and Escape or its button shows all. An amount that
+    // stops the fill is told to the user here.
+    void setNarrowing(std::optional<RowNarrowing> narrowing);
+    // What the report is narrowed to, for the status bar; empty when it shows every row.
+    QString narrowingText() const;
 
     // The count and sum of the selected rows (SelectionText); empty for fewer than two.
     QString selectionText() const;
@@ -89,6 +97,8 @@ signals:
     void selectionChanged();
     // The user took the offer of an empty report.
     void offerTaken();
+    // The report was narrowed to the rows of a figure, or shows all again.
+    void narrowingChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -108,6 +118,9 @@ private:
     OutlineShape* FTotalFrame = nullptr;
     OutlineShape* FTopLine = nullptr;
     ReportGrid* FGrid = nullptr;
+    NarrowingBar* m_narrowingBar = nullptr;
+    QShortcut* m_showAll = nullptr;
+    QString m_narrowingText;
 };
 
 } // namespace quillet

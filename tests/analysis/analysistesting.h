@@ -5,6 +5,7 @@
 #include "reportview/qvreport.h"
 #include "support/fakedialogs.h"
 #include "support/moneyformatguard.h"
+#include "support/querylines.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -37,9 +38,6 @@ protected:
     TQVReport* m_report = nullptr;
     std::string m_path;
 };
-
-// The rows of a statement run directly with SQLite, cells joined by "|", one line each.
-std::string QueryLines(const std::string& path, const std::string& sql);
 
 // A report in a tab of its own over the given SQL after the fixture's accounts
 // and names, all open accounts selected, over 2024.

@@ -1,0 +1,196 @@
+#include "analysis/overtimemodel.h"
+
+#include "text/moneytext.h"
+#include "text/utf8.h"
+
+#include <QFont>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace quillet {
+
+OverTimeModel::OverTimeModel(QObject* parent) : QAbstractTableModel(parent), m_colors(ViewColorsFor({})) {}
+
+void OverTimeModel::setGrid(OverTimeGrid grid)
+{
+    beginResetModel();
+    m_grid = std::move(grid);
+    arrange();
+    endResetModel();
+}
+
+void OverTimeModel::setFigure(OverTimeFigure figure)
+{
+    m_figure = figure;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void OverTimeModel::setShading(bool shading)
+{
+    m_shading = shading;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
+void OverTimeModel::setColors(const ViewColors& colors)
+{
+    m_colors = colors;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void OverTimeModel::arrange()
+{
+    m_rows.clear();
+    for (const int top : m_grid.topLines()) {
+        m_rows.push_back(top);
+        if (isExpanded(top))
+            m_rows.insert(m_rows.end(), m_grid.line(top).children.begin(), m_grid.line(top).children.end());
+    }
+}
+
+bool OverTimeModel::toggle(int line)
+{
+    if (line < 0 || m_grid.line(line).children.empty())
+        return false;
+    const std::string& name = m_grid.line(line).name;
+    if (!m_expanded.erase(name))
+        m_expanded.insert(name);
+    beginResetModel();
+    arrange();
+    endResetModel();
+    return true;
+}
+
+void OverTimeModel::setAllExpanded(bool expanded)
+{
+    m_expanded.clear();
+    if (expanded)
+        for (const int top : m_grid.topLines())
+            m_expanded.insert(m_grid.line(top).name);
+    beginResetModel();
+    arrange();
+    endResetModel();
+}
+
+int OverTimeModel::lineOfRow(int row) const
+{
+    return row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<std::size_t>(row)]
+                                                 : OverTimeGrid::TotalLine;
+}
+
+std::optional<Money> OverTimeModel::amount(int row, int column) const
+{
+    const int line = lineOfRow(row);
+    if (column == LabelColumn)
+        return std::nullopt;
+    if (column == totalColumn())
+        return m_grid.lineTotal(line, m_figure);
+    if (column == totalColumn() + 1)
+        return m_grid.lineAverage(line, m_figure);
+    return m_grid.cell(line, column - 1, m_figure);
+}
+
+std::optional<RowNarrowing> OverTimeModel::narrowing(int row, int column) const
+{
+    if (column == LabelColumn || column > totalColumn() || !amount(row, column))
+        return std::nullopt;
+    const std::optional<int> period = column == totalColumn() ? std::nullopt : std::optional<int>(column - 1);
+    return m_grid.narrowing(lineOfRow(row), period, m_figure);
+}
+
+int OverTimeModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_grid.error().empty() ? 0 : static_cast<int>(m_rows.size()) + 1;
+}
+
+int OverTimeModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_grid.periodCount() + 3;
+}
+
+QVariant OverTimeModel::shade(int row, int column) const
+{
+    if (!m_shading || column == LabelColumn || column >= totalColumn())
+        return {};
+    const std::optional<Money> value = amount(row, column);
+    if (!value || *value == 0)
+        return {};
+    Money largest = 0;
+    for (int period = 1; period < totalColumn(); ++period)
+        if (const std::optional<Money> other = amount(row, period))
+            largest = std::max(largest, *other < 0 ? -*other : *other);
+    const double share = static_cast<double>(*value < 0 ? -*value : *value) / static_cast<double>(largest);
+    // A tint of the amount's own colour over the row, light enough for its text on either desktop.
+    QColor tint = *value >= 0 ? m_colors.notNegative : m_colors.negative;
+    tint.setAlphaF(0.06F + 0.22F * static_cast<float>(share));
+    return tint;
+}
+
+QVariant OverTimeModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+    const int line = lineOfRow(row);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: {
+        if (column != LabelColumn) {
+            const std::optional<Money> value = amount(row, column);
+            return value ? ToQString(MoneyText(*value)) : QVariant();
+        }
+        if (line == OverTimeGrid::TotalLine)
+            return QStringLiteral("Total");
+        const OverTimeLine& shown = m_grid.line(line);
+        const QString name = ToQString(m_grid.lineText(line));
+        if (shown.parent >= 0)
+            return QStringLiteral("      ") + name;
+        if (shown.children.empty())
+            return QStringLiteral("   ") + name;
+        return (isExpanded(line) ? QStringLiteral("\u25BE ") : QStringLiteral("\u25B8 ")) + name;
+    }
+    case Qt::TextAlignmentRole:
+        return column == LabelColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ForegroundRole: {
+        const std::optional<Money> value = amount(row, column);
+        if (!value)
+            return {};
+        return *value >= 0 ? m_colors.notNegative : m_colors.negative;
+    }
+    case Qt::BackgroundRole:
+        return shade(row, column);
+    case Qt::FontRole: {
+        QFont font;
+        font.setBold(line == OverTimeGrid::TotalLine || column > totalColumn() - 1);
+        font.setItalic(column == LabelColumn && line != OverTimeGrid::TotalLine &&
+                       m_grid.line(line).name.empty());
+        return font;
+    }
+    case LineRole:
+        return line;
+    case PeriodRole:
+        return column >= 1 && column < totalColumn() ? column - 1 : -1;
+    default:
+        return {};
+    }
+}
+
+QVariant OverTimeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == LabelColumn)
+        return ToQString(OverTimeRowsName(m_grid.rows()));
+    if (section == totalColumn())
+        return QStringLiteral("Total");
+    if (section == totalColumn() + 1)
+        return QStringLiteral("Average");
+    return ToQString(m_grid.periodName(section - 1));
+}
+
+} // namespace quillet

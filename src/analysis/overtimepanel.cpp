@@ -1,0 +1,242 @@
+#include "analysis/overtimepanel.h"
+
+#include "analysis/chosenfile.h"
+#include "analysis/frozentable.h"
+#include "analysis/overtimemodel.h"
+#include "analysis/panelparts.h"
+#include "output/exportfiletypes.h"
+#include "overtime/overtimecsv.h"
+#include "reportview/qvreport.h"
+#include "reportview/viewcolors.h"
+#include "text/moneytext.h"
+#include "text/utf8.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIODevice>
+#include <QKeySequence>
+#include <QLabel>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace quillet {
+
+namespace {
+
+template <typename Choice, typename Name>
+QComboBox* Chooser(const QString& name, std::initializer_list<Choice> choices, Name nameOf, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    for (const Choice choice : choices)
+        box->addItem(ToQString(nameOf(choice)), static_cast<int>(choice));
+    return box;
+}
+
+} // namespace
+
+OverTimePanel::OverTimePanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
+{
+    setObjectName(QStringLiteral("overTimePanel"));
+    m_csvDialog.filters = {{"CSV Files (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}};
+    m_csvDialog.option = PlainNumbersOption;
+    m_csvDialog.defaultSuffix = "csv";
+    buildControls();
+    // Queued: the fill that made the result goes on to its end first.
+    connect(&report, &TQVReport::resultShown, this, &OverTimePanel::reportFilled, Qt::QueuedConnection);
+}
+
+OverTimePanel::~OverTimePanel() = default;
+
+void OverTimePanel::buildControls()
+{
+    m_rowsChoice =
+        Chooser(QStringLiteral("overTimeRows"),
+                {OverTimeRows::Category, OverTimeRows::Payee, OverTimeRows::Account, OverTimeRows::Type},
+                OverTimeRowsName, this);
+    m_periodChoice = Chooser(QStringLiteral("overTimePeriod"),
+                             {OverTimePeriod::Month, OverTimePeriod::Quarter, OverTimePeriod::Year},
+                             OverTimePeriodName, this);
+    m_figureChoice = Chooser(QStringLiteral("overTimeFigure"),
+                             {OverTimeFigure::Net, OverTimeFigure::MoneyIn, OverTimeFigure::MoneyOut},
+                             OverTimeFigureName, this);
+    m_shading = new QCheckBox(QStringLiteral("Shade by size"), this);
+    m_shading->setObjectName(QStringLiteral("overTimeShading"));
+    auto* expand = PanelButton(QStringLiteral("Expand all"), QStringLiteral("overTimeExpand"), this);
+    auto* collapse = PanelButton(QStringLiteral("Collapse all"), QStringLiteral("overTimeCollapse"), this);
+    auto* exportCsv = PanelButton(QStringLiteral("Export CSV..."), QStringLiteral("overTimeExportCsv"), this);
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(2, 2, 2, 2);
+    bar->addWidget(PanelCaption(QStringLiteral("Rows"), this));
+    bar->addWidget(m_rowsChoice);
+    bar->addWidget(PanelCaption(QStringLiteral("Columns"), this));
+    bar->addWidget(m_periodChoice);
+    bar->addWidget(PanelCaption(QStringLiteral("Figure"), this));
+    bar->addWidget(m_figureChoice);
+    bar->addWidget(m_shading);
+    bar->addWidget(expand);
+    bar->addWidget(collapse);
+    bar->addStretch();
+    bar->addWidget(exportCsv);
+
+    m_model = new OverTimeModel(this);
+    m_model->setColors(ViewColorsFor(palette()));
+    m_table = new FrozenTable(this);
+    m_table->setObjectName(QStringLiteral("overTimeTable"));
+    m_table->setModel(m_model);
+    m_table->verticalHeader()->hide();
+    m_table->setAlternatingRowColors(true);
+    m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->frozenColumn().setAlternatingRowColors(true);
+    m_table->setToolTip(QStringLiteral("Double-click a figure to see its transactions"));
+
+    m_pages = LayOutPanel(*this, bar, m_table, m_error, QStringLiteral("overTimeError"));
+
+    for (QComboBox* box : {m_rowsChoice, m_periodChoice, m_figureChoice})
+        connect(box, &QComboBox::currentIndexChanged, this, &OverTimePanel::readChoices);
+    connect(m_shading, &QCheckBox::toggled, m_model, &OverTimeModel::setShading);
+    connect(expand, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(true); });
+    connect(collapse, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(false); });
+    connect(exportCsv, &QToolButton::clicked, this, &OverTimePanel::exportCsv);
+    const auto open = [this](const QModelIndex& index) { openCell(index.row(), index.column()); };
+    connect(m_table, &QTableView::doubleClicked, this, open);
+    connect(m_table, &QTableView::activated, this, open);
+    auto* copyKey = new QShortcut(QKeySequence::Copy, m_table, [this] { copy(); });
+    copyKey->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void OverTimePanel::readChoices()
+{
+    OverTimeOptions options;
+    options.rows = static_cast<OverTimeRows>(m_rowsChoice->currentData().toInt());
+    options.period = static_cast<OverTimePeriod>(m_periodChoice->currentData().toInt());
+    options.figure = static_cast<OverTimeFigure>(m_figureChoice->currentData().toInt());
+    m_options = options;
+    m_stale = true;
+    if (isVisible())
+        refresh();
+}
+
+void OverTimePanel::setOptions(const OverTimeOptions& options)
+{
+    {
+        const QSignalBlocker quietRows(m_rowsChoice);
+        const QSignalBlocker quietPeriod(m_periodChoice);
+        const QSignalBlocker quietFigure(m_figureChoice);
+        m_rowsChoice->setCurrentIndex(m_rowsChoice->findData(static_cast<int>(options.rows)));
+        m_periodChoice->setCurrentIndex(m_periodChoice->findData(static_cast<int>(options.period)));
+        m_figureChoice->setCurrentIndex(m_figureChoice->findData(static_cast<int>(options.figure)));
+    }
+    readChoices();
+}
+
+void OverTimePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
+}
+
+void OverTimePanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_model)
+        m_model->setColors(ViewColorsFor(palette()));
+}
+
+void OverTimePanel::reportFilled()
+{
+    m_stale = true;
+    if (isVisible())
+        refresh();
+}
+
+void OverTimePanel::refresh()
+{
+    if (!m_report)
+        return;
+    m_stale = false;
+    const bool sameRows = m_result == m_report->result() && m_built && m_built->rows == m_options.rows &&
+                          m_built->period == m_options.period;
+    m_result = m_report->result();
+    m_model->setFigure(m_options.figure);
+    if (!sameRows) {
+        m_model->setGrid(BuildOverTime(*m_result, m_options.rows, m_options.period));
+        m_built = m_options;
+    }
+    const std::string& error = m_model->grid().error();
+    m_error->setText(ToQString(error));
+    m_pages->setCurrentWidget(error.empty() ? static_cast<QWidget*>(m_table) : m_error);
+}
+
+bool OverTimePanel::openCell(int row, int column)
+{
+    const std::optional<RowNarrowing> narrowing = m_model->narrowing(row, column);
+    if (!narrowing) {
+        if (column == OverTimeModel::LabelColumn)
+            m_model->toggle(m_model->lineOfRow(row));
+        return false;
+    }
+    if (!m_report)
+        return false;
+    m_report->setNarrowing(*narrowing);
+    emit drilledDown();
+    return true;
+}
+
+QString OverTimePanel::copyText() const
+{
+    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
+    int firstRow = 0;
+    int lastRow = m_model->rowCount() - 1;
+    if (!selected.isEmpty()) {
+        firstRow = lastRow;
+        lastRow = 0;
+        for (const QModelIndex& index : selected) {
+            firstRow = std::min(firstRow, index.row());
+            lastRow = std::max(lastRow, index.row());
+        }
+    }
+    QStringList lines;
+    QStringList cells;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        cells << m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    lines << cells.join(QLatin1Char('\t'));
+    for (int row = firstRow; row <= lastRow; ++row) {
+        cells.clear();
+        const int line = m_model->lineOfRow(row);
+        cells << (line == OverTimeGrid::TotalLine ? QStringLiteral("Total")
+                                                  : ToQString(m_model->grid().lineText(line)));
+        for (int column = 1; column < m_model->columnCount(); ++column) {
+            const std::optional<Money> value = m_model->amount(row, column);
+            cells << (value ? ToQString(PlainMoneyText(*value)) : QString());
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void OverTimePanel::copy() const
+{
+    QApplication::clipboard()->setText(copyText());
+}
+
+void OverTimePanel::exportCsv()
+{
+    if (!m_result || !m_model->grid().error().empty())
+        return;
+    SaveChosenFile(m_csvDialog, [this](QIODevice& file, const std::string&) {
+        file.write(QByteArray::fromStdString(
+            OverTimeCsv(m_model->grid(), m_options.figure, CsvAmountsOf(m_csvDialog.optionChecked))));
+        return true;
+    });
+}
+
+} // namespace quillet

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "overtime/overtimegrid.h"
+#include "ui/dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+
+namespace quillet {
+
+class FrozenTable;
+class OverTimeModel;
+class ReportResult;
+class TQVReport;
+
+// The report's shown rows as a grid of lines by periods: categories (with
+// their sub-categories), payees, accounts or types down, months, quarters or
+// years across. It follows every fill of the report while it is shown, and
+// catches up when shown again. A double-click or Enter on a figure narrows the
+// report to the rows behind it.
+class OverTimePanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OverTimePanel(TQVReport& report, QWidget* parent = nullptr);
+    ~OverTimePanel() override;
+
+    OverTimeOptions options() const { return m_options; }
+    void setOptions(const OverTimeOptions& options);
+    const OverTimeModel& model() const { return *m_model; }
+    FrozenTable& table() const { return *m_table; }
+
+    // Narrows the report to the rows behind a cell and tells so; false for a
+    // cell without a figure, where a category label folds or unfolds instead.
+    bool openCell(int row, int column);
+    // The grid as tab-separated lines with plain numbers, the header first.
+    QString copyText() const;
+    void copy() const;
+    void exportCsv();
+
+signals:
+    // The report now shows the rows behind a figure.
+    void drilledDown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildControls();
+    void readChoices();
+    void reportFilled();
+    void refresh();
+
+    QPointer<TQVReport> m_report;
+    std::shared_ptr<const ReportResult> m_result;
+    OverTimeOptions m_options;
+    // The options the grid was built with, so that a change of figure needs no new pass.
+    std::optional<OverTimeOptions> m_built;
+    bool m_stale = true;
+
+    OverTimeModel* m_model = nullptr;
+    FrozenTable* m_table = nullptr;
+    QComboBox* m_rowsChoice = nullptr;
+    QComboBox* m_periodChoice = nullptr;
+    QComboBox* m_figureChoice = nullptr;
+    QCheckBox* m_shading = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QLabel* m_error = nullptr;
+    FileDialogRequest m_csvDialog;
+};
+
+} // namespace quillet

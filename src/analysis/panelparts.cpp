@@ -1,0 +1,46 @@
+#include "analysis/panelparts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace quillet {
+
+QToolButton* PanelButton(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setObjectName(name);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* PanelCaption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setContentsMargins(6, 0, 2, 0);
+    return label;
+}
+
+QStackedWidget* LayOutPanel(QWidget& panel, QHBoxLayout* bar, QWidget* content, QLabel*& error,
+                            const QString& errorName)
+{
+    error = new QLabel(&panel);
+    error->setObjectName(errorName);
+    error->setAlignment(Qt::AlignCenter);
+    error->setWordWrap(true);
+    auto* pages = new QStackedWidget(&panel);
+    pages->addWidget(content);
+    pages->addWidget(error);
+
+    auto* layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(pages);
+    return pages;
+}
+
+} // namespace quillet

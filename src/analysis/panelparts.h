@@ -1,0 +1,22 @@
+#pragma once
+
+class QHBoxLayout;
+class QLabel;
+class QStackedWidget;
+class QString;
+class QToolButton;
+class QWidget;
+
+namespace quillet {
+
+// A flat text button of a view's tool bar.
+QToolButton* PanelButton(const QString& text, const QString& name, QWidget* parent);
+// A caption before a chooser of a view's tool bar.
+QLabel* PanelCaption(const QString& text, QWidget* parent);
+
+// Lays out a view: its tool bar over its pages, the content and, instead of it
+// when the figures cannot be made, a label that says why.
+QStackedWidget* LayOutPanel(QWidget& panel, QHBoxLayout* bar, QWidget* content, QLabel*& error,
+                            const QString& errorName);
+
+} // namespace quillet

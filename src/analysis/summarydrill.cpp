@@ -1,0 +1,67 @@
+#include "analysis/summarydrill.h"
+
+#include "analysis/summarymodel.h"
+#include "analysis/summarytree.h"
+#include "report/reportcolumns.h"
+
+namespace quillet {
+
+namespace {
+
+void Narrow(RowNarrowing& narrowing, GroupField field, const std::string& name)
+{
+    switch (field) {
+    case GroupField::Category:
+        narrowing.equalCells.emplace_back(ReportColumns::CategoryColumn, name);
+        return;
+    case GroupField::SubCategory:
+        narrowing.equalCells.emplace_back(ReportColumns::SubCategoryColumn, name);
+        return;
+    case GroupField::Payee:
+        narrowing.equalCells.emplace_back(ReportColumns::PayeeColumn, name);
+        return;
+    case GroupField::Account:
+        narrowing.equalCells.emplace_back(ReportColumns::FromAccountColumn, name);
+        return;
+    case GroupField::Type:
+        narrowing.equalCells.emplace_back(ReportColumns::CodeColumn, name);
+        return;
+    // A date's group is a prefix of yyyy-mm-dd; a day sorts at or before the 31st.
+    case GroupField::Year:
+        narrowing.fromDate = std::max(narrowing.fromDate, name + "-01-01");
+        narrowing.toDate =
+            narrowing.toDate.empty() ? name + "-12-31" : std::min(narrowing.toDate, name + "-12-31");
+        return;
+    case GroupField::Month:
+        narrowing.fromDate = std::max(narrowing.fromDate, name + "-01");
+        narrowing.toDate = narrowing.toDate.empty() ? name + "-31" : std::min(narrowing.toDate, name + "-31");
+        return;
+    case GroupField::Day:
+        narrowing.fromDate = name;
+        narrowing.toDate = name;
+        return;
+    }
+}
+
+} // namespace
+
+RowNarrowing SummaryNarrowing(const SummaryTree& tree, int node, int column)
+{
+    RowNarrowing narrowing;
+    std::string label;
+    for (int group = node; group != SummaryTree::Root; group = tree.node(group).parent) {
+        Narrow(narrowing, tree.node(group).field, tree.node(group).name);
+        label = SummaryGroupText(tree, group) + (label.empty() ? "" : " / " + label);
+    }
+    if (column == SummaryModel::MoneyInColumn) {
+        narrowing.sign = RowNarrowing::Sign::In;
+        label += ", money in";
+    } else if (column == SummaryModel::MoneyOutColumn) {
+        narrowing.sign = RowNarrowing::Sign::Out;
+        label += ", money out";
+    }
+    narrowing.label = label.empty() ? "Total" : label;
+    return narrowing;
+}
+
+} // namespace quillet

@@ -1,0 +1,491 @@
+#include "overtime/overtimegrid.h"
+
+#include "report/reportcolumns.h"
+#include "report/reportresult.h"
+#include "text/moneytext.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+namespace quillet {
+
+namespace {
+
+constexpr std::string_view MalformedDateText = "A transaction's date is not written as yyyy-mm-dd";
+
+int PeriodsPerYear(OverTimePeriod period)
+{
+    switch (period) {
+    case OverTimePeriod::Month:
+        return 12;
+    case OverTimePeriod::Quarter:
+        return 4;
+    case OverTimePeriod::Year:
+        return 1;
+    }
+    return 1;
+}
+
+// Months, quarters or years since year 0 of a stored date; empty for a text
+// that does not start with yyyy-mm.
+std::optional<int> PeriodOf(std::string_view date, OverTimePeriod period)
+{
+    const auto digit = [&](std::size_t at) { return date[at] >= '0' && date[at] <= '9'; };
+    if (date.size() < 7 || date[4] != '-' || !digit(0) || !digit(1) || !digit(2) || !digit(3) || !digit(5) ||
+        !digit(6))
+        return std::nullopt;
+    const int year = (date[0] - '0') * 1000 + (date[1] - '0') * 100 + (date[2] - '0') * 10 + (date[3] - '0');
+    const int month = (date[5] - '0') * 10 + (date[6] - '0');
+    if (month < 1 || month > 12)
+        return std::nullopt;
+    return year * PeriodsPerYear(period) + (month - 1) * PeriodsPerYear(period) / 12;
+}
+
+int PeriodOfDate(DateValue date, OverTimePeriod period)
+{
+    const CalendarDate day = DecodeDate(date);
+    return day.year * PeriodsPerYear(period) + (day.month - 1) * PeriodsPerYear(period) / 12;
+}
+
+int ColumnOf(OverTimeRows rows)
+{
+    switch (rows) {
+    case OverTimeRows::Category:
+        return ReportColumns::CategoryColumn;
+    case OverTimeRows::Payee:
+        return ReportColumns::PayeeColumn;
+    case OverTimeRows::Account:
+        return ReportColumns::FromAccountColumn;
+    case OverTimeRows::Type:
+        return ReportColumns::CodeColumn;
+    }
+    return ReportColumns::CategoryColumn;
+}
+
+std::string EmptyLineText(OverTimeRows rows, bool subLine)
+{
+    if (subLine)
+        return "(no sub-category)";
+    switch (rows) {
+    case OverTimeRows::Category:
+        return "(no category)";
+    case OverTimeRows::Payee:
+        return "(no payee)";
+    case OverTimeRows::Account:
+        return "(no account)";
+    case OverTimeRows::Type:
+        return "(no type)";
+    }
+    return {};
+}
+
+// By name without regard to ASCII case, rows without a name last.
+bool NameBefore(std::string_view first, std::string_view second)
+{
+    if (first.empty() != second.empty())
+        return second.empty();
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const bool before = std::lexicographical_compare(first.begin(), first.end(), second.begin(), second.end(),
+                                                     [&](char a, char b) { return lower(a) < lower(b); });
+    const bool after = std::lexicographical_compare(second.begin(), second.end(), first.begin(), first.end(),
+                                                    [&](char a, char b) { return lower(a) < lower(b); });
+    return before != after ? before : first < second;
+}
+
+// The number with leading zeros up to width digits.
+std::string Digits(int number, std::size_t width)
+{
+    std::string text = std::to_string(number);
+    return text.size() < width ? std::string(width - text.size(), '0') + text : text;
+}
+
+// Half away from zero.
+Money DividedRounded(Money total, int count)
+{
+    const Money quotient = total / count;
+    const Money rest = total % count;
+    if (2 * (rest < 0 ? -rest : rest) >= count)
+        return quotient + (total < 0 ? -1 : 1);
+    return quotient;
+}
+
+struct SubKey
+{
+    int parent;
+    std::string_view name;
+    bool operator==(const SubKey&) const = default;
+};
+
+struct SubKeyHash
+{
+    std::size_t operator()(const SubKey& key) const
+    {
+        return std::hash<std::string_view>()(key.name) * 31 + static_cast<std::size_t>(key.parent);
+    }
+};
+
+} // namespace
+
+std::string OverTimeRowsName(OverTimeRows rows)
+{
+    switch (rows) {
+    case OverTimeRows::Category:
+        return "Category";
+    case OverTimeRows::Payee:
+        return "Payee";
+    case OverTimeRows::Account:
+        return "Account";
+    case OverTimeRows::Type:
+        return "Transaction type";
+    }
+    return {};
+}
+
+std::string OverTimePeriodName(OverTimePeriod period)
+{
+    switch (period) {
+    case OverTimePeriod::Month:
+        return "Month";
+    case OverTimePeriod::Quarter:
+        return "Quarter";
+    case OverTimePeriod::Year:
+        return "Year";
+    }
+    return {};
+}
+
+std::string OverTimeFigureName(OverTimeFigure figure)
+{
+    switch (figure) {
+    case OverTimeFigure::Net:
+        return "Net";
+    case OverTimeFigure::MoneyIn:
+        return "Money in";
+    case OverTimeFigure::MoneyOut:
+        return "Money out";
+    }
+    return {};
+}
+
+std::string OverTimeGrid::lineText(int index) const
+{
+    const OverTimeLine& shown = line(index);
+    return shown.name.empty() ? EmptyLineText(m_rows, shown.parent >= 0) : shown.name;
+}
+
+std::string OverTimeGrid::periodName(int period) const
+{
+    const int absolute = m_firstPeriod + period;
+    const int perYear = PeriodsPerYear(m_period);
+    const std::string year = Digits(absolute / perYear, 4);
+    switch (m_period) {
+    case OverTimePeriod::Month:
+        return year + "-" + Digits(absolute % perYear + 1, 2);
+    case OverTimePeriod::Quarter:
+        return year + "-Q" + std::to_string(absolute % perYear + 1);
+    case OverTimePeriod::Year:
+        return year;
+    }
+    return year;
+}
+
+std::string OverTimeGrid::periodTitle(int period) const
+{
+    const int absolute = m_firstPeriod + period;
+    const int perYear = PeriodsPerYear(m_period);
+    const std::string year = std::to_string(absolute / perYear);
+    switch (m_period) {
+    case OverTimePeriod::Month:
+        return MoneyFormat.MonthNames[static_cast<std::size_t>(absolute % perYear)] + " " + year;
+    case OverTimePeriod::Quarter:
+        return "Q" + std::to_string(absolute % perYear + 1) + " " + year;
+    case OverTimePeriod::Year:
+        return year;
+    }
+    return year;
+}
+
+std::pair<std::string, std::string> OverTimeGrid::periodDates(int period) const
+{
+    const int absolute = m_firstPeriod + period;
+    const int perYear = PeriodsPerYear(m_period);
+    const int monthsLong = 12 / perYear;
+    const int firstMonth = absolute % perYear * monthsLong + 1;
+    const std::string year = Digits(absolute / perYear, 4) + "-";
+    // Every stored day of the last month sorts at or before its 31st.
+    return {year + Digits(firstMonth, 2) + "-01", year + Digits(firstMonth + monthsLong - 1, 2) + "-31"};
+}
+
+const OverTimeGrid::Sums& OverTimeGrid::sums(int line, int period) const
+{
+    const std::size_t row = line == TotalLine ? m_lines.size() : static_cast<std::size_t>(line);
+    return m_cells[row * static_cast<std::size_t>(m_periodCount) + static_cast<std::size_t>(period)];
+}
+
+const OverTimeGrid::Sums& OverTimeGrid::totals(int line) const
+{
+    return m_lineTotals[line == TotalLine ? m_lines.size() : static_cast<std::size_t>(line)];
+}
+
+namespace {
+
+template <typename SumsType> std::optional<Money> FigureOf(const SumsType& sums, OverTimeFigure figure)
+{
+    switch (figure) {
+    case OverTimeFigure::Net:
+        if (sums.countIn + sums.countOut == 0)
+            return std::nullopt;
+        return sums.moneyIn + sums.moneyOut;
+    case OverTimeFigure::MoneyIn:
+        if (sums.countIn == 0)
+            return std::nullopt;
+        return sums.moneyIn;
+    case OverTimeFigure::MoneyOut:
+        if (sums.countOut == 0)
+            return std::nullopt;
+        return sums.moneyOut;
+    }
+    return std::nullopt;
+}
+
+RowNarrowing::Sign SignOf(OverTimeFigure figure)
+{
+    switch (figure) {
+    case OverTimeFigure::Net:
+        return RowNarrowing::Sign::Any;
+    case OverTimeFigure::MoneyIn:
+        return RowNarrowing::Sign::In;
+    case OverTimeFigure::MoneyOut:
+        return RowNarrowing::Sign::Out;
+    }
+    return RowNarrowing::Sign::Any;
+}
+
+} // namespace
+
+std::optional<Money> OverTimeGrid::cell(int line, int period, OverTimeFigure figure) const
+{
+    if (!m_error.empty())
+        return std::nullopt;
+    return FigureOf(sums(line, period), figure);
+}
+
+std::optional<Money> OverTimeGrid::lineTotal(int line, OverTimeFigure figure) const
+{
+    if (!m_error.empty())
+        return std::nullopt;
+    return FigureOf(totals(line), figure);
+}
+
+std::optional<Money> OverTimeGrid::lineAverage(int line, OverTimeFigure figure) const
+{
+    const std::optional<Money> total = lineTotal(line, figure);
+    if (!total || m_periodCount == 0)
+        return std::nullopt;
+    return DividedRounded(*total, m_periodCount);
+}
+
+RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTimeFigure figure) const
+{
+    RowNarrowing narrowing;
+    narrowing.sign = SignOf(figure);
+    std::string label = "Total";
+    if (line != TotalLine) {
+        const OverTimeLine& shown = this->line(line);
+        const int column = ColumnOf(m_rows);
+        if (shown.parent >= 0) {
+            narrowing.equalCells.emplace_back(column, this->line(shown.parent).name);
+            narrowing.equalCells.emplace_back(ReportColumns::SubCategoryColumn, shown.name);
+            label = lineText(shown.parent) + " / " + lineText(line);
+        } else {
+            narrowing.equalCells.emplace_back(column, shown.name);
+            label = lineText(line);
+        }
+    }
+    if (period) {
+        std::tie(narrowing.fromDate, narrowing.toDate) = periodDates(*period);
+        label += ", " + periodTitle(*period);
+    }
+    if (figure != OverTimeFigure::Net) {
+        std::string figureName = OverTimeFigureName(figure);
+        figureName.front() = static_cast<char>(figureName.front() - 'A' + 'a');
+        label += ", " + figureName;
+    }
+    narrowing.label = std::move(label);
+    return narrowing;
+}
+
+// Two passes: the first finds every row's lines and period, the second adds the
+// amounts into cells laid out in the order the lines are shown.
+class OverTimeBuilder
+{
+public:
+    OverTimeBuilder(const ReportResult& result, OverTimeRows rows, OverTimePeriod period) : m_result(result)
+    {
+        m_grid.m_rows = rows;
+        m_grid.m_period = period;
+    }
+
+    OverTimeGrid build()
+    {
+        if (m_result.failure())
+            return failed(m_result.error());
+        if (!findLines())
+            return failed(std::string(MalformedDateText));
+        orderLines();
+        if (!addAmounts())
+            return failed(TotalTooLargeText);
+        return std::move(m_grid);
+    }
+
+private:
+    struct Found
+    {
+        std::string_view name;
+        int parent = -1;
+        std::vector<int> children;
+    };
+
+    bool findLines()
+    {
+        const std::size_t count = m_result.rowCount();
+        const int column = ColumnOf(m_grid.m_rows);
+        const bool subLines = m_grid.m_rows == OverTimeRows::Category;
+        m_rowTop.resize(count);
+        m_rowSub.assign(subLines ? count : 0, -1);
+        m_rowPeriod.resize(count);
+        std::unordered_map<std::string_view, int> tops;
+        std::unordered_map<SubKey, int, SubKeyHash> subs;
+        std::optional<int> first;
+        std::optional<int> last;
+        if (m_result.startDate() > 0 && m_result.endDate() >= m_result.startDate()) {
+            first = PeriodOfDate(m_result.startDate(), m_grid.m_period);
+            last = PeriodOfDate(m_result.endDate(), m_grid.m_period);
+        }
+        for (std::size_t row = 0; row < count; ++row) {
+            const std::optional<int> period =
+                PeriodOf(m_result.text(row, ReportColumns::DateColumn), m_grid.m_period);
+            if (!period)
+                return false;
+            m_rowPeriod[row] = *period;
+            first = std::min(first.value_or(*period), *period);
+            last = std::max(last.value_or(*period), *period);
+            const std::string_view name = m_result.text(row, column);
+            const auto top = tops.try_emplace(name, static_cast<int>(m_found.size()));
+            if (top.second)
+                m_found.push_back({name, -1, {}});
+            m_rowTop[row] = top.first->second;
+            if (!subLines)
+                continue;
+            const std::string_view subName = m_result.text(row, ReportColumns::SubCategoryColumn);
+            const auto sub =
+                subs.try_emplace(SubKey{top.first->second, subName}, static_cast<int>(m_found.size()));
+            if (sub.second) {
+                m_found.push_back({subName, top.first->second, {}});
+                m_found[static_cast<std::size_t>(top.first->second)].children.push_back(sub.first->second);
+            }
+            m_rowSub[row] = sub.first->second;
+        }
+        m_grid.m_firstPeriod = first.value_or(0);
+        m_grid.m_periodCount = first ? *last - *first + 1 : 0;
+        return true;
+    }
+
+    // Lines in the order shown, each category followed by its sub-categories;
+    // a category whose rows have no sub-category gets no sub-category line.
+    void orderLines()
+    {
+        const auto byName = [&](int a, int b) { return NameBefore(m_found[a].name, m_found[b].name); };
+        std::vector<int> tops;
+        for (int id = 0; id < static_cast<int>(m_found.size()); ++id)
+            if (m_found[static_cast<std::size_t>(id)].parent < 0)
+                tops.push_back(id);
+        std::sort(tops.begin(), tops.end(), byName);
+        m_newIndex.assign(m_found.size(), -1);
+        for (const int top : tops) {
+            Found& found = m_found[static_cast<std::size_t>(top)];
+            const int index = add(found.name, -1);
+            m_grid.m_topLines.push_back(index);
+            m_newIndex[static_cast<std::size_t>(top)] = index;
+            if (found.children.size() == 1 &&
+                m_found[static_cast<std::size_t>(found.children.front())].name.empty())
+                continue;
+            std::sort(found.children.begin(), found.children.end(), byName);
+            for (const int child : found.children) {
+                const int childIndex = add(m_found[static_cast<std::size_t>(child)].name, index);
+                m_grid.m_lines[static_cast<std::size_t>(index)].children.push_back(childIndex);
+                m_newIndex[static_cast<std::size_t>(child)] = childIndex;
+            }
+        }
+    }
+
+    int add(std::string_view name, int parent)
+    {
+        m_grid.m_lines.push_back({std::string(name), parent, {}});
+        return static_cast<int>(m_grid.m_lines.size()) - 1;
+    }
+
+    bool addAmounts()
+    {
+        const std::size_t periods = static_cast<std::size_t>(m_grid.m_periodCount);
+        const std::size_t totalLine = m_grid.m_lines.size();
+        m_grid.m_cells.assign((totalLine + 1) * periods, {});
+        m_grid.m_lineTotals.assign(totalLine + 1, {});
+        const auto addTo = [&](std::size_t line, std::size_t period, Money amount) {
+            return add(m_grid.m_cells[line * periods + period], amount) &&
+                   add(m_grid.m_lineTotals[line], amount);
+        };
+        for (std::size_t row = 0; row < m_rowTop.size(); ++row) {
+            const Money amount = m_result.realAmount(row);
+            const auto period = static_cast<std::size_t>(m_rowPeriod[row] - m_grid.m_firstPeriod);
+            if (!addTo(static_cast<std::size_t>(m_newIndex[static_cast<std::size_t>(m_rowTop[row])]), period,
+                       amount) ||
+                !addTo(totalLine, period, amount))
+                return false;
+            if (m_rowSub.empty())
+                continue;
+            const int sub = m_newIndex[static_cast<std::size_t>(m_rowSub[row])];
+            if (sub >= 0 && !addTo(static_cast<std::size_t>(sub), period, amount))
+                return false;
+        }
+        return true;
+    }
+
+    static bool add(OverTimeGrid::Sums& sums, Money amount)
+    {
+        const bool in = amount > 0;
+        Money& sum = in ? sums.moneyIn : sums.moneyOut;
+        const std::optional<Money> added = CheckedSum(sum, amount);
+        if (!added)
+            return false;
+        sum = *added;
+        ++(in ? sums.countIn : sums.countOut);
+        return true;
+    }
+
+    OverTimeGrid failed(const std::string& error)
+    {
+        OverTimeGrid grid;
+        grid.m_rows = m_grid.m_rows;
+        grid.m_period = m_grid.m_period;
+        grid.m_error = error;
+        return grid;
+    }
+
+    const ReportResult& m_result;
+    OverTimeGrid m_grid;
+    std::vector<Found> m_found;
+    std::vector<int> m_newIndex;
+    std::vector<int> m_rowTop;
+    std::vector<int> m_rowSub;
+    std::vector<int> m_rowPeriod;
+};
+
+OverTimeGrid BuildOverTime(const ReportResult& result, OverTimeRows rows, OverTimePeriod period)
+{
+    return OverTimeBuilder(result, rows, period).build();
+}
+
+} // namespace quillet

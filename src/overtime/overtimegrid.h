@@ -1,0 +1,122 @@
+#pragma once
+
+#include "report/rownarrowing.h"
+#include "text/money.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class ReportResult;
+
+// What the lines of the grid are: categories with their sub-categories under
+// them, payees, accounts (the from account, as the summary groups them) or
+// transaction types.
+enum class OverTimeRows { Category, Payee, Account, Type };
+// How long a column's period is.
+enum class OverTimePeriod { Month, Quarter, Year };
+// What a cell adds up: the signed amounts, or only those above zero (money in)
+// or the others (money out), split as the summary splits them.
+enum class OverTimeFigure { Net, MoneyIn, MoneyOut };
+
+struct OverTimeOptions
+{
+    OverTimeRows rows = OverTimeRows::Category;
+    OverTimePeriod period = OverTimePeriod::Month;
+    OverTimeFigure figure = OverTimeFigure::Net;
+
+    bool operator==(const OverTimeOptions&) const = default;
+};
+
+// Names for the user, such as "Transaction type", "Quarter", "Money in".
+std::string OverTimeRowsName(OverTimeRows rows);
+std::string OverTimePeriodName(OverTimePeriod period);
+std::string OverTimeFigureName(OverTimeFigure figure);
+
+// One line of the grid: a group, or a sub-category under its category line.
+struct OverTimeLine
+{
+    // As stored; empty for rows without a value.
+    std::string name;
+    // The category line of a sub-category line, -1 for a top line.
+    int parent = -1;
+    std::vector<int> children;
+};
+
+// The sums of a report's shown rows by line and period, money in and money out
+// apart so that a change of figure needs no new pass. The periods run from the
+// first period of the report's dates (or of its first row, when earlier) to the
+// last, without gaps. A cell that no row counts in holds nothing, not zero.
+class OverTimeGrid
+{
+public:
+    // The line index of the totals of every line.
+    static constexpr int TotalLine = -1;
+
+    OverTimeGrid() = default;
+
+    OverTimePeriod period() const { return m_period; }
+    OverTimeRows rows() const { return m_rows; }
+    // Why there are no sums: the report's fill was stopped, or a sum left the Money range.
+    const std::string& error() const { return m_error; }
+
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    const OverTimeLine& line(int index) const { return m_lines[static_cast<std::size_t>(index)]; }
+    // The lines without a parent, in their order: by name, rows without a value last.
+    const std::vector<int>& topLines() const { return m_topLines; }
+    // The name of a line as shown: "(no category)" for a category line without one.
+    std::string lineText(int index) const;
+
+    int periodCount() const { return m_periodCount; }
+    // The column title: yyyy-mm, yyyy-Qn or yyyy.
+    std::string periodName(int period) const;
+    // For the user: "March 2024" (under the month names of MoneyFormat), "Q1 2024", "2024".
+    std::string periodTitle(int period) const;
+    // The first and last stored date the period covers, yyyy-mm-dd.
+    std::pair<std::string, std::string> periodDates(int period) const;
+
+    // The figure of a cell; empty when no row counts in it. line may be TotalLine.
+    std::optional<Money> cell(int line, int period, OverTimeFigure figure) const;
+    // The figure of a line over all periods; empty when no row counts in it.
+    std::optional<Money> lineTotal(int line, OverTimeFigure figure) const;
+    // The line's total divided by the number of periods, rounded half away
+    // from zero to Money's unit (a ten-thousandth); empty with the total.
+    std::optional<Money> lineAverage(int line, OverTimeFigure figure) const;
+
+    // The rows behind a cell (period set) or a line's total (period empty).
+    RowNarrowing narrowing(int line, std::optional<int> period, OverTimeFigure figure) const;
+
+private:
+    friend class OverTimeBuilder;
+    struct Sums
+    {
+        Money moneyIn = 0;
+        Money moneyOut = 0;
+        std::uint32_t countIn = 0;
+        std::uint32_t countOut = 0;
+    };
+    const Sums& sums(int line, int period) const;
+    const Sums& totals(int line) const;
+
+    OverTimeRows m_rows = OverTimeRows::Category;
+    OverTimePeriod m_period = OverTimePeriod::Month;
+    // The first period as months, quarters or years since year 0.
+    int m_firstPeriod = 0;
+    int m_periodCount = 0;
+    std::vector<OverTimeLine> m_lines;
+    std::vector<int> m_topLines;
+    // Line by line, period by period; the totals line last.
+    std::vector<Sums> m_cells;
+    // Per line over all periods; the totals line last.
+    std::vector<Sums> m_lineTotals = std::vector<Sums>(1);
+    std::string m_error;
+};
+
+// One pass over the rows of the result, in any order: the grid of their
+// REALAMOUNT sums for the lines and periods chosen. A stopped result gives its error.
+OverTimeGrid BuildOverTime(const ReportResult& result, OverTimeRows rows, OverTimePeriod period);
+
+} // namespace quillet

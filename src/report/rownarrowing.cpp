@@ -1,0 +1,39 @@
+#include "report/rownarrowing.h"
+
+#include "report/realamounts.h"
+#include "report/reportcolumns.h"
+
+namespace quillet {
+
+bool SignHolds(RowNarrowing::Sign sign, Money amount)
+{
+    switch (sign) {
+    case RowNarrowing::Sign::Any:
+        return true;
+    case RowNarrowing::Sign::In:
+        return amount > 0;
+    case RowNarrowing::Sign::Out:
+        return amount <= 0;
+    }
+    return true;
+}
+
+bool RowNarrowing::matches(const RowSet& rows, const ReportColumns& columns, const RealAmounts& amounts,
+                           std::uint32_t row) const
+{
+    for (const auto& [column, value] : equalCells)
+        if (columns.text(rows, row, column) != value)
+            return false;
+    if (!fromDate.empty() || !toDate.empty()) {
+        const std::string_view date = columns.text(rows, row, ReportColumns::DateColumn).substr(0, 10);
+        if ((!fromDate.empty() && date < fromDate) || (!toDate.empty() && date > toDate))
+            return false;
+    }
+    if (sign == Sign::Any)
+        return true;
+    // An amount that does not read stays, so that the fill stops at it as without the narrowing.
+    const std::optional<Money> amount = amounts.at(row);
+    return !amount || SignHolds(sign, *amount);
+}
+
+} // namespace quillet

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "text/money.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillet {
+
+class RealAmounts;
+class ReportColumns;
+class RowSet;
+
+// The rows behind one figure of a summary or a grid, kept on top of the filter
+// and the search: cells equal to given texts, a DATE between two stored dates
+// and the sign of the REALAMOUNT, as the figure counted them.
+struct RowNarrowing
+{
+    enum class Sign { Any, In, Out };
+
+    // What the status bar calls it, such as "Food / Groceries, March 2024".
+    std::string label;
+    // A report column and the text its cell must hold, as stored.
+    std::vector<std::pair<int, std::string>> equalCells;
+    // Both included, yyyy-mm-dd; empty for no bound.
+    std::string fromDate;
+    std::string toDate;
+    // In: amounts above zero; Out: the others, as the summary splits them.
+    Sign sign = Sign::Any;
+
+    bool matches(const RowSet& rows, const ReportColumns& columns, const RealAmounts& amounts,
+                 std::uint32_t row) const;
+
+    bool operator==(const RowNarrowing&) const = default;
+};
+
+// Whether an amount counts as money in or out under the sign.
+bool SignHolds(RowNarrowing::Sign sign, Money amount);
+
+} // namespace quillet

@@ -1,0 +1,168 @@
+#include "analysistesting.h"
+
+#include "analysis/frozentable.h"
+#include "analysis/overtimemodel.h"
+#include "analysis/overtimepanel.h"
+#include "analysis/reportviews.h"
+#include "analysis/summarymodel.h"
+#include "analysis/summarypanel.h"
+#include "reportview/narrowingbar.h"
+#include "text/moneytext.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace quillet::test {
+namespace {
+
+class OverTimePanelTest : public SummaryTest
+{
+protected:
+    OverTimePanelTest()
+    {
+        LayOutReportViews(m_tab, report());
+        m_tab.resize(900, 600);
+        m_tab.show();
+        m_panel = m_tab.findChild<OverTimePanel*>();
+        m_switch = m_tab.findChild<QTabBar*>(QStringLiteral("reportViewSwitch"));
+        m_bar = m_tab.findChild<NarrowingBar*>();
+    }
+
+    void show(int view)
+    {
+        m_switch->setCurrentIndex(view);
+        QApplication::processEvents();
+    }
+
+    OverTimePanel* m_panel = nullptr;
+    QTabBar* m_switch = nullptr;
+    NarrowingBar* m_bar = nullptr;
+};
+
+TEST_F(OverTimePanelTest, EveryFigureOpensTheTransactionsWhoseTotalItIs)
+{
+    ASSERT_NE(m_panel, nullptr);
+    ASSERT_NE(m_bar, nullptr);
+    const Money everyRow = report().result()->total();
+    show(2);
+    const OverTimeModel& model = m_panel->model();
+    QAbstractItemModelTester tester(const_cast<OverTimeModel*>(&model),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    m_panel->setOptions({OverTimeRows::Category, OverTimePeriod::Quarter, OverTimeFigure::MoneyOut});
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Category"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("2024-Q1"));
+    EXPECT_EQ(model.columnCount(), 4 + 3);
+    const int rows = model.rowCount();
+    for (int row = 0; row < rows; ++row)
+        for (int column = 1; column < model.columnCount() - 1; ++column) {
+            const std::optional<Money> figure = model.amount(row, column);
+            SCOPED_TRACE(model.index(row, 0).data().toString().toStdString() + " column " +
+                         std::to_string(column));
+            EXPECT_EQ(m_panel->openCell(row, column), figure.has_value());
+            if (!figure)
+                continue;
+            // The transactions are shown, narrowed to the figure, and the bar names it.
+            EXPECT_TRUE(report().isVisible());
+            EXPECT_EQ(report().result()->total(), *figure);
+            EXPECT_TRUE(m_bar->isVisible());
+            EXPECT_TRUE(m_bar->text().contains(QStringLiteral("money out"))) << m_bar->text().toStdString();
+            // Back to the grid: it reads every row again.
+            show(2);
+            EXPECT_FALSE(report().data().narrowing());
+            EXPECT_EQ(model.rowCount(), rows);
+        }
+    EXPECT_EQ(report().result()->total(), everyRow);
+}
+
+TEST_F(OverTimePanelTest, EscapeAndTheBarsButtonShowEveryRowAgain)
+{
+    show(2);
+    const Money everyRow = report().result()->total();
+    const OverTimeModel& model = m_panel->model();
+    const int totalRow = model.rowCount() - 1;
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton ? "button" : "Escape");
+        // Food's total.
+        ASSERT_TRUE(m_panel->openCell(1, model.columnCount() - 2));
+        EXPECT_NE(report().result()->total(), everyRow);
+        // A filter and a search change keep the narrowing.
+        report().SetFilter("TRANSCODE='Withdrawal'");
+        report().setSearch("");
+        EXPECT_TRUE(report().data().narrowing());
+        report().SetFilter("");
+        if (byButton)
+            m_bar->findChild<QToolButton*>(QStringLiteral("narrowingClear"))->click();
+        else
+            QTest::keyClick(report().findChild<QWidget*>(QStringLiteral("FGrid")), Qt::Key_Escape);
+        EXPECT_FALSE(report().data().narrowing());
+        EXPECT_FALSE(m_bar->isVisible());
+        EXPECT_EQ(report().result()->total(), everyRow);
+        show(2);
+    }
+    EXPECT_EQ(model.amount(totalRow, model.columnCount() - 2), everyRow);
+}
+
+TEST_F(OverTimePanelTest, CategoriesFoldAndCopyGivesPlainNumbers)
+{
+    show(2);
+    const OverTimeModel& model = m_panel->model();
+    const int folded = model.rowCount();
+    // A double-click on a category with sub-categories opens it.
+    int bills = -1;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.index(row, 0).data().toString().contains(QStringLiteral("Bills")))
+            bills = row;
+    ASSERT_GE(bills, 0);
+    EXPECT_FALSE(m_panel->openCell(bills, 0));
+    EXPECT_GT(model.rowCount(), folded);
+    EXPECT_FALSE(m_panel->openCell(bills, 0));
+    EXPECT_EQ(model.rowCount(), folded);
+
+    m_panel->setOptions({OverTimeRows::Type, OverTimePeriod::Year, OverTimeFigure::Net});
+    EXPECT_EQ(m_panel->copyText().toStdString(), "Transaction type\t2024\tTotal\tAverage\n"
+                                                 "Deposit\t5005.65\t5005.65\t5005.65\n"
+                                                 "Transfer\t75.25\t75.25\t75.25\n"
+                                                 "Withdrawal\t-1001368.41\t-1001368.41\t-1001368.41\n"
+                                                 "Total\t-996287.51\t-996287.51\t-996287.51\n");
+}
+
+TEST_F(OverTimePanelTest, TheFirstColumnStaysWhileTheOthersScroll)
+{
+    m_tab.resize(300, 400);
+    show(2);
+    FrozenTable& table = m_panel->table();
+    table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(table.horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(table.frozenColumn().isVisible());
+    EXPECT_EQ(table.frozenColumn().columnWidth(0), table.columnWidth(0));
+    EXPECT_EQ(table.frozenColumn().x(), table.frameWidth());
+}
+
+TEST_F(OverTimePanelTest, ASummaryRowOpensItsTransactions)
+{
+    show(1);
+    auto* tree = m_tab.findChild<SummaryPanel*>()->findChild<QTreeView*>();
+    const QAbstractItemModel& model = *tree->model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (const int column : {SummaryModel::NetColumn, SummaryModel::MoneyInColumn}) {
+            show(1);
+            const QModelIndex index = model.index(row, column);
+            const QString figure = index.data().toString();
+            SCOPED_TRACE(model.index(row, 0).data().toString().toStdString());
+            emit tree->doubleClicked(index);
+            EXPECT_TRUE(report().isVisible());
+            EXPECT_EQ(QString::fromStdString(MoneyText(report().result()->total())), figure);
+        }
+    }
+}
+
+} // namespace
+} // namespace quillet::test
