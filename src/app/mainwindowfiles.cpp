@@ -2,13 +2,13 @@
 // or dropped on the window, where the save dialogs start, and the PDF command.
 #include "app/mainwindow.h"
 
-#include "analysis/reportabout.h"
 #include "app/checklistbox.h"
 #include "app/lastresort.h"
 #include "output/pdfexport.h"
 #include "output/print.h"
 #include "output/printtemplate.h"
 #include "output/savefile.h"
+#include "report/entities.h"
 #include "reportview/qvreport.h"
 #include "text/moneytext.h"
 
