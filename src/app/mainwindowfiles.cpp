@@ -40,8 +40,6 @@ std::string FolderOf(const std::string& path)
                         : QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
 }
 
-}
-
 } // namespace
 
 void TfrmMain::openDatabase(const std::string& path)
