@@ -3,7 +3,7 @@
 #include "app/about.h"
 #include "app/busycursor.h"
 #include "app/checklistbox.h"
-#include "app/currencyformat.h"
+#include "report/currencyformat.h"
 #include "app/guardedslot.h"
 #include "app/lastresort.h"
 #include "app/reporttabs.h"
@@ -83,7 +83,6 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
                          {"Pursewise encrypted files (*.qve)", "*.qve"},
                          {"All files (*.*)", "*.*"}};
     dlgOpenDB.defaultSuffix = "qvb";
-    qryCurrencies.setSql(schema::CurrencySql);
     dlgExport.filters = CsvExportFilters();
     dlgExport.defaultSuffix = "csv";
     dlgPdf.filters = {{"PDF files (*.pdf)", "*.pdf"}, {"All files (*.*)", "*.*"}};
@@ -166,26 +165,6 @@ void TfrmMain::btnOpenClick(QObject* Sender)
     }
 }
 
-TfrmMain::CurrencyMarks TfrmMain::readCurrency(std::int64_t currencyId)
-{
-    namespace col = schema::col;
-
-    CurrencyMarks marks;
-    qryCurrencies.Close();
-    qryCurrencies.setIntParam(schema::CurrencyIdParam, currencyId);
-    qryCurrencies.Open();
-    qryCurrencies.First();
-    if (!qryCurrencies.Eof()) {
-        marks.name = qryCurrencies.FieldText(col::CurrencyName);
-        marks.prefixSymbol = qryCurrencies.FieldText(col::PfxSymbol);
-        marks.suffixSymbol = qryCurrencies.FieldText(col::SfxSymbol);
-        marks.decimalPoint = qryCurrencies.FieldText(col::DecimalPoint);
-        marks.groupSeparator = qryCurrencies.FieldText(col::GroupSeparator);
-    }
-    qryCurrencies.Close();
-    return marks;
-}
-
 std::vector<TfrmMain::ListedAccount> TfrmMain::listAccounts()
 {
     std::vector<ListedAccount> accounts;
@@ -198,7 +177,7 @@ std::vector<TfrmMain::ListedAccount> TfrmMain::listAccounts()
         std::unique_ptr<TQVRAccount> account = AccountFromRow(qryInfo);
         auto currency = currencies.find(account->CurrencyId);
         if (currency == currencies.end())
-            currency = currencies.emplace(account->CurrencyId, readCurrency(account->CurrencyId)).first;
+            currency = currencies.emplace(account->CurrencyId, ReadCurrencyMarks(qryCurrencies, account->CurrencyId)).first;
         accounts.push_back({std::move(account), currency->second});
     }
     qryInfo.Close();
@@ -237,10 +216,7 @@ void TfrmMain::dbSQLiteAfterConnect()
 
     // The accounts come first: a failure of what follows leaves them listed.
     for (auto& [account, marks] : accounts) {
-        account->CurrencyName = marks.name;
-        account->PfxSymbol = marks.prefixSymbol;
-        account->SfxSymbol = marks.suffixSymbol;
-        ApplyAccountCurrency(*account, marks.decimalPoint, marks.groupSeparator);
+        UseAccountCurrency(*account, marks);
         clbAccounts->addEntry(QString::fromStdString(account->AccountName), true);
         m_accounts.push_back(std::move(account));
     }

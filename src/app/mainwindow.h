@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "output/protectedfiles.h"
+#include "report/currencyformat.h"
 #include "report/entities.h"
 #include "ui/dialogs.h"
 
@@ -101,16 +102,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // What an account takes from its currency's row; all empty when there is none.
-    struct CurrencyMarks
-    {
-        std::string name;
-        std::string prefixSymbol;
-        std::string suffixSymbol;
-        std::string decimalPoint;
-        std::string groupSeparator;
-    };
-    CurrencyMarks readCurrency(std::int64_t currencyId);
     struct ListedAccount
     {
         std::unique_ptr<TQVRAccount> account;

@@ -7,7 +7,6 @@
 #include "app/lastresort.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
-#include "db/schema.h"
 #include "report/periods.h"
 #include "reportview/qvreport.h"
 #include "text/moneytext.h"
@@ -34,11 +33,6 @@ QDate ToQDate(DateValue value)
 {
     const CalendarDate date = DecodeDate(value);
     return QDate(date.year, date.month, date.day);
-}
-
-QDate StoredDate(std::string_view text)
-{
-    return QDate::fromString(ToQString(text.substr(0, 10)), Qt::ISODate);
 }
 
 } // namespace
@@ -133,17 +127,8 @@ void TfrmMain::cbPeriodChange()
         return;
     const PeriodChoice& choice = PeriodChoices[static_cast<std::size_t>(index)];
     std::optional<DateRange> span;
-    if (choice.period == Period::AllDates && dbSQLite.IsOpen()) {
-        qryInfo.Close();
-        qryInfo.setSql(schema::DateSpanSql);
-        qryInfo.Open();
-        qryInfo.First();
-        const QDate first = StoredDate(qryInfo.FieldText("FIRSTDATE"));
-        const QDate last = StoredDate(qryInfo.FieldText("LASTDATE"));
-        qryInfo.Close();
-        if (first.isValid() && last.isValid())
-            span = DateRange{first, last};
-    }
+    if (choice.period == Period::AllDates && dbSQLite.IsOpen())
+        span = ReadDateSpan(qryInfo);
     const DateRange range = PeriodRange(choice.period, QDate::currentDate(), span);
     setDates(range.from, range.to);
     m_memory.setPeriod(cbPeriod->currentText());

@@ -1,5 +1,7 @@
-#include "app/currencyformat.h"
+#include "report/currencyformat.h"
 
+#include "db/query.h"
+#include "db/schema.h"
 #include "report/entities.h"
 #include "text/money.h"
 #include "text/utf8length.h"
@@ -33,6 +35,35 @@ void ApplyAccountCurrency(const TQVRAccount& account, std::string_view decimalPo
     }
     ApplyMark(MoneyFormat.DecimalMark, decimalPoint);
     ApplyMark(MoneyFormat.GroupMark, groupSeparator);
+}
+
+CurrencyMarks ReadCurrencyMarks(Query& currencies, std::int64_t currencyId)
+{
+    namespace col = schema::col;
+
+    CurrencyMarks marks;
+    currencies.Close();
+    currencies.setSql(schema::CurrencySql);
+    currencies.setIntParam(schema::CurrencyIdParam, currencyId);
+    currencies.Open();
+    currencies.First();
+    if (!currencies.Eof()) {
+        marks.name = currencies.FieldText(col::CurrencyName);
+        marks.prefixSymbol = currencies.FieldText(col::PfxSymbol);
+        marks.suffixSymbol = currencies.FieldText(col::SfxSymbol);
+        marks.decimalPoint = currencies.FieldText(col::DecimalPoint);
+        marks.groupSeparator = currencies.FieldText(col::GroupSeparator);
+    }
+    currencies.Close();
+    return marks;
+}
+
+void UseAccountCurrency(TQVRAccount& account, const CurrencyMarks& marks)
+{
+    account.CurrencyName = marks.name;
+    account.PfxSymbol = marks.prefixSymbol;
+    account.SfxSymbol = marks.suffixSymbol;
+    ApplyAccountCurrency(account, marks.decimalPoint, marks.groupSeparator);
 }
 
 } // namespace quillet
