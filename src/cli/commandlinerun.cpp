@@ -125,7 +125,6 @@ std::vector<std::string> KnownTypes(Connection& connection, const std::vector<st
 // The money format the window takes on opening the database: the currency of each open account in turn.
 void UseDatabaseCurrencies(Connection& connection, TQVRAccounts& accounts)
 {
-    LoadMoneyFormat();
     Query currencies(connection);
     for (int i = 0; i < accounts.count(); ++i) {
         TQVRAccount& account = *accounts.GetAccount(i);
@@ -281,6 +280,7 @@ int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::
     } else
         application = std::make_unique<QCoreApplication>(argc, argv);
     context.settingsFiles = settingsFiles();
+    LoadMoneyFormat();
     return RunCommandLine(arguments, context);
 }
 
