@@ -92,6 +92,7 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
     connectHandlers();
     connectEverydayHandlers();
     buildShortcuts();
+    buildSavedReportCommands();
 
     // Like any handler, creation goes on after a failure, which the last-resort box shows.
     try {

@@ -7,6 +7,7 @@
 #include "output/protectedfiles.h"
 #include "report/currencyformat.h"
 #include "report/entities.h"
+#include "report/savedreport.h"
 #include "ui/dialogs.h"
 
 #include <QDate>
@@ -82,6 +83,12 @@ public:
     // Opens the file as the open command opens the one the user chooses: from
     // the command line, the recent files and a file dropped on the window.
     void openDatabase(const std::string& path);
+    // Saved reports (.qvr): the active report's definition written to a file the
+    // user names, and a new tab made from one on the open database. An account
+    // or type the database lacks is named in a message.
+    void saveReportAs();
+    void openReportClick();
+    void openSavedReport(const std::string& path);
     // Sets both dates to the period chosen in cbPeriod.
     void cbPeriodChange();
     // Applies the search field's text to the active report.
@@ -134,6 +141,10 @@ private:
     bool savedOrExplained(const std::function<bool()>& save);
     // The left panel's label and button colours, for the window's palette.
     void colorLeftPanel();
+    SavedReport savedReportOf(const TQVReport& report) const;
+    void buildSavedReportCommands();
+    // "Open report..." and the saved reports used lately, at the foot of the menu.
+    void addSavedReportsToMenu(QMenu& menu);
     void FormCreate();
     void connectHandlers();
 
@@ -157,6 +168,7 @@ private:
     FileDialogRequest dlgOpenDB;
     FileDialogRequest dlgExport;
     FileDialogRequest dlgPdf;
+    FileDialogRequest dlgSavedReport;
     WindowMemory m_memory;
     FileProtection m_protection;
     TfrmAbout* m_about = nullptr;

@@ -29,12 +29,6 @@ namespace {
 // Long enough to let a word be typed, short enough to feel immediate.
 constexpr int SearchDelayMs = 150;
 
-QDate ToQDate(DateValue value)
-{
-    const CalendarDate date = DecodeDate(value);
-    return QDate(date.year, date.month, date.day);
-}
-
 } // namespace
 
 void TfrmMain::buildShortcuts()

@@ -26,4 +26,10 @@ DateValue ToDateValue(const QDate& date)
     return EncodeDate(date.year(), date.month(), date.day());
 }
 
+QDate ToQDate(DateValue value)
+{
+    const CalendarDate date = DecodeDate(value);
+    return QDate(date.year, date.month, date.day);
+}
+
 } // namespace quillet

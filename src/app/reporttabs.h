@@ -22,5 +22,6 @@ TQVReport* ReportOfTab(const QWidget& tab);
 QString ReportTabCaption(DateValue from, DateValue to);
 
 DateValue ToDateValue(const QDate& date);
+QDate ToQDate(DateValue value);
 
 } // namespace quillet

@@ -14,6 +14,7 @@ namespace {
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString PeriodKey = QStringLiteral("window/period");
 const QString RecentFilesKey = QStringLiteral("files/recent");
+const QString RecentReportsKey = QStringLiteral("files/recentReports");
 const QString ExportFolderKey = QStringLiteral("files/exportFolder");
 
 } // namespace
@@ -71,6 +72,16 @@ QStringList WindowMemory::recentFiles() const
 void WindowMemory::addRecentFile(const QString& path)
 {
     set(RecentFilesKey, WithRecentFile(recentFiles(), path, MaxRecentFiles));
+}
+
+QStringList WindowMemory::recentReports() const
+{
+    return m_values.value(RecentReportsKey).toStringList().mid(0, MaxRecentFiles);
+}
+
+void WindowMemory::addRecentReport(const QString& path)
+{
+    set(RecentReportsKey, WithRecentFile(recentReports(), path, MaxRecentFiles));
 }
 
 QString WindowMemory::exportFolder() const

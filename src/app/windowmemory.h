@@ -31,6 +31,9 @@ public:
     QStringList recentFiles() const;
     // Puts the file first; it appears once, and the oldest beyond the limit drop off.
     void addRecentFile(const QString& path);
+    // The saved reports opened or saved lately, kept as the files are.
+    QStringList recentReports() const;
+    void addRecentReport(const QString& path);
     QString exportFolder() const;
     void setExportFolder(const QString& folder);
 
