@@ -3,7 +3,6 @@
 #include "app/about.h"
 #include "app/busycursor.h"
 #include "app/checklistbox.h"
-#include "report/currencyformat.h"
 #include "app/guardedslot.h"
 #include "app/lastresort.h"
 #include "app/reporttabs.h"
@@ -15,6 +14,7 @@
 #include "output/csvamounts.h"
 #include "output/print.h"
 #include "report/accountrow.h"
+#include "report/currencyformat.h"
 #include "reportview/qvreport.h"
 #include "text/utf8.h"
 #include "ui/apptitle.h"
@@ -178,7 +178,9 @@ std::vector<TfrmMain::ListedAccount> TfrmMain::listAccounts()
         std::unique_ptr<TQVRAccount> account = AccountFromRow(qryInfo);
         auto currency = currencies.find(account->CurrencyId);
         if (currency == currencies.end())
-            currency = currencies.emplace(account->CurrencyId, ReadCurrencyMarks(qryCurrencies, account->CurrencyId)).first;
+            currency =
+                currencies.emplace(account->CurrencyId, ReadCurrencyMarks(qryCurrencies, account->CurrencyId))
+                    .first;
         accounts.push_back({std::move(account), currency->second});
     }
     qryInfo.Close();

@@ -43,8 +43,8 @@ std::optional<GroupField> FieldNamed(const std::string& name)
 {
     std::vector<GroupField> fields = ChoosableGroupFields();
     fields.push_back(GroupField::SubCategory);
-    const auto found =
-        std::find_if(fields.begin(), fields.end(), [&](GroupField field) { return GroupFieldName(field) == name; });
+    const auto found = std::find_if(fields.begin(), fields.end(),
+                                    [&](GroupField field) { return GroupFieldName(field) == name; });
     return found == fields.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -195,8 +195,8 @@ void TfrmMain::openSavedReport(const std::string& path)
     bool anyAccount = false;
     for (int row = 0; row < clbAccounts->count(); ++row) {
         const std::string name = clbAccounts->entryText(row);
-        const bool chosen = saved.accounts.empty() ||
-                            std::find(saved.accounts.begin(), saved.accounts.end(), name) != saved.accounts.end();
+        const bool chosen = saved.accounts.empty() || std::find(saved.accounts.begin(), saved.accounts.end(),
+                                                                name) != saved.accounts.end();
         clbAccounts->setChecked(row, chosen);
         anyAccount = anyAccount || chosen;
     }
@@ -207,8 +207,9 @@ void TfrmMain::openSavedReport(const std::string& path)
         return;
     }
     if (saved.period) {
-        const auto period = std::find_if(PeriodChoices.begin(), PeriodChoices.end(),
-                                         [&](const PeriodChoice& choice) { return choice.period == *saved.period; });
+        const auto period =
+            std::find_if(PeriodChoices.begin(), PeriodChoices.end(),
+                         [&](const PeriodChoice& choice) { return choice.period == *saved.period; });
         cbPeriod->setCurrentIndex(static_cast<int>(period - PeriodChoices.begin()));
         cbPeriodChange();
     } else if (saved.dates) {

@@ -76,11 +76,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const auto valued = [](const QString& name) { return QCommandLineOption(name, QString(), QStringLiteral("x")); };
-    parser.addOptions({valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From),
-                       valued(To), valued(Account), valued(Type), valued(Category), valued(Search), valued(Group),
-                       valued(ThenBy), QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
-                       QCommandLineOption(Version)});
+    const auto valued = [](const QString& name) {
+        return QCommandLineOption(name, QString(), QStringLiteral("x"));
+    };
+    parser.addOptions(
+        {valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From), valued(To),
+         valued(Account), valued(Type), valued(Category), valued(Search), valued(Group), valued(ThenBy),
+         QCommandLineOption(QStringList{QStringLiteral("h"), Help}), QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
 
@@ -107,8 +109,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         std::vector<std::string> names;
         for (const ExportFormat& format : ExportFormats())
             names.emplace_back(format.name);
-        throw EUsageError((line.format.empty() ? "Cannot tell the format from the file name \"" + line.output +
-                                                     "\"; name it with --format"
+        throw EUsageError((line.format.empty() ? "Cannot tell the format from the file name \"" +
+                                                     line.output + "\"; name it with --format"
                                                : "Unknown format \"" + line.format + "\"") +
                           ". Formats: " + Listed(names) + ".");
     }
@@ -148,42 +150,40 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
 std::string HelpText()
 {
-    std::string text =
-        "Usage: quillet-reports [DATABASE]\n"
-        "       quillet-reports --export OUT [--format FORMAT] [--report DEF.qvr]\n"
-        "                       [--period NAME | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
-        "                       [--account NAME]... [--type NAME]... [--category NAME[/SUB]]\n"
-        "                       [--search WORDS] [--group FIELD [--then-by FIELD]] DATABASE\n"
-        "\n"
-        "Without --export the window opens, on DATABASE when one is named.\n"
-        "With it, the report is written to OUT (- for the standard output) and no\n"
-        "window opens; the database is only read.\n"
-        "\n"
-        "  --export OUT        the file to write\n"
-        "  --format FORMAT     what to write (below); by default that of OUT's ending\n"
-        "  --report DEF.qvr    a report saved from the window; the options below\n"
-        "                      take the place of what it holds\n"
-        "  --period NAME       a period as the window's chooser names it, such as\n"
-        "                      \"last month\" or last-12-months:\n"
-        "                      ";
+    std::string text = "Usage: quillet-reports [DATABASE]\n"
+                       "       quillet-reports --export OUT [--format FORMAT] [--report DEF.qvr]\n"
+                       "                       [--period NAME | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
+                       "                       [--account NAME]... [--type NAME]... [--category NAME[/SUB]]\n"
+                       "                       [--search WORDS] [--group FIELD [--then-by FIELD]] DATABASE\n"
+                       "\n"
+                       "Without --export the window opens, on DATABASE when one is named.\n"
+                       "With it, the report is written to OUT (- for the standard output) and no\n"
+                       "window opens; the database is only read.\n"
+                       "\n"
+                       "  --export OUT        the file to write\n"
+                       "  --format FORMAT     what to write (below); by default that of OUT's ending\n"
+                       "  --report DEF.qvr    a report saved from the window; the options below\n"
+                       "                      take the place of what it holds\n"
+                       "  --period NAME       a period as the window's chooser names it, such as\n"
+                       "                      \"last month\" or last-12-months:\n"
+                       "                      ";
     std::string periods;
     for (const PeriodChoice& choice : PeriodChoices)
         periods += (periods.empty() ? "" : ", ") + std::string(choice.caption);
-    text += periods +
-            "\n"
-            "  --from, --to DATE   the first and the last day; without a period or dates,\n"
-            "                      today, as the window starts\n"
-            "  --account NAME      an account to report on, once per account; without it,\n"
-            "                      every open account\n"
-            "  --type NAME         a transaction type to keep, once per type\n"
-            "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
-            "  --search WORDS      keep the rows where every word occurs\n"
-            "  --group FIELD       the summary's grouping (summary formats)\n"
-            "  --then-by FIELD     the summary's second level (summary formats)\n"
-            "  -h, --help          this text\n"
-            "  --version           the program's version\n"
-            "\n"
-            "Formats:\n";
+    text += periods + "\n"
+                      "  --from, --to DATE   the first and the last day; without a period or dates,\n"
+                      "                      today, as the window starts\n"
+                      "  --account NAME      an account to report on, once per account; without it,\n"
+                      "                      every open account\n"
+                      "  --type NAME         a transaction type to keep, once per type\n"
+                      "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
+                      "  --search WORDS      keep the rows where every word occurs\n"
+                      "  --group FIELD       the summary's grouping (summary formats)\n"
+                      "  --then-by FIELD     the summary's second level (summary formats)\n"
+                      "  -h, --help          this text\n"
+                      "  --version           the program's version\n"
+                      "\n"
+                      "Formats:\n";
     for (const ExportFormat& format : ExportFormats()) {
         std::string name(format.name);
         name.resize(std::max<std::size_t>(name.size(), 18), ' ');

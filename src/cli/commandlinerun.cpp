@@ -48,9 +48,10 @@ SavedReport Requested(const CommandLine& line)
     SavedReport request = line.reportFile.empty() ? SavedReport{} : ReadSavedReport(line.reportFile);
     if (!line.period.empty()) {
         request.dates.reset();
-        request.period = std::find_if(PeriodChoices.begin(), PeriodChoices.end(), [&](const PeriodChoice& choice) {
-                             return SameName(line.period, choice.caption);
-                         })->period;
+        request.period =
+            std::find_if(PeriodChoices.begin(), PeriodChoices.end(), [&](const PeriodChoice& choice) {
+                return SameName(line.period, choice.caption);
+            })->period;
     }
     if (line.from) {
         request.period.reset();
@@ -63,7 +64,8 @@ SavedReport Requested(const CommandLine& line)
     if (line.category) {
         const std::size_t slash = line.category->find('/');
         request.filter.category = line.category->substr(0, slash);
-        request.filter.subCategory = slash == std::string::npos ? std::string() : line.category->substr(slash + 1);
+        request.filter.subCategory =
+            slash == std::string::npos ? std::string() : line.category->substr(slash + 1);
     }
     if (line.search)
         request.search = *line.search;
@@ -86,19 +88,21 @@ std::vector<std::string> SelectAccounts(TQVRAccounts& accounts, const std::vecto
     for (int i = 0; i < accounts.count(); ++i)
         all.push_back(accounts.GetAccount(i)->AccountName);
     if (!unknown.empty())
-        throw EUsageError("The database has no open account " + Listed(unknown) + ". Open accounts: " + Listed(all) +
-                          ".");
+        throw EUsageError("The database has no open account " + Listed(unknown) +
+                          ". Open accounts: " + Listed(all) + ".");
     std::vector<std::string> selected;
     for (int i = 0; i < accounts.count(); ++i) {
         TQVRAccount& account = *accounts.GetAccount(i);
-        account.Selected = names.empty() || std::find(names.begin(), names.end(), account.AccountName) != names.end();
+        account.Selected =
+            names.empty() || std::find(names.begin(), names.end(), account.AccountName) != names.end();
         if (account.Selected)
             selected.push_back(account.AccountName);
     }
     return selected;
 }
 
-// The types named, in the order the window lists them. Throws EUsageError naming those the database does not have.
+// The types named, in the order the window lists them. Throws EUsageError naming those the database does not
+// have.
 std::vector<std::string> KnownTypes(Connection& connection, const std::vector<std::string>& names)
 {
     Query query(connection);
@@ -113,8 +117,8 @@ std::vector<std::string> KnownTypes(Connection& connection, const std::vector<st
         if (std::find(listed.begin(), listed.end(), name) == listed.end())
             unknown.push_back(name);
     if (!unknown.empty())
-        throw EUsageError("The database has no transaction type " + Listed(unknown) + ". Types: " + Listed(listed) +
-                          ".");
+        throw EUsageError("The database has no transaction type " + Listed(unknown) +
+                          ". Types: " + Listed(listed) + ".");
     std::vector<std::string> types;
     std::copy_if(listed.begin(), listed.end(), std::back_inserter(types), [&](const std::string& type) {
         return std::find(names.begin(), names.end(), type) != names.end();
@@ -234,8 +238,8 @@ int RunCommandLine(const QStringList& arguments, const CommandLineContext& conte
     try {
         line = ParseCommandLine(arguments);
     } catch (const EUsageError& error) {
-        Write(context.standardError, std::string(ProgramName) + ": " + error.what() + "\nTry '" + ProgramName +
-                                         " --help' for more.\n");
+        Write(context.standardError, std::string(ProgramName) + ": " + error.what() + "\nTry '" +
+                                         ProgramName + " --help' for more.\n");
         return ExitUsage;
     }
     return RunCommand(line, context);
@@ -263,8 +267,8 @@ int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::
     QFile standardError;
     standardOutput.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     standardError.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    CommandLineContext context{standardOutput, standardError, QDate::currentDate(), {},
-                               isatty(STDERR_FILENO) == 1, {}};
+    CommandLineContext context{
+        standardOutput, standardError, QDate::currentDate(), {}, isatty(STDERR_FILENO) == 1, {}};
 
     // Pages need fonts, which a screen-less platform gives without an X server.
     bool paints = false;

@@ -31,7 +31,8 @@ void WriteTo(const std::string& path, QIODevice* standardOutput, const std::func
     });
 }
 
-void WriteCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput, CsvAmounts amounts)
+void WriteCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
+              CsvAmounts amounts)
 {
     const ReportTable table(source.report.result());
     if (source.progress)
@@ -102,12 +103,13 @@ const ExportFormat* ChooseFormat(std::string_view name, std::string_view path)
 {
     if (path == "-")
         path = ".csv";
-    const auto found = std::find_if(ExportFormats().begin(), ExportFormats().end(), [&](const ExportFormat& format) {
-        if (!name.empty())
-            return SameName(name, format.name);
-        return !format.suffix.empty() && path.size() >= format.suffix.size() &&
-               SameName(path.substr(path.size() - format.suffix.size()), format.suffix);
-    });
+    const auto found =
+        std::find_if(ExportFormats().begin(), ExportFormats().end(), [&](const ExportFormat& format) {
+            if (!name.empty())
+                return SameName(name, format.name);
+            return !format.suffix.empty() && path.size() >= format.suffix.size() &&
+                   SameName(path.substr(path.size() - format.suffix.size()), format.suffix);
+        });
     return found == ExportFormats().end() ? nullptr : &*found;
 }
 

@@ -40,7 +40,8 @@ DateRange YearOf(int year)
 QDate StoredDate(std::string_view text)
 {
     text = text.substr(0, 10);
-    return QDate::fromString(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), Qt::ISODate);
+    return QDate::fromString(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                             Qt::ISODate);
 }
 
 } // namespace

@@ -120,9 +120,10 @@ std::string SavedReportText(const SavedReport& report)
     object.insert(QStringLiteral("subCategory"), Text(report.filter.subCategory));
     object.insert(QStringLiteral("search"), Text(report.search));
     if (!report.order.isNone())
-        object.insert(QStringLiteral("sort"),
-                      QJsonObject{{QStringLiteral("column"), Text(ReportColumns::HeaderTexts[report.order.column])},
-                                  {QStringLiteral("descending"), report.order.descending}});
+        object.insert(
+            QStringLiteral("sort"),
+            QJsonObject{{QStringLiteral("column"), Text(ReportColumns::HeaderTexts[report.order.column])},
+                        {QStringLiteral("descending"), report.order.descending}});
     object.insert(QStringLiteral("view"), Text(ViewNames[static_cast<int>(report.view)]));
     object.insert(QStringLiteral("summary"), QJsonObject{{QStringLiteral("groupBy"), Text(report.groupBy)},
                                                          {QStringLiteral("thenBy"), Text(report.thenBy)},
@@ -141,7 +142,8 @@ SavedReport ParseSavedReport(std::string_view text)
         throw ESavedReportError("The file is not a saved report: " + error.errorString().toStdString() + ".");
     const QJsonObject object = document.object();
     const QJsonValue version = object.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() != static_cast<double>(version.toInt()) || version.toInt() < 1)
+    if (!version.isDouble() || version.toDouble() != static_cast<double>(version.toInt()) ||
+        version.toInt() < 1)
         Refuse("version", "is missing or not a version number");
     if (version.toInt() > SavedReport::Version)
         throw ESavedReportError("The saved report was made by a newer version of the program.");

@@ -67,9 +67,9 @@ TEST_F(CommandLineMatchesWindow, WritesTheBytesTheWindowWritesForEachFormat)
     selectNode({"Food", "Snacks"});
     test::Control<QLineEdit>(*window, "edtSearch")->setText(QStringLiteral("shop"));
     window->edtSearchChange();
-    const QStringList narrowed = {"--from",   "2024-01-01",       "--to",   "2024-01-31", "--account", "Cheque",
-                                  "--account", "Holiday",         "--type", "Withdrawal", "--category", "Food/Snacks",
-                                  "--search", "shop"};
+    const QStringList narrowed = {"--from",     "2024-01-01",  "--to",     "2024-01-31", "--account",
+                                  "Cheque",     "--account",   "Holiday",  "--type",     "Withdrawal",
+                                  "--category", "Food/Snacks", "--search", "shop"};
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -81,9 +81,10 @@ TEST_F(CommandLineMatchesWindow, WritesTheBytesTheWindowWritesForEachFormat)
         else
             window->btnExportClick();
         std::string errors;
-        ASSERT_EQ(run(QStringList{"--export", QString::fromStdString(lineFile), "--format", c.format} + narrowed,
-                      &errors),
-                  ExitWritten)
+        ASSERT_EQ(
+            run(QStringList{"--export", QString::fromStdString(lineFile), "--format", c.format} + narrowed,
+                &errors),
+            ExitWritten)
             << errors;
         EXPECT_EQ(errors, "");
         const QByteArray written = FileBytes(lineFile);
@@ -106,8 +107,8 @@ TEST_F(CommandLineMatchesWindow, WritesTheWholeRangeOfEveryOpenAccountToTheStand
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
     CommandLineContext context{out, err, QDate(2024, 3, 15), PrintMoment, false, {}};
-    ASSERT_EQ(RunCommandLine({"quillet-reports", "--export", "-", "--from", "2024-01-01", "--to", "2024-02-29",
-                              QString::fromStdString(window->connection().path())},
+    ASSERT_EQ(RunCommandLine({"quillet-reports", "--export", "-", "--from", "2024-01-01", "--to",
+                              "2024-02-29", QString::fromStdString(window->connection().path())},
                              context),
               ExitWritten)
         << err.data().toStdString();

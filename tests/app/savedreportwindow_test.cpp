@@ -43,9 +43,9 @@ TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
     EXPECT_EQ(filterPanel(), filter);
     EXPECT_EQ(report()->order(), (RowOrder{1, true}));
     EXPECT_EQ(test::Entries(*window, "clbAccounts"), (test::Lines{"Cheque", "Holiday", "(Savings)"}));
-    EXPECT_TRUE(std::none_of(fake.log.begin(), fake.log.end(),
-                             [](const std::string& line) { return line.rfind("save", 0) != 0; }))
-        << fake.log.back();
+    EXPECT_TRUE(std::none_of(fake.log.begin(), fake.log.end(), [](const std::string& line) {
+        return line.rfind("save", 0) != 0;
+    })) << fake.log.back();
 }
 
 TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRead)

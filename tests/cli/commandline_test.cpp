@@ -84,7 +84,8 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
          "The database has no open account Old. Open accounts: Cheque, Savings."},
         {{"--export", "-", "--type", "Refund", database},
          "The database has no transaction type Refund. Types: Withdrawal, Deposit."},
-        {{"--export", "-", "--format", "doc", database}, "Unknown format \"doc\". Formats: csv, plain-csv, pdf"},
+        {{"--export", "-", "--format", "doc", database},
+         "Unknown format \"doc\". Formats: csv, plain-csv, pdf"},
         {{"--export", "report.txt", database}, "Cannot tell the format from the file name \"report.txt\""},
         {{"--export", "-", "--format", "pdf", database}, "The pdf format cannot go to the standard output."},
         {{"--export", "-"}, "Name the database to read."},
@@ -94,7 +95,8 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const Outcome result = run(c.arguments);
         EXPECT_EQ(result.status, ExitUsage);
-        EXPECT_NE(result.err.find(std::string("quillet-reports: ") + c.message), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(std::string("quillet-reports: ") + c.message), std::string::npos)
+            << result.err;
         EXPECT_EQ(result.out, "");
     }
 }
@@ -115,7 +117,8 @@ TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUs
         {{"--export", database, "--format", "csv", database}, "belongs to the open database"},
         {{"--export", folder + "/out.csv", folder + "/missing.qvb"}, "Cannot open database"},
         {{"--export", folder, "--format", "csv", database}, "not saved"},
-        {{"--export", folder + "/out.csv", "--report", folder + "/missing.qvr", database}, "Cannot open file"},
+        {{"--export", folder + "/out.csv", "--report", folder + "/missing.qvr", database},
+         "Cannot open file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -131,7 +134,8 @@ TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUs
 
 TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
 {
-    EXPECT_EQ(Dates(run({"--export", "-", database}, QDate(2024, 3, 5)).out), std::vector<std::string>{"2024-03-05"});
+    EXPECT_EQ(Dates(run({"--export", "-", database}, QDate(2024, 3, 5)).out),
+              std::vector<std::string>{"2024-03-05"});
     EXPECT_EQ(Dates(run({"--export", "-", "--period", "all-dates", database}).out),
               (std::vector<std::string>{"2024-02-10", "2024-03-05", "2024-04-02"}));
     EXPECT_EQ(Dates(run({"--export", "-", "--period", "This year", "--account", "Cheque", database}).out),
@@ -151,8 +155,8 @@ TEST_F(CommandLineTest, ASavedPeriodMovesWithTheDayAndOptionsOverrideTheSavedRep
     EXPECT_EQ(Dates(run(monthly, QDate(2024, 4, 1)).out), std::vector<std::string>{"2024-03-05"});
     EXPECT_EQ(Dates(run(monthly, QDate(2024, 5, 31)).out), std::vector<std::string>{"2024-04-02"});
 
-    const Outcome overridden = run({"--export", "-", "--report", file, "--from", "2024-01-01", "--to", "2024-12-31",
-                                "--account", "Savings", database});
+    const Outcome overridden = run({"--export", "-", "--report", file, "--from", "2024-01-01", "--to",
+                                    "2024-12-31", "--account", "Savings", database});
     EXPECT_EQ(Dates(overridden.out), std::vector<std::string>{"2024-03-05"});
 
     saved.accounts = {"Cheque", "Gone"};
