@@ -2,10 +2,15 @@
 #include "app/application.h"
 #include "app/lastresort.h"
 #include "app/mainwindow.h"
+#include "app/settingsfile.h"
+#include "app/windowmemory.h"
+#include "cli/commandline.h"
+#include "cli/commandlinerun.h"
 #include "output/print.h"
 #include "preview/previewdialog.h"
 #include "preview/productionprogress.h"
 #include "text/money.h"
+#include "ui/apptitle.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -14,6 +19,17 @@
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Options with two dashes ask for a report without the window, and so for no display.
+    if (quillet::WantsCommandLine(arguments))
+        return quillet::CommandLineMain(argc, argv, [] {
+            // The settings live where the window keeps them, under the program's name.
+            QCoreApplication::setApplicationName(QString::fromUtf8(quillet::ApplicationTitle));
+            return std::vector<std::string>{quillet::SettingsFilePath(),
+                                            quillet::WindowMemory::defaultFile().toStdString()};
+        });
     quillet::TApplication app(argc, argv);
     quillet::LoadMoneyFormat();
     std::unique_ptr<quillet::TfrmMain> frmMain;

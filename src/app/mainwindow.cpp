@@ -3,7 +3,6 @@
 #include "app/about.h"
 #include "app/busycursor.h"
 #include "app/checklistbox.h"
-#include "app/currencyformat.h"
 #include "app/guardedslot.h"
 #include "app/lastresort.h"
 #include "app/reporttabs.h"
@@ -15,6 +14,7 @@
 #include "output/exportfiletypes.h"
 #include "output/print.h"
 #include "report/accountrow.h"
+#include "report/currencyformat.h"
 #include "reportview/qvreport.h"
 #include "text/utf8.h"
 #include "ui/apptitle.h"
@@ -85,7 +85,6 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
                          {"Pursewise encrypted files (*.qve)", "*.qve"},
                          {"All files (*.*)", "*.*"}};
     dlgOpenDB.defaultSuffix = "qvb";
-    qryCurrencies.setSql(schema::CurrencySql);
     dlgExport.filters = ExportFilters();
     dlgExport.option = PlainNumbersOption;
     dlgExport.defaultSuffix = "csv";
@@ -96,6 +95,7 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
     connectHandlers();
     connectEverydayHandlers();
     buildShortcuts();
+    buildSavedReportCommands();
 
     // Like any handler, creation goes on after a failure, which the last-resort box shows.
     try {
@@ -174,33 +174,11 @@ void TfrmMain::btnOpenClick(QObject* Sender)
     }
 }
 
-TfrmMain::CurrencyMarks TfrmMain::readCurrency(std::int64_t currencyId)
-{
-    namespace col = schema::col;
-
-    CurrencyMarks marks;
-    qryCurrencies.Close();
-    qryCurrencies.setIntParam(schema::CurrencyIdParam, currencyId);
-    qryCurrencies.Open();
-    qryCurrencies.First();
-    if (!qryCurrencies.Eof()) {
-        marks.name = qryCurrencies.FieldText(col::CurrencyName);
-        marks.prefixSymbol = qryCurrencies.FieldText(col::PfxSymbol);
-        marks.suffixSymbol = qryCurrencies.FieldText(col::SfxSymbol);
-        marks.decimalPoint = qryCurrencies.FieldText(col::DecimalPoint);
-        marks.groupSeparator = qryCurrencies.FieldText(col::GroupSeparator);
-        if (qryCurrencies.rows()->columnIndex(col::CurrencyCode) >= 0)
-            marks.code = qryCurrencies.FieldText(col::CurrencyCode);
-    }
-    qryCurrencies.Close();
-    return marks;
-}
-
 std::vector<TfrmMain::ListedAccount> TfrmMain::listAccounts()
 {
     std::vector<ListedAccount> accounts;
     // Accounts share a few currencies: each is read once, not once per account.
-    std::unordered_map<std::int64_t, CurrencyMarks> currencies;
+    std::unordered_map<std::int64_t, CurrencyRow> currencies;
     qryInfo.Close();
     qryInfo.setSql(schema::OpenAccountsSql);
     qryInfo.Open();
@@ -208,7 +186,9 @@ std::vector<TfrmMain::ListedAccount> TfrmMain::listAccounts()
         std::unique_ptr<TQVRAccount> account = AccountFromRow(qryInfo);
         auto currency = currencies.find(account->CurrencyId);
         if (currency == currencies.end())
-            currency = currencies.emplace(account->CurrencyId, readCurrency(account->CurrencyId)).first;
+            currency =
+                currencies.emplace(account->CurrencyId, ReadCurrencyRow(qryCurrencies, account->CurrencyId))
+                    .first;
         accounts.push_back({std::move(account), currency->second});
     }
     qryInfo.Close();
@@ -252,10 +232,7 @@ void TfrmMain::dbSQLiteAfterConnect()
             return listed.account->CurrencyId != accounts.front().account->CurrencyId;
         });
     for (auto& [account, marks] : accounts) {
-        account->CurrencyName = marks.name;
-        account->PfxSymbol = marks.prefixSymbol;
-        account->SfxSymbol = marks.suffixSymbol;
-        ApplyAccountCurrency(*account, marks.decimalPoint, marks.groupSeparator);
+        UseAccountCurrency(*account, marks);
         clbAccounts->addEntry(
             QString::fromStdString(account->AccountName), true,
             severalCurrencies ? ToQString(AccountWithCurrency(account->AccountName, marks.code, marks.name))

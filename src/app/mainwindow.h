@@ -5,7 +5,9 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "output/protectedfiles.h"
+#include "report/currencyformat.h"
 #include "report/entities.h"
+#include "report/savedreport.h"
 #include "ui/dialogs.h"
 
 #include <QDate>
@@ -89,6 +91,12 @@ public:
     // Opens the file as the open command opens the one the user chooses: from
     // the command line, the recent files and a file dropped on the window.
     void openDatabase(const std::string& path);
+    // Saved reports (.qvr): the active report's definition written to a file the
+    // user names, and a new tab made from one on the open database. An account
+    // or type the database lacks is named in a message.
+    void saveReportAs();
+    void openReportClick();
+    void openSavedReport(const std::string& path);
     // Sets both dates to the period chosen in cbPeriod.
     void cbPeriodChange();
     // Applies the search field's text to the active report.
@@ -109,22 +117,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // What an account takes from its currency's row; all empty when there is none.
-    struct CurrencyMarks
-    {
-        std::string name;
-        std::string prefixSymbol;
-        std::string suffixSymbol;
-        std::string decimalPoint;
-        std::string groupSeparator;
-        // CURRENCY_SYMBOL, a short code such as EUR.
-        std::string code;
-    };
-    CurrencyMarks readCurrency(std::int64_t currencyId);
     struct ListedAccount
     {
         std::unique_ptr<TQVRAccount> account;
-        CurrencyMarks marks;
+        CurrencyRow marks;
     };
     // The open accounts with their currencies, and the file's information, as names and values.
     std::vector<ListedAccount> listAccounts();
@@ -164,6 +160,10 @@ private:
     bool savedOrExplained(const std::function<bool()>& save);
     // The left panel's label and button colours, for the window's palette.
     void colorLeftPanel();
+    SavedReport savedReportOf(const TQVReport& report) const;
+    void buildSavedReportCommands();
+    // "Open report..." and the saved reports used lately, at the foot of the menu.
+    void addSavedReportsToMenu(QMenu& menu);
     void FormCreate(const std::string& startFile);
     void connectHandlers();
 
@@ -191,6 +191,7 @@ private:
     FileDialogRequest dlgOpenDB;
     FileDialogRequest dlgExport;
     FileDialogRequest dlgPdf;
+    FileDialogRequest dlgSavedReport;
     WindowMemory m_memory;
     FileProtection m_protection;
     TfrmAbout* m_about = nullptr;

@@ -66,6 +66,7 @@ void TfrmMain::fillRecentFiles()
             }
         });
     }
+    addSavedReportsToMenu(*mnuRecentFiles);
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
@@ -81,7 +82,10 @@ void TfrmMain::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     try {
-        openDatabase(file.toStdString());
+        if (file.endsWith(QLatin1String(".qvr"), Qt::CaseInsensitive))
+            openSavedReport(file.toStdString());
+        else
+            openDatabase(file.toStdString());
     } catch (const std::exception& failure) {
         ShowUnhandled(failure);
     }

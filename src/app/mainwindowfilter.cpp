@@ -2,7 +2,6 @@
 #include "app/mainwindow.h"
 
 #include "app/checklistbox.h"
-#include "db/schema.h"
 #include "reportview/qvreport.h"
 #include "text/utf8.h"
 
@@ -94,15 +93,17 @@ void TfrmMain::FillCategoryTree()
 
 void TfrmMain::rebuildFilter(TQVReport& report, const QTreeWidgetItem* node)
 {
-    TQVReport::FilterBatch batch(report);
-    report.SetFilter("");
+    FilterChoice choice;
     for (int row = 0; row < clbTransactionTypes->count(); ++row)
         if (clbTransactionTypes->isChecked(row))
-            report.AddFilter(std::string(schema::col::TransCode), clbTransactionTypes->entryText(row), "OR");
+            choice.types.push_back(clbTransactionTypes->entryText(row));
     if (node) {
-        const std::string_view field = node->parent() ? schema::col::SubCategName : schema::col::CategName;
-        report.AddFilter(std::string(field), node->text(0).toStdString(), "AND");
+        choice.category = (node->parent() ? node->parent() : node)->text(0).toStdString();
+        if (node->parent())
+            choice.subCategory = node->text(0).toStdString();
     }
+    TQVReport::FilterBatch batch(report);
+    report.data().SetFilterChoice(choice);
     // Shown first, so a fill that fails still leaves the panel naming the filter the report holds.
     showFilter(report);
     batch.apply();

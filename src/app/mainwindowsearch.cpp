@@ -7,7 +7,6 @@
 #include "app/lastresort.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
-#include "db/schema.h"
 #include "report/periods.h"
 #include "reportview/qvreport.h"
 #include "text/moneytext.h"
@@ -30,17 +29,6 @@ namespace {
 
 // Long enough to let a word be typed, short enough to feel immediate.
 constexpr int SearchDelayMs = 150;
-
-QDate ToQDate(DateValue value)
-{
-    const CalendarDate date = DecodeDate(value);
-    return QDate(date.year, date.month, date.day);
-}
-
-QDate StoredDate(std::string_view text)
-{
-    return QDate::fromString(ToQString(text.substr(0, 10)), Qt::ISODate);
-}
 
 } // namespace
 

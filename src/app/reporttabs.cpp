@@ -36,4 +36,10 @@ std::string SuggestedFileName(const std::string& databasePath, DateValue from, D
     return base + " " + DateText(from, "yyyy-mm-dd") + " to " + DateText(to, "yyyy-mm-dd") + "." + suffix;
 }
 
+QDate ToQDate(DateValue value)
+{
+    const CalendarDate date = DecodeDate(value);
+    return QDate(date.year, date.month, date.day);
+}
+
 } // namespace quillet

@@ -24,6 +24,7 @@ TQVReport* ReportOfTab(const QWidget& tab);
 QString ReportTabCaption(DateValue from, DateValue to);
 
 DateValue ToDateValue(const QDate& date);
+QDate ToQDate(DateValue value);
 
 // What a save dialog suggests for a report: "household 2024-01-01 to 2024-01-31.csv"
 // for the database household.qvb, "report ..." without a database.

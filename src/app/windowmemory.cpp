@@ -15,6 +15,7 @@ const QString GeometryKey = QStringLiteral("window/geometry");
 const QString PeriodKey = QStringLiteral("window/period");
 const QString OwnCurrenciesKey = QStringLiteral("view/own_currencies");
 const QString RecentFilesKey = QStringLiteral("files/recent");
+const QString RecentReportsKey = QStringLiteral("files/recentReports");
 const QString ExportFolderKey = QStringLiteral("files/exportFolder");
 
 } // namespace
@@ -82,6 +83,16 @@ QStringList WindowMemory::recentFiles() const
 void WindowMemory::addRecentFile(const QString& path)
 {
     set(RecentFilesKey, WithRecentFile(recentFiles(), path, MaxRecentFiles));
+}
+
+QStringList WindowMemory::recentReports() const
+{
+    return m_values.value(RecentReportsKey).toStringList().mid(0, MaxRecentFiles);
+}
+
+void WindowMemory::addRecentReport(const QString& path)
+{
+    set(RecentReportsKey, WithRecentFile(recentReports(), path, MaxRecentFiles));
 }
 
 QString WindowMemory::exportFolder() const

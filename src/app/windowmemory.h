@@ -34,6 +34,9 @@ public:
     // Whether each amount is shown in its own account's currency; off until chosen.
     bool ownCurrencies() const;
     void setOwnCurrencies(bool on);
+    // The saved reports opened or saved lately, kept as the files are.
+    QStringList recentReports() const;
+    void addRecentReport(const QString& path);
     QString exportFolder() const;
     void setExportFolder(const QString& folder);
 

@@ -1,5 +1,10 @@
 #include "report/periods.h"
 
+#include "db/query.h"
+#include "db/schema.h"
+
+#include <QString>
+
 #include <algorithm>
 
 namespace quillet {
@@ -30,6 +35,13 @@ DateRange QuarterOf(QDate date)
 DateRange YearOf(int year)
 {
     return {QDate(year, 1, 1), QDate(year, 12, 31)};
+}
+
+QDate StoredDate(std::string_view text)
+{
+    text = text.substr(0, 10);
+    return QDate::fromString(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                             Qt::ISODate);
 }
 
 } // namespace
@@ -71,6 +83,20 @@ DateRange PeriodRange(Period period, QDate today, std::optional<DateRange> span)
         return span.value_or(DateRange{today, today});
     }
     return {today, today};
+}
+
+std::optional<DateRange> ReadDateSpan(Query& query)
+{
+    query.Close();
+    query.setSql(schema::DateSpanSql);
+    query.Open();
+    query.First();
+    const QDate first = StoredDate(query.FieldText("FIRSTDATE"));
+    const QDate last = StoredDate(query.FieldText("LASTDATE"));
+    query.Close();
+    if (first.isValid() && last.isValid())
+        return DateRange{first, last};
+    return std::nullopt;
 }
 
 } // namespace quillet

@@ -8,6 +8,8 @@
 
 namespace quillet {
 
+class Query;
+
 // The periods a report's dates can be set to in one step.
 enum class Period {
     Today,
@@ -54,5 +56,9 @@ struct DateRange
 // The dates of a period as seen on 'today', both ends included. AllDates is
 // 'span', the first to the last transaction of the file; without transactions, today.
 DateRange PeriodRange(Period period, QDate today, std::optional<DateRange> span = std::nullopt);
+
+// The first and the last transaction date of the file, read with 'query', a
+// query of its connection; none without transactions.
+std::optional<DateRange> ReadDateSpan(Query& query);
 
 } // namespace quillet

@@ -9,6 +9,7 @@
 #include "text/moneytext.h"
 
 #include <future>
+#include <optional>
 
 namespace quillet {
 
@@ -98,6 +99,7 @@ void ReportData::dropRun()
 {
     FQuery->Close();
     m_filterText.clear();
+    m_filterChoice = {};
     m_filtered = false;
     FQuery->setRowFilter({});
 }
@@ -105,6 +107,7 @@ void ReportData::dropRun()
 void ReportData::SetFilter(const std::string& text)
 {
     m_filterText = text;
+    m_filterChoice = {};
     m_filtered = !m_filterText.empty();
     filterAndFill();
 }
@@ -115,8 +118,26 @@ void ReportData::AddFilter(const std::string& fieldName, const std::string& valu
         return;
     const std::string condition = fieldName + "=" + QuoteText(value);
     m_filterText = m_filterText.empty() ? condition : m_filterText + " " + op + " " + condition;
+    m_filterChoice = {};
     m_filtered = true;
     filterAndFill();
+}
+
+void ReportData::SetFilterChoice(const FilterChoice& choice)
+{
+    std::optional<FilterBatch> batch;
+    if (!m_batching)
+        batch.emplace(*this);
+    SetFilter("");
+    for (const std::string& type : choice.types)
+        AddFilter(std::string(schema::col::TransCode), type, "OR");
+    if (!choice.subCategory.empty())
+        AddFilter(std::string(schema::col::SubCategName), choice.subCategory, "AND");
+    else if (!choice.category.empty())
+        AddFilter(std::string(schema::col::CategName), choice.category, "AND");
+    m_filterChoice = choice;
+    if (batch)
+        batch->apply();
 }
 
 ReportData::FilterBatch::FilterBatch(ReportData& report) : m_report(report)

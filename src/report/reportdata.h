@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "report/currencybook.h"
 #include "report/entities.h"
+#include "report/filterchoice.h"
 #include "report/reportresult.h"
 #include "report/rowview.h"
 #include "text/money.h"
@@ -47,6 +48,12 @@ public:
     // without FieldName or Op.
     void AddFilter(const std::string& fieldName, const std::string& value, const std::string& op);
     const std::string& Filter() const { return m_filterText; }
+    // Sets the filter of the choice: its types joined by OR, then its node ANDed;
+    // a sub-category's node is named by the sub-category alone, so it takes that
+    // sub-category under every category. Within a batch it only sets the text.
+    void SetFilterChoice(const FilterChoice& choice);
+    // The choice the filter was made from; empty once it is set otherwise or a run drops it.
+    const FilterChoice& filterChoice() const { return m_filterChoice; }
 
     // While a batch lives, SetFilter and AddFilter only change the text; apply
     // reads the final text and fills once, as the last call would have.
@@ -128,6 +135,7 @@ private:
     DateValue m_runStart = 0;
     DateValue m_runEnd = 0;
     std::string m_filterText;
+    FilterChoice m_filterChoice;
     bool m_filtered = false;
     bool m_batching = false;
     bool m_batchChanged = false;

@@ -1,4 +1,4 @@
-#include "app/currencyformat.h"
+#include "report/currencyformat.h"
 #include "report/entities.h"
 #include "reportview/qvreport.h"
 #include "support/moneyformatguard.h"

@@ -48,9 +48,10 @@ for size in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "the $size pixel icon has another size"
 done
 
-# The desktop's file-type database, built from the installed types, sends both extensions to the program.
+# The desktop's file-type database, built from the installed types, sends every extension to the program.
 update-mime-database "$share/mime" 2>/dev/null
-for pair in "application/x-pursewise-database:*.qvb" "application/x-pursewise-encrypted-database:*.qve"; do
+for pair in "application/x-pursewise-database:*.qvb" "application/x-pursewise-encrypted-database:*.qve" \
+    "application/x-quillet-report:*.qvr"; do
     grep -qF ":$pair" "$share/mime/globs2" || fail "no file type for ${pair#*:}"
     grep -q "^MimeType=.*${pair%%:*};" "$desktop" || fail "the desktop entry does not open ${pair#*:}"
 done

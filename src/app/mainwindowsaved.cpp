@@ -1,0 +1,257 @@
+// Saved reports: what defines the active report kept in a .qvr file, and a
+// report made again from one against the open database.
+#include "app/mainwindow.h"
+
+#include "analysis/summarycharts.h"
+#include "analysis/summarypanel.h"
+#include "app/checklistbox.h"
+#include "app/guardedslot.h"
+#include "app/reporttabs.h"
+#include "output/savedreportfile.h"
+#include "reportview/qvreport.h"
+#include "text/utf8.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace quillet {
+
+namespace {
+
+constexpr int SummaryViewIndex = 1;
+
+std::string Joined(const std::vector<std::string>& texts, const char* mark)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : mark) + text;
+    return joined;
+}
+
+std::optional<GroupField> FieldNamed(const std::string& name)
+{
+    std::vector<GroupField> fields = ChoosableGroupFields();
+    fields.push_back(GroupField::SubCategory);
+    const auto found = std::find_if(fields.begin(), fields.end(),
+                                    [&](GroupField field) { return GroupFieldName(field) == name; });
+    return found == fields.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<ChartKind> ChartNamed(const std::string& name)
+{
+    for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
+        if (ChartKindName(kind).toStdString() == name)
+            return kind;
+    return std::nullopt;
+}
+
+// The entries of the list that are not among the names.
+std::vector<std::string> Unlisted(const std::vector<std::string>& names, const TCheckListBox& list)
+{
+    std::vector<std::string> missing;
+    for (const std::string& name : names) {
+        bool listed = false;
+        for (int row = 0; row < list.count() && !listed; ++row)
+            listed = list.entryText(row) == name;
+        if (!listed)
+            missing.push_back(name);
+    }
+    return missing;
+}
+
+QTreeWidgetItem* CategoryNode(const QTreeWidget& tree, const FilterChoice& choice)
+{
+    for (int top = 0; top < tree.topLevelItemCount(); ++top) {
+        QTreeWidgetItem* category = tree.topLevelItem(top);
+        if (category->text(0).toStdString() != choice.category)
+            continue;
+        if (choice.subCategory.empty())
+            return category;
+        for (int child = 0; child < category->childCount(); ++child)
+            if (category->child(child)->text(0).toStdString() == choice.subCategory)
+                return category->child(child);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TfrmMain::buildSavedReportCommands()
+{
+    dlgSavedReport.title = "Saved report";
+    dlgSavedReport.filters = {{"Saved reports (*.qvr)", "*.qvr"}, {"All files (*.*)", "*.*"}};
+    dlgSavedReport.defaultSuffix = "qvr";
+    PopupMenu1->addSeparator();
+    QAction* save = PopupMenu1->addAction(QStringLiteral("&Save report as..."));
+    save->setObjectName(QStringLiteral("SaveReport1"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* open = PopupMenu1->addAction(QStringLiteral("&Open report..."));
+    open->setObjectName(QStringLiteral("OpenReport1"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    connect(save, &QAction::triggered, &m_handlerScope, Guarded([this] { saveReportAs(); }));
+    connect(open, &QAction::triggered, &m_handlerScope, Guarded([this] { openReportClick(); }));
+    // The keys work wherever the keyboard is in the window.
+    addActions({save, open});
+}
+
+void TfrmMain::addSavedReportsToMenu(QMenu& menu)
+{
+    menu.addSeparator();
+    connect(menu.addAction(QStringLiteral("Open report...")), &QAction::triggered, &m_handlerScope,
+            Guarded([this] { openReportClick(); }));
+    for (const QString& file : m_memory.recentReports())
+        connect(menu.addAction(QDir::toNativeSeparators(file)), &QAction::triggered, &m_handlerScope,
+                Guarded([this, file] { openSavedReport(file.toStdString()); }));
+}
+
+SavedReport TfrmMain::savedReportOf(const TQVReport& report) const
+{
+    SavedReport saved;
+    const ReportResult& result = *report.result();
+    const DateRange range{ToQDate(result.startDate()), ToQDate(result.endDate())};
+    // A period chosen for these very dates is kept as the rule, to move with the day.
+    const int period = cbPeriod->currentIndex();
+    if (period >= 0 && range == DateRange{dtpFromDate->date(), dtpToDate->date()})
+        saved.period = PeriodChoices[static_cast<std::size_t>(period)].period;
+    else
+        saved.dates = range;
+    for (int i = 0; i < report.data().accounts().count(); ++i)
+        if (const TQVRAccount* account = report.data().accounts().GetAccount(i); account->Selected)
+            saved.accounts.push_back(account->AccountName);
+    saved.filter = report.data().filterChoice();
+    saved.search = report.searchText();
+    saved.order = report.order();
+    const QWidget* tab = report.parentWidget();
+    if (const auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
+        if (views->currentIndex() == SummaryViewIndex)
+            saved.view = SavedReport::View::Summary;
+    if (const auto* summary = tab->findChild<SummaryPanel*>()) {
+        saved.groupBy = GroupFieldName(summary->grouping().first);
+        if (summary->grouping().second)
+            saved.thenBy = GroupFieldName(*summary->grouping().second);
+        saved.chart = ChartKindName(summary->chartKind()).toStdString();
+    }
+    return saved;
+}
+
+void TfrmMain::saveReportAs()
+{
+    const TQVReport* report = activeReport();
+    if (!report)
+        return;
+    dlgSavedReport.folder = exportFolder();
+    const std::optional<FileChoice> choice = dialogs().saveFile(dlgSavedReport);
+    if (!choice)
+        return;
+    dlgSavedReport.fileName = choice->path;
+    const SavedReport saved = savedReportOf(*report);
+    if (savedOrExplained([&] {
+            WriteSavedReport(choice->path, saved);
+            return true;
+        }))
+        m_memory.addRecentReport(QFileInfo(QString::fromStdString(choice->path)).absoluteFilePath());
+}
+
+void TfrmMain::openReportClick()
+{
+    dlgSavedReport.folder = exportFolder();
+    if (const std::optional<FileChoice> choice = dialogs().openFile(dlgSavedReport))
+        openSavedReport(choice->path);
+}
+
+void TfrmMain::openSavedReport(const std::string& path)
+{
+    if (!dbSQLite.IsOpen()) {
+        dialogs().message(MessageKind::Error, "Open a database before a saved report.");
+        return;
+    }
+    SavedReport saved;
+    try {
+        saved = ReadSavedReport(path);
+    } catch (const std::exception& failure) {
+        dialogs().message(MessageKind::Error,
+                          "Cannot open the saved report " + path + "." + MessageLineBreak + failure.what());
+        return;
+    }
+    m_memory.addRecentReport(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+    std::vector<std::string> notes;
+    if (const std::vector<std::string> missing = Unlisted(saved.accounts, *clbAccounts); !missing.empty())
+        notes.push_back("The database has no open account " + Joined(missing, ", ") + ".");
+    if (const std::vector<std::string> missing = Unlisted(saved.filter.types, *clbTransactionTypes);
+        !missing.empty())
+        notes.push_back("The database has no transaction type " + Joined(missing, ", ") + ".");
+
+    bool anyAccount = false;
+    for (int row = 0; row < clbAccounts->count(); ++row) {
+        const std::string name = clbAccounts->entryText(row);
+        const bool chosen = saved.accounts.empty() || std::find(saved.accounts.begin(), saved.accounts.end(),
+                                                                name) != saved.accounts.end();
+        clbAccounts->setChecked(row, chosen);
+        anyAccount = anyAccount || chosen;
+    }
+    clbAccountsClickCheck();
+    if (!anyAccount) {
+        dialogs().message(MessageKind::Error, "The saved report's accounts are not in this database." +
+                                                  std::string(MessageLineBreak) + Joined(notes, " "));
+        return;
+    }
+    if (saved.period) {
+        const auto period =
+            std::find_if(PeriodChoices.begin(), PeriodChoices.end(),
+                         [&](const PeriodChoice& choice) { return choice.period == *saved.period; });
+        cbPeriod->setCurrentIndex(static_cast<int>(period - PeriodChoices.begin()));
+        cbPeriodChange();
+    } else if (saved.dates) {
+        setDates(saved.dates->from, saved.dates->to);
+        cbPeriod->setCurrentIndex(-1);
+    }
+    edtSearch->setText(ToQString(saved.search));
+    btnNewClick();
+    TQVReport* report = activeReport();
+    if (!report)
+        return;
+    if (!saved.filter.empty()) {
+        TQVReport::FilterBatch batch(*report);
+        report->data().SetFilterChoice(saved.filter);
+        batch.apply();
+    }
+    if (!saved.order.isNone()) {
+        report->sortBy(saved.order.column);
+        if (saved.order.descending)
+            report->sortBy(saved.order.column);
+    }
+    pcReportsChange();
+    if (QTreeWidgetItem* node = CategoryNode(*tviewCategories, saved.filter)) {
+        const QSignalBlocker quiet(tviewCategories);
+        node->setSelected(true);
+    }
+    QWidget* tab = pcReports->currentWidget();
+    if (auto* summary = tab->findChild<SummaryPanel*>()) {
+        const std::optional<GroupField> first = FieldNamed(saved.groupBy);
+        const std::optional<GroupField> second = FieldNamed(saved.thenBy);
+        if (first)
+            summary->setGrouping({*first, second});
+        if (const std::optional<ChartKind> chart = ChartNamed(saved.chart))
+            summary->setChartKind(*chart);
+        if ((!saved.groupBy.empty() && !first) || (!saved.thenBy.empty() && !second) ||
+            (!saved.chart.empty() && !ChartNamed(saved.chart)))
+            notes.push_back("The summary's grouping or chart is not known; the first choices are shown.");
+    }
+    if (auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
+        views->setCurrentIndex(saved.view == SavedReport::View::Summary ? SummaryViewIndex : 0);
+    if (!notes.empty())
+        dialogs().message(MessageKind::Information, Joined(notes, " "));
+}
+
+} // namespace quillet

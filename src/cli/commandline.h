@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+// What the program answers when run from the command line.
+enum ExitStatus { ExitWritten = 0, ExitFailed = 1, ExitUsage = 2 };
+
+// Arguments the command line cannot take; the text says which and why.
+class EUsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A request made on the command line, as given: nothing is checked against a database yet.
+struct CommandLine
+{
+    enum class Action { Export, Help, Version };
+
+    Action action = Action::Export;
+    // "-" for the standard output.
+    std::string output;
+    // Empty: the format of OUT's file name.
+    std::string format;
+    std::string reportFile;
+    std::string period;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::vector<std::string> accounts;
+    std::vector<std::string> types;
+    // "NAME" or "NAME/SUB".
+    std::optional<std::string> category;
+    std::optional<std::string> search;
+    std::string groupBy;
+    std::string thenBy;
+    std::string database;
+};
+
+// Whether the arguments are for the command line rather than the window: any
+// option written with two dashes. "quillet-reports FILE" opens the window.
+bool WantsCommandLine(const QStringList& arguments);
+
+// Reads the arguments, the program's name first. Throws EUsageError.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The text of --help.
+std::string HelpText();
+
+// A name as the user may type it: letter case, dashes and underscores for blanks do not matter.
+bool SameName(std::string_view typed, std::string_view name);
+
+} // namespace quillet

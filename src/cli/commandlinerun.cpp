@@ -1,0 +1,291 @@
+#include "cli/commandlinerun.h"
+
+#include "cli/exportformats.h"
+#include "db/connection.h"
+#include "db/dberror.h"
+#include "db/query.h"
+#include "db/schema.h"
+#include "output/fileerror.h"
+#include "output/protectedfiles.h"
+#include "output/savedreportfile.h"
+#include "report/currencyformat.h"
+#include "report/readwait.h"
+#include "report/reportdata.h"
+#include "text/moneytext.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace quillet {
+
+namespace {
+
+constexpr const char* ProgramName = "quillet-reports";
+
+void Write(QIODevice& device, const std::string& text)
+{
+    device.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+// The report as the saved one defines it, with the options given beside it in its place.
+SavedReport Requested(const CommandLine& line)
+{
+    SavedReport request = line.reportFile.empty() ? SavedReport{} : ReadSavedReport(line.reportFile);
+    if (!line.period.empty()) {
+        request.dates.reset();
+        request.period =
+            std::find_if(PeriodChoices.begin(), PeriodChoices.end(), [&](const PeriodChoice& choice) {
+                return SameName(line.period, choice.caption);
+            })->period;
+    }
+    if (line.from) {
+        request.period.reset();
+        request.dates = DateRange{*line.from, *line.to};
+    }
+    if (!line.accounts.empty())
+        request.accounts = line.accounts;
+    if (!line.types.empty())
+        request.filter.types = line.types;
+    if (line.category) {
+        const std::size_t slash = line.category->find('/');
+        request.filter.category = line.category->substr(0, slash);
+        request.filter.subCategory =
+            slash == std::string::npos ? std::string() : line.category->substr(slash + 1);
+    }
+    if (line.search)
+        request.search = *line.search;
+    if (!line.groupBy.empty())
+        request.groupBy = line.groupBy;
+    if (!line.thenBy.empty())
+        request.thenBy = line.thenBy;
+    return request;
+}
+
+// Selects the accounts named, or every one; answers the names selected. Throws
+// EUsageError naming those the database does not have.
+std::vector<std::string> SelectAccounts(TQVRAccounts& accounts, const std::vector<std::string>& names)
+{
+    std::vector<std::string> unknown;
+    for (const std::string& name : names)
+        if (!accounts.FindAccount(name))
+            unknown.push_back(name);
+    std::vector<std::string> all;
+    for (int i = 0; i < accounts.count(); ++i)
+        all.push_back(accounts.GetAccount(i)->AccountName);
+    if (!unknown.empty())
+        throw EUsageError("The database has no open account " + Listed(unknown) +
+                          ". Open accounts: " + Listed(all) + ".");
+    std::vector<std::string> selected;
+    for (int i = 0; i < accounts.count(); ++i) {
+        TQVRAccount& account = *accounts.GetAccount(i);
+        account.Selected =
+            names.empty() || std::find(names.begin(), names.end(), account.AccountName) != names.end();
+        if (account.Selected)
+            selected.push_back(account.AccountName);
+    }
+    return selected;
+}
+
+// The types named, in the order the window lists them. Throws EUsageError naming those the database does not
+// have.
+std::vector<std::string> KnownTypes(Connection& connection, const std::vector<std::string>& names)
+{
+    Query query(connection);
+    query.setSql(schema::TransactionTypesSql);
+    query.Open();
+    std::vector<std::string> listed;
+    for (query.First(); !query.Eof(); query.Next())
+        listed.emplace_back(query.FieldText(schema::col::TransCode));
+    query.Close();
+    std::vector<std::string> unknown;
+    for (const std::string& name : names)
+        if (std::find(listed.begin(), listed.end(), name) == listed.end())
+            unknown.push_back(name);
+    if (!unknown.empty())
+        throw EUsageError("The database has no transaction type " + Listed(unknown) +
+                          ". Types: " + Listed(listed) + ".");
+    std::vector<std::string> types;
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(types), [&](const std::string& type) {
+        return std::find(names.begin(), names.end(), type) != names.end();
+    });
+    return types;
+}
+
+// The money format the window takes on opening the database: the currency of each open account in turn.
+void UseDatabaseCurrencies(Connection& connection, TQVRAccounts& accounts)
+{
+    Query currencies(connection);
+    for (int i = 0; i < accounts.count(); ++i) {
+        TQVRAccount& account = *accounts.GetAccount(i);
+        UseAccountCurrency(account, ReadCurrencyRow(currencies, account.CurrencyId));
+    }
+}
+
+DateRange ReportRange(const SavedReport& request, Connection& connection, QDate today)
+{
+    if (request.dates)
+        return *request.dates;
+    if (!request.period)
+        return {today, today};
+    std::optional<DateRange> span;
+    if (*request.period == Period::AllDates) {
+        Query query(connection);
+        span = ReadDateSpan(query);
+    }
+    return PeriodRange(*request.period, today, span);
+}
+
+DateValue ToDateValue(QDate date)
+{
+    return EncodeDate(date.year(), date.month(), date.day());
+}
+
+int Export(const CommandLine& line, const CommandLineContext& context)
+{
+    const ExportFormat& format = *ChooseFormat(line.format, line.output);
+    if (line.output == "-" && !format.streams)
+        throw EUsageError("The " + std::string(format.name) + " format cannot go to the standard output.");
+    const std::function<void(const std::string&)> progress =
+        context.progress ? [&context](const std::string& text) { Write(context.standardError, text + "\n"); }
+                         : std::function<void(const std::string&)>();
+    const SavedReport request = Requested(line);
+
+    FileProtection protection;
+    protection.setDatabase(line.database);
+    protection.setSettingsFiles(context.settingsFiles);
+    Connection connection;
+    connection.setPath(line.database);
+    try {
+        connection.Open();
+    } catch (const EDatabaseError& error) {
+        throw std::runtime_error("Cannot open database " + line.database + ": " + error.what());
+    }
+    ReportData report(connection);
+    UseDatabaseCurrencies(connection, report.accounts());
+    const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);
+    FilterChoice filter = request.filter;
+    filter.types = KnownTypes(connection, filter.types);
+    const DateRange range = ReportRange(request, connection, context.today);
+
+    if (progress)
+        progress("Reading the rows of " + range.from.toString(Qt::ISODate).toStdString() + " to " +
+                 range.to.toString(Qt::ISODate).toStdString() + "...");
+    PlainReadWait wait;
+    if (report.RunReport(ToDateValue(range.from), ToDateValue(range.to), wait) ==
+        ReportData::RunOutcome::NoAccount)
+        throw std::runtime_error("The database has no open account.");
+    {
+        ReportData::FilterBatch batch(report);
+        report.SetFilterChoice(filter);
+        report.setSearch(request.search);
+        batch.apply();
+    }
+    if (!request.order.isNone()) {
+        report.sortBy(request.order.column);
+        if (request.order.descending)
+            report.sortBy(request.order.column);
+    }
+    format.write({report, accounts, request.groupBy, request.thenBy, context.clock, progress}, line.output,
+                 line.output == "-" ? &context.standardOutput : nullptr);
+    if (progress)
+        progress("Written: " + line.output);
+    return ExitWritten;
+}
+
+} // namespace
+
+int RunCommand(const CommandLine& line, const CommandLineContext& context)
+{
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        Write(context.standardOutput, HelpText());
+        return ExitWritten;
+    case CommandLine::Action::Version:
+        Write(context.standardOutput, std::string(ProgramName) + " " + QUILLET_PRODUCT_VERSION + "\n");
+        return ExitWritten;
+    case CommandLine::Action::Export:
+        break;
+    }
+    try {
+        return Export(line, context);
+    } catch (const EUsageError& error) {
+        Write(context.standardError, std::string(ProgramName) + ": " + error.what() + "\n");
+        return ExitUsage;
+    } catch (const std::exception& error) {
+        Write(context.standardError, std::string(ProgramName) + ": " + error.what() + "\n");
+        return ExitFailed;
+    }
+}
+
+int RunCommandLine(const QStringList& arguments, const CommandLineContext& context)
+{
+    CommandLine line;
+    try {
+        line = ParseCommandLine(arguments);
+    } catch (const EUsageError& error) {
+        Write(context.standardError, std::string(ProgramName) + ": " + error.what() + "\nTry '" +
+                                         ProgramName + " --help' for more.\n");
+        return ExitUsage;
+    }
+    return RunCommand(line, context);
+}
+
+namespace {
+
+// Qt's notes (a missing runtime folder and the like) would reach a scheduler's
+// mail on every run; only its errors are told.
+void KeepQtErrors(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::string>()>& settingsFiles)
+{
+    qInstallMessageHandler(KeepQtErrors);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QFile standardOutput;
+    QFile standardError;
+    standardOutput.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    standardError.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    CommandLineContext context{
+        standardOutput, standardError, QDate::currentDate(), {}, isatty(STDERR_FILENO) == 1, {}};
+
+    // Pages need fonts, which a screen-less platform gives without an X server.
+    bool paints = false;
+    try {
+        const CommandLine line = ParseCommandLine(arguments);
+        paints = line.action == CommandLine::Action::Export && ChooseFormat(line.format, line.output)->paints;
+    } catch (const EUsageError&) {
+    }
+    std::unique_ptr<QCoreApplication> application;
+    if (paints) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    context.settingsFiles = settingsFiles();
+    LoadMoneyFormat();
+    return RunCommandLine(arguments, context);
+}
+
+} // namespace quillet

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cli/commandline.h"
+#include "text/money.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QIODevice;
+
+namespace quillet {
+
+// Where a command-line run writes and what it takes from its surroundings.
+struct CommandLineContext
+{
+    QIODevice& standardOutput;
+    QIODevice& standardError;
+    // The day periods are seen from.
+    QDate today = QDate::currentDate();
+    // The moment printed pages are produced; empty for the current local time.
+    std::function<DateValue()> clock;
+    // Whether to tell the progress on the standard error.
+    bool progress = false;
+    // The program's settings files, which no export may replace.
+    std::vector<std::string> settingsFiles;
+};
+
+// Runs the request: writes the report, or the help or the version, and answers
+// the exit status. Every failure is told on the standard error.
+int RunCommand(const CommandLine& line, const CommandLineContext& context);
+// Reads the arguments, the program's name first, and runs them; a usage error answers ExitUsage.
+int RunCommandLine(const QStringList& arguments, const CommandLineContext& context);
+
+// The program from the command line: reads the arguments before any
+// application object exists and runs without a window system (a PDF is painted
+// on the screen-less platform), writing to the real standard output and error.
+// settingsFiles, called once the application object exists, names the files
+// that no export may replace.
+int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::string>()>& settingsFiles);
+
+} // namespace quillet

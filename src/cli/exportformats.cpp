@@ -1,0 +1,116 @@
+#include "cli/exportformats.h"
+
+#include "cli/commandline.h"
+#include "output/csvamounts.h"
+#include "output/pdfexport.h"
+#include "output/print.h"
+#include "output/printtemplate.h"
+#include "output/reportcsv.h"
+#include "output/savefile.h"
+#include "report/reportdata.h"
+#include "report/reporttable.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace quillet {
+
+namespace {
+
+// Where a whole-text writer's bytes go: the standard output, or a file through the guarded save.
+void WriteTo(const std::string& path, QIODevice* standardOutput, const std::function<void(QIODevice&)>& write)
+{
+    if (standardOutput) {
+        write(*standardOutput);
+        return;
+    }
+    SaveFile(path, [&](QIODevice& file) {
+        write(file);
+        return true;
+    });
+}
+
+void WriteCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
+              CsvAmounts amounts)
+{
+    const ReportTable table(source.report.result());
+    if (source.progress)
+        source.progress("Writing " + std::to_string(table.rowCount() - 1) + " rows...");
+    WriteTo(path, standardOutput, [&](QIODevice& device) { WriteReportCsv(table, amounts, device); });
+}
+
+// Prints how far the pages have come, once per tenth of the rows.
+class TenthsProgress : public PageProgress
+{
+public:
+    TenthsProgress(std::function<void(const std::string&)> report, std::size_t rows)
+        : m_report(std::move(report)), m_rows(std::max<std::size_t>(rows, 1))
+    {
+    }
+
+    bool update(std::size_t rowsPlaced) override
+    {
+        const std::size_t tenths = rowsPlaced * 10 / m_rows;
+        if (tenths > m_tenths) {
+            m_tenths = tenths;
+            m_report("Pages: " + std::to_string(tenths * 10) + "% of the rows placed");
+        }
+        return true;
+    }
+
+private:
+    std::function<void(const std::string&)> m_report;
+    std::size_t m_rows;
+    std::size_t m_tenths = 0;
+};
+
+void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice*)
+{
+    ReportData& report = source.report;
+    TfrmPrint print;
+    if (source.clock)
+        print.setClock(source.clock);
+    if (source.progress)
+        print.setProgress([&source](std::size_t firstRow, std::size_t endRow) {
+            return std::make_unique<TenthsProgress>(source.progress, endRow - firstRow);
+        });
+    const ReportResult& result = *report.result();
+    const std::string footnote = ReportFootnote(source.accounts, report.Filter(), report.searchText());
+    print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);
+    WritePdf(print, path, {ReportTitle, print.texts().title + "; " + footnote});
+}
+
+} // namespace
+
+const std::vector<ExportFormat>& ExportFormats()
+{
+    static const std::vector<ExportFormat> formats = {
+        {"csv", ".csv", "the report's table as CSV, amounts as shown", false, true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteCsv(source, path, out, CsvAmounts::AsShown);
+         }},
+        {"plain-csv", "", "the table as CSV, amounts as plain numbers (-1234.50)", false, true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteCsv(source, path, out, CsvAmounts::Plain);
+         }},
+        {"pdf", ".pdf", "the printed pages as PDF", true, false, WritePdfFile},
+    };
+    return formats;
+}
+
+const ExportFormat* ChooseFormat(std::string_view name, std::string_view path)
+{
+    if (path == "-")
+        path = ".csv";
+    const auto found =
+        std::find_if(ExportFormats().begin(), ExportFormats().end(), [&](const ExportFormat& format) {
+            if (!name.empty())
+                return SameName(name, format.name);
+            return !format.suffix.empty() && path.size() >= format.suffix.size() &&
+                   SameName(path.substr(path.size() - format.suffix.size()), format.suffix);
+        });
+    return found == ExportFormats().end() ? nullptr : &*found;
+}
+
+} // namespace quillet

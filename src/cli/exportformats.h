@@ -1,0 +1,51 @@
+#pragma once
+
+#include "text/money.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QIODevice;
+
+namespace quillet {
+
+class ReportData;
+
+// What a format writes from: the report run as asked, with what it was asked for.
+struct ExportSource
+{
+    ReportData& report;
+    // The names of the report's selected accounts, in the report's order.
+    std::vector<std::string> accounts;
+    // The summary's groupings, as the chooser names them; empty for the first choice.
+    std::string groupBy;
+    std::string thenBy;
+    // The moment printed pages are produced; empty for the current local time.
+    std::function<DateValue()> clock;
+    // Where progress goes, line by line; empty for nowhere.
+    std::function<void(const std::string&)> progress;
+};
+
+// One way of writing a report to a file: a line of the --format table.
+struct ExportFormat
+{
+    std::string_view name;
+    // A file name ending so takes this format unless --format names another; empty for none.
+    std::string_view suffix;
+    std::string_view description;
+    // Paints pages, which takes fonts: the program then runs on a screen-less platform.
+    bool paints = false;
+    // Can be written to the standard output (OUT "-").
+    bool streams = false;
+    // Writes to the device when given (OUT "-"), else through the guarded save to the path.
+    std::function<void(const ExportSource& source, const std::string& path, QIODevice* standardOutput)> write;
+};
+
+const std::vector<ExportFormat>& ExportFormats();
+// The format named, or the one of the file name's suffix when the name is
+// empty (CSV for "-", the standard output); null when there is none.
+const ExportFormat* ChooseFormat(std::string_view name, std::string_view path);
+
+} // namespace quillet

@@ -1,0 +1,198 @@
+#include "report/savedreport.h"
+
+#include "report/reportcolumns.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace quillet {
+
+namespace {
+
+constexpr std::string_view ViewNames[] = {"Transactions", "Summary"};
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString DateText(QDate date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+QJsonArray TextArray(const std::vector<std::string>& texts)
+{
+    QJsonArray array;
+    for (const std::string& text : texts)
+        array.append(Text(text));
+    return array;
+}
+
+[[noreturn]] void Refuse(const char* field, const char* what)
+{
+    throw ESavedReportError(std::string("The saved report's \"") + field + "\" " + what + ".");
+}
+
+// Reads the fields of a .qvr object, each checked for its kind as it is taken.
+class Fields
+{
+public:
+    explicit Fields(const QJsonObject& object) : m_object(object) {}
+
+    bool has(const char* field) const { return m_object.contains(QLatin1String(field)); }
+
+    std::string text(const char* field) const
+    {
+        const QJsonValue value = m_object.value(QLatin1String(field));
+        if (value.isUndefined())
+            return {};
+        if (!value.isString())
+            Refuse(field, "is not a text");
+        return value.toString().toStdString();
+    }
+
+    std::vector<std::string> texts(const char* field) const
+    {
+        const QJsonValue value = m_object.value(QLatin1String(field));
+        if (value.isUndefined())
+            return {};
+        if (!value.isArray())
+            Refuse(field, "is not a list");
+        std::vector<std::string> texts;
+        for (const QJsonValue& item : value.toArray()) {
+            if (!item.isString())
+                Refuse(field, "holds something other than a text");
+            texts.push_back(item.toString().toStdString());
+        }
+        return texts;
+    }
+
+    QDate date(const char* field) const
+    {
+        const QDate date = QDate::fromString(Text(text(field)), Qt::ISODate);
+        if (!date.isValid())
+            Refuse(field, "is not a date written as YYYY-MM-DD");
+        return date;
+    }
+
+    Fields object(const char* field) const
+    {
+        const QJsonValue value = m_object.value(QLatin1String(field));
+        if (!value.isUndefined() && !value.isObject())
+            Refuse(field, "is not an object");
+        return Fields(value.toObject());
+    }
+
+    bool flag(const char* field) const
+    {
+        const QJsonValue value = m_object.value(QLatin1String(field));
+        if (!value.isUndefined() && !value.isBool())
+            Refuse(field, "is not true or false");
+        return value.toBool();
+    }
+
+private:
+    QJsonObject m_object;
+};
+
+} // namespace
+
+std::string SavedReportText(const SavedReport& report)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("version"), SavedReport::Version);
+    if (report.period)
+        for (const PeriodChoice& choice : PeriodChoices)
+            if (choice.period == *report.period)
+                object.insert(QStringLiteral("period"), Text(choice.caption));
+    if (report.dates) {
+        object.insert(QStringLiteral("from"), DateText(report.dates->from));
+        object.insert(QStringLiteral("to"), DateText(report.dates->to));
+    }
+    if (!report.accounts.empty())
+        object.insert(QStringLiteral("accounts"), TextArray(report.accounts));
+    object.insert(QStringLiteral("types"), TextArray(report.filter.types));
+    object.insert(QStringLiteral("category"), Text(report.filter.category));
+    object.insert(QStringLiteral("subCategory"), Text(report.filter.subCategory));
+    object.insert(QStringLiteral("search"), Text(report.search));
+    if (!report.order.isNone())
+        object.insert(
+            QStringLiteral("sort"),
+            QJsonObject{{QStringLiteral("column"), Text(ReportColumns::HeaderTexts[report.order.column])},
+                        {QStringLiteral("descending"), report.order.descending}});
+    object.insert(QStringLiteral("view"), Text(ViewNames[static_cast<int>(report.view)]));
+    object.insert(QStringLiteral("summary"), QJsonObject{{QStringLiteral("groupBy"), Text(report.groupBy)},
+                                                         {QStringLiteral("thenBy"), Text(report.thenBy)},
+                                                         {QStringLiteral("chart"), Text(report.chart)}});
+    return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
+}
+
+SavedReport ParseSavedReport(std::string_view text)
+{
+    if (text.size() > SavedReport::FileLimit)
+        throw ESavedReportError("The file is too large to be a saved report.");
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+    if (!document.isObject())
+        throw ESavedReportError("The file is not a saved report: " + error.errorString().toStdString() + ".");
+    const QJsonObject object = document.object();
+    const QJsonValue version = object.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() != static_cast<double>(version.toInt()) ||
+        version.toInt() < 1)
+        Refuse("version", "is missing or not a version number");
+    if (version.toInt() > SavedReport::Version)
+        throw ESavedReportError("The saved report was made by a newer version of the program.");
+
+    const Fields fields(object);
+    SavedReport report;
+    if (fields.has("period")) {
+        report.period = PeriodNamed(fields.text("period"));
+        if (!report.period)
+            Refuse("period", "names no period");
+        if (fields.has("from") || fields.has("to"))
+            Refuse("period", "comes with fixed dates");
+    } else if (fields.has("from") || fields.has("to")) {
+        report.dates = DateRange{fields.date("from"), fields.date("to")};
+        if (report.dates->from > report.dates->to)
+            Refuse("from", "is after its \"to\"");
+    }
+    report.accounts = fields.texts("accounts");
+    if (fields.has("accounts") && report.accounts.empty())
+        Refuse("accounts", "names no account");
+    report.filter.types = fields.texts("types");
+    report.filter.category = fields.text("category");
+    report.filter.subCategory = fields.text("subCategory");
+    if (report.filter.category.empty() && !report.filter.subCategory.empty())
+        Refuse("subCategory", "has no category");
+    report.search = fields.text("search");
+
+    if (fields.has("sort")) {
+        const Fields sort = fields.object("sort");
+        const std::string column = sort.text("column");
+        const auto& headers = ReportColumns::HeaderTexts;
+        const auto found = std::find(headers.begin(), headers.end(), column);
+        if (found == headers.end())
+            Refuse("sort", "names no column");
+        report.order = {static_cast<int>(found - headers.begin()), sort.flag("descending")};
+    }
+
+    if (fields.has("view")) {
+        const std::string view = fields.text("view");
+        const auto found = std::find(std::begin(ViewNames), std::end(ViewNames), view);
+        if (found == std::end(ViewNames))
+            Refuse("view", "is neither \"Transactions\" nor \"Summary\"");
+        report.view = static_cast<SavedReport::View>(found - std::begin(ViewNames));
+    }
+    const Fields summary = fields.object("summary");
+    report.groupBy = summary.text("groupBy");
+    report.thenBy = summary.text("thenBy");
+    report.chart = summary.text("chart");
+    return report;
+}
+
+} // namespace quillet

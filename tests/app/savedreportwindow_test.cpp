@@ -1,0 +1,80 @@
+#include "output/savedreportfile.h"
+#include "reportview/qvreport.h"
+#include "windowtesting.h"
+
+#include <QFile>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace quillet {
+namespace {
+
+using SavedReportWindowTest = test::ReportWindowTest;
+
+TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
+{
+    openWindow(test::LedgerSql);
+    setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    toggle("clbAccounts", "Savings");
+    click("btnNew");
+    toggle("clbTransactionTypes", "Withdrawal");
+    selectNode({"Food"});
+    report()->sortBy(1);
+    report()->sortBy(1);
+    const test::Lines shown = rows(*report());
+    const std::string filter = filterPanel();
+    ASSERT_EQ(shown.size(), 2u);
+
+    const std::string file = folder() + "/food.qvr";
+    fake.fileAnswers.push_back(FileChoice{file, 0});
+    window->saveReportAs();
+    const SavedReport saved = ReadSavedReport(file);
+    EXPECT_EQ(saved.dates, (DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)}));
+    EXPECT_EQ(saved.accounts, (std::vector<std::string>{"Cheque", "Holiday"}));
+    EXPECT_EQ(saved.filter, (FilterChoice{{"Withdrawal"}, "Food", ""}));
+
+    // Another report in between, so nothing is left over from the first.
+    setDates(QDate(2024, 2, 1), QDate(2024, 2, 29));
+    click("btnNew");
+    window->openSavedReport(file);
+    EXPECT_EQ(tabs().size(), 3u);
+    EXPECT_EQ(rows(*report()), shown);
+    EXPECT_EQ(filterPanel(), filter);
+    EXPECT_EQ(report()->order(), (RowOrder{1, true}));
+    EXPECT_EQ(test::Entries(*window, "clbAccounts"), (test::Lines{"Cheque", "Holiday", "(Savings)"}));
+    EXPECT_TRUE(std::none_of(fake.log.begin(), fake.log.end(), [](const std::string& line) {
+        return line.rfind("save", 0) != 0;
+    })) << fake.log.back();
+}
+
+TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRead)
+{
+    openWindow(test::LedgerSql);
+    SavedReport saved;
+    saved.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)};
+    saved.accounts = {"Savings", "Gone"};
+    saved.filter.types = {"Refund"};
+    saved.view = SavedReport::View::Summary;
+    const std::string file = folder() + "/old.qvr";
+    WriteSavedReport(file, saved);
+    window->openSavedReport(file);
+    EXPECT_EQ(test::Entries(*window, "clbAccounts"), (test::Lines{"(Cheque)", "(Holiday)", "Savings"}));
+    ASSERT_FALSE(fake.log.empty());
+    EXPECT_EQ(fake.log.back(), "Information: The database has no open account Gone. The database has no "
+                               "transaction type Refund.");
+    EXPECT_EQ(window->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->currentIndex(), 1);
+
+    const std::string broken = folder() + "/broken.qvr";
+    QFile text(QString::fromStdString(broken));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("{\"version\": 1, \"accounts\": 7}");
+    text.close();
+    window->openSavedReport(broken);
+    EXPECT_EQ(fake.log.back(), "Error: Cannot open the saved report " + broken +
+                                   ".\n\rThe saved report's \"accounts\" is not a list.");
+    EXPECT_EQ(tabs().size(), 1u);
+}
+
+} // namespace
+} // namespace quillet

@@ -1,0 +1,182 @@
+#include "cli/commandlinerun.h"
+#include "output/savedreportfile.h"
+#include "support/fixturedb.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+// Two open accounts and one closed; rows from February to April 2024.
+const char* const BookSql = R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR)
+  VALUES (1, 'Dollar', '$', '', '.', ',');
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, STATUS, INITIALBAL, CURRENCYID)
+  VALUES (1, 'Cheque', 'Open', 0, 1), (2, 'Savings', 'Open', 0, 1), (3, 'Old', 'Closed', 0, 1);
+INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (1, 'Shop');
+INSERT INTO CATEGORY_V1 (CATEGID, CATEGNAME) VALUES (1, 'Food');
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, SUBCATEGID, TRANSDATE) VALUES
+  (1, 1, -1, 1, 'Withdrawal', 12, 'R', 1, -1, '2024-02-10'),
+  (2, 2, -1, 1, 'Deposit', 40, 'R', -1, -1, '2024-03-05'),
+  (3, 1, -1, 1, 'Withdrawal', 7, 'R', 1, -1, '2024-04-02');
+)sql";
+
+struct Outcome
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CommandLineTest : public ::testing::Test
+{
+protected:
+    Outcome run(QStringList arguments, QDate today = QDate(2024, 3, 20))
+    {
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        CommandLineContext context{out, err, today, {}, false, {}};
+        arguments.prepend(QStringLiteral("quillet-reports"));
+        Outcome result;
+        result.status = RunCommandLine(arguments, context);
+        result.out = out.data().toStdString();
+        result.err = err.data().toStdString();
+        return result;
+    }
+
+    QString database = QString::fromStdString(test::MakeFinanceDb(BookSql));
+    QString folder = QString::fromStdString(test::TempDir());
+};
+
+// The dates of the CSV's rows, the header left out.
+std::vector<std::string> Dates(const std::string& csv)
+{
+    std::vector<std::string> dates;
+    for (std::size_t line = csv.find("\r\n"); line != std::string::npos && line + 2 < csv.size();
+         line = csv.find("\r\n", line + 2))
+        dates.push_back(csv.substr(line + 2, 10));
+    return dates;
+}
+
+TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--export", "-", "--colour", "red", database}, "Unknown option 'colour'."},
+        {{"--export", "-", "--from", "2024-02-30", "--to", "2024-03-01", database},
+         "--from: \"2024-02-30\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", "--from", "2024-03-01", database}, "Give --from and --to together."},
+        {{"--export", "-", "--from", "2024-03-02", "--to", "2024-03-01", database}, "--from is after --to."},
+        {{"--export", "-", "--period", "fortnight", database},
+         "Unknown period \"fortnight\". Periods: Today, This month, Last month,"},
+        {{"--export", "-", "--period", "today", "--from", "2024-03-01", "--to", "2024-03-01", database},
+         "Give either --period or --from and --to, not both."},
+        {{"--export", "-", "--account", "Cheque", "--account", "Old", database},
+         "The database has no open account Old. Open accounts: Cheque, Savings."},
+        {{"--export", "-", "--type", "Refund", database},
+         "The database has no transaction type Refund. Types: Withdrawal, Deposit."},
+        {{"--export", "-", "--format", "doc", database},
+         "Unknown format \"doc\". Formats: csv, plain-csv, pdf"},
+        {{"--export", "report.txt", database}, "Cannot tell the format from the file name \"report.txt\""},
+        {{"--export", "-", "--format", "pdf", database}, "The pdf format cannot go to the standard output."},
+        {{"--export", "-"}, "Name the database to read."},
+        {{database}, "Name the file to write with --export OUT."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.status, ExitUsage);
+        EXPECT_NE(result.err.find(std::string("quillet-reports: ") + c.message), std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUsed)
+{
+    const QByteArray before = [&] {
+        QFile file(database);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    struct Case
+    {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--export", database, "--format", "csv", database}, "belongs to the open database"},
+        {{"--export", folder + "/out.csv", folder + "/missing.qvb"}, "Cannot open database"},
+        {{"--export", folder, "--format", "csv", database}, "not saved"},
+        {{"--export", folder + "/out.csv", "--report", folder + "/missing.qvr", database},
+         "Cannot open file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.status, ExitFailed);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_FALSE(QFile::exists(folder + "/out.csv"));
+}
+
+TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
+{
+    EXPECT_EQ(Dates(run({"--export", "-", database}, QDate(2024, 3, 5)).out),
+              std::vector<std::string>{"2024-03-05"});
+    EXPECT_EQ(Dates(run({"--export", "-", "--period", "all-dates", database}).out),
+              (std::vector<std::string>{"2024-02-10", "2024-03-05", "2024-04-02"}));
+    EXPECT_EQ(Dates(run({"--export", "-", "--period", "This year", "--account", "Cheque", database}).out),
+              (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
+}
+
+TEST_F(CommandLineTest, ASavedPeriodMovesWithTheDayAndOptionsOverrideTheSavedReport)
+{
+    SavedReport saved;
+    saved.period = Period::LastMonth;
+    saved.accounts = {"Cheque", "Savings"};
+    const QString file = folder + "/monthly.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+
+    const QStringList monthly = {"--export", "-", "--report", file, database};
+    EXPECT_EQ(Dates(run(monthly, QDate(2024, 3, 20)).out), std::vector<std::string>{"2024-02-10"});
+    EXPECT_EQ(Dates(run(monthly, QDate(2024, 4, 1)).out), std::vector<std::string>{"2024-03-05"});
+    EXPECT_EQ(Dates(run(monthly, QDate(2024, 5, 31)).out), std::vector<std::string>{"2024-04-02"});
+
+    const Outcome overridden = run({"--export", "-", "--report", file, "--from", "2024-01-01", "--to",
+                                    "2024-12-31", "--account", "Savings", database});
+    EXPECT_EQ(Dates(overridden.out), std::vector<std::string>{"2024-03-05"});
+
+    saved.accounts = {"Cheque", "Gone"};
+    WriteSavedReport(file.toStdString(), saved);
+    const Outcome missing = run(monthly);
+    EXPECT_EQ(missing.status, ExitUsage);
+    EXPECT_NE(missing.err.find("no open account Gone"), std::string::npos) << missing.err;
+}
+
+TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
+{
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, ExitWritten);
+    EXPECT_NE(help.out.find("--export OUT"), std::string::npos);
+    EXPECT_NE(help.out.find("plain-csv"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, ExitWritten);
+    EXPECT_EQ(version.out.rfind("quillet-reports ", 0), 0u);
+}
+
+} // namespace
+} // namespace quillet
