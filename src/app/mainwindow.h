@@ -7,6 +7,7 @@
 #include "output/protectedfiles.h"
 #include "report/currencyformat.h"
 #include "report/entities.h"
+#include "report/periods.h"
 #include "report/savedreport.h"
 #include "ui/dialogs.h"
 
@@ -138,7 +139,7 @@ private:
     void restorePeriod();
     void setDates(QDate from, QDate to);
     // The first and last transaction dates of the open file; none without a file or transactions.
-    std::optional<std::pair<QDate, QDate>> fileSpan();
+    std::optional<DateRange> fileSpan();
     // An empty report says when its dates lie outside the file's and offers all dates.
     void hintEmptyReport(TQVReport& report);
     // The report's offer taken: All dates chosen and the report updated.

@@ -126,27 +126,15 @@ void TfrmMain::cbPeriodChange()
     const PeriodChoice& choice = PeriodChoices[static_cast<std::size_t>(index)];
     std::optional<DateRange> span;
     if (choice.period == Period::AllDates)
-        if (const auto dates = fileSpan())
-            span = DateRange{dates->first, dates->second};
+        span = fileSpan();
     const DateRange range = PeriodRange(choice.period, QDate::currentDate(), span);
     setDates(range.from, range.to);
     m_memory.setPeriod(cbPeriod->currentText());
 }
 
-std::optional<std::pair<QDate, QDate>> TfrmMain::fileSpan()
+std::optional<DateRange> TfrmMain::fileSpan()
 {
-    if (!dbSQLite.IsOpen())
-        return std::nullopt;
-    qryInfo.Close();
-    qryInfo.setSql(schema::DateSpanSql);
-    qryInfo.Open();
-    qryInfo.First();
-    const QDate first = StoredDate(qryInfo.FieldText("FIRSTDATE"));
-    const QDate last = StoredDate(qryInfo.FieldText("LASTDATE"));
-    qryInfo.Close();
-    if (!first.isValid() || !last.isValid())
-        return std::nullopt;
-    return std::make_pair(first, last);
+    return dbSQLite.IsOpen() ? ReadDateSpan(qryInfo) : std::nullopt;
 }
 
 void TfrmMain::hintEmptyReport(TQVReport& report)
@@ -161,13 +149,13 @@ void TfrmMain::hintEmptyReport(TQVReport& report)
     const QDate to = ToQDate(result.endDate());
     const auto text = [](QDate date, const char* picture) { return date.toString(QLatin1String(picture)); };
     QString note;
-    if (to < span->first || from > span->second)
+    if (to < span->from || from > span->to)
         note = QStringLiteral("This file's transactions run from %1 to %2.")
-                   .arg(text(span->first, "dd/MM/yyyy"), text(span->second, "dd/MM/yyyy"));
+                   .arg(text(span->from, "dd/MM/yyyy"), text(span->to, "dd/MM/yyyy"));
     QString offer;
-    if (from != span->first || to != span->second)
+    if (from != span->from || to != span->to)
         offer = QStringLiteral("Show all dates (%1 \u2013 %2)")
-                    .arg(text(span->first, "yyyy-MM-dd"), text(span->second, "yyyy-MM-dd"));
+                    .arg(text(span->from, "yyyy-MM-dd"), text(span->to, "yyyy-MM-dd"));
     report.setEmptyHint(note, offer);
 }
 
