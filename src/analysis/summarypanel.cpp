@@ -1,6 +1,7 @@
 #include "analysis/summarypanel.h"
 
 #include "analysis/chartimage.h"
+#include "analysis/flowlayout.h"
 #include "analysis/summarycsv.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summaryprint.h"
@@ -51,11 +52,17 @@ QToolButton* Button(const QString& text, const QString& name, QWidget* parent)
     return button;
 }
 
-QLabel* Caption(const QString& text, QWidget* parent)
+// A caption and its chooser, kept together on one line of the bar.
+QWidget* Captioned(const QString& text, QComboBox* chooser, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* pair = new QWidget(parent);
+    auto* layout = new QHBoxLayout(pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(text, pair);
     label->setContentsMargins(6, 0, 2, 0);
-    return label;
+    layout->addWidget(label);
+    layout->addWidget(chooser);
+    return pair;
 }
 
 // A chooser and its list are read out by what they choose, not by the choice.
@@ -99,7 +106,8 @@ SummaryPanel::~SummaryPanel() = default;
 
 void SummaryPanel::buildControls()
 {
-    auto* bar = new QHBoxLayout;
+    // The bars wrap rather than cut their buttons on a narrow window.
+    auto* bar = new FlowLayout;
     bar->setContentsMargins(2, 2, 2, 2);
     m_groupBy = new QComboBox(this);
     m_groupBy->setObjectName(QStringLiteral("summaryGroupBy"));
@@ -115,10 +123,8 @@ void SummaryPanel::buildControls()
     auto* exportFile = Button(QStringLiteral("Export..."), QStringLiteral("summaryExport"), this);
     auto* print = Button(QStringLiteral("Print..."), QStringLiteral("summaryPrint"), this);
     auto* pdf = Button(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
-    bar->addWidget(Caption(QStringLiteral("Group by"), this));
-    bar->addWidget(m_groupBy);
-    bar->addWidget(Caption(QStringLiteral("then by"), this));
-    bar->addWidget(m_thenBy);
+    bar->addWidget(Captioned(QStringLiteral("Group by"), m_groupBy, this));
+    bar->addWidget(Captioned(QStringLiteral("then by"), m_thenBy, this));
     bar->addWidget(expand);
     bar->addWidget(collapse);
     bar->addStretch();
@@ -146,7 +152,7 @@ void SummaryPanel::buildControls()
     auto* chartSide = new QWidget(this);
     auto* chartLayout = new QVBoxLayout(chartSide);
     chartLayout->setContentsMargins(0, 0, 0, 0);
-    auto* chartBar = new QHBoxLayout;
+    auto* chartBar = new FlowLayout;
     m_chartChoice = new QComboBox(chartSide);
     m_chartChoice->setObjectName(QStringLiteral("summaryChartKind"));
     NameChooser(*m_chartChoice, QStringLiteral("Chart"));
@@ -161,7 +167,8 @@ void SummaryPanel::buildControls()
     m_chartView = new QChartView(chartSide);
     m_chartView->setObjectName(QStringLiteral("summaryChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumSize(320, 240);
+    // Small enough for the panel to fit the smallest main window.
+    m_chartView->setMinimumSize(200, 150);
     chartLayout->addLayout(chartBar);
     chartLayout->addWidget(m_chartView);
 
