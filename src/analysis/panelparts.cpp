@@ -24,7 +24,7 @@ QLabel* PanelCaption(const QString& text, QWidget* parent)
     return label;
 }
 
-QStackedWidget* LayOutPanel(QWidget& panel, QHBoxLayout* bar, QWidget* content, QLabel*& error,
+QStackedWidget* LayOutPanel(QWidget& panel, QLayout* bar, QWidget* content, QLabel*& error,
                             const QString& errorName)
 {
     error = new QLabel(&panel);

@@ -1,6 +1,6 @@
 #pragma once
 
-class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QStackedWidget;
 class QString;
@@ -16,7 +16,7 @@ QLabel* PanelCaption(const QString& text, QWidget* parent);
 
 // Lays out a view: its tool bar over its pages, the content and, instead of it
 // when the figures cannot be made, a label that says why.
-QStackedWidget* LayOutPanel(QWidget& panel, QHBoxLayout* bar, QWidget* content, QLabel*& error,
+QStackedWidget* LayOutPanel(QWidget& panel, QLayout* bar, QWidget* content, QLabel*& error,
                             const QString& errorName);
 
 } // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "analysis/chartimage.h"
 #include "analysis/chosenfile.h"
+#include "analysis/flowlayout.h"
 #include "analysis/panelparts.h"
 #include "analysis/summarycsv.h"
 #include "analysis/summarydrill.h"
@@ -44,6 +45,17 @@ namespace quillet {
 
 namespace {
 
+// A caption and its chooser, kept together on one line of the bar.
+QWidget* Captioned(const QString& text, QComboBox* chooser, QWidget* parent)
+{
+    auto* pair = new QWidget(parent);
+    auto* layout = new QHBoxLayout(pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PanelCaption(text, pair));
+    layout->addWidget(chooser);
+    return pair;
+}
+
 // A chooser and its list are read out by what they choose, not by the choice.
 void NameChooser(QComboBox& chooser, const QString& name)
 {
@@ -85,7 +97,8 @@ SummaryPanel::~SummaryPanel() = default;
 
 void SummaryPanel::buildControls()
 {
-    auto* bar = new QHBoxLayout;
+    // The bars wrap rather than cut their buttons on a narrow window.
+    auto* bar = new FlowLayout;
     bar->setContentsMargins(2, 2, 2, 2);
     m_groupBy = new QComboBox(this);
     m_groupBy->setObjectName(QStringLiteral("summaryGroupBy"));
@@ -101,10 +114,8 @@ void SummaryPanel::buildControls()
     auto* exportFile = PanelButton(QStringLiteral("Export..."), QStringLiteral("summaryExport"), this);
     auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("summaryPrint"), this);
     auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
-    bar->addWidget(PanelCaption(QStringLiteral("Group by"), this));
-    bar->addWidget(m_groupBy);
-    bar->addWidget(PanelCaption(QStringLiteral("then by"), this));
-    bar->addWidget(m_thenBy);
+    bar->addWidget(Captioned(QStringLiteral("Group by"), m_groupBy, this));
+    bar->addWidget(Captioned(QStringLiteral("then by"), m_thenBy, this));
     bar->addWidget(expand);
     bar->addWidget(collapse);
     bar->addStretch();
@@ -134,7 +145,7 @@ void SummaryPanel::buildControls()
     auto* chartSide = new QWidget(this);
     auto* chartLayout = new QVBoxLayout(chartSide);
     chartLayout->setContentsMargins(0, 0, 0, 0);
-    auto* chartBar = new QHBoxLayout;
+    auto* chartBar = new FlowLayout;
     m_chartChoice = new QComboBox(chartSide);
     m_chartChoice->setObjectName(QStringLiteral("summaryChartKind"));
     NameChooser(*m_chartChoice, QStringLiteral("Chart"));
@@ -151,7 +162,8 @@ void SummaryPanel::buildControls()
     m_chartView = new QChartView(chartSide);
     m_chartView->setObjectName(QStringLiteral("summaryChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumSize(320, 240);
+    // Small enough for the panel to fit the smallest main window.
+    m_chartView->setMinimumSize(200, 150);
     chartLayout->addLayout(chartBar);
     chartLayout->addWidget(m_chartView);
 

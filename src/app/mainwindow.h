@@ -172,6 +172,8 @@ private:
     TQVReport* activeReport() const;
     // The active tab's summary while it is the view shown: print and PDF then act on it.
     SummaryPanel* shownSummary() const;
+    // The footer line of the report's pages, the same on paper and in a PDF.
+    static std::string PagesFootnote(const TQVReport& report);
     // Sets the Selected flag of the report's account for each account entry.
     void selectAccounts(TQVReport& report) const;
     void runReport(TQVReport& report);

@@ -131,6 +131,12 @@ void TfrmMain::showSaved(const std::string& path)
                                   QUrl::fromLocalFile(file.absolutePath()).toString(QUrl::FullyEncoded)));
 }
 
+std::string TfrmMain::PagesFootnote(const TQVReport& report)
+{
+    return ReportFootnote(SelectedAccountNames(report.data().accounts()), report.Filter(),
+                          report.searchText(), report.order());
+}
+
 void TfrmMain::btnPdfClick()
 {
     if (SummaryPanel* summary = shownSummary()) {
@@ -148,8 +154,7 @@ void TfrmMain::btnPdfClick()
     if (!choice)
         return;
     dlgPdf.filterIndex = choice->filterIndex;
-    const std::string footnote = ReportFootnote(SelectedAccountNames(report->data().accounts()),
-                                                report->Filter(), report->searchText());
+    const std::string footnote = PagesFootnote(*report);
     m_print->setCurrencies(*result);
     m_print->Prepare(report->shownRows(), result->total(), result->startDate(), result->endDate(), footnote);
     const bool saved = savedOrExplained([&] {

@@ -208,7 +208,8 @@ void TfrmMain::btnPrintClick()
         return;
     const ReportResult& result = *report->result();
     m_print->setCurrencies(result);
-    m_print->Print(report->shownRows(), result.total(), result.startDate(), result.endDate());
+    m_print->Print(report->shownRows(), result.total(), result.startDate(), result.endDate(),
+                   PagesFootnote(*report));
 }
 
 } // namespace quillet

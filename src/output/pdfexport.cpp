@@ -5,6 +5,7 @@
 #include "output/printtemplate.h"
 #include "output/reportsubject.h"
 #include "output/savefile.h"
+#include "report/reportcolumns.h"
 #include "text/utf8.h"
 
 #include <QPdfWriter>
@@ -47,9 +48,14 @@ std::string Shortened(const std::string& text, std::size_t limit)
 } // namespace
 
 std::string ReportFootnote(const std::vector<std::string>& accounts, const std::string& filter,
-                           const std::string& search)
+                           const std::string& search, RowOrder order)
 {
-    return Shortened(ReportSubject(accounts, filter, search), FootnoteCharacters);
+    const std::string subject = ReportSubject(accounts, filter, search);
+    if (order.isNone())
+        return Shortened(subject, FootnoteCharacters);
+    const std::string sorted = "; Sorted by " + std::string(ReportColumns::HeaderTexts.at(order.column)) +
+                               (order.descending ? ", descending" : ", ascending");
+    return Shortened(subject, FootnoteCharacters - sorted.size()) + sorted;
 }
 
 int WritePdf(TfrmPrint& form, const std::string& path, const PdfDocument& document)

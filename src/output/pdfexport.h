@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/roworder.h"
+
 #include <string>
 #include <vector>
 
@@ -14,9 +16,11 @@ struct PdfDocument
     std::string subject;
 };
 
-// The report's subject (ReportSubject) cut with "..." to the footnote's width.
+// The report's subject (ReportSubject) cut with "..." to the footnote's width,
+// followed, when the rows are sorted, by "Sorted by PAYEE, ascending" (or
+// "descending"), which is never cut.
 std::string ReportFootnote(const std::vector<std::string>& accounts, const std::string& filter,
-                           const std::string& search);
+                           const std::string& search, RowOrder order = {});
 
 // Saves the pages the form has been prepared with (TfrmPrint::Prepare) as a
 // PDF file through SaveFile, which says what it throws. Returns the pages

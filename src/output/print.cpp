@@ -30,9 +30,9 @@ TfrmPrint::TfrmPrint(QObject* parent) : QObject(parent), m_clock(CurrentMoment)
 }
 
 void TfrmPrint::Print(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate,
-                      DateValue endDate)
+                      DateValue endDate, std::string footnote)
 {
-    Prepare(std::move(rows), total, startDate, endDate);
+    Prepare(std::move(rows), total, startDate, endDate, std::move(footnote));
     if (m_preview)
         m_preview(*this);
 }

@@ -29,8 +29,9 @@ public:
     // Binds the rows the report shows (null for none), sets the total, the page
     // count and the title, and shows the preview. The page count follows from the
     // number of rows, so no page is produced before the preview opens. The rows
-    // stay bound, and alive, until the next print.
-    void Print(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate, DateValue endDate);
+    // stay bound, and alive, until the next print. 'footnote' is the pages' footer line.
+    void Print(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate, DateValue endDate,
+               std::string footnote = {});
     // The print flow up to the preview; 'footnote' goes on every page until the next one.
     void Prepare(std::shared_ptr<const ShownRows> rows, Money total, DateValue startDate, DateValue endDate,
                  std::string footnote = {});

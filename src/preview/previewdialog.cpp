@@ -60,7 +60,9 @@ PreviewDialog::PreviewDialog(std::unique_ptr<PreviewDocument> document, QWidget*
     };
     m_firstPage =
         add(tr("First"), "actionFirstPage", QKeySequence(Qt::CTRL | Qt::Key_Home), &PageView::showFirstPage);
-    m_previousPage = add(tr("Previous"), "actionPreviousPage", {}, &PageView::showPreviousPage);
+    // Window-wide, so they turn the page whichever of the preview's controls has the focus.
+    m_previousPage =
+        add(tr("Previous"), "actionPreviousPage", QKeySequence(Qt::Key_PageUp), &PageView::showPreviousPage);
     m_pageNumber->setObjectName(QStringLiteral("pageNumber"));
     m_pageNumber->setRange(1, m_pages.pageCount());
     m_pageNumber->setKeyboardTracking(false);
@@ -71,7 +73,7 @@ PreviewDialog::PreviewDialog(std::unique_ptr<PreviewDocument> document, QWidget*
     auto* pageCount = new QLabel(tr(" of %1 ").arg(m_pages.pageCount()), this);
     pageCount->setObjectName(QStringLiteral("pageCount"));
     toolBar->addWidget(pageCount);
-    m_nextPage = add(tr("Next"), "actionNextPage", {}, &PageView::showNextPage);
+    m_nextPage = add(tr("Next"), "actionNextPage", QKeySequence(Qt::Key_PageDown), &PageView::showNextPage);
     m_lastPage =
         add(tr("Last"), "actionLastPage", QKeySequence(Qt::CTRL | Qt::Key_End), &PageView::showLastPage);
     toolBar->addSeparator();

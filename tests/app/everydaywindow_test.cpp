@@ -1,6 +1,9 @@
+#include "analysis/summarypanel.h"
 #include "app/statusbar.h"
 #include "app/windowmemory.h"
 #include "output/print.h"
+#include "output/printlayout.h"
+#include "report/reportcolumns.h"
 #include "report/reporttable.h"
 #include "reportview/qvreport.h"
 #include "reportview/reportgrid.h"
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -356,6 +361,72 @@ TEST_F(EverydayWindowTest, PdfNamesItselfAfterTheDatabaseAndRangeAndHoldsThePage
     const std::string pdf = FileBytes(QString::fromStdString(path));
     ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("Search: shop"), std::string::npos);
+}
+
+// Every text on a printed page, one a line.
+std::string PageTexts(const Page& page)
+{
+    std::string texts;
+    for (const PlacedBand& band : page.bands)
+        for (const PlacedItem& item : band.items)
+            texts += item.text + "\n";
+    return texts;
+}
+
+TEST_F(EverydayWindowTest, PrintedPagesCarryThePdfsFootnoteAndTheOrderOnlyWhenSorted)
+{
+    TfrmPrint print;
+    std::vector<std::string> printed;
+    print.setPreview([&printed](TfrmPrint& form) { printed.push_back(PageTexts(form.page(1))); });
+    window->setPrintForm(&print);
+    click("btnNew");
+    type("shop");
+    const std::string subject = "Accounts: Cheque, Holiday, Savings; Search: shop";
+    const auto print1 = [&] {
+        click("btnPrint");
+        return print.texts().footnote;
+    };
+    EXPECT_EQ(print1(), subject);
+    report()->sortBy(ReportColumns::PayeeColumn);
+    EXPECT_EQ(print1(), subject + "; Sorted by PAYEE, ascending");
+    report()->sortBy(ReportColumns::PayeeColumn);
+    EXPECT_EQ(print1(), subject + "; Sorted by PAYEE, descending");
+    ASSERT_EQ(printed.size(), 3u);
+    EXPECT_NE(printed[0].find(subject + "\n"), std::string::npos);
+    EXPECT_EQ(printed[0].find("Sorted by"), std::string::npos);
+    EXPECT_NE(printed[2].find(subject + "; Sorted by PAYEE, descending\n"), std::string::npos);
+
+    // The PDF of the same report says the same.
+    fake.fileAnswers.push_back(FileChoice{folder() + "/sorted.pdf", 0});
+    click("btnPdf");
+    EXPECT_EQ(print.texts().footnote, subject + "; Sorted by PAYEE, descending");
+}
+
+TEST_F(EverydayWindowTest, SummaryButtonsShowTheirWholeTextAtTheSmallestWindow)
+{
+    click("btnNew");
+    Control<QTabBar>(*window, "reportViewSwitch")->setCurrentIndex(1);
+    QApplication::processEvents();
+    // Twice: the summary's first layout pass can still widen the window once.
+    for (int pass = 0; pass < 2; ++pass) {
+        window->resize(1, 1);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(window->size(), window->minimumSize());
+    const auto* summary = window->findChild<SummaryPanel*>();
+    ASSERT_NE(summary, nullptr);
+    int buttons = 0;
+    for (QAbstractButton* button : summary->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
+            continue;
+        SCOPED_TRACE(button->text().toStdString());
+        ++buttons;
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_LE(button->sizeHint().width(), button->width());
+        // Nothing around it cuts it off either.
+        EXPECT_EQ(button->visibleRegion(), QRegion(button->rect()));
+    }
+    EXPECT_EQ(buttons, 7);
 }
 
 TEST_F(EverydayWindowTest, RemembersPlaceAndRecentFilesAndOpensAFileFromOutside)

@@ -3,6 +3,7 @@
 #include "output/print.h"
 #include "output/printlayout.h"
 #include "printfixtures.h"
+#include "report/reportcolumns.h"
 #include "report/shownrows.h"
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
@@ -68,6 +69,31 @@ TEST(ReportFootnote, NamesAccountsAndOnlyTheFilterAndSearchInForce)
     const std::string longLine = ReportFootnote({std::string(200, 'a')}, "", "");
     EXPECT_EQ(longLine.size(), FootnoteCharacters);
     EXPECT_EQ(longLine.substr(longLine.size() - 3), "...");
+}
+
+TEST(ReportFootnote, SaysTheSortedColumnOnlyWhenSortedAndNeverCutsIt)
+{
+    struct Case
+    {
+        RowOrder order;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{}, "Accounts: Cash; Search: shop"},
+        {{ReportColumns::PayeeColumn, false}, "Accounts: Cash; Search: shop; Sorted by PAYEE, ascending"},
+        {{ReportColumns::DateColumn, true}, "Accounts: Cash; Search: shop; Sorted by DATE, descending"},
+        {{ReportColumns::RealAmountColumn, true},
+         "Accounts: Cash; Search: shop; Sorted by REAL AMOUNT, descending"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(ReportFootnote({"Cash"}, "", "shop", c.order), c.line);
+    }
+    const std::string sorted = "...; Sorted by NOTES, ascending";
+    const std::string longLine =
+        ReportFootnote({std::string(200, 'a')}, "", "", {ReportColumns::NotesColumn, false});
+    EXPECT_EQ(longLine.size(), FootnoteCharacters);
+    EXPECT_EQ(longLine.substr(longLine.size() - sorted.size()), sorted);
 }
 
 TEST(ReportFootnote, GoesInTheFooterOfEveryPageWithoutMovingAPageBreak)

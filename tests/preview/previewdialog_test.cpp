@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace quillet {
@@ -116,6 +117,36 @@ TEST_F(PreviewDialogTest, ToolBarMovesBetweenPagesAndZooms)
     EXPECT_TRUE(fitPage->isChecked());
     EXPECT_FALSE(fitWidth->isChecked());
     EXPECT_EQ(view.zoomMode(), PageView::ZoomMode::FitPage);
+}
+
+TEST_F(PreviewDialogTest, PageKeysTurnThePageWhicheverControlHasTheFocus)
+{
+    open(100);
+    PageView& view = m_dialog->view();
+    m_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get(), test::AmpleWaitMs));
+    QWidget* const controls[] = {
+        &view,
+        m_dialog->findChild<QSpinBox*>(QStringLiteral("pageNumber")),
+        m_dialog->findChild<QToolBar*>()->widgetForAction(m_dialog->findChild<QAction*>("actionZoomIn")),
+    };
+    for (QWidget* control : controls) {
+        ASSERT_NE(control, nullptr);
+        SCOPED_TRACE(control->metaObject()->className());
+        trigger("actionFirstPage");
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        QTest::keyClick(control, Qt::Key_PageDown);
+        QTest::keyClick(control, Qt::Key_PageDown);
+        EXPECT_EQ(view.currentPage(), 3);
+        QTest::keyClick(control, Qt::Key_PageUp);
+        EXPECT_EQ(view.currentPage(), 2);
+        EXPECT_EQ(m_dialog->findChild<QSpinBox*>(QStringLiteral("pageNumber"))->value(), 2);
+    }
+    // The last page stays the last.
+    trigger("actionLastPage");
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    EXPECT_EQ(view.currentPage(), 4);
 }
 
 TEST_F(PreviewDialogTest, SavesEveryPageAsAPdfFile)
