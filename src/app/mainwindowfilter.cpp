@@ -98,6 +98,7 @@ void TfrmMain::rebuildFilter(TQVReport& report, const QTreeWidgetItem* node)
         if (clbTransactionTypes->isChecked(row))
             choice.types.push_back(clbTransactionTypes->entryText(row));
     if (node) {
+        choice.node = node->parent() ? FilterChoice::Node::SubCategory : FilterChoice::Node::Category;
         choice.category = (node->parent() ? node->parent() : node)->text(0).toStdString();
         if (node->parent())
             choice.subCategory = node->text(0).toStdString();

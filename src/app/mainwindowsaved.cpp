@@ -74,9 +74,9 @@ QTreeWidgetItem* CategoryNode(const QTreeWidget& tree, const FilterChoice& choic
 {
     for (int top = 0; top < tree.topLevelItemCount(); ++top) {
         QTreeWidgetItem* category = tree.topLevelItem(top);
-        if (category->text(0).toStdString() != choice.category)
+        if (choice.node == FilterChoice::Node::None || category->text(0).toStdString() != choice.category)
             continue;
-        if (choice.subCategory.empty())
+        if (choice.node == FilterChoice::Node::Category)
             return category;
         for (int child = 0; child < category->childCount(); ++child)
             if (category->child(child)->text(0).toStdString() == choice.subCategory)

@@ -32,14 +32,6 @@ char Folded(char c)
     return c == '-' || c == '_' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-std::string Listed(const std::vector<std::string>& names)
-{
-    std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "" : ", ") + name;
-    return list;
-}
-
 QDate DateOption(const QCommandLineParser& parser, const QString& option)
 {
     const QString text = parser.value(option);
@@ -59,6 +51,14 @@ std::vector<std::string> Values(const QCommandLineParser& parser, const QString&
 }
 
 } // namespace
+
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
 
 bool SameName(std::string_view typed, std::string_view name)
 {
@@ -167,23 +167,31 @@ std::string HelpText()
                        "  --period NAME       a period as the window's chooser names it, such as\n"
                        "                      \"last month\" or last-12-months:\n"
                        "                      ";
-    std::string periods;
-    for (const PeriodChoice& choice : PeriodChoices)
-        periods += (periods.empty() ? "" : ", ") + std::string(choice.caption);
-    text += periods + "\n"
-                      "  --from, --to DATE   the first and the last day; without a period or dates,\n"
-                      "                      today, as the window starts\n"
-                      "  --account NAME      an account to report on, once per account; without it,\n"
-                      "                      every open account\n"
-                      "  --type NAME         a transaction type to keep, once per type\n"
-                      "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
-                      "  --search WORDS      keep the rows where every word occurs\n"
-                      "  --group FIELD       the summary's grouping (summary formats)\n"
-                      "  --then-by FIELD     the summary's second level (summary formats)\n"
-                      "  -h, --help          this text\n"
-                      "  --version           the program's version\n"
-                      "\n"
-                      "Formats:\n";
+    // The names, wrapped under the option's text.
+    std::size_t column = 22;
+    for (const PeriodChoice& choice : PeriodChoices) {
+        const std::string name = std::string(choice.caption) + (&choice == &PeriodChoices.back() ? "" : ", ");
+        if (column + name.size() > 79) {
+            text += "\n                      ";
+            column = 22;
+        }
+        text += name;
+        column += name.size();
+    }
+    text += "\n"
+            "  --from, --to DATE   the first and the last day; without a period or dates,\n"
+            "                      today, as the window starts\n"
+            "  --account NAME      an account to report on, once per account; without it,\n"
+            "                      every open account\n"
+            "  --type NAME         a transaction type to keep, once per type\n"
+            "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
+            "  --search WORDS      keep the rows where every word occurs\n"
+            "  --group FIELD       the summary's grouping (summary formats)\n"
+            "  --then-by FIELD     the summary's second level (summary formats)\n"
+            "  -h, --help          this text\n"
+            "  --version           the program's version\n"
+            "\n"
+            "Formats:\n";
     for (const ExportFormat& format : ExportFormats()) {
         std::string name(format.name);
         name.resize(std::max<std::size_t>(name.size(), 18), ' ');

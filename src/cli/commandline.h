@@ -54,6 +54,9 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // The text of --help.
 std::string HelpText();
 
+// The names joined by ", ", as messages list them.
+std::string Listed(const std::vector<std::string>& names);
+
 // A name as the user may type it: letter case, dashes and underscores for blanks do not matter.
 bool SameName(std::string_view typed, std::string_view name);
 

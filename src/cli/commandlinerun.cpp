@@ -34,14 +34,6 @@ void Write(QIODevice& device, const std::string& text)
     device.write(text.data(), static_cast<qint64>(text.size()));
 }
 
-std::string Listed(const std::vector<std::string>& names)
-{
-    std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "" : ", ") + name;
-    return list;
-}
-
 // The report as the saved one defines it, with the options given beside it in its place.
 SavedReport Requested(const CommandLine& line)
 {
@@ -63,6 +55,8 @@ SavedReport Requested(const CommandLine& line)
         request.filter.types = line.types;
     if (line.category) {
         const std::size_t slash = line.category->find('/');
+        request.filter.node =
+            slash == std::string::npos ? FilterChoice::Node::Category : FilterChoice::Node::SubCategory;
         request.filter.category = line.category->substr(0, slash);
         request.filter.subCategory =
             slash == std::string::npos ? std::string() : line.category->substr(slash + 1);

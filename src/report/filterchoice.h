@@ -9,13 +9,15 @@ namespace quillet {
 // the category or sub-category node selected in the tree.
 struct FilterChoice
 {
+    enum class Node { None, Category, SubCategory };
+
     std::vector<std::string> types;
-    // Empty for no node.
+    Node node = Node::None;
+    // The node's category, and for a sub-category's node its name; either may be empty.
     std::string category;
-    // The node is this sub-category of the category; empty for the category's own node.
     std::string subCategory;
 
-    bool empty() const { return types.empty() && category.empty(); }
+    bool empty() const { return types.empty() && node == Node::None; }
     friend bool operator==(const FilterChoice&, const FilterChoice&) = default;
 };
 

@@ -131,9 +131,9 @@ void ReportData::SetFilterChoice(const FilterChoice& choice)
     SetFilter("");
     for (const std::string& type : choice.types)
         AddFilter(std::string(schema::col::TransCode), type, "OR");
-    if (!choice.subCategory.empty())
+    if (choice.node == FilterChoice::Node::SubCategory)
         AddFilter(std::string(schema::col::SubCategName), choice.subCategory, "AND");
-    else if (!choice.category.empty())
+    else if (choice.node == FilterChoice::Node::Category)
         AddFilter(std::string(schema::col::CategName), choice.category, "AND");
     m_filterChoice = choice;
     if (batch)

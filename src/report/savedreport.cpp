@@ -116,8 +116,10 @@ std::string SavedReportText(const SavedReport& report)
     if (!report.accounts.empty())
         object.insert(QStringLiteral("accounts"), TextArray(report.accounts));
     object.insert(QStringLiteral("types"), TextArray(report.filter.types));
-    object.insert(QStringLiteral("category"), Text(report.filter.category));
-    object.insert(QStringLiteral("subCategory"), Text(report.filter.subCategory));
+    if (report.filter.node != FilterChoice::Node::None)
+        object.insert(QStringLiteral("category"), Text(report.filter.category));
+    if (report.filter.node == FilterChoice::Node::SubCategory)
+        object.insert(QStringLiteral("subCategory"), Text(report.filter.subCategory));
     object.insert(QStringLiteral("search"), Text(report.search));
     if (!report.order.isNone())
         object.insert(
@@ -167,8 +169,11 @@ SavedReport ParseSavedReport(std::string_view text)
     report.filter.types = fields.texts("types");
     report.filter.category = fields.text("category");
     report.filter.subCategory = fields.text("subCategory");
-    if (report.filter.category.empty() && !report.filter.subCategory.empty())
+    if (fields.has("subCategory") && !fields.has("category"))
         Refuse("subCategory", "has no category");
+    report.filter.node = fields.has("subCategory") ? FilterChoice::Node::SubCategory
+                         : fields.has("category")  ? FilterChoice::Node::Category
+                                                   : FilterChoice::Node::None;
     report.search = fields.text("search");
 
     if (fields.has("sort")) {

@@ -449,7 +449,10 @@ TEST_F(EverydayWindowTest, RemembersPlaceAndRecentFilesAndOpensAFileFromOutside)
     auto* menu = Control<QToolButton>(*window, "btnOpen")->menu();
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
-    ASSERT_EQ(menu->actions().size(), 2);
+    // The two files, then the saved reports' part.
+    ASSERT_EQ(menu->actions().size(), 4);
+    EXPECT_EQ(menu->actions().at(0)->text().toStdString(), second);
+    EXPECT_EQ(menu->actions().at(3)->text(), QStringLiteral("Open report..."));
 }
 
 // A file dropped on the window opens as if chosen with Open; a drop that names

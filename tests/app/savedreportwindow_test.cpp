@@ -32,7 +32,7 @@ TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
     const SavedReport saved = ReadSavedReport(file);
     EXPECT_EQ(saved.dates, (DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)}));
     EXPECT_EQ(saved.accounts, (std::vector<std::string>{"Cheque", "Holiday"}));
-    EXPECT_EQ(saved.filter, (FilterChoice{{"Withdrawal"}, "Food", ""}));
+    EXPECT_EQ(saved.filter, (FilterChoice{{"Withdrawal"}, FilterChoice::Node::Category, "Food", ""}));
 
     // Another report in between, so nothing is left over from the first.
     setDates(QDate(2024, 2, 1), QDate(2024, 2, 29));

@@ -10,7 +10,7 @@ TEST(SavedReport, RoundTripsEveryField)
     SavedReport rule;
     rule.period = Period::Last12Months;
     rule.accounts = {"Cheque", "Café \"Fund\""};
-    rule.filter = {{"Withdrawal", "Deposit"}, "Food", "Snacks"};
+    rule.filter = {{"Withdrawal", "Deposit"}, FilterChoice::Node::SubCategory, "Food", "Snacks"};
     rule.search = "shop café";
     rule.order = {3, true};
     rule.view = SavedReport::View::Summary;
@@ -20,6 +20,8 @@ TEST(SavedReport, RoundTripsEveryField)
 
     SavedReport fixed;
     fixed.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 12, 31)};
+    // The node of the category without a name.
+    fixed.filter.node = FilterChoice::Node::Category;
 
     for (const SavedReport& report : {rule, fixed, SavedReport{}}) {
         const std::string text = SavedReportText(report);
