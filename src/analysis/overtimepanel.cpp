@@ -65,6 +65,9 @@ void OverTimePanel::buildControls()
     m_figureChoice = Chooser(QStringLiteral("overTimeFigure"),
                              {OverTimeFigure::Net, OverTimeFigure::MoneyIn, OverTimeFigure::MoneyOut},
                              OverTimeFigureName, this);
+    NameChooser(*m_rowsChoice, QStringLiteral("Rows"));
+    NameChooser(*m_periodChoice, QStringLiteral("Columns"));
+    NameChooser(*m_figureChoice, QStringLiteral("Figure"));
     m_shading = new QCheckBox(QStringLiteral("Shade by size"), this);
     m_shading->setObjectName(QStringLiteral("overTimeShading"));
     auto* expand = PanelButton(QStringLiteral("Expand all"), QStringLiteral("overTimeExpand"), this);
@@ -89,6 +92,7 @@ void OverTimePanel::buildControls()
     m_model->setColors(ViewColorsFor(palette()));
     m_table = new FrozenTable(this);
     m_table->setObjectName(QStringLiteral("overTimeTable"));
+    m_table->setAccessibleName(QStringLiteral("Over time"));
     m_table->setModel(m_model);
     m_table->verticalHeader()->hide();
     m_table->setAlternatingRowColors(true);

@@ -1,5 +1,7 @@
 #include "analysis/panelparts.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -15,6 +17,12 @@ QToolButton* PanelButton(const QString& text, const QString& name, QWidget* pare
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(true);
     return button;
+}
+
+void NameChooser(QComboBox& chooser, const QString& name)
+{
+    chooser.setAccessibleName(name);
+    chooser.view()->setAccessibleName(name);
 }
 
 QLabel* PanelCaption(const QString& text, QWidget* parent)

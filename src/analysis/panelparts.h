@@ -1,6 +1,7 @@
 #pragma once
 
 class QLayout;
+class QComboBox;
 class QLabel;
 class QStackedWidget;
 class QString;
@@ -11,6 +12,8 @@ namespace quillet {
 
 // A flat text button of a view's tool bar.
 QToolButton* PanelButton(const QString& text, const QString& name, QWidget* parent);
+// A chooser and its list are read out by what they choose, not by the choice.
+void NameChooser(QComboBox& chooser, const QString& name);
 // A caption before a chooser of a view's tool bar.
 QLabel* PanelCaption(const QString& text, QWidget* parent);
 

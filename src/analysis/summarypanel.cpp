@@ -56,13 +56,6 @@ QWidget* Captioned(const QString& text, QComboBox* chooser, QWidget* parent)
     return pair;
 }
 
-// A chooser and its list are read out by what they choose, not by the choice.
-void NameChooser(QComboBox& chooser, const QString& name)
-{
-    chooser.setAccessibleName(name);
-    chooser.view()->setAccessibleName(name);
-}
-
 bool EndsWithSvg(const std::string& path)
 {
     return QString::fromStdString(path).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);

@@ -52,10 +52,12 @@ TEST_F(CommandLineMatchesWindow, WritesTheBytesTheWindowWritesForEachFormat)
     struct Case
     {
         const char* format;
-        // The export dialog's file type; -1 for the PDF command.
-        int filterIndex;
+        // Through the PDF command rather than Export.
+        bool pdf;
+        // The export dialog's "Amounts as plain numbers".
+        bool plainNumbers;
     };
-    const Case cases[] = {{"csv", 0}, {"plain-csv", 1}, {"pdf", -1}};
+    const Case cases[] = {{"csv", false, false}, {"plain-csv", false, true}, {"pdf", true, false}};
     openWindow(test::LedgerSql);
     TfrmPrint print;
     print.setClock(PrintMoment);
@@ -75,8 +77,8 @@ TEST_F(CommandLineMatchesWindow, WritesTheBytesTheWindowWritesForEachFormat)
         SCOPED_TRACE(c.format);
         const std::string windowFile = folder() + "/window." + c.format;
         const std::string lineFile = folder() + "/line." + c.format;
-        fake.fileAnswers.push_back(FileChoice{windowFile, std::max(c.filterIndex, 0)});
-        if (c.filterIndex < 0)
+        fake.fileAnswers.push_back(FileChoice{windowFile, 0, c.plainNumbers});
+        if (c.pdf)
             window->btnPdfClick();
         else
             window->btnExportClick();

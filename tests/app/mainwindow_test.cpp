@@ -238,7 +238,7 @@ TEST_F(MainWindowTest, FileFromTheCommandLineOpensInsteadOfTheRememberedOne)
         auto window = makeWindow(named);
         EXPECT_TRUE(fake.log.empty()) << fake.log.front();
         EXPECT_EQ(window->connection().path(), named);
-        EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque", "Holiday"}));
+        EXPECT_EQ(Entries(*window, "clbAccounts"), (Lines{"Cheque (Dollar)", "Holiday (Krone)"}));
         EXPECT_EQ(settings(), "last_db=" + named + "\r\n");
     }
 }
