@@ -53,7 +53,7 @@ void PreviewMemoryFigure(const BenchOptions& options, const ReportFacts& facts);
 int HoldPreview(const std::string& database, DateValue endDate, bool everyPageFirst);
 // Figure 9: grouping the whole report and drawing each chart of its summary.
 void SummaryFigure(const BenchOptions& options, TQVReport& report);
-// Figure 12: the over-time grid of the whole report, a change of it and a drill-down.
+// Figure 13: the over-time grid of the whole report, a change of it and a drill-down.
 void OverTimeFigure(const BenchOptions& options, TQVReport& report);
 // Figure 9 continued: a filter change of that report while its summary is shown.
 void SummaryFollowFigure(const BenchOptions& options, Connection& connection);

@@ -1,4 +1,4 @@
-// Figure 12: the over-time grid of the whole report, a change of its lines,
+// Figure 13: the over-time grid of the whole report, a change of its lines,
 // periods or figure, and a drill-down into one of its cells.
 #include "benchclock.h"
 #include "figures.h"
@@ -52,7 +52,7 @@ void OverTimeFigure(const BenchOptions& options, TQVReport& report)
         back.add(timed([&] { report.setNarrowing(std::nullopt); }));
     }
     const double change = std::max({byPayee.median(), byQuarter.median(), figure.median()});
-    std::printf("12 over time of that report: categories by month %.3f s (target <= %.1f s, %s); a change to "
+    std::printf("13 over time of that report: categories by month %.3f s (target <= %.1f s, %s); a change to "
                 "payees %.3f s, to quarters %.3f s, of figure %.3f s (target <= %.1f s, %s); drill-down into "
                 "a cell %.3f s, back to every row %.3f s (target <= %.1f s, %s) [median of %zu]\n",
                 grid.median(), GridSecondsTarget, Verdict(grid.median() <= GridSecondsTarget),
