@@ -14,13 +14,6 @@ namespace quillet {
 
 namespace {
 
-void AppendLine(std::string& block, const std::vector<std::string>& cells)
-{
-    const std::vector<std::string_view> views(cells.begin(), cells.end());
-    AppendCommaText(block, views);
-    block += "\r\n";
-}
-
 // What a line sums: "total", or the field of its group in lower case ("category", "sub-category").
 std::string LevelName(const SummaryTree& tree, int id)
 {
@@ -42,7 +35,7 @@ std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& ord
         return cells;
     };
     std::string block;
-    AppendLine(block, withLevel("LEVEL", SummaryColumnTitles(tree)));
+    AppendCsvLine(block, withLevel("LEVEL", SummaryColumnTitles(tree)));
     const auto appendNode = [&](int id) {
         const SummaryNode& node = tree.node(id);
         std::vector<std::string> cells = withLevel(LevelName(tree, id), SummaryLineNames(tree, id));
@@ -50,7 +43,7 @@ std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& ord
             cells.push_back(amounts == CsvAmounts::Plain && column != SummaryModel::CountColumn
                                 ? PlainMoneyText(SummaryAmount(node, column))
                                 : SummaryValueText(node, column));
-        AppendLine(block, cells);
+        AppendCsvLine(block, cells);
     };
     for (const int id : order)
         appendNode(id);

@@ -59,4 +59,11 @@ void AppendCommaText(std::string& out, std::span<const std::string_view> items)
     appendJoined(out, items);
 }
 
+void AppendCsvLine(std::string& out, const std::vector<std::string>& cells)
+{
+    const std::vector<std::string_view> views(cells.begin(), cells.end());
+    appendJoined(out, views);
+    out += "\r\n";
+}
+
 } // namespace quillet

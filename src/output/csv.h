@@ -15,4 +15,7 @@ std::string JoinCommaText(const std::vector<std::string>& items);
 // The same line appended to out, so that a large export builds one block without copies.
 void AppendCommaText(std::string& out, std::span<const std::string_view> items);
 
+// The line of the cells appended to out, ended with CR LF.
+void AppendCsvLine(std::string& out, const std::vector<std::string>& cells);
+
 } // namespace quillet

@@ -8,17 +8,6 @@
 
 namespace quillet {
 
-namespace {
-
-void AppendLine(std::string& block, const std::vector<std::string>& cells)
-{
-    const std::vector<std::string_view> views(cells.begin(), cells.end());
-    AppendCommaText(block, views);
-    block += "\r\n";
-}
-
-} // namespace
-
 std::string OverTimeCsv(const OverTimeGrid& grid, OverTimeFigure figure, CsvAmounts amounts)
 {
     const bool categories = grid.rows() == OverTimeRows::Category;
@@ -33,7 +22,7 @@ std::string OverTimeCsv(const OverTimeGrid& grid, OverTimeFigure figure, CsvAmou
     cells.emplace_back("Total");
     cells.emplace_back("Average");
     std::string block;
-    AppendLine(block, cells);
+    AppendCsvLine(block, cells);
 
     const auto money = [&](std::optional<Money> value) {
         if (!value)
@@ -54,7 +43,7 @@ std::string OverTimeCsv(const OverTimeGrid& grid, OverTimeFigure figure, CsvAmou
             cells.push_back(money(grid.cell(line, period, figure)));
         cells.push_back(money(grid.lineTotal(line, figure)));
         cells.push_back(money(grid.lineAverage(line, figure)));
-        AppendLine(block, cells);
+        AppendCsvLine(block, cells);
     };
     for (int line = 0; line < grid.lineCount(); ++line)
         appendLine(line);
