@@ -7,8 +7,11 @@
 #include "output/printtemplate.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
+#include "overtime/overtimecsv.h"
 #include "report/reportdata.h"
+#include "report/readwait.h"
 #include "report/reporttable.h"
+#include "spreadsheet/workbookexport.h"
 
 #include <QIODevice>
 
@@ -95,6 +98,17 @@ const std::vector<ExportFormat>& ExportFormats()
              WriteCsv(source, path, out, CsvAmounts::Plain);
          }},
         {"pdf", ".pdf", "the printed pages as PDF", true, false, WritePdfFile},
+        {"xlsx", ".xlsx", "the report as a workbook: numbers, dates and a total a spreadsheet can check", false,
+         false,
+         [](const ExportSource& source, const std::string& path, QIODevice*) {
+             PlainReadWait wait;
+             SaveFile(path, ReportWorkbookWriter(source.report, wait));
+         }},
+        {"over-time-csv", "", "the over-time grid, categories by month, net amounts as shown", false, true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             const std::string csv = OverTimeCsv(*source.report.result(), OverTimeOptions{});
+             WriteTo(path, out, [&](QIODevice& device) { device.write(csv.data(), static_cast<qint64>(csv.size())); });
+         }},
     };
     return formats;
 }

@@ -142,6 +142,19 @@ TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
               (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
 }
 
+TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
+{
+    const QString workbook = folder + "/year.xlsx";
+    ASSERT_EQ(run({"--export", workbook, "--period", "all-dates", database}).status, 0);
+    QFile file(workbook);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(4).toStdString(), "PK\x03\x04");
+
+    const Outcome grid = run({"--export", "-", "--format", "over-time-csv", "--period", "all-dates", database});
+    EXPECT_EQ(grid.status, 0) << grid.err;
+    EXPECT_EQ(grid.out.substr(0, grid.out.find("\r\n")), "Category,Sub-category,2024-02,2024-03,2024-04,Total,Average");
+}
+
 TEST_F(CommandLineTest, ASavedPeriodMovesWithTheDayAndOptionsOverrideTheSavedReport)
 {
     SavedReport saved;
