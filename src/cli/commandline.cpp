@@ -22,8 +22,6 @@ const QString Account = QStringLiteral("account");
 const QString Type = QStringLiteral("type");
 const QString Category = QStringLiteral("category");
 const QString Search = QStringLiteral("search");
-const QString Group = QStringLiteral("group");
-const QString ThenBy = QStringLiteral("then-by");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 
@@ -81,7 +79,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     };
     parser.addOptions(
         {valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From), valued(To),
-         valued(Account), valued(Type), valued(Category), valued(Search), valued(Group), valued(ThenBy),
+         valued(Account), valued(Type), valued(Category), valued(Search),
          QCommandLineOption(QStringList{QStringLiteral("h"), Help}), QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
@@ -143,8 +141,6 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         line.category = parser.value(Category).toStdString();
     if (parser.isSet(Search))
         line.search = parser.value(Search).toStdString();
-    line.groupBy = parser.value(Group).toStdString();
-    line.thenBy = parser.value(ThenBy).toStdString();
     return line;
 }
 
@@ -154,7 +150,7 @@ std::string HelpText()
                        "       quillet-reports --export OUT [--format FORMAT] [--report DEF.qvr]\n"
                        "                       [--period NAME | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
                        "                       [--account NAME]... [--type NAME]... [--category NAME[/SUB]]\n"
-                       "                       [--search WORDS] [--group FIELD [--then-by FIELD]] DATABASE\n"
+                       "                       [--search WORDS] DATABASE\n"
                        "\n"
                        "Without --export the window opens, on DATABASE when one is named.\n"
                        "With it, the report is written to OUT (- for the standard output) and no\n"
@@ -186,8 +182,6 @@ std::string HelpText()
             "  --type NAME         a transaction type to keep, once per type\n"
             "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
             "  --search WORDS      keep the rows where every word occurs\n"
-            "  --group FIELD       the summary's grouping (summary formats)\n"
-            "  --then-by FIELD     the summary's second level (summary formats)\n"
             "  -h, --help          this text\n"
             "  --version           the program's version\n"
             "\n"

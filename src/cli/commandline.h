@@ -39,8 +39,6 @@ struct CommandLine
     // "NAME" or "NAME/SUB".
     std::optional<std::string> category;
     std::optional<std::string> search;
-    std::string groupBy;
-    std::string thenBy;
     std::string database;
 };
 

@@ -63,10 +63,6 @@ SavedReport Requested(const CommandLine& line)
     }
     if (line.search)
         request.search = *line.search;
-    if (!line.groupBy.empty())
-        request.groupBy = line.groupBy;
-    if (!line.thenBy.empty())
-        request.thenBy = line.thenBy;
     return request;
 }
 
@@ -194,7 +190,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         if (request.order.descending)
             report.sortBy(request.order.column);
     }
-    format.write({report, accounts, request.groupBy, request.thenBy, context.clock, progress}, line.output,
+    format.write({report, accounts, context.clock, progress}, line.output,
                  line.output == "-" ? &context.standardOutput : nullptr);
     if (progress)
         progress("Written: " + line.output);

@@ -79,7 +79,7 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
             return std::make_unique<TenthsProgress>(source.progress, endRow - firstRow);
         });
     const ReportResult& result = *report.result();
-    const std::string footnote = ReportFootnote(source.accounts, report.Filter(), report.searchText());
+    const std::string footnote = ReportFootnote(source.accounts, report.Filter(), report.searchText(), report.order());
     print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);
     WritePdf(print, path, {ReportTitle, print.texts().title + "; " + footnote});
 }

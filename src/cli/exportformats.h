@@ -19,9 +19,6 @@ struct ExportSource
     ReportData& report;
     // The names of the report's selected accounts, in the report's order.
     std::vector<std::string> accounts;
-    // The summary's groupings, as the chooser names them; empty for the first choice.
-    std::string groupBy;
-    std::string thenBy;
     // The moment printed pages are produced; empty for the current local time.
     std::function<DateValue()> clock;
     // Where progress goes, line by line; empty for nowhere.
