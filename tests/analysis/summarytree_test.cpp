@@ -14,24 +14,8 @@
 namespace quillet::test {
 namespace {
 
-// The report's rows as the test works them out itself: the signed amount in
-// cents from the transaction code and the sides of Cash (1) and Bank (2).
-const char* const ShownRowsSql = R"sql(
-WITH shown AS (
-  SELECT T.TRANSDATE AS D, COALESCE(C.CATEGNAME, '') AS CAT, COALESCE(S.SUBCATEGNAME, '') AS SUB,
-    COALESCE(P.PAYEENAME, '') AS PAYEE, COALESCE(A.ACCOUNTNAME, '') AS ACC, T.TRANSCODE AS CODE,
-    CAST(ROUND(100 * CASE
-      WHEN T.TRANSCODE = 'Withdrawal' THEN -T.TRANSAMOUNT
-      WHEN T.TRANSCODE = 'Transfer' AND T.ACCOUNTID IN (1, 2) AND T.TOACCOUNTID IN (1, 2) THEN 0
-      WHEN T.TRANSCODE = 'Transfer' AND T.ACCOUNTID IN (1, 2) THEN -T.TRANSAMOUNT
-      ELSE T.TRANSAMOUNT END) AS INTEGER) AS CENTS
-  FROM CHECKINGACCOUNT_V1 T
-  LEFT JOIN CATEGORY_V1 C ON C.CATEGID = T.CATEGID
-  LEFT JOIN SUBCATEGORY_V1 S ON S.SUBCATEGID = T.SUBCATEGID
-  LEFT JOIN PAYEE_V1 P ON P.PAYEEID = T.PAYEEID
-  LEFT JOIN ACCOUNTLIST_V1 A ON A.ACCOUNTID = T.ACCOUNTID
-  WHERE T.STATUS = 'R' AND T.TRANSDATE BETWEEN '2024-01-01' AND '2024-12-31'
-    AND (T.ACCOUNTID IN (1, 2) OR T.TOACCOUNTID IN (1, 2)))
+// The report's rows as the test works them out itself, by the keys of a grouping.
+const std::string ShownSql = ShownRowsSql("2024-01-01", "2024-12-31") + R"sql(
 SELECT KEYS, COUNT(*), COALESCE(SUM(MAX(CENTS, 0)), 0), COALESCE(SUM(MIN(CENTS, 0)), 0),
   COALESCE(SUM(CENTS), 0) FROM shown
 WHERE WANTED GROUP BY KEYS
@@ -58,13 +42,6 @@ std::string SqlKey(GroupField field)
         return "D";
     }
     return {};
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 std::vector<std::string> SortedLines(const std::string& text)
@@ -143,12 +120,12 @@ void ExpectGroupBy(const SummaryTree& tree, const std::string& path, const std::
     for (std::size_t level = 0; level < tree.levels().size(); ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         keys += (level > 0 ? ", " : "") + SqlKey(tree.levels()[level]);
-        const std::string sql = Replaced(Replaced(ShownRowsSql, "KEYS", keys), "WANTED", wanted);
+        const std::string sql = Replaced(Replaced(ShownSql, "KEYS", keys), "WANTED", wanted);
         std::sort(lines[level].begin(), lines[level].end());
         EXPECT_EQ(lines[level], SortedLines(QueryLines(path, sql)));
     }
     const std::string totalSql =
-        Replaced(Replaced(Replaced(ShownRowsSql, "KEYS, ", ""), " GROUP BY KEYS", ""), "WANTED", wanted);
+        Replaced(Replaced(Replaced(ShownSql, "KEYS, ", ""), " GROUP BY KEYS", ""), "WANTED", wanted);
     EXPECT_EQ(Line({}, tree.node(SummaryTree::Root)) + "\n", QueryLines(path, totalSql));
     EXPECT_EQ(tree.node(SummaryTree::Root).net(), total);
 }

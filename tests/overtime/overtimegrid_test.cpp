@@ -28,34 +28,10 @@ FROM n;
 DELETE FROM CHECKINGACCOUNT_V1 WHERE TRANSDATE LIKE '2023-06-%';
 )sql";
 
-// The shown rows as the test works them out itself: the signed amount in cents
-// from the code and the sides of the chosen accounts Cash (1) and Bank (2).
-const char* const ShownSql = R"sql(
-WITH shown AS (
-  SELECT T.TRANSDATE AS D, COALESCE(C.CATEGNAME, '') AS CAT, COALESCE(S.SUBCATEGNAME, '') AS SUB,
-    COALESCE(P.PAYEENAME, '') AS PAYEE, COALESCE(A.ACCOUNTNAME, '') AS ACC, T.TRANSCODE AS CODE,
-    T.NOTES AS NOTES,
-    CAST(ROUND(100 * CASE
-      WHEN T.TRANSCODE = 'Withdrawal' THEN -T.TRANSAMOUNT
-      WHEN T.TRANSCODE = 'Transfer' AND T.ACCOUNTID IN (1, 2) AND T.TOACCOUNTID IN (1, 2) THEN 0
-      WHEN T.TRANSCODE = 'Transfer' AND T.ACCOUNTID IN (1, 2) THEN -T.TRANSAMOUNT
-      ELSE T.TRANSAMOUNT END) AS INTEGER) AS CENTS
-  FROM CHECKINGACCOUNT_V1 T
-  LEFT JOIN CATEGORY_V1 C ON C.CATEGID = T.CATEGID
-  LEFT JOIN SUBCATEGORY_V1 S ON S.SUBCATEGID = T.SUBCATEGID
-  LEFT JOIN PAYEE_V1 P ON P.PAYEEID = T.PAYEEID
-  LEFT JOIN ACCOUNTLIST_V1 A ON A.ACCOUNTID = T.ACCOUNTID
-  WHERE T.STATUS = 'R' AND T.TRANSDATE BETWEEN '2023-01-15' AND '2024-11-20'
-    AND (T.ACCOUNTID IN (1, 2) OR T.TOACCOUNTID IN (1, 2)))
+// The shown rows as the test works them out itself, by line and period.
+const std::string ShownSql = ShownRowsSql("2023-01-15", "2024-11-20") + R"sql(
 SELECT LINE, PERIOD, SUM(CENTS), COUNT(*) FROM shown WHERE WANTED GROUP BY LINE, PERIOD
 )sql";
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 std::string LineSql(OverTimeRows rows)
 {
