@@ -6,7 +6,6 @@ namespace quillet {
 
 SummarySortModel::SummarySortModel(QObject* parent) : QSortFilterProxyModel(parent)
 {
-    m_collator.setNumericMode(true);
     setSortRole(SummaryModel::SortRole);
 }
 
@@ -20,7 +19,7 @@ bool SummarySortModel::lessThan(const QModelIndex& left, const QModelIndex& righ
     const QVariant leftValue = left.data(sortRole());
     const QVariant rightValue = right.data(sortRole());
     if (left.column() == SummaryModel::GroupColumn)
-        return m_collator.compare(leftValue.toString(), rightValue.toString()) < 0;
+        return m_names.less(leftValue.toString(), rightValue.toString());
     return leftValue.toLongLong() < rightValue.toLongLong();
 }
 

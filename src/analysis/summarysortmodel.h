@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCollator>
+#include "summary/summaryorder.h"
+
 #include <QSortFilterProxyModel>
 
 namespace quillet {
@@ -18,7 +19,7 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    QCollator m_collator;
+    GroupNameOrder m_names;
 };
 
 } // namespace quillet

@@ -9,6 +9,7 @@
 #include "app/reporttabs.h"
 #include "output/savedreportfile.h"
 #include "reportview/qvreport.h"
+#include "summary/summarytree.h"
 #include "text/utf8.h"
 
 #include <QAction>
@@ -37,15 +38,6 @@ std::string Joined(const std::vector<std::string>& texts, const char* mark)
     for (const std::string& text : texts)
         joined += (joined.empty() ? "" : mark) + text;
     return joined;
-}
-
-std::optional<GroupField> FieldNamed(const std::string& name)
-{
-    std::vector<GroupField> fields = ChoosableGroupFields();
-    fields.push_back(GroupField::SubCategory);
-    const auto found = std::find_if(fields.begin(), fields.end(),
-                                    [&](GroupField field) { return GroupFieldName(field) == name; });
-    return found == fields.end() ? std::nullopt : std::optional(*found);
 }
 
 std::optional<ChartKind> ChartNamed(const std::string& name)
@@ -238,8 +230,8 @@ void TfrmMain::openSavedReport(const std::string& path)
     }
     QWidget* tab = pcReports->currentWidget();
     if (auto* summary = tab->findChild<SummaryPanel*>()) {
-        const std::optional<GroupField> first = FieldNamed(saved.groupBy);
-        const std::optional<GroupField> second = FieldNamed(saved.thenBy);
+        const std::optional<GroupField> first = ChoosableGroupFieldNamed(saved.groupBy);
+        const std::optional<GroupField> second = ChoosableGroupFieldNamed(saved.thenBy);
         if (first)
             summary->setGrouping({*first, second});
         if (const std::optional<ChartKind> chart = ChartNamed(saved.chart))

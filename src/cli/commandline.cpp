@@ -2,6 +2,7 @@
 
 #include "cli/exportformats.h"
 #include "report/periods.h"
+#include "summary/summarytree.h"
 
 #include <QCommandLineParser>
 
@@ -22,6 +23,11 @@ const QString Account = QStringLiteral("account");
 const QString Type = QStringLiteral("type");
 const QString Category = QStringLiteral("category");
 const QString Search = QStringLiteral("search");
+const QString Group = QStringLiteral("group");
+const QString ThenBy = QStringLiteral("then-by");
+const QString Rows = QStringLiteral("rows");
+const QString Columns = QStringLiteral("columns");
+const QString Figure = QStringLiteral("figure");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 
@@ -38,6 +44,93 @@ QDate DateOption(const QCommandLineParser& parser, const QString& option)
         throw EUsageError("--" + option.toStdString() + ": \"" + text.toStdString() +
                           "\" is not a date written as YYYY-MM-DD.");
     return date;
+}
+
+// A chooser of a view and its entries, as the command line names them.
+template <typename Choice> struct Chooser
+{
+    // What one entry is and what all are, for the message: "field", "Fields".
+    const char* entry;
+    const char* entries;
+    std::vector<Choice> choices;
+    std::string (*nameOf)(Choice);
+};
+
+const Chooser<GroupField> GroupChooser{"field", "Fields", ChoosableGroupFields(), GroupFieldName};
+const Chooser<OverTimeRows> RowsChooser{
+    "field",
+    "Fields",
+    {OverTimeRows::Category, OverTimeRows::Payee, OverTimeRows::Account, OverTimeRows::Type},
+    OverTimeRowsName};
+const Chooser<OverTimePeriod> ColumnsChooser{
+    "column period",
+    "Columns",
+    {OverTimePeriod::Month, OverTimePeriod::Quarter, OverTimePeriod::Year},
+    OverTimePeriodName};
+const Chooser<OverTimeFigure> FigureChooser{
+    "figure",
+    "Figures",
+    {OverTimeFigure::Net, OverTimeFigure::MoneyIn, OverTimeFigure::MoneyOut},
+    OverTimeFigureName};
+// The second level may be none, as the chooser's "(nothing)".
+constexpr const char* NoLevel = "nothing";
+
+template <typename Choice> std::vector<std::string> ChoiceNames(const Chooser<Choice>& chooser)
+{
+    std::vector<std::string> names;
+    for (const Choice choice : chooser.choices)
+        names.push_back(chooser.nameOf(choice));
+    return names;
+}
+
+// The entry the option names, any case; throws EUsageError listing the names
+// (after the extra one, when it is allowed). Empty for the extra name.
+template <typename Choice>
+std::optional<Choice> Chosen(const QCommandLineParser& parser, const QString& option,
+                             const Chooser<Choice>& chooser, const char* extraName = nullptr)
+{
+    const std::string typed = parser.value(option).toStdString();
+    if (extraName && SameName(typed, extraName))
+        return std::nullopt;
+    for (const Choice choice : chooser.choices)
+        if (SameName(typed, chooser.nameOf(choice)))
+            return choice;
+    std::vector<std::string> names = ChoiceNames(chooser);
+    if (extraName)
+        names.insert(names.begin(), extraName);
+    throw EUsageError("--" + option.toStdString() + ": unknown " + chooser.entry + " \"" + typed + "\". " +
+                      chooser.entries + ": " + Listed(names) + ".");
+}
+
+// Refuses a view's options beside a format of another view.
+void OnlyForView(const QCommandLineParser& parser, const std::vector<QString>& options, ExportView view,
+                 const ExportFormat& format)
+{
+    for (const QString& option : options)
+        if (parser.isSet(option) && format.view != view)
+            throw EUsageError("--" + option.toStdString() + " is for the formats " +
+                              Listed(FormatNames(view)) + ", not " + std::string(format.name) + ".");
+}
+
+// The summary's levels the options name, as the choosers name them.
+void ReadGrouping(const QCommandLineParser& parser, CommandLine& line)
+{
+    if (parser.isSet(Group))
+        line.groupBy = GroupFieldName(*Chosen(parser, Group, GroupChooser));
+    if (parser.isSet(ThenBy)) {
+        const std::optional<GroupField> field = Chosen(parser, ThenBy, GroupChooser, NoLevel);
+        line.thenBy = field ? GroupFieldName(*field) : std::string();
+    }
+}
+
+void ReadOverTime(const QCommandLineParser& parser, CommandLine& line)
+{
+    if (parser.isSet(Rows))
+        line.overTime.rows = *Chosen(parser, Rows, RowsChooser);
+    if (parser.isSet(Columns))
+        line.overTime.period = *Chosen(parser, Columns, ColumnsChooser);
+    if (parser.isSet(Figure))
+        line.overTime.figure = *Chosen(parser, Figure, FigureChooser);
 }
 
 std::vector<std::string> Values(const QCommandLineParser& parser, const QString& option)
@@ -77,10 +170,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const auto valued = [](const QString& name) {
         return QCommandLineOption(name, QString(), QStringLiteral("x"));
     };
-    parser.addOptions(
-        {valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From), valued(To),
-         valued(Account), valued(Type), valued(Category), valued(Search),
-         QCommandLineOption(QStringList{QStringLiteral("h"), Help}), QCommandLineOption(Version)});
+    parser.addOptions({valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From),
+                       valued(To), valued(Account), valued(Type), valued(Category), valued(Search),
+                       valued(Group), valued(ThenBy), valued(Rows), valued(Columns), valued(Figure),
+                       QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
+                       QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
 
@@ -103,7 +197,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (line.output.empty())
         throw EUsageError("--export: name a file, or - for the standard output.");
     line.format = parser.value(Format).toStdString();
-    if (!ChooseFormat(line.format, line.output)) {
+    const ExportFormat* format = ChooseFormat(line.format, line.output);
+    if (!format) {
         std::vector<std::string> names;
         for (const ExportFormat& format : ExportFormats())
             names.emplace_back(format.name);
@@ -112,6 +207,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                                : "Unknown format \"" + line.format + "\"") +
                           ". Formats: " + Listed(names) + ".");
     }
+    OnlyForView(parser, {Group, ThenBy}, ExportView::Summary, *format);
+    OnlyForView(parser, {Rows, Columns, Figure}, ExportView::OverTime, *format);
+    ReadGrouping(parser, line);
+    ReadOverTime(parser, line);
     line.reportFile = parser.value(Report).toStdString();
 
     if (parser.isSet(PeriodOption)) {
@@ -144,51 +243,84 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     return line;
 }
 
-std::string HelpText()
+namespace {
+
+// Names after an option's text, joined by ", " and wrapped under it.
+std::string WrappedNames(const std::vector<std::string>& names)
 {
-    std::string text = "Usage: quillet-reports [DATABASE]\n"
-                       "       quillet-reports --export OUT [--format FORMAT] [--report DEF.qvr]\n"
-                       "                       [--period NAME | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
-                       "                       [--account NAME]... [--type NAME]... [--category NAME[/SUB]]\n"
-                       "                       [--search WORDS] DATABASE\n"
-                       "\n"
-                       "Without --export the window opens, on DATABASE when one is named.\n"
-                       "With it, the report is written to OUT (- for the standard output) and no\n"
-                       "window opens; the database is only read.\n"
-                       "\n"
-                       "  --export OUT        the file to write\n"
-                       "  --format FORMAT     what to write (below); by default that of OUT's ending\n"
-                       "  --report DEF.qvr    a report saved from the window; the options below\n"
-                       "                      take the place of what it holds\n"
-                       "  --period NAME       a period as the window's chooser names it, such as\n"
-                       "                      \"last month\" or last-12-months:\n"
-                       "                      ";
-    // The names, wrapped under the option's text.
-    std::size_t column = 22;
-    for (const PeriodChoice& choice : PeriodChoices) {
-        const std::string name = std::string(choice.caption) + (&choice == &PeriodChoices.back() ? "" : ", ");
+    const std::string indent(22, ' ');
+    std::string text = indent;
+    std::size_t column = indent.size();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string name = names[i] + (i + 1 < names.size() ? ", " : "");
         if (column + name.size() > 79) {
-            text += "\n                      ";
-            column = 22;
+            // The blank after the comma ends the line.
+            text.pop_back();
+            text += "\n" + indent;
+            column = indent.size();
         }
         text += name;
         column += name.size();
     }
-    text += "\n"
-            "  --from, --to DATE   the first and the last day; without a period or dates,\n"
-            "                      today, as the window starts\n"
-            "  --account NAME      an account to report on, once per account; without it,\n"
-            "                      every open account\n"
-            "  --type NAME         a transaction type to keep, once per type\n"
-            "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
-            "  --search WORDS      keep the rows where every word occurs\n"
-            "  -h, --help          this text\n"
-            "  --version           the program's version\n"
-            "\n"
-            "Formats:\n";
+    return text + "\n";
+}
+
+} // namespace
+
+std::string HelpText()
+{
+    std::vector<std::string> periods;
+    for (const PeriodChoice& choice : PeriodChoices)
+        periods.emplace_back(choice.caption);
+    std::string text =
+        "Usage: quillet-reports [DATABASE]\n"
+        "       quillet-reports --export OUT [--format FORMAT] [--report DEF.qvr]\n"
+        "                       [--period NAME | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
+        "                       [--account NAME]... [--type NAME]... [--category NAME[/SUB]]\n"
+        "                       [--search WORDS] [--group FIELD] [--then-by FIELD]\n"
+        "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE] DATABASE\n"
+        "\n"
+        "Without --export the window opens, on DATABASE when one is named.\n"
+        "With it, the report is written to OUT (- for the standard output) and no\n"
+        "window opens; the database is only read.\n"
+        "\n"
+        "  --export OUT        the file to write\n"
+        "  --format FORMAT     what to write (below); by default that of OUT's ending\n"
+        "  --report DEF.qvr    a report saved from the window; the options below\n"
+        "                      take the place of what it holds\n"
+        "  --period NAME       a period as the window's chooser names it, such as\n"
+        "                      \"last month\" or last-12-months:\n" +
+        WrappedNames(periods) +
+        "  --from, --to DATE   the first and the last day; without a period or dates,\n"
+        "                      today, as the window starts\n"
+        "  --account NAME      an account to report on, once per account; without it,\n"
+        "                      every open account\n"
+        "  --type NAME         a transaction type to keep, once per type\n"
+        "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
+        "  --search WORDS      keep the rows where every word occurs\n"
+        "\n"
+        "The summary's groups, as its choosers name them (summary formats only; by\n"
+        "default those of the saved report, else Category then nothing):\n"
+        "  --group FIELD       the first level:\n" +
+        WrappedNames(ChoiceNames(GroupChooser)) +
+        "  --then-by FIELD     the second level, or nothing\n"
+        "\n"
+        "The over-time grid, as its choosers name them (over-time formats only; by\n"
+        "default Category, Month, Net):\n"
+        "  --rows FIELD        what the lines are:\n" +
+        WrappedNames(ChoiceNames(RowsChooser)) + "  --columns PERIOD    how long a column is:\n" +
+        WrappedNames(ChoiceNames(ColumnsChooser)) + "  --figure FIGURE     what a cell adds up:\n" +
+        WrappedNames(ChoiceNames(FigureChooser)) +
+        "\n"
+        "  -h, --help          this text\n"
+        "  --version           the program's version\n"
+        "\n"
+        "Names may be given in any case, with - or _ for a blank (from-account).\n"
+        "\n"
+        "Formats:\n";
     for (const ExportFormat& format : ExportFormats()) {
         std::string name(format.name);
-        name.resize(std::max<std::size_t>(name.size(), 18), ' ');
+        name.resize(std::max<std::size_t>(name.size(), 21), ' ');
         text += "  " + name + std::string(format.description) + "\n";
     }
     text += "\n"

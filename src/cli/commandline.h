@@ -1,5 +1,7 @@
 #pragma once
 
+#include "overtime/overtimegrid.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -39,6 +41,12 @@ struct CommandLine
     // "NAME" or "NAME/SUB".
     std::optional<std::string> category;
     std::optional<std::string> search;
+    // The summary's levels as its choosers name them ("From account"; an empty
+    // second level for "(nothing)"), in the place of the saved report's; empty when not given.
+    std::optional<std::string> groupBy;
+    std::optional<std::string> thenBy;
+    // The over-time grid's choosers.
+    OverTimeOptions overTime;
     std::string database;
 };
 

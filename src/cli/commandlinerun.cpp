@@ -11,6 +11,7 @@
 #include "report/currencyformat.h"
 #include "report/readwait.h"
 #include "report/reportdata.h"
+#include "summary/summarytree.h"
 #include "text/moneytext.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,10 @@ SavedReport Requested(const CommandLine& line)
     }
     if (line.search)
         request.search = *line.search;
+    if (line.groupBy)
+        request.groupBy = *line.groupBy;
+    if (line.thenBy)
+        request.thenBy = *line.thenBy;
     return request;
 }
 
@@ -126,6 +131,29 @@ void UseDatabaseCurrencies(Connection& connection, TQVRAccounts& accounts)
     }
 }
 
+// The summary's levels the request names, as the choosers name them; empty
+// names for the first choices. Throws EUsageError for a name no chooser has.
+Grouping RequestedGrouping(const SavedReport& request)
+{
+    for (const std::string& name : {request.groupBy, request.thenBy})
+        if (!name.empty() && !ChoosableGroupFieldNamed(name)) {
+            std::vector<std::string> names;
+            for (const GroupField field : ChoosableGroupFields())
+                names.push_back(GroupFieldName(field));
+            throw EUsageError("The saved report groups its summary by \"" + name +
+                              "\", which the summary does not offer. Fields: " + Listed(names) + ".");
+        }
+    Grouping grouping;
+    if (!request.groupBy.empty())
+        grouping.first = *ChoosableGroupFieldNamed(request.groupBy);
+    if (!request.thenBy.empty())
+        grouping.second = ChoosableGroupFieldNamed(request.thenBy);
+    if (grouping.second == grouping.first)
+        throw EUsageError("The summary cannot be grouped by " + GroupFieldName(grouping.first) +
+                          " twice; give --then-by another field or nothing.");
+    return grouping;
+}
+
 DateRange ReportRange(const SavedReport& request, Connection& connection, QDate today)
 {
     if (request.dates)
@@ -154,6 +182,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         context.progress ? [&context](const std::string& text) { Write(context.standardError, text + "\n"); }
                          : std::function<void(const std::string&)>();
     const SavedReport request = Requested(line);
+    const Grouping grouping = format.view == ExportView::Summary ? RequestedGrouping(request) : Grouping{};
 
     FileProtection protection;
     protection.setDatabase(line.database);
@@ -190,7 +219,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         if (request.order.descending)
             report.sortBy(request.order.column);
     }
-    format.write({report, accounts, context.clock, progress}, line.output,
+    format.write({report, accounts, context.clock, progress, grouping, line.overTime}, line.output,
                  line.output == "-" ? &context.standardOutput : nullptr);
     if (progress)
         progress("Written: " + line.output);

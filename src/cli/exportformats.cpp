@@ -8,10 +8,12 @@
 #include "output/reportcsv.h"
 #include "output/savefile.h"
 #include "overtime/overtimecsv.h"
-#include "report/reportdata.h"
 #include "report/readwait.h"
+#include "report/reportdata.h"
 #include "report/reporttable.h"
 #include "spreadsheet/workbookexport.h"
+#include "summary/summarycsv.h"
+#include "summary/summaryorder.h"
 
 #include <QIODevice>
 
@@ -32,6 +34,12 @@ void WriteTo(const std::string& path, QIODevice* standardOutput, const std::func
         write(file);
         return true;
     });
+}
+
+void WriteText(const std::string& path, QIODevice* standardOutput, const std::string& text)
+{
+    WriteTo(path, standardOutput,
+            [&](QIODevice& device) { device.write(text.data(), static_cast<qint64>(text.size())); });
 }
 
 void WriteCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
@@ -79,9 +87,31 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
             return std::make_unique<TenthsProgress>(source.progress, endRow - firstRow);
         });
     const ReportResult& result = *report.result();
-    const std::string footnote = ReportFootnote(source.accounts, report.Filter(), report.searchText(), report.order());
+    const std::string footnote =
+        ReportFootnote(source.accounts, report.Filter(), report.searchText(), report.order());
     print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);
     WritePdf(print, path, {ReportTitle, print.texts().title + "; " + footnote});
+}
+
+// The views' files, as the views write them; a view that cannot show its sums writes nothing.
+// The summary's groups in the order the Summary view first shows them, as its Export... writes them.
+void WriteSummaryCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
+                     CsvAmounts amounts)
+{
+    const SummaryTree tree = GroupRows(*source.report.result(), source.grouping);
+    if (!tree.error().empty())
+        throw std::runtime_error(tree.error());
+    WriteText(path, standardOutput, SummaryCsvBlock(tree, SummaryNameOrder(tree), amounts));
+}
+
+void WriteOverTimeCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
+                      CsvAmounts amounts)
+{
+    const OverTimeOptions& options = source.overTime;
+    const OverTimeGrid grid = BuildOverTime(*source.report.result(), options.rows, options.period);
+    if (!grid.error().empty())
+        throw std::runtime_error(grid.error());
+    WriteText(path, standardOutput, OverTimeCsv(grid, options.figure, amounts));
 }
 
 } // namespace
@@ -89,28 +119,53 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
 const std::vector<ExportFormat>& ExportFormats()
 {
     static const std::vector<ExportFormat> formats = {
-        {"csv", ".csv", "the report's table as CSV, amounts as shown", false, true,
+        {"csv", ".csv", "the report's table as CSV, amounts as shown", ExportView::Report, false, true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteCsv(source, path, out, CsvAmounts::AsShown);
          }},
-        {"plain-csv", "", "the table as CSV, amounts as plain numbers (-1234.50)", false, true,
+        {"plain-csv", "", "the table as CSV, amounts as plain numbers (-1234.50)", ExportView::Report, false,
+         true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteCsv(source, path, out, CsvAmounts::Plain);
          }},
-        {"pdf", ".pdf", "the printed pages as PDF", true, false, WritePdfFile},
-        {"xlsx", ".xlsx", "the report as a workbook: numbers, dates and a total a spreadsheet can check", false,
-         false,
+        {"pdf", ".pdf", "the printed pages as PDF", ExportView::Report, true, false, WritePdfFile},
+        {"xlsx", ".xlsx", "the report as a workbook: numbers, dates and a total a spreadsheet can check",
+         ExportView::Report, false, false,
          [](const ExportSource& source, const std::string& path, QIODevice*) {
              PlainReadWait wait;
              SaveFile(path, ReportWorkbookWriter(source.report, wait));
          }},
-        {"over-time-csv", "", "the over-time grid, categories by month, net amounts as shown", false, true,
+        {"summary-csv", "", "the summary's groups (--group, --then-by), amounts as shown",
+         ExportView::Summary, false, true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
-             const std::string csv = OverTimeCsv(*source.report.result(), OverTimeOptions{});
-             WriteTo(path, out, [&](QIODevice& device) { device.write(csv.data(), static_cast<qint64>(csv.size())); });
+             WriteSummaryCsv(source, path, out, CsvAmounts::AsShown);
+         }},
+        {"summary-plain-csv", "", "the summary, amounts as plain numbers, with a LEVEL column",
+         ExportView::Summary, false, true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteSummaryCsv(source, path, out, CsvAmounts::Plain);
+         }},
+        {"over-time-csv", "", "the over-time grid (--rows, --columns, --figure), amounts as shown",
+         ExportView::OverTime, false, true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteOverTimeCsv(source, path, out, CsvAmounts::AsShown);
+         }},
+        {"over-time-plain-csv", "", "the over-time grid, amounts as plain numbers", ExportView::OverTime,
+         false, true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteOverTimeCsv(source, path, out, CsvAmounts::Plain);
          }},
     };
     return formats;
+}
+
+std::vector<std::string> FormatNames(ExportView view)
+{
+    std::vector<std::string> names;
+    for (const ExportFormat& format : ExportFormats())
+        if (format.view == view)
+            names.emplace_back(format.name);
+    return names;
 }
 
 const ExportFormat* ChooseFormat(std::string_view name, std::string_view path)

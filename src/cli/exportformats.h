@@ -1,5 +1,7 @@
 #pragma once
 
+#include "overtime/overtimegrid.h"
+#include "summary/summarytree.h"
 #include "text/money.h"
 
 #include <functional>
@@ -23,7 +25,13 @@ struct ExportSource
     std::function<DateValue()> clock;
     // Where progress goes, line by line; empty for nowhere.
     std::function<void(const std::string&)> progress;
+    Grouping grouping;
+    OverTimeOptions overTime;
 };
+
+// What a format writes: the report's table or pages, or one of the report's
+// other views, whose options only its formats take.
+enum class ExportView { Report, Summary, OverTime };
 
 // One way of writing a report to a file: a line of the --format table.
 struct ExportFormat
@@ -32,6 +40,7 @@ struct ExportFormat
     // A file name ending so takes this format unless --format names another; empty for none.
     std::string_view suffix;
     std::string_view description;
+    ExportView view = ExportView::Report;
     // Paints pages, which takes fonts: the program then runs on a screen-less platform.
     bool paints = false;
     // Can be written to the standard output (OUT "-").
@@ -41,6 +50,8 @@ struct ExportFormat
 };
 
 const std::vector<ExportFormat>& ExportFormats();
+// The names of the formats of a view, as messages list them.
+std::vector<std::string> FormatNames(ExportView view);
 // The format named, or the one of the file name's suffix when the name is
 // empty (CSV for "-", the standard output); null when there is none.
 const ExportFormat* ChooseFormat(std::string_view name, std::string_view path);

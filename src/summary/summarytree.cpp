@@ -97,6 +97,14 @@ std::string GroupFieldName(GroupField field)
     return {};
 }
 
+std::optional<GroupField> ChoosableGroupFieldNamed(std::string_view name)
+{
+    for (const GroupField field : ChoosableGroupFields())
+        if (GroupFieldName(field) == name)
+            return field;
+    return std::nullopt;
+}
+
 std::string EmptyGroupName(GroupField field)
 {
     switch (field) {

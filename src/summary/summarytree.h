@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillet {
@@ -19,6 +20,8 @@ enum class GroupField { Category, SubCategory, Payee, Month, Year, Account, Type
 const std::vector<GroupField>& ChoosableGroupFields();
 // The name of a field for the user, such as "Category".
 std::string GroupFieldName(GroupField field);
+// The offered field of that name, written as GroupFieldName writes it; empty for none.
+std::optional<GroupField> ChoosableGroupFieldNamed(std::string_view name);
 // What a group without a value is called on screen, such as "(no category)".
 std::string EmptyGroupName(GroupField field);
 

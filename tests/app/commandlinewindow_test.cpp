@@ -1,11 +1,16 @@
+#include "analysis/overtimepanel.h"
+#include "analysis/summarypanel.h"
 #include "cli/commandlinerun.h"
 #include "output/print.h"
+#include "reportview/qvreport.h"
 #include "text/moneytext.h"
 #include "windowtesting.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabBar>
 
 namespace quillet {
 namespace {
@@ -27,9 +32,30 @@ QByteArray FileBytes(const std::string& path)
     return bytes;
 }
 
+// Payees whose order needs the collation: numbers in them, letter case, an accent, none.
+const char* const PayeesSql = R"sql(
+INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (2, 'Flat 10'), (3, 'flat 2'), (4, 'Éclair'), (5, 'eclair');
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, SUBCATEGID, TRANSDATE) VALUES
+  (10, 1, -1, 2, 'Withdrawal', 500, 'R', 4, 4, '2024-01-12'),
+  (11, 2, -1, 3, 'Withdrawal', 450.5, 'R', 4, 4, '2024-01-13'),
+  (12, 1, -1, 4, 'Withdrawal', 3.2, 'R', 2, 1, '2024-01-14'),
+  (13, 3, -1, 5, 'Deposit', 1234.05, 'R', 2, 1, '2024-03-20'),
+  (14, 1, -1, -1, 'Withdrawal', 2, 'R', NULL, NULL, '2024-02-21');
+)sql";
+
 class CommandLineMatchesWindow : public test::ReportWindowTest
 {
 protected:
+    // The active report's tab shows the view of that index.
+    QWidget& showView(int index)
+    {
+        QWidget& tab = *report()->parentWidget();
+        tab.findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(index);
+        QApplication::processEvents();
+        return tab;
+    }
+
     // Runs the command line on the window's database; answers the exit status.
     int run(QStringList arguments, std::string* errors = nullptr)
     {
@@ -116,6 +142,127 @@ TEST_F(CommandLineMatchesWindow, WritesTheWholeRangeOfEveryOpenAccountToTheStand
         << err.data().toStdString();
     EXPECT_EQ(out.data(), FileBytes(windowFile));
     EXPECT_EQ(out.data().count("\r\n"), 10);
+}
+
+TEST_F(CommandLineMatchesWindow, WritesTheSummaryTheSummaryViewExportsForEachGrouping)
+{
+    struct Case
+    {
+        Grouping grouping;
+        QStringList options;
+        bool plainNumbers;
+    };
+    const Case cases[] = {
+        {{GroupField::Category, {}}, {}, false},
+        {{GroupField::Payee, GroupField::Month}, {"--group", "PAYEE", "--then-by", "month"}, false},
+        {{GroupField::Account, GroupField::Type},
+         {"--group", "from-account", "--then-by", "Transaction type"},
+         true},
+        {{GroupField::Month, GroupField::Category}, {"--group", "Month", "--then-by", "category"}, true},
+        {{GroupField::Year, {}}, {"--group", "year", "--then-by", "nothing"}, false},
+    };
+    openWindow(std::string(test::LedgerSql) + PayeesSql);
+    setDates(QDate(2024, 1, 1), QDate(2024, 3, 31));
+    click("btnNew");
+    auto& summary = *showView(1).findChild<SummaryPanel*>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString() + (c.plainNumbers ? " plain" : ""));
+        summary.setGrouping(c.grouping);
+        const std::string windowFile = folder() + "/window.csv";
+        const std::string lineFile = folder() + "/line.csv";
+        fake.fileAnswers.push_back(FileChoice{windowFile, 0, c.plainNumbers});
+        summary.exportFile();
+        std::string errors;
+        const QString format = c.plainNumbers ? "summary-plain-csv" : "summary-csv";
+        ASSERT_EQ(run(QStringList{"--export", QString::fromStdString(lineFile), "--format", format, "--from",
+                                  "2024-01-01", "--to", "2024-03-31"} +
+                          c.options,
+                      &errors),
+                  ExitWritten)
+            << errors;
+        const QByteArray written = FileBytes(lineFile);
+        EXPECT_GE(written.count("\r\n"), 3);
+        EXPECT_EQ(written, FileBytes(windowFile));
+    }
+}
+
+TEST_F(CommandLineMatchesWindow, ASavedSummaryGivesItsGroupingAndOptionsBesideItOverrideIt)
+{
+    openWindow(std::string(test::LedgerSql) + PayeesSql);
+    setDates(QDate(2024, 1, 1), QDate(2024, 2, 29));
+    click("btnNew");
+    auto& summary = *showView(1).findChild<SummaryPanel*>();
+    summary.setGrouping({GroupField::Payee, GroupField::Account});
+    const std::string saved = folder() + "/payees.qvr";
+    fake.fileAnswers.push_back(FileChoice{saved, 0});
+    window->saveReportAs();
+    const auto exported = [&](const Grouping& grouping) {
+        summary.setGrouping(grouping);
+        const std::string file = folder() + "/window.csv";
+        fake.fileAnswers.push_back(FileChoice{file, 0});
+        summary.exportFile();
+        return FileBytes(file);
+    };
+    const auto written = [&](const QStringList& options) {
+        std::string errors;
+        const QString file = QString::fromStdString(folder() + "/line.csv");
+        EXPECT_EQ(run(QStringList{"--export", file, "--format", "summary-csv", "--report",
+                                  QString::fromStdString(saved)} +
+                          options,
+                      &errors),
+                  ExitWritten)
+            << errors;
+        return FileBytes(file.toStdString());
+    };
+    EXPECT_EQ(written({}), exported({GroupField::Payee, GroupField::Account}));
+    EXPECT_EQ(written({"--then-by", "nothing"}), exported({GroupField::Payee, {}}));
+    EXPECT_EQ(written({"--group", "transaction-type"}), exported({GroupField::Type, GroupField::Account}));
+}
+
+TEST_F(CommandLineMatchesWindow, WritesTheGridTheOverTimeViewExportsForEachLayout)
+{
+    struct Case
+    {
+        OverTimeOptions options;
+        QStringList arguments;
+        bool plainNumbers;
+    };
+    const Case cases[] = {
+        {{}, {}, false},
+        {{OverTimeRows::Payee, OverTimePeriod::Quarter, OverTimeFigure::MoneyOut},
+         {"--rows", "payee", "--columns", "QUARTER", "--figure", "money-out"},
+         false},
+        {{OverTimeRows::Account, OverTimePeriod::Year, OverTimeFigure::MoneyIn},
+         {"--rows", "Account", "--columns", "year", "--figure", "Money in"},
+         true},
+        {{OverTimeRows::Type, OverTimePeriod::Month, OverTimeFigure::Net},
+         {"--rows", "transaction_type", "--figure", "net"},
+         true},
+    };
+    openWindow(std::string(test::LedgerSql) + PayeesSql);
+    setDates(QDate(2024, 1, 1), QDate(2024, 3, 31));
+    click("btnNew");
+    auto& grid = *showView(2).findChild<OverTimePanel*>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString() + (c.plainNumbers ? " plain" : ""));
+        grid.setOptions(c.options);
+        QApplication::processEvents();
+        const std::string windowFile = folder() + "/window.csv";
+        const std::string lineFile = folder() + "/line.csv";
+        fake.fileAnswers.push_back(FileChoice{windowFile, 0, c.plainNumbers});
+        grid.exportCsv();
+        std::string errors;
+        const QString format = c.plainNumbers ? "over-time-plain-csv" : "over-time-csv";
+        ASSERT_EQ(run(QStringList{"--export", QString::fromStdString(lineFile), "--format", format, "--from",
+                                  "2024-01-01", "--to", "2024-03-31"} +
+                          c.arguments,
+                      &errors),
+                  ExitWritten)
+            << errors;
+        const QByteArray written = FileBytes(lineFile);
+        EXPECT_GT(written.count("\r\n"), 3);
+        EXPECT_EQ(written, FileBytes(windowFile));
+    }
 }
 
 } // namespace

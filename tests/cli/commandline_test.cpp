@@ -88,6 +88,24 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
          "Unknown format \"doc\". Formats: csv, plain-csv, pdf"},
         {{"--export", "report.txt", database}, "Cannot tell the format from the file name \"report.txt\""},
         {{"--export", "-", "--format", "pdf", database}, "The pdf format cannot go to the standard output."},
+        {{"--export", "-", "--format", "summary-csv", "--group", "colour", database},
+         "--group: unknown field \"colour\". Fields: Category, Payee, Month, Year, From account, Transaction "
+         "type."},
+        {{"--export", "-", "--format", "summary-plain-csv", "--then-by", "account", database},
+         "--then-by: unknown field \"account\". Fields: nothing, Category, Payee, Month, Year, From account, "
+         "Transaction type."},
+        {{"--export", "-", "--format", "summary-csv", "--group", "payee", "--then-by", "Payee", database},
+         "The summary cannot be grouped by Payee twice; give --then-by another field or nothing."},
+        {{"--export", "-", "--group", "payee", database},
+         "--group is for the formats summary-csv, summary-plain-csv, not csv."},
+        {{"--export", "-", "--format", "over-time-csv", "--rows", "from-account", database},
+         "--rows: unknown field \"from-account\". Fields: Category, Payee, Account, Transaction type."},
+        {{"--export", "-", "--format", "over-time-csv", "--columns", "week", database},
+         "--columns: unknown column period \"week\". Columns: Month, Quarter, Year."},
+        {{"--export", "-", "--format", "over-time-plain-csv", "--figure", "gross", database},
+         "--figure: unknown figure \"gross\". Figures: Net, Money in, Money out."},
+        {{"--export", "-", "--format", "summary-csv", "--figure", "net", database},
+         "--figure is for the formats over-time-csv, over-time-plain-csv, not summary-csv."},
         {{"--export", "-"}, "Name the database to read."},
         {{database}, "Name the file to write with --export OUT."},
     };
@@ -150,9 +168,11 @@ TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(4).toStdString(), "PK\x03\x04");
 
-    const Outcome grid = run({"--export", "-", "--format", "over-time-csv", "--period", "all-dates", database});
+    const Outcome grid =
+        run({"--export", "-", "--format", "over-time-csv", "--period", "all-dates", database});
     EXPECT_EQ(grid.status, 0) << grid.err;
-    EXPECT_EQ(grid.out.substr(0, grid.out.find("\r\n")), "Category,Sub-category,2024-02,2024-03,2024-04,Total,Average");
+    EXPECT_EQ(grid.out.substr(0, grid.out.find("\r\n")),
+              "Category,Sub-category,2024-02,2024-03,2024-04,Total,Average");
 }
 
 TEST_F(CommandLineTest, ASavedPeriodMovesWithTheDayAndOptionsOverrideTheSavedReport)
@@ -179,12 +199,59 @@ TEST_F(CommandLineTest, ASavedPeriodMovesWithTheDayAndOptionsOverrideTheSavedRep
     EXPECT_NE(missing.err.find("no open account Gone"), std::string::npos) << missing.err;
 }
 
+TEST_F(CommandLineTest, ASavedGroupingTheSummaryDoesNotOfferIsNamedOnlyForTheSummary)
+{
+    SavedReport saved;
+    saved.groupBy = "Colour";
+    const QString file = folder + "/odd.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+    const Outcome summary = run(
+        {"--export", "-", "--format", "summary-csv", "--report", file, "--period", "all-dates", database});
+    EXPECT_EQ(summary.status, ExitUsage);
+    EXPECT_NE(
+        summary.err.find("The saved report groups its summary by \"Colour\", which the summary does not "
+                         "offer. Fields: Category, Payee,"),
+        std::string::npos)
+        << summary.err;
+    EXPECT_EQ(summary.out, "");
+    // Given a field, the command line needs none of the saved one.
+    EXPECT_EQ(run({"--export", "-", "--format", "summary-csv", "--report", file, "--group", "year", database})
+                  .status,
+              ExitWritten);
+    const Outcome table = run({"--export", "-", "--report", file, "--period", "all-dates", database});
+    EXPECT_EQ(table.status, ExitWritten) << table.err;
+    EXPECT_EQ(Dates(table.out).size(), 3u);
+}
+
+TEST_F(CommandLineTest, AViewWhoseSumsLeaveTheRangeWritesNothingAndFails)
+{
+    const QString huge = QString::fromStdString(test::MakeFinanceDb(R"sql(
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, STATUS, INITIALBAL, CURRENCYID) VALUES (1, 'Cheque', 'Open', 0, 1);
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, TRANSDATE) VALUES
+  (1, 1, -1, -1, 'Deposit', 900000000000000, 'R', -1, '2024-01-01'),
+  (2, 1, -1, -1, 'Withdrawal', 900000000000000, 'R', -1, '2024-01-02'),
+  (3, 1, -1, -1, 'Deposit', 900000000000000, 'R', -1, '2024-01-03');
+)sql"));
+    for (const char* format : {"summary-csv", "over-time-csv"}) {
+        SCOPED_TRACE(format);
+        const QString out = folder + "/" + format + ".csv";
+        const Outcome result = run({"--export", out, "--format", format, "--period", "all-dates", huge});
+        EXPECT_EQ(result.status, ExitFailed);
+        EXPECT_NE(result.err.find("quillet-reports: "), std::string::npos) << result.err;
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
 TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
 {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, ExitWritten);
     EXPECT_NE(help.out.find("--export OUT"), std::string::npos);
-    EXPECT_NE(help.out.find("plain-csv"), std::string::npos);
+    for (const char* shown :
+         {"plain-csv", "summary-csv", "over-time-plain-csv", "--group FIELD", "--then-by FIELD",
+          "From account", "--rows FIELD", "--columns PERIOD", "--figure FIGURE", "Money in"})
+        EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(help.err, "");
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, ExitWritten);
