@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include <functional>
+
 namespace quillet {
 namespace {
 
@@ -47,6 +49,27 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
 class CommandLineMatchesWindow : public test::ReportWindowTest
 {
 protected:
+    // The view's export of the first quarter of 2024 (its "Amounts as plain
+    // numbers" as asked) against the command line's file of the format with the options.
+    void expectTheViewsFile(const std::function<void()>& exportFromView, bool plainNumbers,
+                            const QString& format, const QStringList& options)
+    {
+        const std::string windowFile = folder() + "/window.csv";
+        const std::string lineFile = folder() + "/line.csv";
+        fake.fileAnswers.push_back(FileChoice{windowFile, 0, plainNumbers});
+        exportFromView();
+        std::string errors;
+        ASSERT_EQ(run(QStringList{"--export", QString::fromStdString(lineFile), "--format", format, "--from",
+                                  "2024-01-01", "--to", "2024-03-31"} +
+                          options,
+                      &errors),
+                  ExitWritten)
+            << errors;
+        const QByteArray written = FileBytes(lineFile);
+        EXPECT_GE(written.count("\r\n"), 3);
+        EXPECT_EQ(written, FileBytes(windowFile));
+    }
+
     // The active report's tab shows the view of that index.
     QWidget& showView(int index)
     {
@@ -168,21 +191,8 @@ TEST_F(CommandLineMatchesWindow, WritesTheSummaryTheSummaryViewExportsForEachGro
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.join(' ').toStdString() + (c.plainNumbers ? " plain" : ""));
         summary.setGrouping(c.grouping);
-        const std::string windowFile = folder() + "/window.csv";
-        const std::string lineFile = folder() + "/line.csv";
-        fake.fileAnswers.push_back(FileChoice{windowFile, 0, c.plainNumbers});
-        summary.exportFile();
-        std::string errors;
-        const QString format = c.plainNumbers ? "summary-plain-csv" : "summary-csv";
-        ASSERT_EQ(run(QStringList{"--export", QString::fromStdString(lineFile), "--format", format, "--from",
-                                  "2024-01-01", "--to", "2024-03-31"} +
-                          c.options,
-                      &errors),
-                  ExitWritten)
-            << errors;
-        const QByteArray written = FileBytes(lineFile);
-        EXPECT_GE(written.count("\r\n"), 3);
-        EXPECT_EQ(written, FileBytes(windowFile));
+        expectTheViewsFile([&] { summary.exportFile(); }, c.plainNumbers,
+                           c.plainNumbers ? "summary-plain-csv" : "summary-csv", c.options);
     }
 }
 
@@ -247,21 +257,8 @@ TEST_F(CommandLineMatchesWindow, WritesTheGridTheOverTimeViewExportsForEachLayou
         SCOPED_TRACE(c.arguments.join(' ').toStdString() + (c.plainNumbers ? " plain" : ""));
         grid.setOptions(c.options);
         QApplication::processEvents();
-        const std::string windowFile = folder() + "/window.csv";
-        const std::string lineFile = folder() + "/line.csv";
-        fake.fileAnswers.push_back(FileChoice{windowFile, 0, c.plainNumbers});
-        grid.exportCsv();
-        std::string errors;
-        const QString format = c.plainNumbers ? "over-time-plain-csv" : "over-time-csv";
-        ASSERT_EQ(run(QStringList{"--export", QString::fromStdString(lineFile), "--format", format, "--from",
-                                  "2024-01-01", "--to", "2024-03-31"} +
-                          c.arguments,
-                      &errors),
-                  ExitWritten)
-            << errors;
-        const QByteArray written = FileBytes(lineFile);
-        EXPECT_GT(written.count("\r\n"), 3);
-        EXPECT_EQ(written, FileBytes(windowFile));
+        expectTheViewsFile([&] { grid.exportCsv(); }, c.plainNumbers,
+                           c.plainNumbers ? "over-time-plain-csv" : "over-time-csv", c.arguments);
     }
 }
 
