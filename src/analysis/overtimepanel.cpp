@@ -28,12 +28,12 @@ namespace quillet {
 
 namespace {
 
-template <typename Choice, typename Name>
-QComboBox* Chooser(const QString& name, std::initializer_list<Choice> choices, Name nameOf, QWidget* parent)
+template <typename Choices, typename Name>
+QComboBox* Chooser(const QString& name, const Choices& choices, Name nameOf, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
-    for (const Choice choice : choices)
+    for (const auto choice : choices)
         box->addItem(ToQString(nameOf(choice)), static_cast<int>(choice));
     return box;
 }
@@ -55,16 +55,11 @@ OverTimePanel::~OverTimePanel() = default;
 
 void OverTimePanel::buildControls()
 {
-    m_rowsChoice =
-        Chooser(QStringLiteral("overTimeRows"),
-                {OverTimeRows::Category, OverTimeRows::Payee, OverTimeRows::Account, OverTimeRows::Type},
-                OverTimeRowsName, this);
-    m_periodChoice = Chooser(QStringLiteral("overTimePeriod"),
-                             {OverTimePeriod::Month, OverTimePeriod::Quarter, OverTimePeriod::Year},
-                             OverTimePeriodName, this);
-    m_figureChoice = Chooser(QStringLiteral("overTimeFigure"),
-                             {OverTimeFigure::Net, OverTimeFigure::MoneyIn, OverTimeFigure::MoneyOut},
-                             OverTimeFigureName, this);
+    m_rowsChoice = Chooser(QStringLiteral("overTimeRows"), OverTimeRowsChoices, OverTimeRowsName, this);
+    m_periodChoice =
+        Chooser(QStringLiteral("overTimePeriod"), OverTimePeriodChoices, OverTimePeriodName, this);
+    m_figureChoice =
+        Chooser(QStringLiteral("overTimeFigure"), OverTimeFigureChoices, OverTimeFigureName, this);
     NameChooser(*m_rowsChoice, QStringLiteral("Rows"));
     NameChooser(*m_periodChoice, QStringLiteral("Columns"));
     NameChooser(*m_figureChoice, QStringLiteral("Figure"));

@@ -2,6 +2,7 @@
 // report made again from one against the open database.
 #include "app/mainwindow.h"
 
+#include "analysis/overtimepanel.h"
 #include "analysis/summarycharts.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
@@ -30,7 +31,9 @@ namespace quillet {
 
 namespace {
 
-constexpr int SummaryViewIndex = 1;
+// The views of a report's tab, in the order its switch offers them, as the saved report names them.
+constexpr SavedReport::View ViewsInTab[] = {SavedReport::View::Transactions, SavedReport::View::Summary,
+                                            SavedReport::View::OverTime};
 
 std::string Joined(const std::vector<std::string>& texts, const char* mark)
 {
@@ -126,13 +129,19 @@ SavedReport TfrmMain::savedReportOf(const TQVReport& report) const
     saved.order = report.order();
     const QWidget* tab = report.parentWidget();
     if (const auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
-        if (views->currentIndex() == SummaryViewIndex)
-            saved.view = SavedReport::View::Summary;
+        if (views->currentIndex() >= 0 && views->currentIndex() < static_cast<int>(std::size(ViewsInTab)))
+            saved.view = ViewsInTab[views->currentIndex()];
     if (const auto* summary = tab->findChild<SummaryPanel*>()) {
         saved.groupBy = GroupFieldName(summary->grouping().first);
         if (summary->grouping().second)
             saved.thenBy = GroupFieldName(*summary->grouping().second);
         saved.chart = ChartKindName(summary->chartKind()).toStdString();
+    }
+    if (const auto* overTime = tab->findChild<OverTimePanel*>()) {
+        const OverTimeOptions options = overTime->options();
+        saved.overTimeRows = OverTimeRowsName(options.rows);
+        saved.overTimeColumns = OverTimePeriodName(options.period);
+        saved.overTimeFigure = OverTimeFigureName(options.figure);
     }
     return saved;
 }
@@ -240,8 +249,18 @@ void TfrmMain::openSavedReport(const std::string& path)
             (!saved.chart.empty() && !ChartNamed(saved.chart)))
             notes.push_back("The summary's grouping or chart is not known; the first choices are shown.");
     }
+    if (auto* overTime = tab->findChild<OverTimePanel*>()) {
+        const std::optional<OverTimeOptions> options =
+            OverTimeOptionsNamed(saved.overTimeRows, saved.overTimeColumns, saved.overTimeFigure);
+        if (options)
+            overTime->setOptions(*options);
+        else
+            notes.push_back(
+                "The over-time grid's rows, columns or figure are not known; the first choices are shown.");
+    }
     if (auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
-        views->setCurrentIndex(saved.view == SavedReport::View::Summary ? SummaryViewIndex : 0);
+        views->setCurrentIndex(static_cast<int>(
+            std::find(std::begin(ViewsInTab), std::end(ViewsInTab), saved.view) - std::begin(ViewsInTab)));
     if (!notes.empty())
         dialogs().message(MessageKind::Information, Joined(notes, " "));
 }

@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "cli/exportformats.h"
+#include "overtime/overtimegrid.h"
 #include "report/periods.h"
 #include "summary/summarytree.h"
 
@@ -58,20 +59,13 @@ template <typename Choice> struct Chooser
 
 const Chooser<GroupField> GroupChooser{"field", "Fields", ChoosableGroupFields(), GroupFieldName};
 const Chooser<OverTimeRows> RowsChooser{
-    "field",
-    "Fields",
-    {OverTimeRows::Category, OverTimeRows::Payee, OverTimeRows::Account, OverTimeRows::Type},
-    OverTimeRowsName};
-const Chooser<OverTimePeriod> ColumnsChooser{
-    "column period",
-    "Columns",
-    {OverTimePeriod::Month, OverTimePeriod::Quarter, OverTimePeriod::Year},
-    OverTimePeriodName};
+    "field", "Fields", {OverTimeRowsChoices.begin(), OverTimeRowsChoices.end()}, OverTimeRowsName};
+const Chooser<OverTimePeriod> ColumnsChooser{"column period",
+                                             "Columns",
+                                             {OverTimePeriodChoices.begin(), OverTimePeriodChoices.end()},
+                                             OverTimePeriodName};
 const Chooser<OverTimeFigure> FigureChooser{
-    "figure",
-    "Figures",
-    {OverTimeFigure::Net, OverTimeFigure::MoneyIn, OverTimeFigure::MoneyOut},
-    OverTimeFigureName};
+    "figure", "Figures", {OverTimeFigureChoices.begin(), OverTimeFigureChoices.end()}, OverTimeFigureName};
 // The second level may be none, as the chooser's "(nothing)".
 constexpr const char* NoLevel = "nothing";
 
@@ -126,11 +120,11 @@ void ReadGrouping(const QCommandLineParser& parser, CommandLine& line)
 void ReadOverTime(const QCommandLineParser& parser, CommandLine& line)
 {
     if (parser.isSet(Rows))
-        line.overTime.rows = *Chosen(parser, Rows, RowsChooser);
+        line.overTimeRows = OverTimeRowsName(*Chosen(parser, Rows, RowsChooser));
     if (parser.isSet(Columns))
-        line.overTime.period = *Chosen(parser, Columns, ColumnsChooser);
+        line.overTimeColumns = OverTimePeriodName(*Chosen(parser, Columns, ColumnsChooser));
     if (parser.isSet(Figure))
-        line.overTime.figure = *Chosen(parser, Figure, FigureChooser);
+        line.overTimeFigure = OverTimeFigureName(*Chosen(parser, Figure, FigureChooser));
 }
 
 std::vector<std::string> Values(const QCommandLineParser& parser, const QString& option)
@@ -306,7 +300,7 @@ std::string HelpText()
         "  --then-by FIELD     the second level, or nothing\n"
         "\n"
         "The over-time grid, as its choosers name them (over-time formats only; by\n"
-        "default Category, Month, Net):\n"
+        "default those of the saved report, else Category, Month, Net):\n"
         "  --rows FIELD        what the lines are:\n" +
         WrappedNames(ChoiceNames(RowsChooser)) + "  --columns PERIOD    how long a column is:\n" +
         WrappedNames(ChoiceNames(ColumnsChooser)) + "  --figure FIGURE     what a cell adds up:\n" +

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "overtime/overtimegrid.h"
-
 #include <QDate>
 #include <QStringList>
 
@@ -45,8 +43,11 @@ struct CommandLine
     // second level for "(nothing)"), in the place of the saved report's; empty when not given.
     std::optional<std::string> groupBy;
     std::optional<std::string> thenBy;
-    // The over-time grid's choosers.
-    OverTimeOptions overTime;
+    // The over-time grid's rows, columns and figure as its choosers name them,
+    // in the place of the saved report's; empty when not given.
+    std::optional<std::string> overTimeRows;
+    std::optional<std::string> overTimeColumns;
+    std::optional<std::string> overTimeFigure;
     std::string database;
 };
 

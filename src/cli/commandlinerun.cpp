@@ -68,6 +68,12 @@ SavedReport Requested(const CommandLine& line)
         request.groupBy = *line.groupBy;
     if (line.thenBy)
         request.thenBy = *line.thenBy;
+    if (line.overTimeRows)
+        request.overTimeRows = *line.overTimeRows;
+    if (line.overTimeColumns)
+        request.overTimeColumns = *line.overTimeColumns;
+    if (line.overTimeFigure)
+        request.overTimeFigure = *line.overTimeFigure;
     return request;
 }
 
@@ -154,6 +160,18 @@ Grouping RequestedGrouping(const SavedReport& request)
     return grouping;
 }
 
+// The over-time grid the request names. Throws EUsageError for a name no chooser has.
+OverTimeOptions RequestedOverTime(const SavedReport& request)
+{
+    const std::optional<OverTimeOptions> options =
+        OverTimeOptionsNamed(request.overTimeRows, request.overTimeColumns, request.overTimeFigure);
+    if (!options)
+        throw EUsageError("The saved report's over-time rows \"" + request.overTimeRows + "\", columns \"" +
+                          request.overTimeColumns + "\" or figure \"" + request.overTimeFigure +
+                          "\" are not all offered by the grid; see --help for the names.");
+    return *options;
+}
+
 DateRange ReportRange(const SavedReport& request, Connection& connection, QDate today)
 {
     if (request.dates)
@@ -183,6 +201,8 @@ int Export(const CommandLine& line, const CommandLineContext& context)
                          : std::function<void(const std::string&)>();
     const SavedReport request = Requested(line);
     const Grouping grouping = format.view == ExportView::Summary ? RequestedGrouping(request) : Grouping{};
+    const OverTimeOptions overTime =
+        format.view == ExportView::OverTime ? RequestedOverTime(request) : OverTimeOptions{};
 
     FileProtection protection;
     protection.setDatabase(line.database);
@@ -219,7 +239,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         if (request.order.descending)
             report.sortBy(request.order.column);
     }
-    format.write({report, accounts, context.clock, progress, grouping, line.overTime}, line.output,
+    format.write({report, accounts, context.clock, progress, grouping, overTime}, line.output,
                  line.output == "-" ? &context.standardOutput : nullptr);
     if (progress)
         progress("Written: " + line.output);

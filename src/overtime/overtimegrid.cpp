@@ -169,6 +169,34 @@ std::string OverTimeFigureName(OverTimeFigure figure)
     return {};
 }
 
+namespace {
+
+// The choice of that name, or the first for an empty name; false when none has it.
+template <typename Choice, std::size_t Count>
+bool TakeNamed(const std::array<Choice, Count>& choices, std::string (*nameOf)(Choice),
+               const std::string& name, Choice& chosen)
+{
+    for (const Choice choice : choices)
+        if (name.empty() ? choice == choices.front() : nameOf(choice) == name) {
+            chosen = choice;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+std::optional<OverTimeOptions> OverTimeOptionsNamed(const std::string& rows, const std::string& period,
+                                                    const std::string& figure)
+{
+    OverTimeOptions options;
+    if (TakeNamed(OverTimeRowsChoices, OverTimeRowsName, rows, options.rows) &&
+        TakeNamed(OverTimePeriodChoices, OverTimePeriodName, period, options.period) &&
+        TakeNamed(OverTimeFigureChoices, OverTimeFigureName, figure, options.figure))
+        return options;
+    return std::nullopt;
+}
+
 std::string OverTimeGrid::lineText(int index) const
 {
     const OverTimeLine& shown = line(index);

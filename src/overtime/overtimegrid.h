@@ -3,6 +3,7 @@
 #include "report/rownarrowing.h"
 #include "text/money.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,10 +32,23 @@ struct OverTimeOptions
     bool operator==(const OverTimeOptions&) const = default;
 };
 
+// The choices in the order the view offers them.
+inline constexpr std::array<OverTimeRows, 4> OverTimeRowsChoices = {
+    OverTimeRows::Category, OverTimeRows::Payee, OverTimeRows::Account, OverTimeRows::Type};
+inline constexpr std::array<OverTimePeriod, 3> OverTimePeriodChoices = {
+    OverTimePeriod::Month, OverTimePeriod::Quarter, OverTimePeriod::Year};
+inline constexpr std::array<OverTimeFigure, 3> OverTimeFigureChoices = {
+    OverTimeFigure::Net, OverTimeFigure::MoneyIn, OverTimeFigure::MoneyOut};
+
 // Names for the user, such as "Transaction type", "Quarter", "Money in".
 std::string OverTimeRowsName(OverTimeRows rows);
 std::string OverTimePeriodName(OverTimePeriod period);
 std::string OverTimeFigureName(OverTimeFigure figure);
+
+// The options the choosers' names give, written as the functions above write
+// them; an empty name gives the first choice. Empty when a name is not offered.
+std::optional<OverTimeOptions> OverTimeOptionsNamed(const std::string& rows, const std::string& period,
+                                                    const std::string& figure);
 
 // One line of the grid: a group, or a sub-category under its category line.
 struct OverTimeLine

@@ -12,7 +12,7 @@ namespace quillet {
 
 namespace {
 
-constexpr std::string_view ViewNames[] = {"Transactions", "Summary"};
+constexpr std::string_view ViewNames[] = {"Transactions", "Summary", "Over time"};
 
 QString Text(std::string_view text)
 {
@@ -130,6 +130,10 @@ std::string SavedReportText(const SavedReport& report)
     object.insert(QStringLiteral("summary"), QJsonObject{{QStringLiteral("groupBy"), Text(report.groupBy)},
                                                          {QStringLiteral("thenBy"), Text(report.thenBy)},
                                                          {QStringLiteral("chart"), Text(report.chart)}});
+    object.insert(QStringLiteral("overTime"),
+                  QJsonObject{{QStringLiteral("rows"), Text(report.overTimeRows)},
+                              {QStringLiteral("columns"), Text(report.overTimeColumns)},
+                              {QStringLiteral("figure"), Text(report.overTimeFigure)}});
     return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
 }
 
@@ -190,13 +194,17 @@ SavedReport ParseSavedReport(std::string_view text)
         const std::string view = fields.text("view");
         const auto found = std::find(std::begin(ViewNames), std::end(ViewNames), view);
         if (found == std::end(ViewNames))
-            Refuse("view", "is neither \"Transactions\" nor \"Summary\"");
+            Refuse("view", "is not \"Transactions\", \"Summary\" or \"Over time\"");
         report.view = static_cast<SavedReport::View>(found - std::begin(ViewNames));
     }
     const Fields summary = fields.object("summary");
     report.groupBy = summary.text("groupBy");
     report.thenBy = summary.text("thenBy");
     report.chart = summary.text("chart");
+    const Fields overTime = fields.object("overTime");
+    report.overTimeRows = overTime.text("rows");
+    report.overTimeColumns = overTime.text("columns");
+    report.overTimeFigure = overTime.text("figure");
     return report;
 }
 

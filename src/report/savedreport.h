@@ -28,7 +28,7 @@ struct SavedReport
     // The largest file read; a saved report is a few hundred bytes.
     static constexpr std::size_t FileLimit = 256 * 1024;
 
-    enum class View { Transactions, Summary };
+    enum class View { Transactions, Summary, OverTime };
 
     // A period moves with the day the report is run; else the fixed dates, else neither.
     std::optional<Period> period;
@@ -43,6 +43,10 @@ struct SavedReport
     std::string groupBy;
     std::string thenBy;
     std::string chart;
+    // The over-time grid's rows, columns and figure as their choosers name them; empty for the first choice.
+    std::string overTimeRows;
+    std::string overTimeColumns;
+    std::string overTimeFigure;
 
     friend bool operator==(const SavedReport&, const SavedReport&) = default;
 };

@@ -229,6 +229,23 @@ TEST_F(CommandLineMatchesWindow, ASavedSummaryGivesItsGroupingAndOptionsBesideIt
     EXPECT_EQ(written({"--group", "transaction-type"}), exported({GroupField::Type, GroupField::Account}));
 }
 
+TEST_F(CommandLineMatchesWindow, ASavedOverTimeLayoutGivesItsGridAndOptionsBesideItOverrideIt)
+{
+    openWindow(std::string(test::LedgerSql) + PayeesSql);
+    setDates(QDate(2024, 1, 1), QDate(2024, 3, 31));
+    click("btnNew");
+    auto& grid = *showView(2).findChild<OverTimePanel*>();
+    grid.setOptions({OverTimeRows::Payee, OverTimePeriod::Quarter, OverTimeFigure::MoneyOut});
+    const QString saved = QString::fromStdString(folder() + "/grid.qvr");
+    fake.fileAnswers.push_back(FileChoice{saved.toStdString(), 0});
+    window->saveReportAs();
+    expectTheViewsFile([&] { grid.exportCsv(); }, false, "over-time-csv", {"--report", saved});
+    grid.setOptions({OverTimeRows::Payee, OverTimePeriod::Month, OverTimeFigure::MoneyOut});
+    QApplication::processEvents();
+    expectTheViewsFile([&] { grid.exportCsv(); }, true, "over-time-plain-csv",
+                       {"--report", saved, "--columns", "month"});
+}
+
 TEST_F(CommandLineMatchesWindow, WritesTheGridTheOverTimeViewExportsForEachLayout)
 {
     struct Case

@@ -1,3 +1,4 @@
+#include "analysis/overtimepanel.h"
 #include "output/savedreportfile.h"
 #include "reportview/qvreport.h"
 #include "windowtesting.h"
@@ -46,6 +47,40 @@ TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
     EXPECT_TRUE(std::none_of(fake.log.begin(), fake.log.end(), [](const std::string& line) {
         return line.rfind("save", 0) != 0;
     })) << fake.log.back();
+}
+
+TEST_F(SavedReportWindowTest, TheOverTimeViewComesBackWithItsLayout)
+{
+    openWindow(test::LedgerSql);
+    setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    click("btnNew");
+    QWidget* tab = report()->parentWidget();
+    tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(2);
+    const OverTimeOptions layout{OverTimeRows::Account, OverTimePeriod::Quarter, OverTimeFigure::MoneyIn};
+    tab->findChild<OverTimePanel*>()->setOptions(layout);
+    const std::string file = folder() + "/grid.qvr";
+    fake.fileAnswers.push_back(FileChoice{file, 0});
+    window->saveReportAs();
+    const SavedReport saved = ReadSavedReport(file);
+    EXPECT_EQ(saved.view, SavedReport::View::OverTime);
+    EXPECT_EQ(saved.overTimeRows, "Account");
+    EXPECT_EQ(saved.overTimeColumns, "Quarter");
+    EXPECT_EQ(saved.overTimeFigure, "Money in");
+
+    window->openSavedReport(file);
+    QWidget* opened = report()->parentWidget();
+    ASSERT_NE(opened, tab);
+    EXPECT_EQ(opened->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->currentIndex(), 2);
+    EXPECT_EQ(opened->findChild<OverTimePanel*>()->options(), layout);
+
+    SavedReport odd = saved;
+    odd.overTimeFigure = "Gross";
+    WriteSavedReport(file, odd);
+    window->openSavedReport(file);
+    ASSERT_FALSE(fake.log.empty());
+    EXPECT_EQ(fake.log.back(), "Information: The over-time grid's rows, columns or figure are not known; the "
+                               "first choices are shown.");
+    EXPECT_EQ(report()->parentWidget()->findChild<OverTimePanel*>()->options(), OverTimeOptions{});
 }
 
 TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRead)

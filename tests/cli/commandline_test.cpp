@@ -223,6 +223,24 @@ TEST_F(CommandLineTest, ASavedGroupingTheSummaryDoesNotOfferIsNamedOnlyForTheSum
     EXPECT_EQ(Dates(table.out).size(), 3u);
 }
 
+TEST_F(CommandLineTest, ASavedOverTimeLayoutTheGridDoesNotOfferIsRefused)
+{
+    SavedReport saved;
+    saved.overTimeRows = "Payee";
+    saved.overTimeFigure = "Gross";
+    const QString file = folder + "/odd.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+    const QStringList grid = {"--export", "-",        "--format",  "over-time-csv", "--report",
+                              file,       "--period", "all-dates", database};
+    const Outcome refused = run(grid);
+    EXPECT_EQ(refused.status, ExitUsage);
+    EXPECT_NE(refused.err.find("figure \"Gross\" are not all offered"), std::string::npos) << refused.err;
+    const Outcome overridden = run(QStringList{"--figure", "money-in"} + grid);
+    EXPECT_EQ(overridden.status, ExitWritten) << overridden.err;
+    EXPECT_EQ(overridden.out.substr(0, overridden.out.find("\r\n")),
+              "Payee,2024-02,2024-03,2024-04,Total,Average");
+}
+
 TEST_F(CommandLineTest, AViewWhoseSumsLeaveTheRangeWritesNothingAndFails)
 {
     const QString huge = QString::fromStdString(test::MakeFinanceDb(R"sql(

@@ -17,13 +17,20 @@ TEST(SavedReport, RoundTripsEveryField)
     rule.groupBy = "Month";
     rule.thenBy = "Category";
     rule.chart = "Money in and out by month";
+    rule.overTimeRows = "Payee";
+    rule.overTimeColumns = "Quarter";
+    rule.overTimeFigure = "Money out";
+
+    SavedReport overTime;
+    overTime.period = Period::ThisYear;
+    overTime.view = SavedReport::View::OverTime;
 
     SavedReport fixed;
     fixed.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 12, 31)};
     // The node of the category without a name.
     fixed.filter.node = FilterChoice::Node::Category;
 
-    for (const SavedReport& report : {rule, fixed, SavedReport{}}) {
+    for (const SavedReport& report : {rule, overTime, fixed, SavedReport{}}) {
         const std::string text = SavedReportText(report);
         SCOPED_TRACE(text);
         EXPECT_NE(text.find("\"version\": 1"), std::string::npos);
@@ -31,6 +38,8 @@ TEST(SavedReport, RoundTripsEveryField)
     }
     EXPECT_NE(SavedReportText(rule).find("\"period\": \"Last 12 months\""), std::string::npos);
     EXPECT_NE(SavedReportText(rule).find("\"column\": \"FROM ACCOUNT\""), std::string::npos);
+    EXPECT_NE(SavedReportText(rule).find("\"figure\": \"Money out\""), std::string::npos);
+    EXPECT_NE(SavedReportText(overTime).find("\"view\": \"Over time\""), std::string::npos);
 }
 
 TEST(SavedReport, RefusesWhatItCannotTrustNamingTheField)
@@ -62,8 +71,11 @@ TEST(SavedReport, RefusesWhatItCannotTrustNamingTheField)
         {"{\"version\": 1, \"sort\": {\"column\": \"BALANCE\"}}", "\"sort\" names no column"},
         {"{\"version\": 1, \"sort\": {\"column\": \"DATE\", \"descending\": 1}}",
          "\"descending\" is not true"},
-        {"{\"version\": 1, \"view\": \"Chart\"}", "\"view\" is neither"},
+        {"{\"version\": 1, \"view\": \"Chart\"}",
+         "\"view\" is not \"Transactions\", \"Summary\" or \"Over time\""},
         {"{\"version\": 1, \"summary\": []}", "\"summary\" is not an object"},
+        {"{\"version\": 1, \"overTime\": \"Payee\"}", "\"overTime\" is not an object"},
+        {"{\"version\": 1, \"overTime\": {\"figure\": 2}}", "\"figure\" is not a text"},
         {"{\"version\": 1, \"search\": " + std::string(SavedReport::FileLimit, ' ') + "\"\"}", "too large"},
     };
     for (const Case& c : cases) {
