@@ -62,18 +62,15 @@ SavedReport Requested(const CommandLine& line)
         request.filter.subCategory =
             slash == std::string::npos ? std::string() : line.category->substr(slash + 1);
     }
-    if (line.search)
-        request.search = *line.search;
-    if (line.groupBy)
-        request.groupBy = *line.groupBy;
-    if (line.thenBy)
-        request.thenBy = *line.thenBy;
-    if (line.overTimeRows)
-        request.overTimeRows = *line.overTimeRows;
-    if (line.overTimeColumns)
-        request.overTimeColumns = *line.overTimeColumns;
-    if (line.overTimeFigure)
-        request.overTimeFigure = *line.overTimeFigure;
+    // The texts given take the place of the saved ones.
+    for (const auto& [given, saved] : {std::pair{&line.search, &request.search},
+                                       {&line.groupBy, &request.groupBy},
+                                       {&line.thenBy, &request.thenBy},
+                                       {&line.overTimeRows, &request.overTimeRows},
+                                       {&line.overTimeColumns, &request.overTimeColumns},
+                                       {&line.overTimeFigure, &request.overTimeFigure}})
+        if (*given)
+            *saved = **given;
     return request;
 }
 

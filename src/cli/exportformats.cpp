@@ -93,8 +93,8 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
     WritePdf(print, path, {ReportTitle, print.texts().title + "; " + footnote});
 }
 
-// The views' files, as the views write them; a view that cannot show its sums writes nothing.
-// The summary's groups in the order the Summary view first shows them, as its Export... writes them.
+// The summary's groups in the order the Summary view first shows them, as its
+// Export... writes them. A view that cannot show its sums writes nothing, as in the window.
 void WriteSummaryCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
                      CsvAmounts amounts)
 {
