@@ -7,8 +7,8 @@
 #include "analysis/summarycharts.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summarypanel.h"
-#include "analysis/summarytree.h"
 #include "reportview/qvreport.h"
+#include "summary/summarytree.h"
 
 #include <QApplication>
 #include <QChart>

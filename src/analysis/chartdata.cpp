@@ -1,6 +1,6 @@
 #include "analysis/chartdata.h"
 
-#include "analysis/summarytree.h"
+#include "summary/summarytree.h"
 #include "text/moneytext.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "analysis/summarycharts.h"
 
-#include "analysis/summarytree.h"
 #include "report/reportresult.h"
+#include "summary/summarytree.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 

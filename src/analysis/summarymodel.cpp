@@ -1,7 +1,6 @@
 #include "analysis/summarymodel.h"
 
 #include "reportview/viewcolors.h"
-#include "text/moneytext.h"
 #include "text/utf8.h"
 
 #include <QFont>
@@ -11,41 +10,12 @@ namespace quillet {
 
 namespace {
 
-constexpr const char* TotalText = "Total";
-
 bool IsAmountColumn(int column)
 {
     return column >= SummaryModel::MoneyInColumn && column <= SummaryModel::NetColumn;
 }
 
 } // namespace
-
-Money SummaryAmount(const SummaryNode& node, int column)
-{
-    switch (column) {
-    case SummaryModel::MoneyInColumn:
-        return node.moneyIn;
-    case SummaryModel::MoneyOutColumn:
-        return node.moneyOut;
-    default:
-        return node.net();
-    }
-}
-
-std::string SummaryValueText(const SummaryNode& node, int column)
-{
-    if (column == SummaryModel::CountColumn)
-        return std::to_string(node.count);
-    return MoneyText(SummaryAmount(node, column));
-}
-
-std::string SummaryGroupText(const SummaryTree& tree, int node)
-{
-    if (node == SummaryTree::Root)
-        return TotalText;
-    const SummaryNode& group = tree.node(node);
-    return group.name.empty() ? EmptyGroupName(group.field) : group.name;
-}
 
 SummaryModel::SummaryModel(QObject* parent)
     : QAbstractItemModel(parent), m_notNegative(ReportColors::NotNegative), m_negative(ReportColors::Negative)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "analysis/summarytree.h"
+#include "summary/summarytree.h"
+#include "summary/summaryvalues.h"
 
 #include <QAbstractItemModel>
 #include <QColor>
@@ -10,11 +11,10 @@ namespace quillet {
 // The summary as a tree for a view: the groups with their sub-groups, and a
 // last top-level row "Total" that holds every row. Columns: group, count,
 // money in, money out and net.
-class SummaryModel : public QAbstractItemModel
+class SummaryModel : public QAbstractItemModel, public SummaryColumns
 {
     Q_OBJECT
 public:
-    enum Column { GroupColumn, CountColumn, MoneyInColumn, MoneyOutColumn, NetColumn, ColumnCount };
     enum Role {
         // The value the column sorts by: the name, the count or the amount.
         SortRole = Qt::UserRole,
@@ -53,14 +53,5 @@ private:
     QColor m_notNegative;
     QColor m_negative;
 };
-
-// The sum an amount column of a node shows.
-Money SummaryAmount(const SummaryNode& node, int column);
-// The text of a count or amount column of a node, as the summary shows, prints
-// and exports it: decimal digits, or the money text of the table.
-std::string SummaryValueText(const SummaryNode& node, int column);
-// The group column on screen and on paper: the name, what a group without a
-// name is called, or "Total" for the root.
-std::string SummaryGroupText(const SummaryTree& tree, int node);
 
 } // namespace quillet

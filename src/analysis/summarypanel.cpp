@@ -4,8 +4,6 @@
 #include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
 #include "analysis/panelparts.h"
-#include "analysis/summarycsv.h"
-#include "analysis/summarydrill.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summaryprint.h"
 #include "analysis/summarysortmodel.h"
@@ -20,6 +18,8 @@
 #include "reportview/workwait.h"
 #include "spreadsheet/reportabout.h"
 #include "spreadsheet/workbookexport.h"
+#include "summary/summarycsv.h"
+#include "summary/summarydrill.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 #include "ui/apptitle.h"
@@ -344,7 +344,8 @@ void SummaryPanel::exportFile()
     if (!printable())
         return;
     SaveChosenFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
-        const ExportFileType type = ExportFileTypeOf(m_exportDialog.filterIndex, path, m_exportDialog.optionChecked);
+        const ExportFileType type =
+            ExportFileTypeOf(m_exportDialog.filterIndex, path, m_exportDialog.optionChecked);
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
             const std::string title = SummaryTitle(*m_result, m_model->tree()).toStdString();

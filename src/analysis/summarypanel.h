@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/summarycharts.h"
-#include "analysis/summarytree.h"
+#include "summary/summarytree.h"
 #include "ui/dialogs.h"
 
 #include <QPointer>

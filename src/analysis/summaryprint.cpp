@@ -1,8 +1,8 @@
 #include "analysis/summaryprint.h"
 
 #include "analysis/summarymodel.h"
-#include "analysis/summarytree.h"
 #include "output/printpainter.h"
+#include "summary/summarytree.h"
 #include "text/utf8.h"
 
 #include <QChart>

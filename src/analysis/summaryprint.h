@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/summarytree.h"
 #include "preview/previewdocument.h"
+#include "summary/summarytree.h"
 
 #include <QPointF>
 

@@ -1,7 +1,7 @@
 #include "analysis/summaryworkbook.h"
 
-#include "analysis/summarylines.h"
-#include "analysis/summarytree.h"
+#include "summary/summarylines.h"
+#include "summary/summarytree.h"
 
 namespace quillet {
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "analysis/summarytree.h"
 #include "db/connection.h"
 #include "reportview/qvreport.h"
+#include "summary/summarytree.h"
+#include "summarytesting.h"
 #include "support/fakedialogs.h"
 #include "support/moneyformatguard.h"
 #include "support/querylines.h"
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace quillet::test {
-
-// Accounts Cash (1), Bank (2) and Savings (4) open, Old (3) closed; payees with
-// an empty name among them; categories Food, Bills and one with an empty name;
-// and a year of transactions: withdrawals, deposits, transfers in every
-// direction, rows without payee, category or sub-category, unreconciled rows.
-extern const char* const SummaryFixtureSql;
 
 // A report over SummaryFixtureSql for Cash and Bank over 2024, with the dollar format.
 class SummaryTest : public ::testing::Test

@@ -3,8 +3,8 @@
 #include "analysis/chartcolours.h"
 #include "analysis/chartdata.h"
 #include "analysis/summarycharts.h"
-#include "analysis/summarytree.h"
 #include "reportview/viewcolors.h"
+#include "summary/summarytree.h"
 #include "support/moneyformatguard.h"
 #include "text/moneytext.h"
 

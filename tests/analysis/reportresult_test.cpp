@@ -1,8 +1,8 @@
 #include "reportviewtesting.h"
 
-#include "analysis/summarytree.h"
 #include "report/reportresult.h"
 #include "reportview/reportgrid.h"
+#include "summary/summarytree.h"
 #include "text/moneytext.h"
 
 #include <QLabel>

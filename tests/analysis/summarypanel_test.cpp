@@ -1,10 +1,10 @@
 #include "analysistesting.h"
 
 #include "analysis/reportviews.h"
-#include "analysis/summarycsv.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summarypanel.h"
 #include "preview/previewdialog.h"
+#include "summary/summarycsv.h"
 #include "support/fixturedb.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 // Writes the workbooks that check_workbooks.py reads back with a spreadsheet
 // reader of its own: the program's save, sheets and threads, on rows read from
 // a small database made from SQL.
-#include "analysis/summarytree.h"
 #include "analysis/summaryworkbook.h"
 #include "db/connection.h"
 #include "db/query.h"
@@ -10,6 +9,7 @@
 #include "report/reportresult.h"
 #include "spreadsheet/transactionssheet.h"
 #include "spreadsheet/workbookexport.h"
+#include "summary/summarytree.h"
 #include "support/fixturedb.h"
 #include "support/moneyformatguard.h"
 #include "support/shownrowsof.h"

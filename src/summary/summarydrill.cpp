@@ -1,8 +1,8 @@
-#include "analysis/summarydrill.h"
+#include "summary/summarydrill.h"
 
-#include "analysis/summarymodel.h"
-#include "analysis/summarytree.h"
 #include "report/reportcolumns.h"
+#include "summary/summarytree.h"
+#include "summary/summaryvalues.h"
 
 namespace quillet {
 
@@ -53,10 +53,10 @@ RowNarrowing SummaryNarrowing(const SummaryTree& tree, int node, int column)
         Narrow(narrowing, tree.node(group).field, tree.node(group).name);
         label = SummaryGroupText(tree, group) + (label.empty() ? "" : " / " + label);
     }
-    if (column == SummaryModel::MoneyInColumn) {
+    if (column == SummaryColumns::MoneyInColumn) {
         narrowing.sign = RowNarrowing::Sign::In;
         label += ", money in";
-    } else if (column == SummaryModel::MoneyOutColumn) {
+    } else if (column == SummaryColumns::MoneyOutColumn) {
         narrowing.sign = RowNarrowing::Sign::Out;
         label += ", money out";
     }

@@ -1,4 +1,4 @@
-#include "analysis/summarytree.h"
+#include "summary/summarytree.h"
 
 #include "report/reportcolumns.h"
 #include "report/reportresult.h"

@@ -1,7 +1,7 @@
-#include "analysis/summarylines.h"
+#include "summary/summarylines.h"
 
-#include "analysis/summarymodel.h"
-#include "analysis/summarytree.h"
+#include "summary/summarytree.h"
+#include "summary/summaryvalues.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "analysis/summarycsv.h"
+#include "summary/summarycsv.h"
 
-#include "analysis/summarylines.h"
-#include "analysis/summarymodel.h"
-#include "analysis/summarytree.h"
 #include "output/csv.h"
+#include "summary/summarylines.h"
+#include "summary/summarytree.h"
+#include "summary/summaryvalues.h"
 #include "text/moneytext.h"
 
 #include <QString>
@@ -39,8 +39,8 @@ std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& ord
     const auto appendNode = [&](int id) {
         const SummaryNode& node = tree.node(id);
         std::vector<std::string> cells = withLevel(LevelName(tree, id), SummaryLineNames(tree, id));
-        for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column)
-            cells.push_back(amounts == CsvAmounts::Plain && column != SummaryModel::CountColumn
+        for (int column = SummaryColumns::CountColumn; column < SummaryColumns::ColumnCount; ++column)
+            cells.push_back(amounts == CsvAmounts::Plain && column != SummaryColumns::CountColumn
                                 ? PlainMoneyText(SummaryAmount(node, column))
                                 : SummaryValueText(node, column));
         AppendCsvLine(block, cells);

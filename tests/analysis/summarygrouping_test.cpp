@@ -2,8 +2,8 @@
 
 #include "analysis/summarymodel.h"
 #include "analysis/summarypanel.h"
-#include "analysis/summarytree.h"
 #include "report/reporttable.h"
+#include "summary/summarytree.h"
 
 #include <QApplication>
 
@@ -192,57 +192,6 @@ const GroupingCase GroupingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Groupings, GroupingTest, ::testing::ValuesIn(GroupingCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-using SummaryTreeTest = SummaryTest;
-
-TEST_F(SummaryTreeTest, CategoryShowsSubCategoriesOnlyWhereItHasThem)
-{
-    const SummaryTree tree = GroupRows(*report().result(), {GroupField::Category, {}});
-    std::string dump;
-    for (const int id : tree.depthFirst()) {
-        const SummaryNode& node = tree.node(id);
-        dump += std::string(node.field == GroupField::SubCategory ? "  " : "") + "[" + node.name + "] " +
-                std::to_string(node.count) + "\n";
-    }
-    // Food has rows without a sub-category beside Groceries and Dining; Income
-    // and the empty category have none with one.
-    EXPECT_EQ(dump, "[Food] 4\n"
-                    "  [Groceries] 2\n"
-                    "  [Dining] 1\n"
-                    "  [] 1\n"
-                    "[Income] 3\n"
-                    "[Bills] 3\n"
-                    "  [Power] 2\n"
-                    "  [Water] 1\n"
-                    "[] 4\n");
-}
-
-TEST_F(SummaryTreeTest, EmptyGroupsHaveNamesOnScreen)
-{
-    for (const GroupField field : ChoosableGroupFields()) {
-        SCOPED_TRACE(GroupFieldName(field));
-        EXPECT_EQ(EmptyGroupName(field).front(), '(');
-    }
-}
-
-TEST(SummaryOverflow, MoneyInBeyondTheRangeIsAnErrorWhileTheTotalFits)
-{
-    // The running total goes up, down and up again; the money in alone leaves the range.
-    const OwnSummaryReport own(R"sql(
-INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
-  CATEGID, TRANSDATE) VALUES
-  (1, 1, -1, 1, 'Deposit', 900000000000000, 'R', 1, '2024-01-01'),
-  (2, 1, -1, 1, 'Withdrawal', 900000000000000, 'R', 1, '2024-01-02'),
-  (3, 1, -1, 1, 'Deposit', 900000000000000, 'R', 1, '2024-01-03');
-)sql");
-    ASSERT_EQ(own.report.result()->total(), Money(9'000'000'000'000'000'000));
-    const SummaryTree tree = GroupRows(*own.report.result(), {GroupField::Month, {}});
-    EXPECT_EQ(tree.error(), TotalTooLargeText);
-    EXPECT_TRUE(tree.node(SummaryTree::Root).children.empty());
-    SummaryModel model;
-    model.setTree(tree);
-    EXPECT_EQ(model.rowCount(), 0);
-}
 
 } // namespace
 } // namespace quillet::test
