@@ -121,7 +121,7 @@ void RowView::narrow()
     const RealAmounts& amounts = *realAmounts();
     std::vector<std::uint32_t> kept;
     for (const std::uint32_t row : matched())
-        if (m_narrowing->matches(*m_rows, *m_columns, amounts, row))
+        if (m_narrowing->matches(*m_rows, *m_columns, amounts, m_ownCurrencies.get(), row))
             kept.push_back(row);
     m_matched = std::move(kept);
     m_matchedAll = false;

@@ -21,7 +21,7 @@ std::string SummaryValueText(const SummaryNode& node, int column)
 {
     if (column == SummaryColumns::CountColumn)
         return std::to_string(node.count);
-    return MoneyText(SummaryAmount(node, column));
+    return MoneyText(node.format ? *node.format : MoneyFormat, SummaryAmount(node, column));
 }
 
 std::string SummaryGroupText(const SummaryTree& tree, int node)

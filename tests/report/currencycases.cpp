@@ -25,6 +25,10 @@ const std::vector<std::string> BothAsDollarsByAmount = {"$20.00|$0.00", "$50.00|
 const std::vector<std::string> BothPrintedAsDollars = {"-$1,234.56", "-$1,310.00", "    $0.00", "    $0.00",
                                                        "    $0.00"};
 const std::vector<std::string> FoundInDollars = {"$1,310.00|-$1,310.00"};
+const std::string SummaryTitles = "\"FROM ACCOUNT\",COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n";
+const std::string BothSummedAsDollars = SummaryTitles + "Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                                                        "Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"
+                                                        "Total,5,$0.00,\"-$2,544.56\",\"-$2,544.56\"\r\n";
 
 } // namespace
 
@@ -55,7 +59,8 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .search = "1,310.00",
          .found = FoundInDollars,
          .sortedByAmount = BothAsDollarsByAmount,
-         .printed = BothPrintedAsDollars},
+         .printed = BothPrintedAsDollars,
+         .summaryCsv = BothSummedAsDollars},
         {.name = "OneCurrencyOn",
          .currencies = OneCurrency,
          .accounts = {"Cash", "Savings"},
@@ -64,7 +69,8 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .search = "1,310.00",
          .found = FoundInDollars,
          .sortedByAmount = BothAsDollarsByAmount,
-         .printed = BothPrintedAsDollars},
+         .printed = BothPrintedAsDollars,
+         .summaryCsv = BothSummedAsDollars},
         {.name = "TwoOff",
          .currencies = DollarAndEuro,
          .accounts = {"Cash", "Savings"},
@@ -75,7 +81,8 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .search = "0,00",
          .found = {},
          .sortedByAmount = BothAsDollarsByAmount,
-         .printed = BothPrintedAsDollars},
+         .printed = BothPrintedAsDollars,
+         .summaryCsv = BothSummedAsDollars},
         // Each currency's rows stay together when sorted, dollars first as in the totals.
         {.name = "TwoOn",
          .currencies = DollarAndEuro,
@@ -91,7 +98,12 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = {"1.310,00€|-1.310,00€", "50,00€|0,00€", "20,00€|0,00€"},
          .sortedByAmount = {"$100.00|$0.00", "$1,234.56|-$1,234.56", "20,00€|0,00€", "50,00€|0,00€",
                             "1.310,00€|-1.310,00€"},
-         .printed = {"-$1,234.56", "-1.310,00€", "    $0.00", "    0,00€", "    0,00€"}},
+         .printed = {"-$1,234.56", "-1.310,00€", "    $0.00", "    0,00€", "    0,00€"},
+         .summaryCsv = "CURRENCY," + SummaryTitles +
+                       "\"US Dollar\",,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                       "\"US Dollar\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                       "Euro,,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n"
+                       "Euro,Savings,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n"},
         {.name = "ReceivedInDollarsOff",
          .currencies = DollarAndEuro,
          .accounts = {"Cash"},
@@ -102,7 +114,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .search = "54",
          .found = {},
          .sortedByAmount = {"$20.00|$20.00", "$50.00|$50.00", "$100.00|-$100.00", "$1,234.56|-$1,234.56"},
-         .printed = {"-$1,234.56", " -$100.00", "   $50.00", "   $20.00"}},
+         .printed = {"-$1,234.56", " -$100.00", "   $50.00", "   $20.00"},
+         .summaryCsv = SummaryTitles + "Cash,2,$0.00,\"-$1,334.56\",\"-$1,334.56\"\r\n"
+                                       "Savings,2,$70.00,$0.00,$70.00\r\n"
+                                       "Total,4,$70.00,\"-$1,334.56\",\"-$1,264.56\"\r\n"},
         // The file holds what Cash received of the first transfer; of the second only what was sent.
         {.name = "ReceivedInDollarsOn",
          .currencies = DollarAndEuro,
@@ -116,7 +131,13 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .search = "54",
          .found = {"$54.00|$54.00"},
          .sortedByAmount = {"$54.00|$54.00", "$100.00|-$100.00", "$1,234.56|-$1,234.56", "20,00€|20,00€"},
-         .printed = {"-$1,234.56", " -$100.00", "   $54.00", "   20,00€"}},
+         .printed = {"-$1,234.56", " -$100.00", "   $54.00", "   20,00€"},
+         .summaryCsv = "CURRENCY," + SummaryTitles +
+                       "\"US Dollar\",,3,$54.00,\"-$1,334.56\",\"-$1,280.56\"\r\n"
+                       "\"US Dollar\",Cash,2,$0.00,\"-$1,334.56\",\"-$1,334.56\"\r\n"
+                       "\"US Dollar\",Savings,1,$54.00,$0.00,$54.00\r\n"
+                       "Euro,,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n"
+                       "Euro,Savings,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n"},
         {.name = "ReceivedInEurosOff",
          .currencies = DollarAndEuro,
          .accounts = {"Savings"},
@@ -127,7 +148,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .search = "92",
          .found = {},
          .sortedByAmount = {"$20.00|-$20.00", "$50.00|-$50.00", "$100.00|$100.00", "$1,310.00|-$1,310.00"},
-         .printed = {"-$1,310.00", "  $100.00", "  -$50.00", "  -$20.00"}},
+         .printed = {"-$1,310.00", "  $100.00", "  -$50.00", "  -$20.00"},
+         .summaryCsv = SummaryTitles + "Savings,3,$0.00,\"-$1,380.00\",\"-$1,380.00\"\r\n"
+                                       "Cash,1,$100.00,$0.00,$100.00\r\n"
+                                       "Total,4,$100.00,\"-$1,380.00\",\"-$1,280.00\"\r\n"},
         {.name = "ReceivedInEurosOn",
          .currencies = DollarAndEuro,
          .accounts = {"Savings"},
@@ -138,7 +162,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .search = "92",
          .found = {"92,00€|92,00€"},
          .sortedByAmount = {"20,00€|-20,00€", "50,00€|-50,00€", "92,00€|92,00€", "1.310,00€|-1.310,00€"},
-         .printed = {"-1.310,00€", "   92,00€", "  -50,00€", "  -20,00€"}},
+         .printed = {"-1.310,00€", "   92,00€", "  -50,00€", "  -20,00€"},
+         .summaryCsv = SummaryTitles + "Savings,3,\"0,00€\",\"-1.380,00€\",\"-1.380,00€\"\r\n"
+                                       "Cash,1,\"92,00€\",\"0,00€\",\"92,00€\"\r\n"
+                                       "Total,4,\"92,00€\",\"-1.380,00€\",\"-1.288,00€\"\r\n"},
         // Pages write every amount with two decimals, as they write the totals.
         {.name = "DigitsOfTheCurrency",
          .currencies = DollarAndYen,
@@ -150,7 +177,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .search = "1,310",
          .found = {"¥1,310|-¥1,310"},
          .sortedByAmount = {"¥20|-¥20", "¥50|-¥50", "¥92|¥92", "¥1,310|-¥1,310"},
-         .printed = {"-¥1,310.00", "   ¥92.00", "  -¥50.00", "  -¥20.00"}},
+         .printed = {"-¥1,310.00", "   ¥92.00", "  -¥50.00", "  -¥20.00"},
+         .summaryCsv = SummaryTitles + "Savings,3,¥0,\"-¥1,380\",\"-¥1,380\"\r\n"
+                                       "Cash,1,¥92,¥0,¥92\r\n"
+                                       "Total,4,¥92,\"-¥1,380\",\"-¥1,288\"\r\n"},
         {.name = "MissingRowOff",
          .currencies = MissingRow,
          .accounts = {"Cash", "Savings"},
@@ -161,7 +191,8 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .search = "1,310.00",
          .found = FoundInDollars,
          .sortedByAmount = BothAsDollarsByAmount,
-         .printed = BothPrintedAsDollars},
+         .printed = BothPrintedAsDollars,
+         .summaryCsv = BothSummedAsDollars},
         // Savings' amounts are written as the file's, yet kept apart from Cash's.
         {.name = "MissingRowOn",
          .currencies = MissingRow,
@@ -176,7 +207,12 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = FoundInDollars,
          .sortedByAmount = {"$100.00|$0.00", "$1,234.56|-$1,234.56", "$20.00|$0.00", "$50.00|$0.00",
                             "$1,310.00|-$1,310.00"},
-         .printed = BothPrintedAsDollars},
+         .printed = BothPrintedAsDollars,
+         .summaryCsv = "CURRENCY," + SummaryTitles +
+                       "\"US Dollar\",,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                       "\"US Dollar\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                       "\"unknown currency\",,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"
+                       "\"unknown currency\",Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"},
     };
     return cases;
 }

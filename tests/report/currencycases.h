@@ -40,6 +40,8 @@ struct CurrencyCase
     std::vector<std::string> sortedByAmount = {};
     // The REAL AMOUNT of each row on the printed pages.
     std::vector<std::string> printed = {};
+    // The summary's CSV grouped by FROM ACCOUNT.
+    std::string summaryCsv = {};
 };
 
 const std::vector<CurrencyCase>& CurrencyCases();
