@@ -19,9 +19,7 @@ DateValue FixedMoment()
     return EncodeDate(2024, 3, 5);
 }
 
-class CurrencyPagesTest : public ReportDataTest, public ::testing::WithParamInterface<CurrencyCase>
-{
-};
+using CurrencyPagesTest = CurrencyCaseTest;
 
 std::vector<std::string> PrintedAmounts(const TfrmPrint& print)
 {
@@ -35,31 +33,22 @@ std::vector<std::string> PrintedAmounts(const TfrmPrint& print)
 
 TEST_P(CurrencyPagesTest, RowsArePrintedInTheCurrencyTheTableShows)
 {
-    const CurrencyCase& c = GetParam();
-    ReportData& report = MakeReport(c.currencies + CurrencyTransactionsSql);
-    Select(c.accounts);
-    ASSERT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
-    report.setOwnCurrencies(c.own);
+    ReportData& report = RunCase();
 
     TfrmPrint print;
     print.setClock(FixedMoment);
     print.setCurrencies(report.result());
     print.Prepare(report.shownRows(), report.result()->total(), report.result()->startDate(),
                   report.result()->endDate());
-    EXPECT_EQ(PrintedAmounts(print), c.printed);
+    EXPECT_EQ(PrintedAmounts(print), GetParam().printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CurrencyPagesTest, ::testing::ValuesIn(CurrencyCases()),
-                         [](const ::testing::TestParamInfo<CurrencyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, CurrencyPagesTest, ::testing::ValuesIn(CurrencyCases()), CurrencyCaseName);
 
 // Pages of rows other than the result's own are printed as stored: only the result knows how it shows them.
-TEST_F(ReportDataTest, RowsOfAnotherResultArePrintedInTheFilesFormat)
+TEST_F(CurrencyReportTest, RowsOfAnotherResultArePrintedInTheFilesFormat)
 {
-    ReportData& report = MakeReport(DollarAndEuro + CurrencyTransactionsSql);
-    Select({"Savings"});
-    ASSERT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
+    ReportData& report = RunCurrencyReport(DollarAndEuro, {"Savings"}, false);
     const std::shared_ptr<const ShownRows> asEntered = report.shownRows();
     report.setOwnCurrencies(true);
 

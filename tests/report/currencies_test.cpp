@@ -36,18 +36,13 @@ std::string Colours(const ReportTable& table)
     return colours;
 }
 
-class CurrenciesTest : public ReportDataTest, public ::testing::WithParamInterface<CurrencyCase>
-{
-};
+using CurrenciesTest = CurrencyCaseTest;
 
 TEST_P(CurrenciesTest, EachViewWritesTheAmountsAndTotalsOfItsCurrencies)
 {
     const CurrencyCase& c = GetParam();
-    ReportData& report = MakeReport(c.currencies + CurrencyTransactionsSql);
-    Select(c.accounts);
-    ASSERT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
     // The choice made after the run remakes the result.
-    report.setOwnCurrencies(c.own);
+    ReportData& report = RunCase();
 
     const ReportTable table(report.result());
     EXPECT_EQ(AmountTexts(table), c.amounts);
@@ -62,10 +57,7 @@ TEST_P(CurrenciesTest, EachViewWritesTheAmountsAndTotalsOfItsCurrencies)
 TEST_P(CurrenciesTest, SearchAndSortReadTheAmountsAsShown)
 {
     const CurrencyCase& c = GetParam();
-    ReportData& report = MakeReport(c.currencies + CurrencyTransactionsSql);
-    Select(c.accounts);
-    ASSERT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
-    report.setOwnCurrencies(c.own);
+    ReportData& report = RunCase();
 
     report.setSearch(c.search);
     EXPECT_EQ(AmountTexts(ReportTable(report.result())), c.found);
@@ -75,11 +67,9 @@ TEST_P(CurrenciesTest, SearchAndSortReadTheAmountsAsShown)
 }
 
 // The choice made while a search and a sort are in place applies to both at once.
-TEST_F(ReportDataTest, TurningOwnCurrenciesOnSearchesAndSortsAgain)
+TEST_F(CurrencyReportTest, TurningOwnCurrenciesOnSearchesAndSortsAgain)
 {
-    ReportData& report = MakeReport(DollarAndEuro + CurrencyTransactionsSql);
-    Select({"Cash", "Savings"});
-    ASSERT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
+    ReportData& report = RunCurrencyReport(DollarAndEuro, {"Cash", "Savings"}, false);
     report.setSearch("0,00");
     report.sortBy(ReportColumns::RealAmountColumn);
     report.sortBy(ReportColumns::RealAmountColumn);
@@ -101,28 +91,21 @@ TEST_F(ReportDataTest, TurningOwnCurrenciesOnSearchesAndSortsAgain)
                                         "$1,234.56|-$1,234.56", "$1,310.00|-$1,310.00"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CurrenciesTest, ::testing::ValuesIn(CurrencyCases()),
-                         [](const ::testing::TestParamInfo<CurrencyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, CurrenciesTest, ::testing::ValuesIn(CurrencyCases()), CurrencyCaseName);
 
 // A file of one currency reads and fills exactly as before: the same statement, one total.
-TEST_F(ReportDataTest, OneCurrencyKeepsTheStatementAndOneTotal)
+TEST_F(CurrencyReportTest, OneCurrencyKeepsTheStatementAndOneTotal)
 {
-    ReportData& report = MakeReport(OneCurrency + CurrencyTransactionsSql);
-    Select({"Cash", "Savings"});
-    ASSERT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
+    ReportData& report = RunCurrencyReport(OneCurrency, {"Cash", "Savings"}, false);
     EXPECT_EQ(report.DataSet().sql().find(FromIdColumn), std::string::npos);
     EXPECT_EQ(report.result()->currencies(), nullptr);
     EXPECT_EQ(report.result()->total(), -25445600);
 }
 
 // The total across currencies stays what it was; the own currencies only add their totals apart.
-TEST_F(ReportDataTest, OwnCurrenciesKeepTheSumAsEnteredAndTotalEachApart)
+TEST_F(CurrencyReportTest, OwnCurrenciesKeepTheSumAsEnteredAndTotalEachApart)
 {
-    ReportData& report = MakeReport(DollarAndEuro + CurrencyTransactionsSql);
-    Select({"Cash"});
-    ASSERT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
+    ReportData& report = RunCurrencyReport(DollarAndEuro, {"Cash"}, false);
     const Money asEntered = report.result()->total();
     report.setOwnCurrencies(true);
     EXPECT_EQ(report.result()->total(), asEntered);

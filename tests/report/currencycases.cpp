@@ -217,4 +217,19 @@ const std::vector<CurrencyCase>& CurrencyCases()
     return cases;
 }
 
+std::string CurrencyCaseName(const ::testing::TestParamInfo<CurrencyCase>& info)
+{
+    return info.param.name;
+}
+
+ReportData& CurrencyReportTest::RunCurrencyReport(const std::string& currencies,
+                                                  const std::vector<std::string>& accounts, bool own)
+{
+    ReportData& report = MakeReport(currencies + CurrencyTransactionsSql);
+    Select(accounts);
+    EXPECT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
+    report.setOwnCurrencies(own);
+    return report;
+}
+
 } // namespace quillet::test

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "reporttesting.h"
+
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -45,5 +49,26 @@ struct CurrencyCase
 };
 
 const std::vector<CurrencyCase>& CurrencyCases();
+// The case's name, for the name of its test.
+std::string CurrencyCaseName(const ::testing::TestParamInfo<CurrencyCase>& info);
+
+class CurrencyReportTest : public ReportDataTest
+{
+protected:
+    // A report of the accounts over January 2024 on a file of the currencies
+    // and CurrencyTransactionsSql, with the setting chosen after the run.
+    ReportData& RunCurrencyReport(const std::string& currencies, const std::vector<std::string>& accounts,
+                                  bool own);
+};
+
+// A test over every case of CurrencyCases().
+class CurrencyCaseTest : public CurrencyReportTest, public ::testing::WithParamInterface<CurrencyCase>
+{
+protected:
+    ReportData& RunCase()
+    {
+        return RunCurrencyReport(GetParam().currencies, GetParam().accounts, GetParam().own);
+    }
+};
 
 } // namespace quillet::test

@@ -15,39 +15,21 @@ namespace quillet::test {
 
 namespace {
 
-class CurrencySummaryTest : public ReportDataTest, public ::testing::WithParamInterface<CurrencyCase>
-{
-protected:
-    ReportData& Report(const CurrencyCase& c)
-    {
-        ReportData& report = MakeReport(c.currencies + CurrencyTransactionsSql);
-        Select(c.accounts);
-        EXPECT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
-        report.setOwnCurrencies(c.own);
-        return report;
-    }
-};
+using CurrencySummaryTest = CurrencyCaseTest;
 
 TEST_P(CurrencySummaryTest, GroupsEachCurrencyApart)
 {
-    const CurrencyCase& c = GetParam();
-    ReportData& report = Report(c);
+    ReportData& report = RunCase();
     const SummaryTree tree = GroupShownRows(*report.result(), {GroupField::Account, {}});
-    EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst()), c.summaryCsv);
+    EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst()), GetParam().summaryCsv);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CurrencySummaryTest, ::testing::ValuesIn(CurrencyCases()),
-                         [](const ::testing::TestParamInfo<CurrencyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, CurrencySummaryTest, ::testing::ValuesIn(CurrencyCases()), CurrencyCaseName);
 
 // The plain numbers of each currency's groups, and the rows behind a group's figure: only that currency's.
-TEST_F(ReportDataTest, CurrencyGroupsWritePlainNumbersAndNarrowToTheirRows)
+TEST_F(CurrencyReportTest, CurrencyGroupsWritePlainNumbersAndNarrowToTheirRows)
 {
-    ReportData& report = MakeReport(DollarAndEuro + CurrencyTransactionsSql);
-    Select({"Cash", "Savings"});
-    ASSERT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
-    report.setOwnCurrencies(true);
+    ReportData& report = RunCurrencyReport(DollarAndEuro, {"Cash", "Savings"}, true);
     const SummaryTree tree = GroupShownRows(*report.result(), {GroupField::Account, {}});
     EXPECT_FALSE(tree.hasTotal());
     EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst(), CsvAmounts::Plain),
