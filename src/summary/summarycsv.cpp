@@ -40,10 +40,9 @@ std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& ord
         const SummaryNode& node = tree.node(id);
         std::vector<std::string> cells = withLevel(LevelName(tree, id), SummaryLineNames(tree, id));
         for (int column = SummaryColumns::CountColumn; column < SummaryColumns::ColumnCount; ++column)
-            cells.push_back(
-                amounts == CsvAmounts::Plain && column != SummaryColumns::CountColumn
-                    ? PlainMoneyText(node.format ? *node.format : MoneyFormat, SummaryAmount(node, column))
-                    : SummaryValueText(node, column));
+            cells.push_back(amounts == CsvAmounts::Plain && column != SummaryColumns::CountColumn
+                                ? PlainMoneyText(SummaryFormat(node), SummaryAmount(node, column))
+                                : SummaryValueText(node, column));
         AppendCsvLine(block, cells);
     };
     for (const int id : order)

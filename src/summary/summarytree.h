@@ -43,8 +43,9 @@ struct SummaryNode
     // Sums of the positive and of the negative signed amounts.
     Money moneyIn = 0;
     Money moneyOut = 0;
-    // Under a currency level: the currency of the group's amounts (an index of
-    // the report's currency book) and the format they are written in.
+    // With each amount shown in its own currency: under a currency level the
+    // currency of the group's amounts (an index of the report's currency book),
+    // and the format they are written in; none for the file's format.
     std::optional<std::uint32_t> currency;
     std::shared_ptr<const TMoneyFormat> format;
 
