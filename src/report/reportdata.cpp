@@ -91,6 +91,9 @@ void ReportData::setOwnCurrencies(bool on)
     if (on == m_ownCurrencies)
         return;
     m_ownCurrencies = on;
+    // The rows of one currency's figure are not a figure once the amounts share one format.
+    if (!on && narrowing() && narrowing()->currency)
+        m_view.setNarrowing(std::nullopt);
     m_view.setOwnCurrencies(shownCurrencies());
     if (m_rowCurrencies && m_view.shown())
         makeResult();

@@ -45,6 +45,11 @@ TEST_F(CurrencyReportTest, CurrencyGroupsWritePlainNumbersAndNarrowToTheirRows)
     EXPECT_EQ(report.narrowing()->label, "Euro");
     ASSERT_EQ(report.result()->currencyTotals().size(), 1u);
     EXPECT_EQ(report.result()->currencyTotals()[0].total, tree.node(euro).net());
+
+    // Without its own currencies the figure is gone, and so is the narrowing to its rows.
+    report.setOwnCurrencies(false);
+    EXPECT_FALSE(report.narrowing());
+    EXPECT_EQ(report.result()->rowCount(), 5u);
 }
 
 } // namespace
