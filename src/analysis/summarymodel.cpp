@@ -77,8 +77,9 @@ int SummaryModel::rowCount(const QModelIndex& parent) const
 {
     if (!m_tree.error().empty())
         return 0;
+    // A total that would add several currencies is not shown; each currency's group is its total.
     if (!parent.isValid())
-        return static_cast<int>(m_tree.node(SummaryTree::Root).children.size()) + 1;
+        return static_cast<int>(m_tree.node(SummaryTree::Root).children.size()) + (m_tree.hasTotal() ? 1 : 0);
     if (parent.column() != GroupColumn || isTotal(parent))
         return 0;
     return static_cast<int>(m_tree.node(nodeOf(parent)).children.size());

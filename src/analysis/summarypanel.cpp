@@ -264,7 +264,7 @@ void SummaryPanel::refresh()
     m_currencyNotice->setText(ToQString(notice.text));
     m_currencyNotice->setToolTip(ToQString(notice.details));
     m_currencyNotice->setVisible(!notice.text.empty());
-    SummaryTree tree = GroupRows(*m_result, m_grouping);
+    SummaryTree tree = GroupShownRows(*m_result, m_grouping);
     if (!tree.error().empty()) {
         m_error->setText(ToQString(tree.error()));
         m_model->setTree(std::move(tree));

@@ -144,7 +144,8 @@ SummaryPrintout::SummaryPrintout(QString title, SummaryTree tree, std::vector<in
                                  std::unique_ptr<QChart> chart)
     : m_title(std::move(title)), m_tree(std::move(tree)), m_lines(std::move(order)), m_chart(std::move(chart))
 {
-    m_lines.push_back(SummaryTree::Root);
+    if (m_tree.hasTotal())
+        m_lines.push_back(SummaryTree::Root);
     m_pages = SummaryPages(m_lines.size());
 }
 

@@ -14,7 +14,7 @@ namespace quillet {
 
 void TfrmMain::setUpOwnCurrencies()
 {
-    actOwnCurrencies = PopupMenu1->addAction(QStringLiteral("Show each account in its Show each account in its own &currencyown currency"));
+    actOwnCurrencies = PopupMenu1->addAction(QStringLiteral("Show each account in its o&wn currency"));
     actOwnCurrencies->setObjectName(QStringLiteral("actOwnCurrencies"));
     actOwnCurrencies->setCheckable(true);
     actOwnCurrencies->setChecked(m_memory.ownCurrencies());

@@ -167,8 +167,8 @@ void TfrmMain::btnExportClick()
     if (!report)
         return;
     dlgExport.folder = exportFolder();
-    dlgExport.fileName = SuggestedFileName(dbSQLite.path(), report->result()->startDate(),
-                                           report->result()->endDate(), "csv");
+    dlgExport.fileName =
+        SuggestedFileName(dbSQLite.path(), report->result()->startDate(), report->result()->endDate(), "csv");
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgExport);
     if (!choice)
         return;
@@ -206,9 +206,9 @@ void TfrmMain::btnPrintClick()
     const TQVReport* report = activeReport();
     if (!report || !m_print)
         return;
-    const ReportResult& result = *report->result();
+    const std::shared_ptr<const ReportResult> result = report->result();
     m_print->setCurrencies(result);
-    m_print->Print(report->shownRows(), result.total(), result.startDate(), result.endDate(),
+    m_print->Print(report->shownRows(), result->total(), result->startDate(), result->endDate(),
                    PagesFootnote(*report));
 }
 

@@ -50,20 +50,26 @@ void TfrmPrint::Prepare(std::shared_ptr<const ShownRows> rows, Money total, Date
     m_texts.footnote = std::move(footnote);
 }
 
-void TfrmPrint::setCurrencies(const ReportResult& result)
+void TfrmPrint::setCurrencies(std::shared_ptr<const ReportResult> result)
 {
-    m_currencyTotals = CurrencyTotalsText(result, 9, 2);
-    m_currencyNotice = NoticeOf(result).text;
+    m_currencyTotals = CurrencyTotalsText(*result, 9, 2);
+    m_currencyNotice = NoticeOf(*result).text;
+    m_currencyResult = std::move(result);
+}
+
+ShownPrintRows TfrmPrint::printRows() const
+{
+    return ShownPrintRows(m_dataSet, m_currencyResult);
 }
 
 int TfrmPrint::pageCount() const
 {
-    return PageCount(ShownPrintRows(m_dataSet).rowCount());
+    return PageCount(printRows().rowCount());
 }
 
 Page TfrmPrint::page(int number) const
 {
-    return LayoutPage(ShownPrintRows(m_dataSet), m_texts, m_clock, number);
+    return LayoutPage(printRows(), m_texts, m_clock, number);
 }
 
 int TfrmPrint::Render(QPagedPaintDevice& device, int firstPage, int lastPage)
@@ -73,7 +79,7 @@ int TfrmPrint::Render(QPagedPaintDevice& device, int firstPage, int lastPage)
         return 0;
     PagePainter pagePainter(painter, PaintOriginMm(device));
     int painted = 0;
-    const ShownPrintRows rows(m_dataSet);
+    const ShownPrintRows rows = printRows();
     const int pages = PageCount(rows.rowCount());
     firstPage = std::clamp(firstPage, 1, pages);
     lastPage = lastPage <= 0 ? pages : std::clamp(lastPage, firstPage, pages);

@@ -2,6 +2,7 @@
 
 #include "output/pageprogress.h"
 #include "output/printlayout.h"
+#include "output/printrows.h"
 #include "text/money.h"
 
 #include <QObject>
@@ -37,8 +38,9 @@ public:
                  std::string footnote = {});
 
     // The next print's total in each currency and its line on what the total
-    // adds, when the result's rows hold several currencies.
-    void setCurrencies(const ReportResult& result);
+    // adds, when the result's rows hold several currencies; with each amount in
+    // its own currency, the rows' amounts written so when the rows bound are the result's.
+    void setCurrencies(std::shared_ptr<const ReportResult> result);
 
     // A pass over the bound rows painted onto 'device', one sheet per page, from
     // page 'firstPage' to 'lastPage' (0: to the end), followed by the progress
@@ -61,7 +63,10 @@ public:
     void setClock(std::function<DateValue()> clock) { m_clock = std::move(clock); }
 
 private:
+    ShownPrintRows printRows() const;
+
     std::shared_ptr<const ShownRows> m_dataSet;
+    std::shared_ptr<const ReportResult> m_currencyResult;
     std::optional<std::string> m_currencyTotals;
     std::string m_currencyNotice;
     PrintTexts m_texts;

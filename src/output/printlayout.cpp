@@ -126,8 +126,11 @@ private:
         item.width = design.width;
         item.height = design.height;
         item.text = text(design, row);
-        if (design.source == ItemSource::Field && design.column == PrintColumn::Realamount &&
-            !item.text.empty())
+        if (design.source != ItemSource::Field || design.column != PrintColumn::Realamount)
+            return;
+        if (const std::optional<OwnCurrencyAmount> own = row ? m_rows.ownCurrencyAmount(*row) : std::nullopt)
+            OwnCurrencyAmountPrint(own->amount, own->format, item.text, item.colour);
+        else if (!item.text.empty())
             qrTextRealamountPrint(item.text, item.colour);
     }
 

@@ -1,11 +1,17 @@
 #include "output/printrows.h"
 
+#include "report/reportresult.h"
 #include "report/shownrows.h"
 
 namespace quillet {
 
-ShownPrintRows::ShownPrintRows(std::shared_ptr<const ShownRows> rows) : m_rows(std::move(rows))
+ShownPrintRows::ShownPrintRows(std::shared_ptr<const ShownRows> rows,
+                               std::shared_ptr<const ReportResult> ownCurrencies)
+    : m_rows(std::move(rows))
 {
+    // Only the result of these very rows can say how each of them is shown.
+    if (ownCurrencies && ownCurrencies->ownCurrencies() && ownCurrencies->rows() == m_rows)
+        m_ownCurrencies = std::move(ownCurrencies);
     if (!m_rows)
         return;
     for (std::size_t i = 0; i < PrintColumnCount; ++i)
@@ -23,6 +29,13 @@ std::string_view ShownPrintRows::cell(std::size_t row, PrintColumn column) const
     if (index < 0)
         return {};
     return m_rows->rows->text(m_rows->order[row], index);
+}
+
+std::optional<OwnCurrencyAmount> ShownPrintRows::ownCurrencyAmount(std::size_t row) const
+{
+    if (!m_ownCurrencies)
+        return std::nullopt;
+    return OwnCurrencyAmount{m_ownCurrencies->realAmount(row), m_ownCurrencies->formatFor(row)};
 }
 
 } // namespace quillet

@@ -1,15 +1,25 @@
 #pragma once
 
 #include "output/printtemplate.h"
+#include "text/money.h"
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace quillet {
 
+class ReportResult;
 struct ShownRows;
+
+// A row's REAL AMOUNT as shown in its own currency.
+struct OwnCurrencyAmount
+{
+    Money amount;
+    const TMoneyFormat& format;
+};
 
 // The rows a printed report lists, in print order.
 class PrintRows
@@ -19,18 +29,26 @@ public:
     virtual std::size_t rowCount() const = 0;
     // Empty for a missing value.
     virtual std::string_view cell(std::size_t row, PrintColumn column) const = 0;
+    // When each amount is written in its own currency, the row's REAL AMOUNT to
+    // print in place of its stored text; nothing otherwise.
+    virtual std::optional<OwnCurrencyAmount> ownCurrencyAmount(std::size_t) const { return std::nullopt; }
 };
 
-// The rows a report shows, in the order shown; none without rows.
+// The rows a report shows, in the order shown; none without rows. ownCurrencies,
+// the result these rows were shown in, writes each REAL AMOUNT in its own
+// currency when the result does.
 class ShownPrintRows : public PrintRows
 {
 public:
-    explicit ShownPrintRows(std::shared_ptr<const ShownRows> rows);
+    explicit ShownPrintRows(std::shared_ptr<const ShownRows> rows,
+                            std::shared_ptr<const ReportResult> ownCurrencies = nullptr);
     std::size_t rowCount() const override;
     std::string_view cell(std::size_t row, PrintColumn column) const override;
+    std::optional<OwnCurrencyAmount> ownCurrencyAmount(std::size_t row) const override;
 
 private:
     std::shared_ptr<const ShownRows> m_rows;
+    std::shared_ptr<const ReportResult> m_ownCurrencies;
     std::array<int, PrintColumnCount> m_columns{};
 };
 

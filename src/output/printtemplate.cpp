@@ -163,8 +163,13 @@ void qrTextRealamountPrint(std::string& value, Rgb& fontColour)
         fontColour = Black;
         return;
     }
-    fontColour = *amount >= 0 ? AmountGreen : AmountRed;
-    value = MoneyText(*amount, 9, 2);
+    OwnCurrencyAmountPrint(*amount, MoneyFormat, value, fontColour);
+}
+
+void OwnCurrencyAmountPrint(Money amount, const TMoneyFormat& format, std::string& value, Rgb& fontColour)
+{
+    fontColour = amount >= 0 ? AmountGreen : AmountRed;
+    value = MoneyText(format, amount, 9, 2);
 }
 
 } // namespace quillet

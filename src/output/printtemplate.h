@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/money.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -129,5 +131,7 @@ struct PrintTexts
 // it is, in black. The database writes '.' as the decimal point, which is read
 // as the DecimalMark, as the report table reads it.
 void qrTextRealamountPrint(std::string& value, Rgb& fontColour);
+// The same for an amount written in its own currency's format.
+void OwnCurrencyAmountPrint(Money amount, const TMoneyFormat& format, std::string& value, Rgb& fontColour);
 
 } // namespace quillet

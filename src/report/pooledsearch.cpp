@@ -6,6 +6,7 @@
 #include "report/parallelparts.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
+#include "report/rowcurrencies.h"
 #include "report/rowsearch.h"
 #include "report/textfold.h"
 #include "text/moneytext.h"
@@ -87,7 +88,10 @@ struct PooledSearch::Scan
     const std::vector<std::string>& words;
     // By store, result column and word: whether each pooled text holds the word.
     const std::vector<std::vector<std::vector<std::vector<bool>>>>& hits;
+    // How each word can occur in an amount, under the source's format and,
+    // with own currencies, under the format of each currency of the book.
     const std::vector<MoneyWord>& moneyWords;
+    const std::vector<std::vector<MoneyWord>>& currencyMoneyWords;
     // Each word's digits alone, for the words that can occur only in digits.
     const std::vector<std::string>& plainWords;
 
@@ -98,6 +102,11 @@ struct PooledSearch::Scan
     bool amountRead = false;
     bool realAmountRead = false;
     std::optional<Money> rowAmount{};
+    // The format its amounts are written in, how the words can occur in them,
+    // and the amount it received when it shows that in its own currency.
+    const TMoneyFormat* format = &source.format;
+    const std::vector<MoneyWord>* rowMoneyWords = &moneyWords;
+    const RowCurrencies::Received* received = nullptr;
     std::array<std::string, ReportColumns::Count> folded{};
     std::array<bool, ReportColumns::Count> made{};
     // The amount's and the real amount's digits: folded, and without marks.
@@ -115,9 +124,21 @@ struct PooledSearch::Scan
         amountRead = source.realAmounts.amountRead(row);
         realAmountRead = source.realAmounts.isRead(row);
         rowAmount.reset();
+        if (source.ownCurrencies)
+            useRowCurrency();
         made.fill(false);
         digitsMade.fill(false);
         plainDigitsMade.fill(false);
+    }
+
+    void useRowCurrency()
+    {
+        const std::uint32_t currency = source.ownCurrencies->shownCurrency(row);
+        format = &source.ownCurrencies->format(currency);
+        rowMoneyWords = &currencyMoneyWords[currency];
+        received = source.ownCurrencies->received(row);
+        if (received)
+            rowAmount = received->amount;
     }
 
     std::string_view stored(int column) const
@@ -128,7 +149,7 @@ struct PooledSearch::Scan
     }
 
     // Only a word that can occur in an amount looks at the amounts.
-    Money realAmount() const { return *source.realAmounts.at(row); }
+    Money realAmount() const { return received ? received->amount : *source.realAmounts.at(row); }
 
     Money amount()
     {
@@ -153,13 +174,13 @@ struct PooledSearch::Scan
         made[index] = true;
         text.clear();
         if (column == ReportColumns::AmountColumn && amountRead) {
-            AppendFoldedText(text, MoneyText(source.format, amount()));
+            AppendFoldedText(text, MoneyText(*format, amount()));
         } else if (column == ReportColumns::RealAmountColumn && realAmountRead) {
             // Deposits show the same amount twice; it is written once.
             if (amountRead && realAmount() == amount())
                 text = foldedCell(ReportColumns::AmountColumn);
             else
-                AppendFoldedText(text, MoneyText(source.format, realAmount()));
+                AppendFoldedText(text, MoneyText(*format, realAmount()));
         } else {
             AppendFoldedText(text, stored(column));
         }
@@ -173,7 +194,7 @@ struct PooledSearch::Scan
         if (!digitsMade[index]) {
             digitsMade[index] = true;
             digits[index].clear();
-            AppendFoldedText(digits[index], MoneyDigitsText(source.format, amountOf(index)));
+            AppendFoldedText(digits[index], MoneyDigitsText(*format, amountOf(index)));
         }
         return digits[index];
     }
@@ -182,7 +203,7 @@ struct PooledSearch::Scan
     {
         if (!plainDigitsMade[index]) {
             plainDigitsMade[index] = true;
-            plainDigits[index] = MoneyPlainDigits(source.format, amountOf(index));
+            plainDigits[index] = MoneyPlainDigits(*format, amountOf(index));
         }
         return plainDigits[index];
     }
@@ -199,7 +220,7 @@ struct PooledSearch::Scan
 
     bool amountHolds(int column, std::size_t word)
     {
-        switch (moneyWords[word]) {
+        switch ((*rowMoneyWords)[word]) {
         case MoneyWord::Never:
             return false;
         case MoneyWord::Anywhere:
@@ -279,6 +300,10 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
         }
     }
     const std::vector<MoneyWord> moneyWords = MoneyWords(source.format, words);
+    std::vector<std::vector<MoneyWord>> currencyMoneyWords;
+    if (source.ownCurrencies)
+        for (std::uint32_t currency = 0; currency < source.ownCurrencies->book().currencyCount(); ++currency)
+            currencyMoneyWords.push_back(MoneyWords(source.ownCurrencies->format(currency), words));
     std::vector<std::string> plainWords;
     for (const std::string& word : words) {
         std::string& digits = plainWords.emplace_back();
@@ -294,6 +319,7 @@ std::vector<std::uint32_t> PooledSearch::matches(const Source& source, const Row
                    .words = words,
                    .hits = hits,
                    .moneyWords = moneyWords,
+                   .currencyMoneyWords = currencyMoneyWords,
                    .plainWords = plainWords};
         state.cells.resize(source.rows.storeCount() == 0 ? 0 : source.rows.store(0).columnCount());
         state.run(from, from.size() * part / partCount, from.size() * (part + 1) / partCount, passed[part]);

@@ -8,6 +8,7 @@ namespace quillet {
 
 class RealAmounts;
 class ReportColumns;
+class RowCurrencies;
 class RowSearch;
 class RowSet;
 struct TMoneyFormat;
@@ -21,13 +22,15 @@ class PooledSearch
 {
 public:
     // What a search reads: the rows, how their columns and amounts read, and
-    // the money settings the table writes the amounts with.
+    // the money settings the table writes the amounts with; with ownCurrencies
+    // each row's amounts as shown in its own currency and that currency's format.
     struct Source
     {
         const RowSet& rows;
         const ReportColumns& columns;
         const RealAmounts& realAmounts;
         const TMoneyFormat& format;
+        const RowCurrencies* ownCurrencies = nullptr;
     };
 
     // Folds the pooled texts of the rows, which must not change afterwards.

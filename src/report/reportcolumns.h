@@ -28,6 +28,11 @@ public:
     static constexpr int NotesColumn = 9;
     static const std::array<std::string_view, Count> HeaderTexts;
 
+    static constexpr bool IsAmount(int column)
+    {
+        return column == AmountColumn || column == RealAmountColumn;
+    }
+
     // Throws std::runtime_error when the result lacks one of the columns.
     explicit ReportColumns(const RowSet& rows);
 

@@ -91,8 +91,17 @@ void ReportData::setOwnCurrencies(bool on)
     if (on == m_ownCurrencies)
         return;
     m_ownCurrencies = on;
+    // The rows of one currency's figure are not a figure once the amounts share one format.
+    if (!on && narrowing() && narrowing()->currency)
+        m_view.setNarrowing(std::nullopt);
+    m_view.setOwnCurrencies(shownCurrencies());
     if (m_rowCurrencies && m_view.shown())
         makeResult();
+}
+
+std::shared_ptr<const RowCurrencies> ReportData::shownCurrencies() const
+{
+    return m_ownCurrencies ? m_rowCurrencies : nullptr;
 }
 
 void ReportData::dropRun()
@@ -194,7 +203,7 @@ void ReportData::fill()
 {
     if (!FQuery->IsOpen())
         return;
-    m_view.setRows(FQuery->rows(), FQuery->passingRows());
+    m_view.setRows(FQuery->rows(), FQuery->passingRows(), shownCurrencies());
     makeResult();
 }
 

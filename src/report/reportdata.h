@@ -116,6 +116,8 @@ private:
     void dropRun();
     void loadAccounts();
     std::vector<std::int64_t> selectedIds() const;
+    // The rows' currencies when each amount is shown in its own; null otherwise.
+    std::shared_ptr<const RowCurrencies> shownCurrencies() const;
     void filterAndFill();
     void applyFilter();
     void makeResult();

@@ -94,9 +94,9 @@ std::uint32_t ReportResult::currencyOf(std::size_t index) const
 {
     if (!m_currencies)
         return 0;
-    const RowCurrencies::Received* received = shownReceived(index);
-    return m_currencies->book().currencyOf(received ? received->account
-                                                    : m_currencies->enteredAccount(sourceRow(index)));
+    const std::uint32_t row = sourceRow(index);
+    return m_own ? m_currencies->shownCurrency(row)
+                 : m_currencies->book().currencyOf(m_currencies->enteredAccount(row));
 }
 
 const TMoneyFormat& ReportResult::formatFor(std::size_t index) const

@@ -46,6 +46,17 @@ std::optional<Money> ReportTable::amount(int row, int column) const
     return moneyOf(static_cast<std::size_t>(row) - 1, column);
 }
 
+std::optional<bool> ReportTable::ownCurrencyNegative(int row, int column) const
+{
+    if (!m_result || !m_result->ownCurrencies())
+        return std::nullopt;
+    const std::optional<Money> value = amount(row, column);
+    if (!value)
+        return std::nullopt;
+    // As the text shows it: an amount that rounds to zero is written without a sign.
+    return ShownMoneySteps(format(row), *value) < 0;
+}
+
 const TMoneyFormat& ReportTable::format(int row) const
 {
     return row >= 1 && m_result && static_cast<std::size_t>(row) <= m_result->rowCount()

@@ -37,6 +37,11 @@ public:
     // The amount behind an AMOUNT or REAL AMOUNT cell that the fill reached; empty for any other cell.
     std::optional<Money> amount(int row, int column) const;
 
+    // With each amount in its own currency, whether an AMOUNT or REAL AMOUNT cell
+    // shows a negative amount: its text is not in the one format the colour rule
+    // reads. Empty for any other cell and when the amounts share one format.
+    std::optional<bool> ownCurrencyNegative(int row, int column) const;
+
     // The format the amounts of a table row are written in.
     const TMoneyFormat& format(int row) const;
 

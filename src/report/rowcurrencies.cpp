@@ -48,6 +48,12 @@ RowCurrencies::RowCurrencies(std::shared_ptr<const CurrencyBook> book, const Row
     }
 }
 
+std::uint32_t RowCurrencies::shownCurrency(std::uint32_t row) const
+{
+    const Received* shown = received(row);
+    return m_book->currencyOf(shown ? shown->account : m_entered[row]);
+}
+
 const RowCurrencies::Received* RowCurrencies::received(std::uint32_t row) const
 {
     const auto found = m_received.find(row);

@@ -34,6 +34,9 @@ public:
     std::uint32_t enteredAccount(std::uint32_t row) const { return m_entered[row]; }
     // The receiving side of a transfer whose received amount the file holds; null for any other row.
     const Received* received(std::uint32_t row) const;
+    // The currency of the row's amounts as shown in their own currency: the
+    // receiving account's for a received amount, else the entering account's.
+    std::uint32_t shownCurrency(std::uint32_t row) const;
     // The run's format for a currency of the book.
     const TMoneyFormat& format(std::uint32_t currency) const { return m_formats[currency]; }
 

@@ -2,6 +2,7 @@
 
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
+#include "report/rowcurrencies.h"
 
 namespace quillet {
 
@@ -19,8 +20,11 @@ bool SignHolds(RowNarrowing::Sign sign, Money amount)
 }
 
 bool RowNarrowing::matches(const RowSet& rows, const ReportColumns& columns, const RealAmounts& amounts,
-                           std::uint32_t row) const
+                           const RowCurrencies* ownCurrencies, std::uint32_t row) const
 {
+    // A figure of one currency holds no row of another, nor any once the amounts share one format.
+    if (currency && (!ownCurrencies || ownCurrencies->shownCurrency(row) != *currency))
+        return false;
     for (const auto& [column, value] : equalCells)
         if (columns.text(rows, row, column) != value)
             return false;

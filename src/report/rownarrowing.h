@@ -3,6 +3,7 @@
 #include "text/money.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@ namespace quillet {
 
 class RealAmounts;
 class ReportColumns;
+class RowCurrencies;
 class RowSet;
 
 // The rows behind one figure of a summary or a grid, kept on top of the filter
@@ -29,9 +31,12 @@ struct RowNarrowing
     std::string toDate;
     // In: amounts above zero; Out: the others, as the summary splits them.
     Sign sign = Sign::Any;
+    // The currency a row's amounts are shown in, when each is shown in its own.
+    std::optional<std::uint32_t> currency;
 
+    // ownCurrencies: how the rows are shown when each amount is in its own currency; null otherwise.
     bool matches(const RowSet& rows, const ReportColumns& columns, const RealAmounts& amounts,
-                 std::uint32_t row) const;
+                 const RowCurrencies* ownCurrencies, std::uint32_t row) const;
 
     bool operator==(const RowNarrowing&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "report/parallelparts.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
+#include "report/rowcurrencies.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
@@ -134,24 +135,48 @@ RowOrder RowOrder::clicked(int clickedColumn) const
 }
 
 std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& columns,
-                                   const RealAmounts& realAmounts, int column)
+                                   const RealAmounts& realAmounts, int column,
+                                   const RowCurrencies* ownCurrencies)
 {
-    if (column == ReportColumns::AmountColumn || column == ReportColumns::RealAmountColumn) {
+    if (ReportColumns::IsAmount(column)) {
         std::vector<std::int64_t> keys;
         ResizeLarge(keys, rows.rowCount());
         // An amount without a Money value sorts as the lowest; the view puts its row last anyway.
         constexpr std::int64_t Unread = std::numeric_limits<std::int64_t>::min();
         for (std::size_t row = 0; row < keys.size(); ++row) {
             // As the column shows it: amounts that read the same keep their order.
-            const std::optional<Money> amount = column == ReportColumns::AmountColumn
-                                                    ? columns.tryAmount(rows, row)
-                                                    : realAmounts.at(static_cast<std::uint32_t>(row));
-            keys[row] = amount ? ShownMoneySteps(*amount) : Unread;
+            const auto number = static_cast<std::uint32_t>(row);
+            const std::optional<Money> amount =
+                column == ReportColumns::AmountColumn ? columns.tryAmount(rows, row) : realAmounts.at(number);
+            if (!amount) {
+                keys[row] = Unread;
+            } else if (!ownCurrencies) {
+                keys[row] = ShownMoneySteps(*amount);
+            } else {
+                const RowCurrencies::Received* received = ownCurrencies->received(number);
+                keys[row] = ShownMoneySteps(ownCurrencies->format(ownCurrencies->shownCurrency(number)),
+                                            received ? received->amount : *amount);
+            }
         }
         return keys;
     }
     // Stored dates are yyyy-mm-dd texts, in date order byte for byte.
     return TextRanks(rows, columns, column, column != ReportColumns::DateColumn);
+}
+
+void GroupByCurrency(std::vector<std::uint32_t>& rows, const RowCurrencies& ownCurrencies)
+{
+    // A counting sort by currency: stable, and a book has few currencies.
+    const std::size_t count = ownCurrencies.book().currencyCount();
+    std::vector<std::size_t> starts(count + 1, 0);
+    for (const std::uint32_t row : rows)
+        ++starts[ownCurrencies.shownCurrency(row) + 1];
+    for (std::size_t currency = 1; currency < starts.size(); ++currency)
+        starts[currency] += starts[currency - 1];
+    std::vector<std::uint32_t> grouped(rows.size());
+    for (const std::uint32_t row : rows)
+        grouped[starts[ownCurrencies.shownCurrency(row)]++] = row;
+    rows.swap(grouped);
 }
 
 void OrderRows(std::vector<std::uint32_t>& rows, const std::vector<std::int64_t>& keys, bool descending)

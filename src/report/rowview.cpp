@@ -8,8 +8,10 @@
 
 namespace quillet {
 
-void RowView::setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing)
+void RowView::setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing,
+                      std::shared_ptr<const RowCurrencies> ownCurrencies)
 {
+    useCurrencies(std::move(ownCurrencies));
     if (rows != m_rows) {
         m_pooledSearch.reset();
         m_realAmounts.reset();
@@ -21,6 +23,24 @@ void RowView::setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint3
     m_passing = std::move(passing);
     match(false);
     arrange();
+}
+
+void RowView::setOwnCurrencies(std::shared_ptr<const RowCurrencies> ownCurrencies)
+{
+    if (!useCurrencies(std::move(ownCurrencies)) || !m_rows)
+        return;
+    match(false);
+    arrange();
+}
+
+bool RowView::useCurrencies(std::shared_ptr<const RowCurrencies> ownCurrencies)
+{
+    if (ownCurrencies == m_ownCurrencies)
+        return false;
+    m_ownCurrencies = std::move(ownCurrencies);
+    m_sortKeys.erase(ReportColumns::AmountColumn);
+    m_sortKeys.erase(ReportColumns::RealAmountColumn);
+    return true;
 }
 
 void RowView::setSearch(const std::string& text)
@@ -86,8 +106,9 @@ void RowView::match(bool narrowing)
         std::vector<std::uint32_t>().swap(m_matched);
     } else {
         BusyCounter busy;
-        m_matched = pooledSearch().matches({*m_rows, *m_columns, *realAmounts(), MoneyFormat}, m_search,
-                                           narrowing ? matched() : m_passing);
+        m_matched =
+            pooledSearch().matches({*m_rows, *m_columns, *realAmounts(), MoneyFormat, m_ownCurrencies.get()},
+                                   m_search, narrowing ? matched() : m_passing);
         m_matchedAll = false;
     }
     narrow();
@@ -100,7 +121,7 @@ void RowView::narrow()
     const RealAmounts& amounts = *realAmounts();
     std::vector<std::uint32_t> kept;
     for (const std::uint32_t row : matched())
-        if (m_narrowing->matches(*m_rows, *m_columns, amounts, row))
+        if (m_narrowing->matches(*m_rows, *m_columns, amounts, m_ownCurrencies.get(), row))
             kept.push_back(row);
     m_matched = std::move(kept);
     m_matchedAll = false;
@@ -116,10 +137,12 @@ void RowView::arrange()
         auto keys = m_sortKeys.find(m_order.column);
         if (keys == m_sortKeys.end())
             keys = m_sortKeys
-                       .emplace(m_order.column,
-                                SortKeys(*m_rows, *m_columns, *shown->realAmounts, m_order.column))
+                       .emplace(m_order.column, SortKeys(*m_rows, *m_columns, *shown->realAmounts,
+                                                         m_order.column, m_ownCurrencies.get()))
                        .first;
         OrderRows(shown->order, keys->second, m_order.descending);
+        if (m_ownCurrencies && ReportColumns::IsAmount(m_order.column))
+            GroupByCurrency(shown->order, *m_ownCurrencies);
         // A row whose amounts do not read stops the fill: sorted, it goes last
         // either way, after every row that the fill can show.
         if (!shown->realAmounts->everyRowRead())

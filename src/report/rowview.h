@@ -17,6 +17,7 @@
 namespace quillet {
 
 class RealAmounts;
+class RowCurrencies;
 
 // The one place that decides which result rows a report shows and in what
 // order: the rows that pass the filter, narrowed by the search, sorted by the
@@ -30,8 +31,13 @@ public:
     RowView& operator=(const RowView&) = delete;
 
     // The result and the rows that pass its filter, in result order. A new
-    // result goes back to the result's order; the search stays.
-    void setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing);
+    // result goes back to the result's order; the search stays. ownCurrencies,
+    // made for these rows, searches and sorts each row's amounts as shown in
+    // their own currency; null for the amounts in the file's format.
+    void setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing,
+                 std::shared_ptr<const RowCurrencies> ownCurrencies = nullptr);
+    // The same choice for the rows in hand.
+    void setOwnCurrencies(std::shared_ptr<const RowCurrencies> ownCurrencies);
     void setSearch(const std::string& text);
     // Folds the result's pooled texts for a search now, before its first key.
     void prepareSearch();
@@ -54,10 +60,13 @@ private:
     // The result's REALAMOUNT values, read once for the table, the sort and the search.
     const std::shared_ptr<const RealAmounts>& realAmounts();
     void arrange();
+    // Whether the choice changed; the amount columns' sort keys then go.
+    bool useCurrencies(std::shared_ptr<const RowCurrencies> ownCurrencies);
 
     std::shared_ptr<const RowSet> m_rows;
     std::optional<ReportColumns> m_columns;
     std::vector<std::uint32_t> m_passing;
+    std::shared_ptr<const RowCurrencies> m_ownCurrencies;
     std::string m_searchText;
     RowSearch m_search;
     RowOrder m_order;

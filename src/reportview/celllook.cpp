@@ -10,17 +10,16 @@ namespace {
 
 constexpr int TextMargin = 2;
 
-bool IsAmountColumn(int column)
-{
-    return column == ReportColumns::AmountColumn || column == ReportColumns::RealAmountColumn;
-}
-
 } // namespace
 
-CellLook DataCellLook(int row, int column, std::string_view text, const ViewColors& colors)
+CellLook DataCellLook(int row, int column, std::string_view text, const ViewColors& colors,
+                      std::optional<bool> negativeAmount)
 {
-    CellLook look{row % 2 != 0 ? colors.oddRow : colors.evenRow, colors.rowText, IsAmountColumn(column)};
-    if (const auto amount = TextToMoney(text))
+    CellLook look{row % 2 != 0 ? colors.oddRow : colors.evenRow, colors.rowText,
+                  ReportColumns::IsAmount(column)};
+    if (negativeAmount)
+        look.text = *negativeAmount ? colors.negative : colors.notNegative;
+    else if (const auto amount = TextToMoney(text))
         look.text = *amount >= 0 ? colors.notNegative : colors.negative;
     return look;
 }

@@ -2,6 +2,7 @@
 
 #include "reportview/viewcolors.h"
 
+#include <optional>
 #include <string_view>
 
 namespace quillet {
@@ -15,8 +16,10 @@ struct CellLook
 };
 
 // Any cell whose text reads as money is green or red, in every column; only
-// the two amount columns are right-aligned.
-CellLook DataCellLook(int row, int column, std::string_view text, const ViewColors& colors);
+// the two amount columns are right-aligned. An amount written in its own
+// currency is not read from its text: negativeAmount says whether it is negative.
+CellLook DataCellLook(int row, int column, std::string_view text, const ViewColors& colors,
+                      std::optional<bool> negativeAmount = std::nullopt);
 
 // The left edge of a text of the given width in the cell [left, right), right
 // exclusive: 2 pixels in from the side the text is aligned to.

@@ -33,7 +33,7 @@ void WidenToFit(QHeaderView& columns, int column, int textWidth)
 }
 
 void GridDrawCell(QPainter& painter, const QTableView& grid, int column, int row, const QRect& cell,
-                  const QString& text, bool fixed)
+                  const QString& text, bool fixed, std::optional<bool> negativeAmount)
 {
     painter.save();
     painter.setFont(ViewFont(fixed));
@@ -46,7 +46,7 @@ void GridDrawCell(QPainter& painter, const QTableView& grid, int column, int row
     CellLook look{colors.header, colors.headerText, false};
     int left = HeaderTextLeft(cell.x(), right, textWidth);
     if (!fixed) {
-        look = DataCellLook(row, column, text.toStdString(), colors);
+        look = DataCellLook(row, column, text.toStdString(), colors, negativeAmount);
         left = DataTextLeft(cell.x(), right, textWidth, look.rightAligned);
     }
 
@@ -59,10 +59,11 @@ void GridDrawCell(QPainter& painter, const QTableView& grid, int column, int row
 }
 
 void GridDrawSection(QPainter& painter, const QTableView& grid, int column, int row, const QRect& section,
-                     const QString& text, bool fixed, const QColor& lineColor)
+                     const QString& text, bool fixed, const QColor& lineColor,
+                     std::optional<bool> negativeAmount)
 {
     GridDrawCell(painter, grid, column, row, section.adjusted(0, 0, -GridLineWidth, -GridLineWidth), text,
-                 fixed);
+                 fixed, negativeAmount);
     painter.save();
     painter.setPen(lineColor);
     painter.drawLine(section.topRight(), section.bottomRight());

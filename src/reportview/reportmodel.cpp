@@ -25,7 +25,13 @@ int ReportModel::columnCount(const QModelIndex& parent) const
 
 QVariant ReportModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == OwnCurrencyNegativeRole) {
+        const std::optional<bool> negative = m_table.ownCurrencyNegative(index.row() + 1, index.column());
+        return negative ? QVariant(*negative) : QVariant();
+    }
+    if (role != Qt::DisplayRole)
         return {};
     return ToQString(m_table.cellText(index.row() + 1, index.column()));
 }

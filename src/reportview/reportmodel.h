@@ -12,6 +12,9 @@ class ReportModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    // Whether an amount shown in its own currency is negative (bool); nothing for other cells.
+    static constexpr int OwnCurrencyNegativeRole = Qt::UserRole;
+
     explicit ReportModel(QObject* parent = nullptr);
 
     const ReportTable& table() const { return m_table; }

@@ -41,13 +41,14 @@ std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& ord
         std::vector<std::string> cells = withLevel(LevelName(tree, id), SummaryLineNames(tree, id));
         for (int column = SummaryColumns::CountColumn; column < SummaryColumns::ColumnCount; ++column)
             cells.push_back(amounts == CsvAmounts::Plain && column != SummaryColumns::CountColumn
-                                ? PlainMoneyText(SummaryAmount(node, column))
+                                ? PlainMoneyText(SummaryFormat(node), SummaryAmount(node, column))
                                 : SummaryValueText(node, column));
         AppendCsvLine(block, cells);
     };
     for (const int id : order)
         appendNode(id);
-    appendNode(SummaryTree::Root);
+    if (tree.hasTotal())
+        appendNode(SummaryTree::Root);
     return block;
 }
 

@@ -8,9 +8,10 @@ namespace quillet {
 
 namespace {
 
-void Narrow(RowNarrowing& narrowing, GroupField field, const std::string& name)
+void Narrow(RowNarrowing& narrowing, const SummaryNode& group)
 {
-    switch (field) {
+    const std::string& name = group.name;
+    switch (group.field) {
     case GroupField::Category:
         narrowing.equalCells.emplace_back(ReportColumns::CategoryColumn, name);
         return;
@@ -40,6 +41,9 @@ void Narrow(RowNarrowing& narrowing, GroupField field, const std::string& name)
         narrowing.fromDate = name;
         narrowing.toDate = name;
         return;
+    case GroupField::Currency:
+        narrowing.currency = group.currency;
+        return;
     }
 }
 
@@ -50,7 +54,7 @@ RowNarrowing SummaryNarrowing(const SummaryTree& tree, int node, int column)
     RowNarrowing narrowing;
     std::string label;
     for (int group = node; group != SummaryTree::Root; group = tree.node(group).parent) {
-        Narrow(narrowing, tree.node(group).field, tree.node(group).name);
+        Narrow(narrowing, tree.node(group));
         label = SummaryGroupText(tree, group) + (label.empty() ? "" : " / " + label);
     }
     if (column == SummaryColumns::MoneyInColumn) {

@@ -30,6 +30,8 @@ std::string_view LevelTitle(GroupField field)
         return "YEAR";
     case GroupField::Day:
         return "DATE";
+    case GroupField::Currency:
+        return "CURRENCY";
     }
     return {};
 }

@@ -11,9 +11,11 @@ namespace quillet {
 
 namespace {
 
-std::vector<GroupField> LevelsOf(const Grouping& grouping)
+std::vector<GroupField> LevelsOf(const Grouping& grouping, bool byCurrency)
 {
     std::vector<GroupField> levels;
+    if (byCurrency)
+        levels.push_back(GroupField::Currency);
     for (const std::optional<GroupField> field : {std::optional(grouping.first), grouping.second}) {
         if (!field)
             continue;
@@ -44,6 +46,8 @@ std::string_view GroupKey(const ReportResult& result, std::size_t row, GroupFiel
         return result.text(row, ReportColumns::DateColumn).substr(0, 7);
     case GroupField::Day:
         return result.text(row, ReportColumns::DateColumn).substr(0, 10);
+    case GroupField::Currency:
+        return result.currencies()->book().currency(result.currencyOf(row)).name;
     }
     return {};
 }
@@ -93,6 +97,8 @@ std::string GroupFieldName(GroupField field)
         return "Transaction type";
     case GroupField::Day:
         return "Day";
+    case GroupField::Currency:
+        return "Currency";
     }
     return {};
 }
@@ -122,6 +128,8 @@ std::string EmptyGroupName(GroupField field)
     case GroupField::Year:
     case GroupField::Day:
         return "(no date)";
+    case GroupField::Currency:
+        return "(no currency)";
     }
     return {};
 }
@@ -148,10 +156,18 @@ std::vector<int> SummaryTree::depthFirst() const
 class SummaryBuilder
 {
 public:
-    SummaryBuilder(const ReportResult& result, const Grouping& grouping) : m_result(result)
+    // asShown: the amounts as the report shows them, each in its own currency when it does.
+    SummaryBuilder(const ReportResult& result, const Grouping& grouping, bool asShown) : m_result(result)
     {
-        m_tree.m_levels = LevelsOf(grouping);
+        const std::vector<CurrencyTotal>& totals = result.currencyTotals();
+        const bool own = asShown && result.ownCurrencies();
+        m_tree.m_levels = LevelsOf(grouping, own && totals.size() > 1);
         m_names.emplace_back();
+        if (own && totals.size() > 1)
+            addCurrencyGroups();
+        else if (own && totals.size() == 1)
+            m_tree.m_nodes.front().format =
+                std::make_shared<const TMoneyFormat>(result.currencyFormat(totals.front().currency));
     }
 
     SummaryTree build()
@@ -176,6 +192,19 @@ public:
     }
 
 private:
+    // One group per currency of the rows, made before the rows are read so that
+    // they stand in the order of the totals; each group's nodes write its format.
+    void addCurrencyGroups()
+    {
+        for (const CurrencyTotal& total : m_result.currencyTotals()) {
+            const int id = child(SummaryTree::Root, GroupField::Currency,
+                                 m_result.currencies()->book().currency(total.currency).name);
+            SummaryNode& node = m_tree.m_nodes[static_cast<std::size_t>(id)];
+            node.currency = total.currency;
+            node.format = std::make_shared<const TMoneyFormat>(m_result.currencyFormat(total.currency));
+        }
+    }
+
     int child(int parent, GroupField field, std::string_view name)
     {
         const auto [entry, added] = m_children.try_emplace(ChildKey{parent, name}, m_tree.nodeCount());
@@ -183,6 +212,8 @@ private:
             SummaryNode node;
             node.field = field;
             node.parent = parent;
+            node.currency = m_tree.m_nodes[static_cast<std::size_t>(parent)].currency;
+            node.format = m_tree.m_nodes[static_cast<std::size_t>(parent)].format;
             m_tree.m_nodes.push_back(std::move(node));
             m_names.push_back(name);
             m_tree.m_nodes[static_cast<std::size_t>(parent)].children.push_back(entry->second);
@@ -238,7 +269,12 @@ private:
 
 SummaryTree GroupRows(const ReportResult& result, const Grouping& grouping)
 {
-    return SummaryBuilder(result, grouping).build();
+    return SummaryBuilder(result, grouping, false).build();
+}
+
+SummaryTree GroupShownRows(const ReportResult& result, const Grouping& grouping)
+{
+    return SummaryBuilder(result, grouping, true).build();
 }
 
 } // namespace quillet

@@ -3,6 +3,7 @@
 #include "text/money.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@ namespace quillet {
 class ReportResult;
 
 // What the rows of a summary are grouped by. A sub-category level always sits
-// under a category level; a day level serves the running sum.
-enum class GroupField { Category, SubCategory, Payee, Month, Year, Account, Type, Day };
+// under a category level; a day level serves the running sum. A currency level
+// keeps apart the amounts shown each in its own currency.
+enum class GroupField { Category, SubCategory, Payee, Month, Year, Account, Type, Day, Currency };
 
 // The fields offered for a grouping, in the order they are offered.
 const std::vector<GroupField>& ChoosableGroupFields();
@@ -44,6 +46,11 @@ struct SummaryNode
     // Sums of the positive and of the negative signed amounts.
     Money moneyIn = 0;
     Money moneyOut = 0;
+    // With each amount shown in its own currency: under a currency level the
+    // currency of the group's amounts (an index of the report's currency book),
+    // and the format they are written in; none for the file's format.
+    std::optional<std::uint32_t> currency;
+    std::shared_ptr<const TMoneyFormat> format;
 
     // Never overflows: moneyIn is not negative and moneyOut not positive.
     Money net() const { return moneyIn + moneyOut; }
@@ -68,6 +75,8 @@ public:
     const std::string& error() const { return m_error; }
     // The nodes under the root, depth first, children in their stored order.
     std::vector<int> depthFirst() const;
+    // Whether the root's sums are a total to show: not when they add several currencies.
+    bool hasTotal() const { return m_levels.empty() || m_levels.front() != GroupField::Currency; }
 
 private:
     friend class SummaryBuilder;
@@ -79,5 +88,10 @@ private:
 // Groups the rows of a report's result by the grouping's fields, with the exact
 // sums of their REALAMOUNT values. A stopped result gives its error instead.
 SummaryTree GroupRows(const ReportResult& result, const Grouping& grouping);
+// The summary of the result as its report shows it: when each amount is shown
+// in its own currency, every sum is written in its currency's format, and when
+// the rows hold several currencies there is one set of groups per currency
+// under a first currency level, in the order of the currency totals.
+SummaryTree GroupShownRows(const ReportResult& result, const Grouping& grouping);
 
 } // namespace quillet

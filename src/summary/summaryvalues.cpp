@@ -17,11 +17,16 @@ Money SummaryAmount(const SummaryNode& node, int column)
     }
 }
 
+const TMoneyFormat& SummaryFormat(const SummaryNode& node)
+{
+    return node.format ? *node.format : MoneyFormat;
+}
+
 std::string SummaryValueText(const SummaryNode& node, int column)
 {
     if (column == SummaryColumns::CountColumn)
         return std::to_string(node.count);
-    return MoneyText(SummaryAmount(node, column));
+    return MoneyText(SummaryFormat(node), SummaryAmount(node, column));
 }
 
 std::string SummaryGroupText(const SummaryTree& tree, int node)

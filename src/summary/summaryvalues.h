@@ -19,8 +19,11 @@ public:
 
 // The sum an amount column of a node shows.
 Money SummaryAmount(const SummaryNode& node, int column);
+// The format a node's sums are written in: its currency's, or MoneyFormat.
+const TMoneyFormat& SummaryFormat(const SummaryNode& node);
 // The text of a count or amount column of a node, as the summary shows, prints
-// and exports it: decimal digits, or the money text of the table.
+// and exports it: decimal digits, or the money text of the table, in the
+// node's own currency when it has one.
 std::string SummaryValueText(const SummaryNode& node, int column);
 // The group column on screen and on paper: the name, what a group without a
 // name is called, or "Total" for the root.

@@ -142,8 +142,13 @@ std::string MoneyText(const TMoneyFormat& format, Money value, int width, std::o
 
 std::int64_t ShownMoneySteps(Money value)
 {
+    return ShownMoneySteps(MoneyFormat, value);
+}
+
+std::int64_t ShownMoneySteps(const TMoneyFormat& format, Money value)
+{
     std::uint64_t divisor = 1;
-    for (int i = std::min<int>(MoneyFormat.CurrencyDigits, kMoneyDecimals); i < kMoneyDecimals; ++i)
+    for (int i = std::min<int>(format.CurrencyDigits, kMoneyDecimals); i < kMoneyDecimals; ++i)
         divisor *= 10;
     if (divisor == 1)
         return value;

@@ -24,6 +24,8 @@ std::string MoneyText(const TMoneyFormat& format, Money value, int width = 0,
 // The amount in steps of the last digit MoneyText shows (cents for two currency
 // digits), rounded as MoneyText rounds it: amounts that show the same are equal.
 std::int64_t ShownMoneySteps(Money value);
+// The same under the given settings instead of MoneyFormat.
+std::int64_t ShownMoneySteps(const TMoneyFormat& format, Money value);
 // MoneyText's digits with their group and decimal marks, without sign, symbol
 // or brackets: the same for an amount and its negation.
 std::string MoneyDigitsText(const TMoneyFormat& format, Money value);

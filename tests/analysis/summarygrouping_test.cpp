@@ -40,6 +40,8 @@ std::string SqlKey(GroupField field)
         return "CODE";
     case GroupField::Day:
         return "D";
+    case GroupField::Currency:
+        return "CUR";
     }
     return {};
 }

@@ -252,6 +252,18 @@ TEST_F(ReportTabsTest, PopupOverAnInactiveTabClosesTheActiveOne)
     EXPECT_EQ(filterPanel(), " Filter: TRANSCODE='Withdrawal'");
 }
 
+// Each choice of the tabs' menu has a key of its own ("&Close" takes c).
+TEST_F(ReportTabsTest, TabsMenuNamesEachChoiceWithItsOwnKey)
+{
+    openWindow(test::LedgerSql);
+    Lines texts;
+    for (const QAction* action : Control<QMenu>(*window, "PopupMenu1")->actions())
+        if (!action->isSeparator())
+            texts.push_back(action->text().toStdString());
+    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency", "&Save report as...",
+                            "&Open report..."}));
+}
+
 TEST_F(ReportTabsTest, NewWithNoAccountCheckedGivesAnEmptyActiveReport)
 {
     openWindow(test::LedgerSql);

@@ -1,3 +1,4 @@
+#include "currencycases.h"
 #include "reportviewtesting.h"
 
 #include "report/texttomoney.h"
@@ -202,6 +203,28 @@ TEST_F(ViewTest, DrawsHeaderRowsAndAmounts)
     EXPECT_TRUE(grid.has(header, ReportColors::Text));
 }
 
+// Euro amounts in a file of dollars do not read as the file's money, yet are red and green as any other.
+TEST_F(ViewTest, AmountsInTheirOwnCurrencyKeepTheirColours)
+{
+    MakeReport(DollarAndEuro + CurrencyTransactionsSql);
+    Select({"Cash", "Savings"});
+    Run(2024, 1, 1, 2024, 1, 31);
+    m_report->data().setOwnCurrencies(true);
+    Show(900);
+    ReportGrid& view = ViewPart<ReportGrid>(*m_report, "FGrid");
+    view.grab();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.model()->index(1, 2).data().toString(), QString::fromUtf8("-1.310,00€"));
+    const Picture grid(view);
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(grid.has(Cell(row, 1), ReportColors::NotNegative));
+        EXPECT_FALSE(grid.has(Cell(row, 1), ReportColors::Negative));
+        EXPECT_TRUE(grid.has(Cell(row, 2), ReportColors::Negative));
+    }
+    EXPECT_TRUE(grid.has(Cell(4, 2), ReportColors::NotNegative));
+}
+
 TEST_F(ViewTest, DarkPaletteDrawsItsOwnColoursWithTheSameMeaning)
 {
     MakeReport(Transactions(R"(
@@ -228,7 +251,8 @@ TEST_F(ViewTest, DarkPaletteDrawsItsOwnColoursWithTheSameMeaning)
 
     const Picture bar(ViewPart<TotalBar>(*m_report, "FTotalPanel"));
     EXPECT_EQ(bar.at(2, TotalBar::Height - 2), ColorText(dark.header));
-    EXPECT_EQ(ViewPart<QLabel>(*m_report, "FTotalLabel").palette().color(QPalette::WindowText), dark.headerText);
+    EXPECT_EQ(ViewPart<QLabel>(*m_report, "FTotalLabel").palette().color(QPalette::WindowText),
+              dark.headerText);
 }
 
 TEST_F(ViewTest, ColumnsWidenToDrawnTextsAndNeverNarrow)

@@ -1,0 +1,235 @@
+#include "currencycases.h"
+
+namespace quillet::test {
+
+namespace {
+
+const std::string DollarRow = "(1, 'US Dollar', '$', '', '.', ',', 100, 'USD')";
+
+std::string Currencies(const std::string& rows)
+{
+    return "INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT,"
+           " GROUP_SEPARATOR, SCALE, CURRENCY_SYMBOL) VALUES " +
+           rows + ";";
+}
+
+const std::string BothAccounts = "US Dollar: Cash\nEuro: Savings";
+const std::string Unknown = "unknown currency (no currency row in the file: written as the file's amounts)";
+const std::string AddsBoth = "Adds amounts in US Dollar and Euro as one";
+const std::string KeepsBoth = "Totals kept apart for US Dollar and Euro";
+
+const std::vector<std::string> BothAsDollars = {"$1,234.56|-$1,234.56", "$1,310.00|-$1,310.00",
+                                                "$100.00|$0.00", "$50.00|$0.00", "$20.00|$0.00"};
+const std::vector<std::string> BothAsDollarsByAmount = {"$20.00|$0.00", "$50.00|$0.00", "$100.00|$0.00",
+                                                        "$1,234.56|-$1,234.56", "$1,310.00|-$1,310.00"};
+const std::vector<std::string> BothPrintedAsDollars = {"-$1,234.56", "-$1,310.00", "    $0.00", "    $0.00",
+                                                       "    $0.00"};
+const std::vector<std::string> FoundInDollars = {"$1,310.00|-$1,310.00"};
+const std::string SummaryTitles = "\"FROM ACCOUNT\",COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n";
+const std::string BothSummedAsDollars = SummaryTitles + "Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                                                        "Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"
+                                                        "Total,5,$0.00,\"-$2,544.56\",\"-$2,544.56\"\r\n";
+
+} // namespace
+
+const std::string CurrencyTransactionsSql = R"sql(
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  TRANSDATE, TOTRANSAMOUNT) VALUES
+  (1, 1, -1, 1, 'Withdrawal', 1234.56, 'R', '2024-01-02', NULL),
+  (2, 4, -1, 1, 'Withdrawal', 1310, 'R', '2024-01-03', NULL),
+  (3, 1, 4, 1, 'Transfer', 100, 'R', '2024-01-04', 92),
+  (4, 4, 1, 1, 'Transfer', 50, 'R', '2024-01-05', 54),
+  (5, 4, 1, 1, 'Transfer', 20, 'R', '2024-01-06', NULL);
+)sql";
+
+const std::string OneCurrency = Currencies(DollarRow + ", (2, 'Euro', '', '€', ',', '.', 100, 'EUR')") +
+                                "UPDATE ACCOUNTLIST_V1 SET CURRENCYID=1;";
+const std::string DollarAndEuro = Currencies(DollarRow + ", (2, 'Euro', '', '€', ',', '.', 100, 'EUR')");
+const std::string DollarAndYen = Currencies(DollarRow + ", (2, 'Yen', '¥', '', '.', ',', 1, 'JPY')");
+const std::string MissingRow = Currencies(DollarRow);
+
+const std::vector<CurrencyCase>& CurrencyCases()
+{
+    static const std::vector<CurrencyCase> cases = {
+        {.name = "OneCurrencyOff",
+         .currencies = OneCurrency,
+         .accounts = {"Cash", "Savings"},
+         .own = false,
+         .amounts = BothAsDollars,
+         .search = "1,310.00",
+         .found = FoundInDollars,
+         .sortedByAmount = BothAsDollarsByAmount,
+         .printed = BothPrintedAsDollars,
+         .summaryCsv = BothSummedAsDollars},
+        {.name = "OneCurrencyOn",
+         .currencies = OneCurrency,
+         .accounts = {"Cash", "Savings"},
+         .own = true,
+         .amounts = BothAsDollars,
+         .search = "1,310.00",
+         .found = FoundInDollars,
+         .sortedByAmount = BothAsDollarsByAmount,
+         .printed = BothPrintedAsDollars,
+         .summaryCsv = BothSummedAsDollars},
+        {.name = "TwoOff",
+         .currencies = DollarAndEuro,
+         .accounts = {"Cash", "Savings"},
+         .own = false,
+         .amounts = BothAsDollars,
+         .notice = AddsBoth,
+         .details = BothAccounts,
+         .search = "0,00",
+         .found = {},
+         .sortedByAmount = BothAsDollarsByAmount,
+         .printed = BothPrintedAsDollars,
+         .summaryCsv = BothSummedAsDollars},
+        // Each currency's rows stay together when sorted, dollars first as in the totals.
+        {.name = "TwoOn",
+         .currencies = DollarAndEuro,
+         .accounts = {"Cash", "Savings"},
+         .own = true,
+         .amounts = {"$1,234.56|-$1,234.56", "1.310,00€|-1.310,00€", "$100.00|$0.00", "50,00€|0,00€",
+                     "20,00€|0,00€"},
+         .colours = "+|- +|- +|+ +|+ +|+",
+         .totals = "-$1,234.56 · -1.310,00€",
+         .notice = KeepsBoth,
+         .details = BothAccounts,
+         .search = "0,00",
+         .found = {"1.310,00€|-1.310,00€", "50,00€|0,00€", "20,00€|0,00€"},
+         .sortedByAmount = {"$100.00|$0.00", "$1,234.56|-$1,234.56", "20,00€|0,00€", "50,00€|0,00€",
+                            "1.310,00€|-1.310,00€"},
+         .printed = {"-$1,234.56", "-1.310,00€", "    $0.00", "    0,00€", "    0,00€"},
+         .summaryCsv = "CURRENCY," + SummaryTitles +
+                       "\"US Dollar\",,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                       "\"US Dollar\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                       "Euro,,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n"
+                       "Euro,Savings,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n"},
+        {.name = "ReceivedInDollarsOff",
+         .currencies = DollarAndEuro,
+         .accounts = {"Cash"},
+         .own = false,
+         .amounts = {"$1,234.56|-$1,234.56", "$100.00|-$100.00", "$50.00|$50.00", "$20.00|$20.00"},
+         .notice = AddsBoth,
+         .details = BothAccounts,
+         .search = "54",
+         .found = {},
+         .sortedByAmount = {"$20.00|$20.00", "$50.00|$50.00", "$100.00|-$100.00", "$1,234.56|-$1,234.56"},
+         .printed = {"-$1,234.56", " -$100.00", "   $50.00", "   $20.00"},
+         .summaryCsv = SummaryTitles + "Cash,2,$0.00,\"-$1,334.56\",\"-$1,334.56\"\r\n"
+                                       "Savings,2,$70.00,$0.00,$70.00\r\n"
+                                       "Total,4,$70.00,\"-$1,334.56\",\"-$1,264.56\"\r\n"},
+        // The file holds what Cash received of the first transfer; of the second only what was sent.
+        {.name = "ReceivedInDollarsOn",
+         .currencies = DollarAndEuro,
+         .accounts = {"Cash"},
+         .own = true,
+         .amounts = {"$1,234.56|-$1,234.56", "$100.00|-$100.00", "$54.00|$54.00", "20,00€|20,00€"},
+         .colours = "+|- +|- +|+ +|+",
+         .totals = "-$1,280.56 · 20,00€",
+         .notice = KeepsBoth,
+         .details = BothAccounts,
+         .search = "54",
+         .found = {"$54.00|$54.00"},
+         .sortedByAmount = {"$54.00|$54.00", "$100.00|-$100.00", "$1,234.56|-$1,234.56", "20,00€|20,00€"},
+         .printed = {"-$1,234.56", " -$100.00", "   $54.00", "   20,00€"},
+         .summaryCsv = "CURRENCY," + SummaryTitles +
+                       "\"US Dollar\",,3,$54.00,\"-$1,334.56\",\"-$1,280.56\"\r\n"
+                       "\"US Dollar\",Cash,2,$0.00,\"-$1,334.56\",\"-$1,334.56\"\r\n"
+                       "\"US Dollar\",Savings,1,$54.00,$0.00,$54.00\r\n"
+                       "Euro,,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n"
+                       "Euro,Savings,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n"},
+        {.name = "ReceivedInEurosOff",
+         .currencies = DollarAndEuro,
+         .accounts = {"Savings"},
+         .own = false,
+         .amounts = {"$1,310.00|-$1,310.00", "$100.00|$100.00", "$50.00|-$50.00", "$20.00|-$20.00"},
+         .notice = AddsBoth,
+         .details = BothAccounts,
+         .search = "92",
+         .found = {},
+         .sortedByAmount = {"$20.00|-$20.00", "$50.00|-$50.00", "$100.00|$100.00", "$1,310.00|-$1,310.00"},
+         .printed = {"-$1,310.00", "  $100.00", "  -$50.00", "  -$20.00"},
+         .summaryCsv = SummaryTitles + "Savings,3,$0.00,\"-$1,380.00\",\"-$1,380.00\"\r\n"
+                                       "Cash,1,$100.00,$0.00,$100.00\r\n"
+                                       "Total,4,$100.00,\"-$1,380.00\",\"-$1,280.00\"\r\n"},
+        {.name = "ReceivedInEurosOn",
+         .currencies = DollarAndEuro,
+         .accounts = {"Savings"},
+         .own = true,
+         .amounts = {"1.310,00€|-1.310,00€", "92,00€|92,00€", "50,00€|-50,00€", "20,00€|-20,00€"},
+         .colours = "+|- +|+ +|- +|-",
+         .totals = "-1.288,00€",
+         .search = "92",
+         .found = {"92,00€|92,00€"},
+         .sortedByAmount = {"20,00€|-20,00€", "50,00€|-50,00€", "92,00€|92,00€", "1.310,00€|-1.310,00€"},
+         .printed = {"-1.310,00€", "   92,00€", "  -50,00€", "  -20,00€"},
+         .summaryCsv = SummaryTitles + "Savings,3,\"0,00€\",\"-1.380,00€\",\"-1.380,00€\"\r\n"
+                                       "Cash,1,\"92,00€\",\"0,00€\",\"92,00€\"\r\n"
+                                       "Total,4,\"92,00€\",\"-1.380,00€\",\"-1.288,00€\"\r\n"},
+        // Pages write every amount with two decimals, as they write the totals.
+        {.name = "DigitsOfTheCurrency",
+         .currencies = DollarAndYen,
+         .accounts = {"Savings"},
+         .own = true,
+         .amounts = {"¥1,310|-¥1,310", "¥92|¥92", "¥50|-¥50", "¥20|-¥20"},
+         .colours = "+|- +|+ +|- +|-",
+         .totals = "-¥1,288",
+         .search = "1,310",
+         .found = {"¥1,310|-¥1,310"},
+         .sortedByAmount = {"¥20|-¥20", "¥50|-¥50", "¥92|¥92", "¥1,310|-¥1,310"},
+         .printed = {"-¥1,310.00", "   ¥92.00", "  -¥50.00", "  -¥20.00"},
+         .summaryCsv = SummaryTitles + "Savings,3,¥0,\"-¥1,380\",\"-¥1,380\"\r\n"
+                                       "Cash,1,¥92,¥0,¥92\r\n"
+                                       "Total,4,¥92,\"-¥1,380\",\"-¥1,288\"\r\n"},
+        {.name = "MissingRowOff",
+         .currencies = MissingRow,
+         .accounts = {"Cash", "Savings"},
+         .own = false,
+         .amounts = BothAsDollars,
+         .notice = "Adds amounts in US Dollar and unknown currency as one",
+         .details = "US Dollar: Cash\n" + Unknown + ": Savings",
+         .search = "1,310.00",
+         .found = FoundInDollars,
+         .sortedByAmount = BothAsDollarsByAmount,
+         .printed = BothPrintedAsDollars,
+         .summaryCsv = BothSummedAsDollars},
+        // Savings' amounts are written as the file's, yet kept apart from Cash's.
+        {.name = "MissingRowOn",
+         .currencies = MissingRow,
+         .accounts = {"Cash", "Savings"},
+         .own = true,
+         .amounts = BothAsDollars,
+         .colours = "+|- +|- +|+ +|+ +|+",
+         .totals = "-$1,234.56 · -$1,310.00",
+         .notice = "Totals kept apart for US Dollar and unknown currency",
+         .details = "US Dollar: Cash\n" + Unknown + ": Savings",
+         .search = "1,310.00",
+         .found = FoundInDollars,
+         .sortedByAmount = {"$100.00|$0.00", "$1,234.56|-$1,234.56", "$20.00|$0.00", "$50.00|$0.00",
+                            "$1,310.00|-$1,310.00"},
+         .printed = BothPrintedAsDollars,
+         .summaryCsv = "CURRENCY," + SummaryTitles +
+                       "\"US Dollar\",,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                       "\"US Dollar\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                       "\"unknown currency\",,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"
+                       "\"unknown currency\",Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"},
+    };
+    return cases;
+}
+
+std::string CurrencyCaseName(const ::testing::TestParamInfo<CurrencyCase>& info)
+{
+    return info.param.name;
+}
+
+ReportData& CurrencyReportTest::RunCurrencyReport(const std::string& currencies,
+                                                  const std::vector<std::string>& accounts, bool own)
+{
+    ReportData& report = MakeReport(currencies + CurrencyTransactionsSql);
+    Select(accounts);
+    EXPECT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
+    report.setOwnCurrencies(own);
+    return report;
+}
+
+} // namespace quillet::test
