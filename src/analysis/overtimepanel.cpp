@@ -5,7 +5,13 @@
 #include "analysis/overtimemodel.h"
 #include "analysis/panelparts.h"
 #include "output/exportfiletypes.h"
+#include "output/pdfexport.h"
 #include "overtime/overtimecsv.h"
+#include "overtime/overtimepages.h"
+#include "preview/documentpdf.h"
+#include "preview/laidoutdocument.h"
+#include "preview/previewdialog.h"
+#include "report/reportresult.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
 #include "text/moneytext.h"
@@ -38,6 +44,15 @@ QComboBox* Chooser(const QString& name, std::initializer_list<Choice> choices, N
     return box;
 }
 
+QString OverTimeTitle(const ReportResult& result, const OverTimeOptions& options)
+{
+    return QStringLiteral("Over time: %1 by %2 and %3, %4 - %5")
+        .arg(ToQString(OverTimeFigureName(options.figure)).toLower(),
+             ToQString(OverTimeRowsName(options.rows)).toLower(),
+             ToQString(OverTimePeriodName(options.period)).toLower(),
+             ToQString(ShortDateText(result.startDate())), ToQString(ShortDateText(result.endDate())));
+}
+
 } // namespace
 
 OverTimePanel::OverTimePanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
@@ -46,6 +61,8 @@ OverTimePanel::OverTimePanel(TQVReport& report, QWidget* parent) : QWidget(paren
     m_csvDialog.filters = {{"CSV Files (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}};
     m_csvDialog.option = PlainNumbersOption;
     m_csvDialog.defaultSuffix = "csv";
+    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
+    m_pdfDialog.defaultSuffix = "pdf";
     buildControls();
     // Queued: the fill that made the result goes on to its end first.
     connect(&report, &TQVReport::resultShown, this, &OverTimePanel::reportFilled, Qt::QueuedConnection);
@@ -73,6 +90,8 @@ void OverTimePanel::buildControls()
     auto* expand = PanelButton(QStringLiteral("Expand all"), QStringLiteral("overTimeExpand"), this);
     auto* collapse = PanelButton(QStringLiteral("Collapse all"), QStringLiteral("overTimeCollapse"), this);
     auto* exportCsv = PanelButton(QStringLiteral("Export CSV..."), QStringLiteral("overTimeExportCsv"), this);
+    auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("overTimePrint"), this);
+    auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("overTimeSavePdf"), this);
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(2, 2, 2, 2);
@@ -87,6 +106,8 @@ void OverTimePanel::buildControls()
     bar->addWidget(collapse);
     bar->addStretch();
     bar->addWidget(exportCsv);
+    bar->addWidget(print);
+    bar->addWidget(pdf);
 
     m_model = new OverTimeModel(this);
     m_model->setColors(ViewColorsFor(palette()));
@@ -109,6 +130,8 @@ void OverTimePanel::buildControls()
     connect(expand, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(true); });
     connect(collapse, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(false); });
     connect(exportCsv, &QToolButton::clicked, this, &OverTimePanel::exportCsv);
+    connect(print, &QToolButton::clicked, this, &OverTimePanel::printGrid);
+    connect(pdf, &QToolButton::clicked, this, &OverTimePanel::savePdf);
     const auto open = [this](const QModelIndex& index) { openCell(index.row(), index.column()); };
     connect(m_table, &QTableView::doubleClicked, this, open);
     connect(m_table, &QTableView::activated, this, open);
@@ -234,11 +257,44 @@ void OverTimePanel::copy() const
 
 void OverTimePanel::exportCsv()
 {
-    if (!m_result || !m_model->grid().error().empty())
+    if (!printable())
         return;
     SaveChosenFile(m_csvDialog, [this](QIODevice& file, const std::string&) {
         file.write(QByteArray::fromStdString(
             OverTimeCsv(m_model->grid(), m_options.figure, CsvAmountsOf(m_csvDialog.optionChecked))));
+        return true;
+    });
+}
+
+bool OverTimePanel::printable() const
+{
+    return m_result && m_model->grid().error().empty();
+}
+
+std::unique_ptr<LaidOutDocument> OverTimePanel::printout() const
+{
+    OverTimePageTexts texts;
+    const QString title = OverTimeTitle(*m_result, m_options);
+    texts.title = title.toStdString();
+    if (m_report)
+        texts.footnote = ReportFootnote(SelectedAccountNames(m_report->data().accounts()), m_report->Filter(),
+                                        m_report->searchText());
+    return std::make_unique<LaidOutDocument>(
+        title, OverTimePages(m_model->grid(), m_options.figure, m_model->shownLines(), texts));
+}
+
+void OverTimePanel::printGrid()
+{
+    if (printable())
+        ShowDocumentPreview(printout());
+}
+
+void OverTimePanel::savePdf()
+{
+    if (!printable())
+        return;
+    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
+        WriteDocumentPdf(*printout(), file);
         return true;
     });
 }

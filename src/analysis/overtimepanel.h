@@ -16,6 +16,7 @@ class QStackedWidget;
 namespace quillet {
 
 class FrozenTable;
+class LaidOutDocument;
 class OverTimeModel;
 class ReportResult;
 class TQVReport;
@@ -44,6 +45,10 @@ public:
     QString copyText() const;
     void copy() const;
     void exportCsv();
+    // The grid's pages as the table shows its lines (folded categories stay
+    // folded), in the preview or saved as a PDF file.
+    void printGrid();
+    void savePdf();
 
 signals:
     // The report now shows the rows behind a figure.
@@ -58,6 +63,8 @@ private:
     void readChoices();
     void reportFilled();
     void refresh();
+    bool printable() const;
+    std::unique_ptr<LaidOutDocument> printout() const;
 
     QPointer<TQVReport> m_report;
     std::shared_ptr<const ReportResult> m_result;
@@ -75,6 +82,7 @@ private:
     QStackedWidget* m_pages = nullptr;
     QLabel* m_error = nullptr;
     FileDialogRequest m_csvDialog;
+    FileDialogRequest m_pdfDialog;
 };
 
 } // namespace quillet

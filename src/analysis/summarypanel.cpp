@@ -11,8 +11,8 @@
 #include "analysis/summarysortmodel.h"
 #include "analysis/summaryworkbook.h"
 #include "output/exportfiletypes.h"
-#include "output/printpainter.h"
 #include "output/savefile.h"
+#include "preview/documentpdf.h"
 #include "preview/previewdialog.h"
 #include "report/currencynotice.h"
 #include "reportview/qvreport.h"
@@ -22,7 +22,6 @@
 #include "spreadsheet/workbookexport.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
-#include "ui/apptitle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -33,7 +32,6 @@
 #include <QHeaderView>
 #include <QIODevice>
 #include <QLabel>
-#include <QPdfWriter>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -408,12 +406,7 @@ void SummaryPanel::savePdf()
     if (!printable())
         return;
     SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
-        QPdfWriter pdf(&file);
-        const std::unique_ptr<SummaryPrintout> pages = printout();
-        pdf.setTitle(pages->title());
-        pdf.setCreator(QString::fromLatin1(ApplicationTitle));
-        SetReportPageLayout(pdf);
-        pages->render(pdf, 1, 0);
+        WriteDocumentPdf(*printout(), file);
         return true;
     });
 }

@@ -2,6 +2,7 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
@@ -197,10 +198,20 @@ SummaryPanel* TfrmMain::shownSummary() const
     return tab ? ShownSummary(*tab) : nullptr;
 }
 
+OverTimePanel* TfrmMain::shownOverTime() const
+{
+    const QWidget* tab = pcReports->currentWidget();
+    return tab ? ShownOverTime(*tab) : nullptr;
+}
+
 void TfrmMain::btnPrintClick()
 {
     if (SummaryPanel* summary = shownSummary()) {
         summary->printSummary();
+        return;
+    }
+    if (OverTimePanel* grid = shownOverTime()) {
+        grid->printGrid();
         return;
     }
     const TQVReport* report = activeReport();

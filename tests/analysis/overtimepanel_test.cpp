@@ -6,21 +6,49 @@
 #include "analysis/reportviews.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summarypanel.h"
+#include "preview/previewdialog.h"
 #include "reportview/narrowingbar.h"
+#include "support/fixturedb.h"
 #include "text/moneytext.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
 namespace quillet::test {
 namespace {
+
+// The text of a PDF file's pages as a reader of PDF files gives it, the pages
+// parted by form feeds.
+std::string PdfText(const std::string& path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
+    EXPECT_TRUE(reader.waitForFinished(-1));
+    return reader.readAllStandardOutput().toStdString();
+}
+
+std::vector<std::string> PdfPages(const std::string& path)
+{
+    std::vector<std::string> pages;
+    const std::string text = PdfText(path);
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\f'); end != std::string::npos; end = text.find('\f', start)) {
+        pages.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pages;
+}
 
 class OverTimePanelTest : public SummaryTest
 {
@@ -40,6 +68,8 @@ protected:
         m_switch->setCurrentIndex(view);
         QApplication::processEvents();
     }
+
+    void answerSave(const std::string& path) { m_dialogs.fileAnswers.push_back(FileChoice{path, 0, false}); }
 
     OverTimePanel* m_panel = nullptr;
     QTabBar* m_switch = nullptr;
@@ -144,6 +174,68 @@ TEST_F(OverTimePanelTest, TheFirstColumnStaysWhileTheOthersScroll)
     EXPECT_TRUE(table.frozenColumn().isVisible());
     EXPECT_EQ(table.frozenColumn().columnWidth(0), table.columnWidth(0));
     EXPECT_EQ(table.frozenColumn().x(), table.frameWidth());
+}
+
+TEST_F(OverTimePanelTest, PrintAndPdfShowTheLinesTheTableShows)
+{
+    show(2);
+    const OverTimeModel& model = m_panel->model();
+    // Bills unfolded: its sub-categories are printed under it, Food's are not.
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.index(row, 0).data().toString().contains(QStringLiteral("Bills")))
+            m_panel->openCell(row, 0);
+    QString title;
+    QString pageCount;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        pageCount = dialog->findChild<QLabel*>(QStringLiteral("pageCount"))->text();
+        dialog->reject();
+    });
+    m_panel->findChild<QToolButton*>(QStringLiteral("overTimePrint"))->click();
+    EXPECT_EQ(title.toStdString(), "Over time: net by category and month, 1/1/24 - 12/31/24");
+    EXPECT_EQ(pageCount.toStdString(), " of 1 ");
+
+    const std::string path = TempDir() + "/grid.pdf";
+    answerSave(path);
+    m_panel->findChild<QToolButton*>(QStringLiteral("overTimeSavePdf"))->click();
+    const std::vector<std::string> pages = PdfPages(path);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* text : {"Over time: net by category and month, 1/1/24 - 12/31/24",
+                             "Category / Sub-category", "2024-01", "2024-12", "Average", "Bills", "Power",
+                             "Water", "Food", "Total", "-$1,000,000.01", "Accounts: ", "Page 1 of 1"})
+        EXPECT_NE(pages[0].find(text), std::string::npos) << text;
+    EXPECT_EQ(pages[0].find("Groceries"), std::string::npos);
+}
+
+TEST_F(OverTimePanelTest, AWideGridsPdfGoesOnInColumnPagesThatRepeatTheLabels)
+{
+    report().RunReport(EncodeDate(2023, 1, 1), EncodeDate(2024, 12, 31));
+    show(2);
+    const std::string path = TempDir() + "/wide.pdf";
+    answerSave(path);
+    m_panel->savePdf();
+    // 24 months, Total and Average: two column pages of thirteen.
+    const std::vector<std::string> pages = PdfPages(path);
+    ASSERT_EQ(pages.size(), 2u);
+    const struct
+    {
+        const char* shown;
+        const char* notShown;
+    } expected[] = {{"Columns 1 of 2: 2023-01 to 2024-01", "2024-02"},
+                    {"Columns 2 of 2: 2024-02 to 2024-12 and totals", "2024-01"}};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(page);
+        for (const char* label :
+             {"Category / Sub-category", "Bills", "Food", "Income", "(no category)", "Total"})
+            EXPECT_NE(pages[page].find(label), std::string::npos) << label;
+        EXPECT_NE(pages[page].find(expected[page].shown), std::string::npos);
+        EXPECT_EQ(pages[page].find(expected[page].notShown), std::string::npos);
+        EXPECT_NE(pages[page].find("Page " + std::to_string(page + 1) + " of 2"), std::string::npos);
+    }
+    EXPECT_NE(pages[1].find("Average"), std::string::npos);
+    EXPECT_EQ(pages[0].find("Average"), std::string::npos);
 }
 
 TEST_F(OverTimePanelTest, ASummaryRowOpensItsTransactions)

@@ -221,6 +221,24 @@ TEST_F(ReportCommandsTest, PrintAndPdfActOnTheViewShown)
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
     EXPECT_EQ(print.dataSet(), nullptr);
 
+    // The over-time grid's own pages, in the preview and as a PDF file.
+    views->setCurrentIndex(2);
+    QApplication::processEvents();
+    QTimer::singleShot(0, [&previewed] {
+        if (auto* preview = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
+            previewed = preview->windowTitle();
+            preview->reject();
+        }
+    });
+    click("btnPrint");
+    EXPECT_EQ(previewed.toStdString(), "Over time: net by category and month, 01/01/2024 - 31/01/2024");
+    EXPECT_TRUE(shown.empty());
+    const std::string grid = folder() + "/grid.pdf";
+    fake.fileAnswers.push_back(FileChoice{grid, 0});
+    click("btnPdf");
+    EXPECT_EQ(FileBytes(grid).substr(0, 5), "%PDF-");
+    EXPECT_EQ(print.dataSet(), nullptr);
+
     views->setCurrentIndex(0);
     click("btnPrint");
     ASSERT_EQ(shown.size(), 1u);
