@@ -8,12 +8,16 @@
 #include "output/pdfexport.h"
 #include "overtime/overtimecsv.h"
 #include "overtime/overtimepages.h"
+#include "overtime/overtimesheet.h"
 #include "preview/documentpdf.h"
 #include "preview/laidoutdocument.h"
 #include "preview/previewdialog.h"
 #include "report/reportresult.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
+#include "reportview/workwait.h"
+#include "spreadsheet/reportabout.h"
+#include "spreadsheet/workbookexport.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
@@ -58,9 +62,9 @@ QString OverTimeTitle(const ReportResult& result, const OverTimeOptions& options
 OverTimePanel::OverTimePanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
 {
     setObjectName(QStringLiteral("overTimePanel"));
-    m_csvDialog.filters = {{"CSV Files (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}};
-    m_csvDialog.option = PlainNumbersOption;
-    m_csvDialog.defaultSuffix = "csv";
+    m_exportDialog.filters = ExportFilters();
+    m_exportDialog.option = PlainNumbersOption;
+    m_exportDialog.defaultSuffix = "csv";
     m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
     m_pdfDialog.defaultSuffix = "pdf";
     buildControls();
@@ -89,7 +93,7 @@ void OverTimePanel::buildControls()
     m_shading->setObjectName(QStringLiteral("overTimeShading"));
     auto* expand = PanelButton(QStringLiteral("Expand all"), QStringLiteral("overTimeExpand"), this);
     auto* collapse = PanelButton(QStringLiteral("Collapse all"), QStringLiteral("overTimeCollapse"), this);
-    auto* exportCsv = PanelButton(QStringLiteral("Export CSV..."), QStringLiteral("overTimeExportCsv"), this);
+    auto* exportFile = PanelButton(QStringLiteral("Export..."), QStringLiteral("overTimeExport"), this);
     auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("overTimePrint"), this);
     auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("overTimeSavePdf"), this);
 
@@ -105,7 +109,7 @@ void OverTimePanel::buildControls()
     bar->addWidget(expand);
     bar->addWidget(collapse);
     bar->addStretch();
-    bar->addWidget(exportCsv);
+    bar->addWidget(exportFile);
     bar->addWidget(print);
     bar->addWidget(pdf);
 
@@ -129,7 +133,7 @@ void OverTimePanel::buildControls()
     connect(m_shading, &QCheckBox::toggled, m_model, &OverTimeModel::setShading);
     connect(expand, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(true); });
     connect(collapse, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(false); });
-    connect(exportCsv, &QToolButton::clicked, this, &OverTimePanel::exportCsv);
+    connect(exportFile, &QToolButton::clicked, this, &OverTimePanel::exportFile);
     connect(print, &QToolButton::clicked, this, &OverTimePanel::printGrid);
     connect(pdf, &QToolButton::clicked, this, &OverTimePanel::savePdf);
     const auto open = [this](const QModelIndex& index) { openCell(index.row(), index.column()); };
@@ -255,13 +259,21 @@ void OverTimePanel::copy() const
     QApplication::clipboard()->setText(copyText());
 }
 
-void OverTimePanel::exportCsv()
+void OverTimePanel::exportFile()
 {
     if (!printable())
         return;
-    SaveChosenFile(m_csvDialog, [this](QIODevice& file, const std::string&) {
-        file.write(QByteArray::fromStdString(
-            OverTimeCsv(m_model->grid(), m_options.figure, CsvAmountsOf(m_csvDialog.optionChecked))));
+    SaveChosenFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
+        const ExportFileType type =
+            ExportFileTypeOf(m_exportDialog.filterIndex, path, m_exportDialog.optionChecked);
+        if (type == ExportFileType::Workbook) {
+            WorkWait wait;
+            return WorkbookWriter(
+                std::make_shared<OverTimeSheet>(m_model->grid(), m_options.figure, m_result->format()),
+                AboutReport(m_report->data(), OverTimeTitle(*m_result, m_options).toStdString()), wait)(file);
+        }
+        file.write(
+            QByteArray::fromStdString(OverTimeCsv(m_model->grid(), m_options.figure, CsvAmountsOf(type))));
         return true;
     });
 }

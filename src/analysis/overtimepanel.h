@@ -44,7 +44,8 @@ public:
     // The grid as tab-separated lines with plain numbers, the header first.
     QString copyText() const;
     void copy() const;
-    void exportCsv();
+    // A CSV file or a workbook of the grid, all its lines whether folded or not.
+    void exportFile();
     // The grid's pages as the table shows its lines (folded categories stay
     // folded), in the preview or saved as a PDF file.
     void printGrid();
@@ -81,7 +82,7 @@ private:
     QCheckBox* m_shading = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_error = nullptr;
-    FileDialogRequest m_csvDialog;
+    FileDialogRequest m_exportDialog;
     FileDialogRequest m_pdfDialog;
 };
 

@@ -287,6 +287,41 @@ std::optional<Money> OverTimeGrid::lineAverage(int line, OverTimeFigure figure) 
     return DividedRounded(*total, m_periodCount);
 }
 
+std::vector<std::string> OverTimeGrid::labelColumnNames() const
+{
+    if (m_rows == OverTimeRows::Category)
+        return {"Category", "Sub-category"};
+    return {OverTimeRowsName(m_rows)};
+}
+
+std::vector<std::string> OverTimeGrid::labelCells(int line) const
+{
+    std::vector<std::string> cells(m_rows == OverTimeRows::Category ? 2 : 1);
+    if (line == TotalLine) {
+        cells.front() = "Total";
+    } else if (const int parent = this->line(line).parent; parent >= 0) {
+        cells[0] = lineText(parent);
+        cells[1] = lineText(line);
+    } else {
+        cells[0] = lineText(line);
+    }
+    return cells;
+}
+
+std::string OverTimeGrid::valueColumnName(int column) const
+{
+    if (column < m_periodCount)
+        return periodName(column);
+    return column == m_periodCount ? "Total" : "Average";
+}
+
+std::optional<Money> OverTimeGrid::value(int line, int column, OverTimeFigure figure) const
+{
+    if (column < m_periodCount)
+        return cell(line, column, figure);
+    return column == m_periodCount ? lineTotal(line, figure) : lineAverage(line, figure);
+}
+
 RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTimeFigure figure) const
 {
     RowNarrowing narrowing;

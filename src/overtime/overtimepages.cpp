@@ -105,21 +105,6 @@ public:
     }
 
 private:
-    std::string valueTitle(int column) const
-    {
-        if (column < m_grid.periodCount())
-            return m_grid.periodName(column);
-        return column == m_grid.periodCount() ? "Total" : "Average";
-    }
-
-    std::optional<Money> value(int line, int column) const
-    {
-        if (column < m_grid.periodCount())
-            return m_grid.cell(line, column, m_figure);
-        return column == m_grid.periodCount() ? m_grid.lineTotal(line, m_figure)
-                                              : m_grid.lineAverage(line, m_figure);
-    }
-
     PlacedBand header(const OverTimeColumnPage& columns, int columnPage, int columnPageCount) const
     {
         PlacedBand band{&HeaderBand, PageMargin, {}};
@@ -128,9 +113,9 @@ private:
         if (columnPageCount > 1) {
             const int last = columns.first + columns.count - 1;
             const int lastPeriod = std::min(last, m_grid.periodCount() - 1);
-            std::string range = "Columns " + std::to_string(columnPage) + " of " +
-                                std::to_string(columnPageCount) + ": " + valueTitle(columns.first) + " to " +
-                                valueTitle(lastPeriod);
+            std::string range =
+                "Columns " + std::to_string(columnPage) + " of " + std::to_string(columnPageCount) + ": " +
+                m_grid.valueColumnName(columns.first) + " to " + m_grid.valueColumnName(lastPeriod);
             if (last >= m_grid.periodCount())
                 range += " and totals";
             band.items.push_back(Placed(ColumnsItem, RightEdge, top + 100, 0, std::move(range)));
@@ -148,7 +133,8 @@ private:
         band.items.push_back(Placed(LabelTitleItem, LabelLeft, top + CellTop, LabelWidth, labelTitle));
         for (int index = 0; index < columns.count; ++index)
             band.items.push_back(Placed(ValueTitleItem, ValuesLeft + index * ValueWidth, top + CellTop,
-                                        ValueWidth - ValueGap, valueTitle(columns.first + index)));
+                                        ValueWidth - ValueGap,
+                                        m_grid.valueColumnName(columns.first + index)));
         return band;
     }
 
@@ -164,7 +150,7 @@ private:
                                         m_grid.lineText(line)));
         }
         for (int index = 0; index < columns.count; ++index) {
-            const std::optional<Money> amount = value(line, columns.first + index);
+            const std::optional<Money> amount = m_grid.value(line, columns.first + index, m_figure);
             if (!amount)
                 continue;
             band.items.push_back(Placed(total ? TotalAmountItem : AmountItem, ValuesLeft + index * ValueWidth,
@@ -218,7 +204,7 @@ std::vector<Page> OverTimePages(const OverTimeGrid& grid, OverTimeFigure figure,
         rowPages.emplace_back(printed.begin() + static_cast<std::ptrdiff_t>(first),
                               printed.begin() + static_cast<std::ptrdiff_t>(last));
     }
-    const std::vector<OverTimeColumnPage> columnPages = OverTimeColumnPages(grid.periodCount() + 2);
+    const std::vector<OverTimeColumnPage> columnPages = OverTimeColumnPages(grid.valueColumnCount());
     const int pageCount = static_cast<int>(columnPages.size() * rowPages.size());
     const PageMaker maker(grid, figure, texts);
     std::vector<Page> pages;

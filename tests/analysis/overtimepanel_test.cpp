@@ -6,6 +6,7 @@
 #include "analysis/reportviews.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summarypanel.h"
+#include "overtime/overtimecsv.h"
 #include "preview/previewdialog.h"
 #include "reportview/narrowingbar.h"
 #include "support/fixturedb.h"
@@ -69,7 +70,10 @@ protected:
         QApplication::processEvents();
     }
 
-    void answerSave(const std::string& path) { m_dialogs.fileAnswers.push_back(FileChoice{path, 0, false}); }
+    void answerSave(const std::string& path, int filterIndex = 0, bool plainNumbers = false)
+    {
+        m_dialogs.fileAnswers.push_back(FileChoice{path, filterIndex, plainNumbers});
+    }
 
     OverTimePanel* m_panel = nullptr;
     QTabBar* m_switch = nullptr;
@@ -236,6 +240,38 @@ TEST_F(OverTimePanelTest, AWideGridsPdfGoesOnInColumnPagesThatRepeatTheLabels)
     }
     EXPECT_NE(pages[1].find("Average"), std::string::npos);
     EXPECT_EQ(pages[0].find("Average"), std::string::npos);
+}
+
+TEST_F(OverTimePanelTest, ExportWritesTheGridAsCsvOrAsAWorkbook)
+{
+    show(2);
+    m_panel->setOptions({OverTimeRows::Payee, OverTimePeriod::Quarter, OverTimeFigure::MoneyIn});
+    const std::string folder = TempDir();
+    const struct
+    {
+        const char* name;
+        int filterIndex;
+        bool plainNumbers;
+        std::string start;
+    } cases[] = {
+        {"grid.csv", 0, false, OverTimeCsv(m_panel->model().grid(), OverTimeFigure::MoneyIn)},
+        {"plain.csv", 0, true,
+         OverTimeCsv(m_panel->model().grid(), OverTimeFigure::MoneyIn, CsvAmounts::Plain)},
+        {"grid.xlsx", 1, false, "PK\x03\x04"},
+        {"named.xlsx", 0, false, "PK\x03\x04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerSave(folder + "/" + c.name, c.filterIndex, c.plainNumbers);
+        m_panel->findChild<QToolButton*>(QStringLiteral("overTimeExport"))->click();
+        QFile file(QString::fromStdString(folder + "/" + c.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().left(static_cast<qsizetype>(c.start.size())).toStdString(), c.start);
+    }
+    EXPECT_EQ(m_dialogs.fileRequests.back().filters,
+              (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
+                                                                {"Excel workbook (*.xlsx)", "*.xlsx"},
+                                                                {"All files (*.*)", "*.*"}}));
 }
 
 TEST_F(OverTimePanelTest, ASummaryRowOpensItsTransactions)

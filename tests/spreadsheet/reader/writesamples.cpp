@@ -6,6 +6,7 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "output/savefile.h"
+#include "overtime/overtimesheet.h"
 #include "report/readwait.h"
 #include "report/reportresult.h"
 #include "spreadsheet/transactionssheet.h"
@@ -87,6 +88,18 @@ void WriteSamples(const std::string& folder)
         const SummaryTree tree = GroupRows(*result, {GroupField::Category, GroupField::Month});
         Save(folder + "/summary.xlsx",
              std::make_shared<SummarySheet>(SummarySheetOf(tree, tree.depthFirst())), "Summary by category");
+        // The grid takes only dates that are dates.
+        const std::shared_ptr<const ReportResult> dated = ResultOf(query, "WHERE TRANSDATE <> '2024-3-1'");
+        Save(folder + "/overtime.xlsx",
+             std::make_shared<OverTimeSheet>(
+                 BuildOverTime(*dated, OverTimeRows::Category, OverTimePeriod::Month), OverTimeFigure::Net,
+                 dated->format()),
+             "Over time: net by category and month");
+        Save(folder + "/overtime-payees.xlsx",
+             std::make_shared<OverTimeSheet>(
+                 BuildOverTime(*dated, OverTimeRows::Payee, OverTimePeriod::Quarter),
+                 OverTimeFigure::MoneyOut, dated->format()),
+             "Over time: money out by payee and quarter");
     }
     const test::MoneyFormatGuard euro(test::EuroFormat());
     Save(folder + "/euro.xlsx", std::make_shared<TransactionsSheet>(ResultOf(query, "")),
