@@ -280,7 +280,8 @@ void SummaryPanel::redrawChart()
 {
     QChart* old = m_chartView->chart();
     QChart* chart =
-        MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette()));
+        MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette()),
+                        [this](const RowNarrowing& rows) { openRows(rows); });
     m_chartView->setChart(chart);
     m_chartView->setAccessibleName(chart->title());
     m_chartView->setAccessibleDescription(ChartDescription(*chart));
@@ -342,7 +343,8 @@ void SummaryPanel::exportFile()
     if (!printable())
         return;
     SaveChosenFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
-        const ExportFileType type = ExportFileTypeOf(m_exportDialog.filterIndex, path, m_exportDialog.optionChecked);
+        const ExportFileType type =
+            ExportFileTypeOf(m_exportDialog.filterIndex, path, m_exportDialog.optionChecked);
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
             const std::string title = SummaryTitle(*m_result, m_model->tree()).toStdString();
@@ -361,7 +363,14 @@ void SummaryPanel::openRow(const QModelIndex& index)
     if (!m_report || !printable() || !index.isValid())
         return;
     const int node = index.siblingAtColumn(SummaryModel::GroupColumn).data(SummaryModel::NodeRole).toInt();
-    m_report->setNarrowing(SummaryNarrowing(m_model->tree(), node, index.column()));
+    openRows(SummaryNarrowing(m_model->tree(), node, index.column()));
+}
+
+void SummaryPanel::openRows(const RowNarrowing& rows)
+{
+    if (!m_report)
+        return;
+    m_report->setNarrowing(rows);
     emit drilledDown();
 }
 

@@ -12,11 +12,16 @@
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
 
+#include <QAbstractBarSeries>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTabBar>
@@ -290,6 +295,99 @@ TEST_F(OverTimePanelTest, ASummaryRowOpensItsTransactions)
             EXPECT_EQ(QString::fromStdString(MoneyText(report().result()->total())), figure);
         }
     }
+}
+
+// Every bar and point of each chart opens the rows behind it: their total is
+// the figure, to the cent, on top of what the report shows.
+TEST_F(OverTimePanelTest, AChartsBarsAndPointsOpenTheirTransactions)
+{
+    auto* summary = m_tab.findChild<SummaryPanel*>();
+    ASSERT_NE(summary, nullptr);
+    const Money everyRow = report().result()->total();
+    // A figure of the chart now shown: a bar of a set, or a point of a line.
+    struct Figure
+    {
+        int series;
+        int set;
+        int index;
+    };
+    const auto figures = [&] {
+        std::vector<Figure> found;
+        const QList<QAbstractSeries*> series = summary->chartView().chart()->series();
+        for (int s = 0; s < series.size(); ++s) {
+            if (auto* bars = qobject_cast<QAbstractBarSeries*>(series[s]))
+                for (int set = 0; set < bars->count(); ++set)
+                    for (int index = 0; index < bars->barSets()[set]->count(); ++index)
+                        found.push_back({s, set, index});
+            if (auto* line = qobject_cast<QLineSeries*>(series[s]))
+                for (int index = 0; index < line->count(); ++index)
+                    found.push_back({s, -1, index});
+        }
+        return found;
+    };
+    for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum}) {
+        SCOPED_TRACE(ChartKindName(kind).toStdString());
+        show(1);
+        summary->setChartKind(kind);
+        const std::vector<Figure> all = figures();
+        ASSERT_FALSE(all.empty());
+        for (const Figure& figure : all) {
+            SCOPED_TRACE(std::to_string(figure.series) + "/" + std::to_string(figure.set) + "/" +
+                         std::to_string(figure.index));
+            // Each drill-down ends in the transactions; back in the summary the chart is made anew.
+            show(1);
+            QAbstractSeries* series = summary->chartView().chart()->series()[figure.series];
+            double value = 0;
+            if (figure.set >= 0) {
+                QBarSet* set = qobject_cast<QAbstractBarSeries*>(series)->barSets()[figure.set];
+                // Spending is drawn as a length; its rows add up to money out.
+                value = kind == ChartKind::Spending ? -set->at(figure.index) : set->at(figure.index);
+                emit set->doubleClicked(figure.index);
+            } else {
+                auto* line = qobject_cast<QLineSeries*>(series);
+                const QPointF point = line->at(figure.index);
+                value = point.y();
+                // Near the point, not on it, as a pointer lands; a day has 86,400,000 ms.
+                emit line->doubleClicked(
+                    QPointF(point.x() + (kind == ChartKind::RunningSum ? 3600000 : 0.3), 0));
+                // The running total starts from zero before any row: nothing is behind that point.
+                if (kind == ChartKind::RunningSum && figure.index == 0) {
+                    EXPECT_FALSE(report().data().narrowing());
+                    EXPECT_FALSE(report().isVisible());
+                    continue;
+                }
+            }
+            EXPECT_TRUE(report().isVisible());
+            ASSERT_TRUE(report().data().narrowing());
+            EXPECT_EQ(report().result()->total(), static_cast<Money>(std::llround(value * 10000)))
+                << report().data().narrowing()->label;
+        }
+    }
+    show(1);
+    EXPECT_EQ(report().result()->total(), everyRow);
+}
+
+// A double-click of the pointer on January's money-in bar, as a person does it.
+TEST_F(OverTimePanelTest, ADoubleClickOnABarOpensItsMonth)
+{
+    auto* summary = m_tab.findChild<SummaryPanel*>();
+    show(1);
+    summary->setChartKind(ChartKind::MonthlyFlow);
+    QApplication::processEvents();
+    QChartView& view = summary->chartView();
+    QChart& chart = *view.chart();
+    auto* bars = qobject_cast<QAbstractBarSeries*>(chart.series().front());
+    ASSERT_NE(bars, nullptr);
+    const double january = bars->barSets().front()->at(0);
+    ASSERT_GT(january, 0);
+    // Money in stands left of the month's middle, money out right of it.
+    const QPointF inBar = chart.mapToPosition(QPointF(-0.12, january / 2), bars);
+    const QPoint at = view.mapFromScene(chart.mapToScene(inBar));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(report().data().narrowing());
+    EXPECT_EQ(report().data().narrowing()->label, "January 2024, money in");
+    EXPECT_EQ(report().result()->total(), static_cast<Money>(std::llround(january * 10000)));
+    EXPECT_TRUE(m_bar->isVisible());
 }
 
 } // namespace
