@@ -17,11 +17,11 @@ constexpr PrintFont CourierNew10Bold{"Courier New", 10, true};
 constexpr Mm100 CellTop = 53;
 constexpr Mm100 CellHeight = 450;
 constexpr Mm100 LabelLeft = PageMargin + 53;
-constexpr Mm100 LabelWidth = 4500;
-constexpr Mm100 ValuesLeft = PageMargin + 4600;
-constexpr Mm100 ValueWidth = 1650;
+constexpr Mm100 LabelWidth = 4100;
+constexpr Mm100 ValuesLeft = PageMargin + 4200;
+constexpr Mm100 ValueWidth = 1560;
 // Between an amount and the next column.
-constexpr Mm100 ValueGap = 100;
+constexpr Mm100 ValueGap = 60;
 constexpr Mm100 SubLineIndent = 400;
 constexpr Mm100 RightEdge = PageMargin + BandWidth - 53;
 

@@ -19,7 +19,8 @@ struct OverTimePageTexts
 
 // Value columns (periods, then Total and Average) beside the labels on one page,
 // and grid lines (the Total line among them) under the header of one page.
-inline constexpr int OverTimeColumnsPerPage = 14;
+// A year of months that starts and ends mid-month, with Total and Average, fits one page.
+inline constexpr int OverTimeColumnsPerPage = 15;
 inline constexpr int OverTimeLinesPerPage = 31;
 
 // A run of value columns printed together: grid columns from 0 (the periods,

@@ -91,10 +91,9 @@ TEST(OverTimeColumnPages, SpreadEvenlySoThatTotalAndAverageNeverStandAlone)
     };
     const Case cases[] = {
         {3, "0+3"},
-        {14, "0+14"},
-        {15, "0+8 8+7"},
+        {15, "0+15"},
         {16, "0+8 8+8"},
-        {29, "0+10 10+10 20+9"},
+        {31, "0+11 11+10 21+10"},
         {122, "0+14 14+14 28+14 42+14 56+14 70+13 83+13 96+13 109+13"},
     };
     for (const Case& c : cases) {
