@@ -4,6 +4,7 @@
 #include "analysis/frozentable.h"
 #include "analysis/overtimemodel.h"
 #include "analysis/panelparts.h"
+#include "analysis/viewexport.h"
 #include "output/exportfiletypes.h"
 #include "output/pdfexport.h"
 #include "overtime/overtimecsv.h"
@@ -15,9 +16,6 @@
 #include "report/reportresult.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
-#include "reportview/workwait.h"
-#include "spreadsheet/reportabout.h"
-#include "spreadsheet/workbookexport.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
@@ -261,21 +259,14 @@ void OverTimePanel::copy() const
 
 void OverTimePanel::exportFile()
 {
-    if (!printable())
+    if (!printable() || !m_report)
         return;
-    SaveChosenFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
-        const ExportFileType type =
-            ExportFileTypeOf(m_exportDialog.filterIndex, path, m_exportDialog.optionChecked);
-        if (type == ExportFileType::Workbook) {
-            WorkWait wait;
-            return WorkbookWriter(
-                std::make_shared<OverTimeSheet>(m_model->grid(), m_options.figure, m_result->format()),
-                AboutReport(m_report->data(), OverTimeTitle(*m_result, m_options).toStdString()), wait)(file);
-        }
-        file.write(
-            QByteArray::fromStdString(OverTimeCsv(m_model->grid(), m_options.figure, CsvAmountsOf(type))));
-        return true;
-    });
+    const OverTimeGrid& grid = m_model->grid();
+    const OverTimeFigure figure = m_options.figure;
+    SaveViewExport(m_exportDialog, m_report->data(),
+                   {OverTimeTitle(*m_result, m_options).toStdString(),
+                    [&] { return std::make_shared<OverTimeSheet>(grid, figure, m_result->format()); },
+                    [&](CsvAmounts amounts) { return OverTimeCsv(grid, figure, amounts); }});
 }
 
 bool OverTimePanel::printable() const

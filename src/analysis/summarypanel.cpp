@@ -10,6 +10,7 @@
 #include "analysis/summaryprint.h"
 #include "analysis/summarysortmodel.h"
 #include "analysis/summaryworkbook.h"
+#include "analysis/viewexport.h"
 #include "output/exportfiletypes.h"
 #include "output/savefile.h"
 #include "preview/documentpdf.h"
@@ -17,9 +18,6 @@
 #include "report/currencynotice.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
-#include "reportview/workwait.h"
-#include "spreadsheet/reportabout.h"
-#include "spreadsheet/workbookexport.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
@@ -340,22 +338,14 @@ std::vector<int> SummaryPanel::shownOrder() const
 
 void SummaryPanel::exportFile()
 {
-    if (!printable())
+    if (!printable() || !m_report)
         return;
-    SaveChosenFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
-        const ExportFileType type =
-            ExportFileTypeOf(m_exportDialog.filterIndex, path, m_exportDialog.optionChecked);
-        if (type == ExportFileType::Workbook) {
-            WorkWait wait;
-            const std::string title = SummaryTitle(*m_result, m_model->tree()).toStdString();
-            return WorkbookWriter(
-                std::make_shared<SummarySheet>(SummarySheetOf(m_model->tree(), shownOrder())),
-                AboutReport(m_report->data(), title), wait)(file);
-        }
-        file.write(
-            QByteArray::fromStdString(SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOf(type))));
-        return true;
-    });
+    const SummaryTree& tree = m_model->tree();
+    const std::vector<int> order = shownOrder();
+    SaveViewExport(m_exportDialog, m_report->data(),
+                   {SummaryTitle(*m_result, tree).toStdString(),
+                    [&] { return std::make_shared<SummarySheet>(SummarySheetOf(tree, order)); },
+                    [&](CsvAmounts amounts) { return SummaryCsvBlock(tree, order, amounts); }});
 }
 
 void SummaryPanel::openRow(const QModelIndex& index)

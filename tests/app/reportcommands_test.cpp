@@ -192,6 +192,20 @@ TEST_F(ReportCommandsTest, PrintHandsTheActiveReportsShownRowsToTheTemplate)
     EXPECT_EQ(ShownPrintRows(print.dataSet()).cell(0, PrintColumn::Transdate), "2024-01-06");
 }
 
+// The title of the program's preview that 'open' shows, closed again at once.
+QString PreviewTitleAfter(const std::function<void()>& open)
+{
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        if (auto* preview = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
+            title = preview->windowTitle();
+            preview->reject();
+        }
+    });
+    open();
+    return title;
+}
+
 TEST_F(ReportCommandsTest, PrintAndPdfActOnTheViewShown)
 {
     TfrmPrint print;
@@ -204,15 +218,8 @@ TEST_F(ReportCommandsTest, PrintAndPdfActOnTheViewShown)
     views->setCurrentIndex(1);
     QApplication::processEvents();
 
-    QString previewed;
-    QTimer::singleShot(0, [&previewed] {
-        if (auto* preview = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
-            previewed = preview->windowTitle();
-            preview->reject();
-        }
-    });
-    click("btnPrint");
-    EXPECT_EQ(previewed.toStdString(), "Summary by category / sub-category, 01/01/2024 - 31/01/2024");
+    EXPECT_EQ(PreviewTitleAfter([this] { click("btnPrint"); }).toStdString(),
+              "Summary by category / sub-category, 01/01/2024 - 31/01/2024");
     EXPECT_TRUE(shown.empty());
 
     const std::string pdf = folder() + "/summary.pdf";
@@ -224,14 +231,8 @@ TEST_F(ReportCommandsTest, PrintAndPdfActOnTheViewShown)
     // The over-time grid's own pages, in the preview and as a PDF file.
     views->setCurrentIndex(2);
     QApplication::processEvents();
-    QTimer::singleShot(0, [&previewed] {
-        if (auto* preview = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
-            previewed = preview->windowTitle();
-            preview->reject();
-        }
-    });
-    click("btnPrint");
-    EXPECT_EQ(previewed.toStdString(), "Over time: net by category and month, 01/01/2024 - 31/01/2024");
+    EXPECT_EQ(PreviewTitleAfter([this] { click("btnPrint"); }).toStdString(),
+              "Over time: net by category and month, 01/01/2024 - 31/01/2024");
     EXPECT_TRUE(shown.empty());
     const std::string grid = folder() + "/grid.pdf";
     fake.fileAnswers.push_back(FileChoice{grid, 0});
