@@ -264,9 +264,15 @@ void OverTimePanel::exportFile()
     const OverTimeGrid& grid = m_model->grid();
     const OverTimeFigure figure = m_options.figure;
     SaveViewExport(m_exportDialog, m_report->data(),
-                   {OverTimeTitle(*m_result, m_options).toStdString(),
-                    [&] { return std::make_shared<OverTimeSheet>(grid, figure, m_result->format()); },
+                   {OverTimeTitle(*m_result, m_options).toStdString(), [this] { return sheet(); },
                     [&](CsvAmounts amounts) { return OverTimeCsv(grid, figure, amounts); }});
+}
+
+std::shared_ptr<const SheetWriter> OverTimePanel::sheet() const
+{
+    if (!printable())
+        return nullptr;
+    return std::make_shared<OverTimeSheet>(m_model->grid(), m_options.figure, m_result->format());
 }
 
 bool OverTimePanel::printable() const

@@ -19,6 +19,7 @@ class FrozenTable;
 class LaidOutDocument;
 class OverTimeModel;
 class ReportResult;
+class SheetWriter;
 class TQVReport;
 
 // The report's shown rows as a grid of lines by periods: categories (with
@@ -46,6 +47,8 @@ public:
     void copy() const;
     // A CSV file or a workbook of the grid, all its lines whether folded or not.
     void exportFile();
+    // The grid's workbook sheet as the grid is now; null while it has no figures.
+    std::shared_ptr<const SheetWriter> sheet() const;
     // The grid's pages as the table shows its lines (folded categories stay
     // folded), in the preview or saved as a PDF file.
     void printGrid();

@@ -179,7 +179,10 @@ void TfrmMain::btnExportClick()
     const bool saved = savedOrExplained([&] {
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
-            return SaveFile(choice->path, ReportWorkbookWriter(report->data(), wait));
+            // The grid shown goes into the workbook beside the transactions.
+            const OverTimePanel* grid = shownOverTime();
+            return SaveFile(choice->path,
+                            ReportWorkbookWriter(report->data(), wait, grid ? grid->sheet() : nullptr));
         }
         return SaveFile(choice->path, [&](QIODevice& file) {
             WriteReportCsv(report->Table(), CsvAmountsOf(type), file);

@@ -88,6 +88,30 @@ TEST_F(ReportCommandsTest, ExportWritesAWorkbookForItsTypeOrANameEndingInXlsx)
     }
 }
 
+// A workbook's sheets are the zip archive's files: the transactions, the About sheet and,
+// while the over-time grid is shown, its sheet between them. The CSV stays the table's.
+TEST_F(ReportCommandsTest, ExportWhileTheGridIsShownPutsItsSheetInTheWorkbook)
+{
+    setDates(QDate(2024, 1, 5), QDate(2024, 1, 7));
+    click("btnNew");
+    const std::string transactionsCsv = folder() + "/shown.csv";
+    exportTo(transactionsCsv);
+    auto* views = Control<QTabBar>(*window, "reportViewSwitch");
+    for (const int view : {0, 2}) {
+        SCOPED_TRACE(view);
+        views->setCurrentIndex(view);
+        QApplication::processEvents();
+        const std::string workbook = folder() + "/view" + std::to_string(view) + ".xlsx";
+        exportTo(workbook, 1);
+        const std::string bytes = FileBytes(workbook);
+        EXPECT_NE(bytes.find("xl/worksheets/sheet2.xml"), std::string::npos);
+        EXPECT_EQ(bytes.find("xl/worksheets/sheet3.xml") != std::string::npos, view == 2);
+        const std::string csv = folder() + "/view" + std::to_string(view) + ".csv";
+        exportTo(csv);
+        EXPECT_EQ(FileBytes(csv), FileBytes(transactionsCsv));
+    }
+}
+
 TEST_F(ReportCommandsTest, ExportWithoutAReportOrCancelledWritesNothing)
 {
     click("btnExport");

@@ -230,6 +230,14 @@ class OverTimeSheet(unittest.TestCase):
         self.assertIsNone(total[4].value)
         self.assertEqual(total[5].number_format, DOLLARS)
 
+    def test_a_report_shown_as_its_grid_has_both_sheets(self):
+        book = load("report-and-grid.xlsx")
+        self.assertEqual(book.sheetnames, ["Transactions", "Over time", "About"])
+        grid = book["Over time"]
+        self.assertEqual([cell.value for cell in grid[1]], ["Account", "2024", "Total", "Average"])
+        self.assertEqual([row[0].value for row in grid.iter_rows(min_row=2)], ["Checking", "Savings", "Total"])
+        self.assertEqual(exact(grid["B4"].value), Decimal("1001245.51"))
+
     def test_other_groupings_have_one_label_column(self):
         sheet = load("overtime-payees.xlsx")["Over time"]
         self.assertEqual([cell.value for cell in sheet[1]], ["Payee", "2024-Q1", "Total", "Average"])

@@ -66,11 +66,17 @@ std::shared_ptr<const ReportResult> ResultOf(Query& query, const std::string& wh
                                           EncodeDate(2024, 3, 31));
 }
 
-void Save(const std::string& path, std::shared_ptr<const SheetWriter> sheet, const std::string& title)
+void Save(const std::string& path, std::vector<std::shared_ptr<const SheetWriter>> sheets,
+          const std::string& title)
 {
     PlainReadWait wait;
-    if (!SaveFile(path, WorkbookWriter(std::move(sheet), About(title), wait)))
+    if (!SaveFile(path, WorkbookWriter(std::move(sheets), About(title), wait)))
         throw std::runtime_error("not kept: " + path);
+}
+
+void Save(const std::string& path, std::shared_ptr<const SheetWriter> sheet, const std::string& title)
+{
+    Save(path, std::vector<std::shared_ptr<const SheetWriter>>{std::move(sheet)}, title);
 }
 
 void WriteSamples(const std::string& folder)
@@ -95,6 +101,12 @@ void WriteSamples(const std::string& folder)
                  BuildOverTime(*dated, OverTimeRows::Category, OverTimePeriod::Month), OverTimeFigure::Net,
                  dated->format()),
              "Over time: net by category and month");
+        Save(folder + "/report-and-grid.xlsx",
+             {std::make_shared<TransactionsSheet>(dated),
+              std::make_shared<OverTimeSheet>(
+                  BuildOverTime(*dated, OverTimeRows::Account, OverTimePeriod::Year), OverTimeFigure::Net,
+                  dated->format())},
+             "Transactions and the grid");
         Save(folder + "/overtime-payees.xlsx",
              std::make_shared<OverTimeSheet>(
                  BuildOverTime(*dated, OverTimeRows::Payee, OverTimePeriod::Quarter),
