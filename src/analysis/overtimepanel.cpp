@@ -1,6 +1,7 @@
 #include "analysis/overtimepanel.h"
 
 #include "analysis/chosenfile.h"
+#include "analysis/flowlayout.h"
 #include "analysis/frozentable.h"
 #include "analysis/overtimemodel.h"
 #include "analysis/panelparts.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIODevice>
 #include <QKeySequence>
@@ -95,14 +95,12 @@ void OverTimePanel::buildControls()
     auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("overTimePrint"), this);
     auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("overTimeSavePdf"), this);
 
-    auto* bar = new QHBoxLayout;
+    // The bar wraps rather than cut its buttons on a narrow window.
+    auto* bar = new FlowLayout;
     bar->setContentsMargins(2, 2, 2, 2);
-    bar->addWidget(PanelCaption(QStringLiteral("Rows"), this));
-    bar->addWidget(m_rowsChoice);
-    bar->addWidget(PanelCaption(QStringLiteral("Columns"), this));
-    bar->addWidget(m_periodChoice);
-    bar->addWidget(PanelCaption(QStringLiteral("Figure"), this));
-    bar->addWidget(m_figureChoice);
+    bar->addWidget(CaptionedChooser(QStringLiteral("Rows"), m_rowsChoice, this));
+    bar->addWidget(CaptionedChooser(QStringLiteral("Columns"), m_periodChoice, this));
+    bar->addWidget(CaptionedChooser(QStringLiteral("Figure"), m_figureChoice, this));
     bar->addWidget(m_shading);
     bar->addWidget(expand);
     bar->addWidget(collapse);

@@ -26,7 +26,6 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIODevice>
 #include <QLabel>
@@ -40,17 +39,6 @@
 namespace quillet {
 
 namespace {
-
-// A caption and its chooser, kept together on one line of the bar.
-QWidget* Captioned(const QString& text, QComboBox* chooser, QWidget* parent)
-{
-    auto* pair = new QWidget(parent);
-    auto* layout = new QHBoxLayout(pair);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PanelCaption(text, pair));
-    layout->addWidget(chooser);
-    return pair;
-}
 
 bool EndsWithSvg(const std::string& path)
 {
@@ -103,8 +91,8 @@ void SummaryPanel::buildControls()
     auto* exportFile = PanelButton(QStringLiteral("Export..."), QStringLiteral("summaryExport"), this);
     auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("summaryPrint"), this);
     auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
-    bar->addWidget(Captioned(QStringLiteral("Group by"), m_groupBy, this));
-    bar->addWidget(Captioned(QStringLiteral("then by"), m_thenBy, this));
+    bar->addWidget(CaptionedChooser(QStringLiteral("Group by"), m_groupBy, this));
+    bar->addWidget(CaptionedChooser(QStringLiteral("then by"), m_thenBy, this));
     bar->addWidget(expand);
     bar->addWidget(collapse);
     bar->addStretch();
