@@ -286,8 +286,10 @@ std::unique_ptr<LaidOutDocument> OverTimePanel::printout() const
     if (m_report)
         texts.footnote = ReportFootnote(SelectedAccountNames(m_report->data().accounts()), m_report->Filter(),
                                         m_report->searchText());
-    return std::make_unique<LaidOutDocument>(
-        title, OverTimePages(m_model->grid(), m_options.figure, m_model->shownLines(), texts));
+    auto pages = std::make_shared<OverTimePrintout>(m_model->grid(), m_options.figure, m_model->shownLines(),
+                                                    std::move(texts));
+    return std::make_unique<LaidOutDocument>(title, pages->pageCount(),
+                                             [pages](int number) { return pages->page(number); });
 }
 
 void OverTimePanel::printGrid()

@@ -193,26 +193,44 @@ std::vector<OverTimeColumnPage> OverTimeColumnPages(int valueColumns)
     return columnPages;
 }
 
+OverTimePrintout::OverTimePrintout(OverTimeGrid grid, OverTimeFigure figure, std::vector<int> lines,
+                                   OverTimePageTexts texts)
+    : m_grid(std::move(grid)), m_figure(figure), m_lines(std::move(lines)), m_texts(std::move(texts)),
+      m_columnPages(OverTimeColumnPages(m_grid.valueColumnCount()))
+{
+    m_lines.push_back(OverTimeGrid::TotalLine);
+}
+
+int OverTimePrintout::rowPageCount() const
+{
+    return static_cast<int>((m_lines.size() + OverTimeLinesPerPage - 1) / OverTimeLinesPerPage);
+}
+
+int OverTimePrintout::pageCount() const
+{
+    return static_cast<int>(m_columnPages.size()) * rowPageCount();
+}
+
+Page OverTimePrintout::page(int number) const
+{
+    // The rows of each column page first, then the next column page.
+    const int columnPage = (number - 1) / rowPageCount();
+    const auto firstLine = static_cast<std::size_t>((number - 1) % rowPageCount()) * OverTimeLinesPerPage;
+    const std::size_t lastLine = std::min(m_lines.size(), firstLine + OverTimeLinesPerPage);
+    const std::vector<int> lines(m_lines.begin() + static_cast<std::ptrdiff_t>(firstLine),
+                                 m_lines.begin() + static_cast<std::ptrdiff_t>(lastLine));
+    return PageMaker(m_grid, m_figure, m_texts)
+        .page(number, pageCount(), m_columnPages[static_cast<std::size_t>(columnPage)], columnPage + 1,
+              static_cast<int>(m_columnPages.size()), lines);
+}
+
 std::vector<Page> OverTimePages(const OverTimeGrid& grid, OverTimeFigure figure,
                                 const std::vector<int>& lines, const OverTimePageTexts& texts)
 {
-    std::vector<int> printed = lines;
-    printed.push_back(OverTimeGrid::TotalLine);
-    std::vector<std::vector<int>> rowPages;
-    for (std::size_t first = 0; first < printed.size(); first += OverTimeLinesPerPage) {
-        const std::size_t last = std::min(printed.size(), first + OverTimeLinesPerPage);
-        rowPages.emplace_back(printed.begin() + static_cast<std::ptrdiff_t>(first),
-                              printed.begin() + static_cast<std::ptrdiff_t>(last));
-    }
-    const std::vector<OverTimeColumnPage> columnPages = OverTimeColumnPages(grid.valueColumnCount());
-    const int pageCount = static_cast<int>(columnPages.size() * rowPages.size());
-    const PageMaker maker(grid, figure, texts);
+    const OverTimePrintout printout(grid, figure, lines, texts);
     std::vector<Page> pages;
-    for (std::size_t column = 0; column < columnPages.size(); ++column)
-        for (const std::vector<int>& rows : rowPages)
-            pages.push_back(maker.page(static_cast<int>(pages.size()) + 1, pageCount, columnPages[column],
-                                       static_cast<int>(column) + 1, static_cast<int>(columnPages.size()),
-                                       rows));
+    for (int number = 1; number <= printout.pageCount(); ++number)
+        pages.push_back(printout.page(number));
     return pages;
 }
 

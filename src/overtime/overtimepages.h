@@ -40,6 +40,29 @@ std::vector<OverTimeColumnPage> OverTimeColumnPages(int valueColumns);
 // (in their order; a sub-category indented under its category) and, on the last
 // page of every column page, the Total line; the footer at the foot. A grid too
 // wide for a page goes on in column pages, the rows of each column page first.
+// Each page is laid out when asked for, so a grid of any size prints at once.
+class OverTimePrintout
+{
+public:
+    OverTimePrintout(OverTimeGrid grid, OverTimeFigure figure, std::vector<int> lines,
+                     OverTimePageTexts texts);
+
+    int pageCount() const;
+    // Page 'number', from 1.
+    Page page(int number) const;
+
+private:
+    int rowPageCount() const;
+
+    OverTimeGrid m_grid;
+    OverTimeFigure m_figure;
+    // The lines printed, the Total line last.
+    std::vector<int> m_lines;
+    OverTimePageTexts m_texts;
+    std::vector<OverTimeColumnPage> m_columnPages;
+};
+
+// Every page of the printout.
 std::vector<Page> OverTimePages(const OverTimeGrid& grid, OverTimeFigure figure,
                                 const std::vector<int>& lines, const OverTimePageTexts& texts);
 

@@ -9,19 +9,14 @@
 
 namespace quillet {
 
-LaidOutDocument::LaidOutDocument(QString title, std::vector<Page> pages)
-    : m_title(std::move(title)), m_pages(std::move(pages))
+LaidOutDocument::LaidOutDocument(QString title, int pageCount, PageLayouter layoutPage)
+    : m_title(std::move(title)), m_pageCount(pageCount), m_layoutPage(std::move(layoutPage))
 {
-}
-
-int LaidOutDocument::pageCount() const
-{
-    return static_cast<int>(m_pages.size());
 }
 
 void LaidOutDocument::paintSheet(QPainter& painter, int number)
 {
-    PagePainter(painter, QPointF(0, 0)).paint(m_pages[static_cast<std::size_t>(number - 1)]);
+    PagePainter(painter, QPointF(0, 0)).paint(m_layoutPage(number));
 }
 
 int LaidOutDocument::render(QPagedPaintDevice& device, int firstPage, int lastPage)
@@ -31,12 +26,12 @@ int LaidOutDocument::render(QPagedPaintDevice& device, int firstPage, int lastPa
         return 0;
     PagePainter pagePainter(painter, PaintOriginMm(device));
     const int first = std::max(firstPage, 1);
-    const int last = lastPage <= 0 ? pageCount() : std::min(lastPage, pageCount());
+    const int last = lastPage <= 0 ? m_pageCount : std::min(lastPage, m_pageCount);
     int painted = 0;
     for (int number = first; number <= last; ++number, ++painted) {
         if (painted > 0)
             device.newPage();
-        pagePainter.paint(m_pages[static_cast<std::size_t>(number - 1)]);
+        pagePainter.paint(m_layoutPage(number));
     }
     return painted;
 }

@@ -3,26 +3,28 @@
 #include "output/printlayout.h"
 #include "preview/previewdocument.h"
 
-#include <vector>
+#include <functional>
 
 namespace quillet {
 
-// Pages laid out in full beforehand, as a grid's are: shown, printed and saved as they are.
+// Pages of the program's layout, each laid out when it is shown, printed or
+// saved, as a grid's are.
 class LaidOutDocument : public PreviewDocument
 {
 public:
-    LaidOutDocument(QString title, std::vector<Page> pages);
+    using PageLayouter = std::function<Page(int number)>;
 
-    const std::vector<Page>& pages() const { return m_pages; }
+    LaidOutDocument(QString title, int pageCount, PageLayouter layoutPage);
 
     QString title() const override { return m_title; }
-    int pageCount() const override;
+    int pageCount() const override { return m_pageCount; }
     void paintSheet(QPainter& painter, int number) override;
     int render(QPagedPaintDevice& device, int firstPage, int lastPage) override;
 
 private:
     QString m_title;
-    std::vector<Page> m_pages;
+    int m_pageCount;
+    PageLayouter m_layoutPage;
 };
 
 } // namespace quillet

@@ -14,17 +14,15 @@ namespace {
 // Pages of one band each, which names its page.
 LaidOutDocument Pages(int count)
 {
-    std::vector<Page> pages;
-    for (int number = 1; number <= count; ++number) {
+    return LaidOutDocument(QStringLiteral("Laid out"), count, [](int number) {
         const TemplateBand& band = ReportBand(BandKind::Title);
-        pages.push_back(
-            {number,
-             0,
-             {{&band,
-               PageMargin,
-               {{&band.items.front(), 1500, 1400, 0, 450, "sheet " + std::to_string(number), Black}}}}});
-    }
-    return LaidOutDocument(QStringLiteral("Laid out"), std::move(pages));
+        return Page{
+            number,
+            0,
+            {{&band,
+              PageMargin,
+              {{&band.items.front(), 1500, 1400, 0, 450, "sheet " + std::to_string(number), Black}}}}};
+    });
 }
 
 int PdfPages(const QByteArray& pdf)
