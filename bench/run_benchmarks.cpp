@@ -1,11 +1,14 @@
 // Measures the figures of docs/performance.md on a synthetic finance file.
-//   run_benchmarks [--quick] [--runs N] DATABASE
+//   run_benchmarks [--quick] [--runs N] [--over-time] DATABASE
 // --quick: one run of each figure and a short printed report, to check that
 // the benchmark still builds and works; its times mean nothing.
+// --over-time: figure 13 alone, on the report of all open accounts.
 #include "benchdialogs.h"
 #include "figures.h"
+#include "reporttab.h"
 
 #include "db/connection.h"
+#include "reportview/qvreport.h"
 #include "text/money.h"
 
 #include <QApplication>
@@ -32,8 +35,22 @@ using quillet::bench::BenchOptions;
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--quick] [--runs N] DATABASE\n", program);
+    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time] DATABASE\n", program);
     return 2;
+}
+
+int RunOverTimeFigure(const BenchOptions& options)
+{
+    quillet::Connection connection;
+    connection.setPath(options.database);
+    connection.Open();
+    std::printf("file: %s\n", options.database.c_str());
+    quillet::bench::ReportTab tab(connection);
+    tab.selectAllAccounts();
+    tab.report().RunReport(quillet::bench::WholeRangeStart(), quillet::bench::WholeRangeEnd());
+    std::printf("report rows: %zu\n", tab.report().result()->rowCount());
+    quillet::bench::OverTimeFigure(options, tab.report());
+    return 0;
 }
 
 int RunFigures(BenchOptions options)
@@ -92,6 +109,7 @@ int main(int argc, char** argv)
             return quillet::bench::HoldPreview(args[1].toStdString(), args[2].toDouble(), args[3] == "old");
 
         BenchOptions options;
+        bool overTimeOnly = false;
         for (int i = 0; i < args.size(); ++i) {
             if (args[i] == "--quick") {
                 options.runs = 1;
@@ -101,6 +119,8 @@ int main(int argc, char** argv)
                 options.runs = args[++i].toInt();
                 if (options.runs < 1)
                     return Usage(argv[0]);
+            } else if (args[i] == "--over-time") {
+                overTimeOnly = true;
             } else if (options.database.empty() && !args[i].startsWith("--")) {
                 options.database = QFileInfo(args[i]).absoluteFilePath().toStdString();
             } else {
@@ -109,7 +129,7 @@ int main(int argc, char** argv)
         }
         if (options.database.empty())
             return Usage(argv[0]);
-        return RunFigures(options);
+        return overTimeOnly ? RunOverTimeFigure(options) : RunFigures(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "run_benchmarks: %s\n", error.what());
         return 1;

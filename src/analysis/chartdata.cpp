@@ -1,5 +1,7 @@
 #include "analysis/chartdata.h"
 
+#include "analysis/summarymodel.h"
+#include "summary/summarydrill.h"
 #include "summary/summarytree.h"
 #include "text/moneytext.h"
 
@@ -40,16 +42,41 @@ std::vector<SpendingBar> SpendingBars(const SummaryTree& tree, int maxBars)
     std::vector<SpendingBar> bars;
     for (std::size_t i = 0; i < shown; ++i) {
         const SummaryNode& group = tree.node(groups[i]);
-        bars.push_back({group.name.empty() ? EmptyGroupName(group.field) : group.name, group.moneyOut});
+        bars.push_back({group.name.empty() ? EmptyGroupName(group.field) : group.name, group.moneyOut,
+                        SummaryNarrowing(tree, groups[i], SummaryModel::MoneyOutColumn)});
     }
     if (shown < groups.size()) {
         // Part of the root's money out, which did not overflow: neither can this.
         Money rest = 0;
         for (std::size_t i = shown; i < groups.size(); ++i)
             rest += tree.node(groups[i]).moneyOut;
-        bars.push_back({OtherLabel, rest});
+        bars.push_back({OtherLabel, rest, std::nullopt});
     }
     return bars;
+}
+
+RowNarrowing MonthRows(const MonthFlow& month, RowNarrowing::Sign sign)
+{
+    RowNarrowing rows;
+    rows.fromDate = DateText(EncodeDate(month.year, month.month, 1), "yyyy-mm-dd");
+    // A day sorts at or before the 31st.
+    rows.toDate = rows.fromDate.substr(0, 8) + "31";
+    rows.sign = sign;
+    rows.label =
+        MoneyFormat.MonthNames[static_cast<std::size_t>(month.month - 1)] + " " + std::to_string(month.year);
+    if (sign == RowNarrowing::Sign::In)
+        rows.label += ", money in";
+    else if (sign == RowNarrowing::Sign::Out)
+        rows.label += ", money out";
+    return rows;
+}
+
+RowNarrowing RowsUpTo(const SumPoint& point)
+{
+    RowNarrowing rows;
+    rows.toDate = DateText(point.date, "yyyy-mm-dd");
+    rows.label = "Running total to " + ShortDateText(point.date);
+    return rows;
 }
 
 std::vector<MonthFlow> MonthFlows(const SummaryTree& byMonth)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "report/rownarrowing.h"
 #include "text/money.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct SpendingBar
 {
     std::string label;
     Money moneyOut = 0;
+    // The rows behind the bar; none for "Other", which gathers several groups.
+    std::optional<RowNarrowing> rows;
 };
 
 // The top-level groups with money out, the largest first; beyond maxBars the
@@ -30,6 +34,9 @@ struct MonthFlow
     Money net = 0;
 };
 
+// The rows of a month, or only its money in or out: "March 2024, money in".
+RowNarrowing MonthRows(const MonthFlow& month, RowNarrowing::Sign sign);
+
 // From a tree grouped by month: every month from the first to the last with
 // rows, empty months included, in calendar order. Months that are not dates are left out.
 std::vector<MonthFlow> MonthFlows(const SummaryTree& byMonth);
@@ -40,6 +47,9 @@ struct SumPoint
     DateValue date = 0;
     Money sum = 0;
 };
+
+// The rows whose running sum a point shows: every row up to the end of its day.
+RowNarrowing RowsUpTo(const SumPoint& point);
 
 // From a tree grouped by day: zero at the start of the range, then the sum at
 // the end of every day with rows, and the last sum again at the range's end.

@@ -83,14 +83,9 @@ int OverTimeModel::lineOfRow(int row) const
 
 std::optional<Money> OverTimeModel::amount(int row, int column) const
 {
-    const int line = lineOfRow(row);
     if (column == LabelColumn)
         return std::nullopt;
-    if (column == totalColumn())
-        return m_grid.lineTotal(line, m_figure);
-    if (column == totalColumn() + 1)
-        return m_grid.lineAverage(line, m_figure);
-    return m_grid.cell(line, column - 1, m_figure);
+    return m_grid.value(lineOfRow(row), column - 1, m_figure);
 }
 
 std::optional<RowNarrowing> OverTimeModel::narrowing(int row, int column) const
@@ -186,11 +181,7 @@ QVariant OverTimeModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == LabelColumn)
         return ToQString(OverTimeRowsName(m_grid.rows()));
-    if (section == totalColumn())
-        return QStringLiteral("Total");
-    if (section == totalColumn() + 1)
-        return QStringLiteral("Average");
-    return ToQString(m_grid.periodName(section - 1));
+    return ToQString(m_grid.valueColumnName(section - 1));
 }
 
 } // namespace quillet

@@ -40,6 +40,8 @@ public:
     bool isExpanded(int line) const { return m_expanded.count(m_grid.line(line).name) > 0; }
 
     int lineOfRow(int row) const;
+    // The grid lines of the rows shown, in their order, the Total line left out.
+    const std::vector<int>& shownLines() const { return m_rows; }
     // The figure of a cell: a period's, a line's total or average; empty when no row counts in it.
     std::optional<Money> amount(int row, int column) const;
     // The rows behind a cell; empty for a label or an average.

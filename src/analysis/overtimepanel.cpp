@@ -1,11 +1,20 @@
 #include "analysis/overtimepanel.h"
 
 #include "analysis/chosenfile.h"
+#include "analysis/flowlayout.h"
 #include "analysis/frozentable.h"
 #include "analysis/overtimemodel.h"
 #include "analysis/panelparts.h"
+#include "analysis/viewexport.h"
 #include "output/exportfiletypes.h"
+#include "output/pdfexport.h"
 #include "overtime/overtimecsv.h"
+#include "overtime/overtimepages.h"
+#include "overtime/overtimesheet.h"
+#include "preview/documentpdf.h"
+#include "preview/laidoutdocument.h"
+#include "preview/previewdialog.h"
+#include "report/reportresult.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
 #include "text/moneytext.h"
@@ -15,7 +24,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIODevice>
 #include <QKeySequence>
@@ -38,14 +46,25 @@ QComboBox* Chooser(const QString& name, const Choices& choices, Name nameOf, QWi
     return box;
 }
 
+QString OverTimeTitle(const ReportResult& result, const OverTimeOptions& options)
+{
+    return QStringLiteral("Over time: %1 by %2 and %3, %4 - %5")
+        .arg(ToQString(OverTimeFigureName(options.figure)).toLower(),
+             ToQString(OverTimeRowsName(options.rows)).toLower(),
+             ToQString(OverTimePeriodName(options.period)).toLower(),
+             ToQString(ShortDateText(result.startDate())), ToQString(ShortDateText(result.endDate())));
+}
+
 } // namespace
 
 OverTimePanel::OverTimePanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
 {
     setObjectName(QStringLiteral("overTimePanel"));
-    m_csvDialog.filters = {{"CSV Files (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}};
-    m_csvDialog.option = PlainNumbersOption;
-    m_csvDialog.defaultSuffix = "csv";
+    m_exportDialog.filters = ExportFilters();
+    m_exportDialog.option = PlainNumbersOption;
+    m_exportDialog.defaultSuffix = "csv";
+    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
+    m_pdfDialog.defaultSuffix = "pdf";
     buildControls();
     // Queued: the fill that made the result goes on to its end first.
     connect(&report, &TQVReport::resultShown, this, &OverTimePanel::reportFilled, Qt::QueuedConnection);
@@ -67,21 +86,23 @@ void OverTimePanel::buildControls()
     m_shading->setObjectName(QStringLiteral("overTimeShading"));
     auto* expand = PanelButton(QStringLiteral("Expand all"), QStringLiteral("overTimeExpand"), this);
     auto* collapse = PanelButton(QStringLiteral("Collapse all"), QStringLiteral("overTimeCollapse"), this);
-    auto* exportCsv = PanelButton(QStringLiteral("Export CSV..."), QStringLiteral("overTimeExportCsv"), this);
+    auto* exportFile = PanelButton(QStringLiteral("Export..."), QStringLiteral("overTimeExport"), this);
+    auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("overTimePrint"), this);
+    auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("overTimeSavePdf"), this);
 
-    auto* bar = new QHBoxLayout;
+    // The bar wraps rather than cut its buttons on a narrow window.
+    auto* bar = new FlowLayout;
     bar->setContentsMargins(2, 2, 2, 2);
-    bar->addWidget(PanelCaption(QStringLiteral("Rows"), this));
-    bar->addWidget(m_rowsChoice);
-    bar->addWidget(PanelCaption(QStringLiteral("Columns"), this));
-    bar->addWidget(m_periodChoice);
-    bar->addWidget(PanelCaption(QStringLiteral("Figure"), this));
-    bar->addWidget(m_figureChoice);
+    bar->addWidget(CaptionedChooser(QStringLiteral("Rows"), m_rowsChoice, this));
+    bar->addWidget(CaptionedChooser(QStringLiteral("Columns"), m_periodChoice, this));
+    bar->addWidget(CaptionedChooser(QStringLiteral("Figure"), m_figureChoice, this));
     bar->addWidget(m_shading);
     bar->addWidget(expand);
     bar->addWidget(collapse);
     bar->addStretch();
-    bar->addWidget(exportCsv);
+    bar->addWidget(exportFile);
+    bar->addWidget(print);
+    bar->addWidget(pdf);
 
     m_model = new OverTimeModel(this);
     m_model->setColors(ViewColorsFor(palette()));
@@ -103,7 +124,9 @@ void OverTimePanel::buildControls()
     connect(m_shading, &QCheckBox::toggled, m_model, &OverTimeModel::setShading);
     connect(expand, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(true); });
     connect(collapse, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(false); });
-    connect(exportCsv, &QToolButton::clicked, this, &OverTimePanel::exportCsv);
+    connect(exportFile, &QToolButton::clicked, this, &OverTimePanel::exportFile);
+    connect(print, &QToolButton::clicked, this, &OverTimePanel::printGrid);
+    connect(pdf, &QToolButton::clicked, this, &OverTimePanel::savePdf);
     const auto open = [this](const QModelIndex& index) { openCell(index.row(), index.column()); };
     connect(m_table, &QTableView::doubleClicked, this, open);
     connect(m_table, &QTableView::activated, this, open);
@@ -227,13 +250,55 @@ void OverTimePanel::copy() const
     QApplication::clipboard()->setText(copyText());
 }
 
-void OverTimePanel::exportCsv()
+void OverTimePanel::exportFile()
 {
-    if (!m_result || !m_model->grid().error().empty())
+    if (!printable() || !m_report)
         return;
-    SaveChosenFile(m_csvDialog, [this](QIODevice& file, const std::string&) {
-        file.write(QByteArray::fromStdString(
-            OverTimeCsv(m_model->grid(), m_options.figure, CsvAmountsOf(m_csvDialog.optionChecked))));
+    const OverTimeGrid& grid = m_model->grid();
+    const OverTimeFigure figure = m_options.figure;
+    SaveViewExport(m_exportDialog, m_report->data(),
+                   {OverTimeTitle(*m_result, m_options).toStdString(), [this] { return sheet(); },
+                    [&](CsvAmounts amounts) { return OverTimeCsv(grid, figure, amounts); }});
+}
+
+std::shared_ptr<const SheetWriter> OverTimePanel::sheet() const
+{
+    if (!printable())
+        return nullptr;
+    return std::make_shared<OverTimeSheet>(m_model->grid(), m_options.figure, m_result->format());
+}
+
+bool OverTimePanel::printable() const
+{
+    return m_result && m_model->grid().error().empty();
+}
+
+std::unique_ptr<LaidOutDocument> OverTimePanel::printout() const
+{
+    OverTimePageTexts texts;
+    const QString title = OverTimeTitle(*m_result, m_options);
+    texts.title = title.toStdString();
+    if (m_report)
+        texts.footnote = ReportFootnote(SelectedAccountNames(m_report->data().accounts()), m_report->Filter(),
+                                        m_report->searchText());
+    auto pages = std::make_shared<OverTimePrintout>(m_model->grid(), m_options.figure, m_model->shownLines(),
+                                                    std::move(texts));
+    return std::make_unique<LaidOutDocument>(title, pages->pageCount(),
+                                             [pages](int number) { return pages->page(number); });
+}
+
+void OverTimePanel::printGrid()
+{
+    if (printable())
+        ShowDocumentPreview(printout());
+}
+
+void OverTimePanel::savePdf()
+{
+    if (!printable())
+        return;
+    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
+        WriteDocumentPdf(*printout(), file);
         return true;
     });
 }

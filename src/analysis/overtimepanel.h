@@ -16,8 +16,10 @@ class QStackedWidget;
 namespace quillet {
 
 class FrozenTable;
+class LaidOutDocument;
 class OverTimeModel;
 class ReportResult;
+class SheetWriter;
 class TQVReport;
 
 // The report's shown rows as a grid of lines by periods: categories (with
@@ -43,7 +45,14 @@ public:
     // The grid as tab-separated lines with plain numbers, the header first.
     QString copyText() const;
     void copy() const;
-    void exportCsv();
+    // A CSV file or a workbook of the grid, all its lines whether folded or not.
+    void exportFile();
+    // The grid's workbook sheet as the grid is now; null while it has no figures.
+    std::shared_ptr<const SheetWriter> sheet() const;
+    // The grid's pages as the table shows its lines (folded categories stay
+    // folded), in the preview or saved as a PDF file.
+    void printGrid();
+    void savePdf();
 
 signals:
     // The report now shows the rows behind a figure.
@@ -58,6 +67,8 @@ private:
     void readChoices();
     void reportFilled();
     void refresh();
+    bool printable() const;
+    std::unique_ptr<LaidOutDocument> printout() const;
 
     QPointer<TQVReport> m_report;
     std::shared_ptr<const ReportResult> m_result;
@@ -74,7 +85,8 @@ private:
     QCheckBox* m_shading = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_error = nullptr;
-    FileDialogRequest m_csvDialog;
+    FileDialogRequest m_exportDialog;
+    FileDialogRequest m_pdfDialog;
 };
 
 } // namespace quillet

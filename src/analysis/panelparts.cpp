@@ -32,6 +32,16 @@ QLabel* PanelCaption(const QString& text, QWidget* parent)
     return label;
 }
 
+QWidget* CaptionedChooser(const QString& text, QComboBox* chooser, QWidget* parent)
+{
+    auto* pair = new QWidget(parent);
+    auto* layout = new QHBoxLayout(pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PanelCaption(text, pair));
+    layout->addWidget(chooser);
+    return pair;
+}
+
 QStackedWidget* LayOutPanel(QWidget& panel, QLayout* bar, QWidget* content, QLabel*& error,
                             const QString& errorName)
 {

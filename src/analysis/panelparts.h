@@ -16,6 +16,8 @@ QToolButton* PanelButton(const QString& text, const QString& name, QWidget* pare
 void NameChooser(QComboBox& chooser, const QString& name);
 // A caption before a chooser of a view's tool bar.
 QLabel* PanelCaption(const QString& text, QWidget* parent);
+// A caption and its chooser, kept together on one line of a bar that wraps.
+QWidget* CaptionedChooser(const QString& text, QComboBox* chooser, QWidget* parent);
 
 // Lays out a view: its tool bar over its pages, the content and, instead of it
 // when the figures cannot be made, a label that says why.

@@ -44,10 +44,24 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     QObject::connect(overTime, &OverTimePanel::drilledDown, switcher, showTransactions);
 }
 
+namespace {
+
+template <typename View> View* ShownView(const QWidget& tab)
+{
+    auto* view = tab.findChild<View*>();
+    return view && view->isVisibleTo(&tab) ? view : nullptr;
+}
+
+} // namespace
+
 SummaryPanel* ShownSummary(const QWidget& tab)
 {
-    auto* summary = tab.findChild<SummaryPanel*>();
-    return summary && summary->isVisibleTo(&tab) ? summary : nullptr;
+    return ShownView<SummaryPanel>(tab);
+}
+
+OverTimePanel* ShownOverTime(const QWidget& tab)
+{
+    return ShownView<OverTimePanel>(tab);
 }
 
 } // namespace quillet

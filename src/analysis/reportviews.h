@@ -4,6 +4,7 @@ class QWidget;
 
 namespace quillet {
 
+class OverTimePanel;
 class SummaryPanel;
 class TQVReport;
 
@@ -14,5 +15,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report);
 
 // The tab's summary while it is the view shown, else null.
 SummaryPanel* ShownSummary(const QWidget& tab);
+// The tab's over-time grid while it is the view shown, else null.
+OverTimePanel* ShownOverTime(const QWidget& tab);
 
 } // namespace quillet

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace quillet {
 
@@ -68,6 +69,43 @@ void TipLine(QLineSeries* line, std::function<QString(double)> text)
                          else
                              QToolTip::hideText();
                      });
+}
+
+// Opens the rows of the bar double-clicked, when it has rows of its own.
+void DrillBars(QBarSet* set, const OpenRows& open, std::function<std::optional<RowNarrowing>(int)> rows)
+{
+    if (!open)
+        return;
+    QObject::connect(set, &QBarSet::doubleClicked, set, [open, rows = std::move(rows)](int index) {
+        if (const std::optional<RowNarrowing> narrowing = rows(index))
+            open(*narrowing);
+    });
+}
+
+// The same for the point nearest to the pointer along x.
+void DrillLine(QLineSeries* line, const OpenRows& open,
+               std::function<std::optional<RowNarrowing>(double)> rows)
+{
+    if (!open)
+        return;
+    QObject::connect(line, &QLineSeries::doubleClicked, line,
+                     [open, rows = std::move(rows)](const QPointF& point) {
+                         if (const std::optional<RowNarrowing> narrowing = rows(point.x()))
+                             open(*narrowing);
+                     });
+}
+
+// The month a point of the monthly chart's line stands for: months stand at whole numbers.
+std::size_t MonthAt(double x, std::size_t months)
+{
+    return static_cast<std::size_t>(std::clamp(static_cast<int>(x + 0.5), 0, static_cast<int>(months) - 1));
+}
+
+// The last point at or before the pointer: a running sum holds until the next one.
+std::size_t PointAtOrBefore(const std::vector<qint64>& times, double x)
+{
+    const auto after = std::upper_bound(times.begin(), times.end(), static_cast<qint64>(x));
+    return after == times.begin() ? 0 : static_cast<std::size_t>(after - times.begin() - 1);
 }
 
 void SetLineColour(QLineSeries& line, const QColor& colour)
@@ -237,7 +275,7 @@ QString MonthLabel(int year, int month)
 }
 
 QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& groupName,
-                          const ChartColours& colours)
+                          const ChartColours& colours, const OpenRows& open)
 {
     QChart* chart = NewChart(QStringLiteral("Spending by ") + groupName.toLower());
     chart->legend()->hide();
@@ -254,6 +292,8 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
         const SpendingBar& bar = bars[bars.size() - 1 - static_cast<std::size_t>(index)];
         return ToQString(bar.label) + QStringLiteral(": ") + Text(bar.moneyOut);
     });
+    DrillBars(set, open,
+              [bars](int index) { return bars[bars.size() - 1 - static_cast<std::size_t>(index)].rows; });
     QStringList largest;
     for (std::size_t bar = 0; bar < std::min<std::size_t>(bars.size(), 3); ++bar)
         largest << ToQString(bars[bar].label) + QStringLiteral(" ") + Text(bars[bar].moneyOut);
@@ -277,7 +317,8 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
     return chart;
 }
 
-QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColours& colours)
+QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColours& colours,
+                         const OpenRows& open)
 {
     QChart* chart = NewChart(ChartKindName(ChartKind::MonthlyFlow));
     auto* moneyIn = new QBarSet(QStringLiteral("Money in"));
@@ -305,8 +346,18 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     TipBars(moneyIn, tip(&MonthFlow::moneyIn, ", money in: "));
     TipBars(moneyOut, tip(&MonthFlow::moneyOut, ", money out: "));
     const auto netTip = tip(&MonthFlow::net, ", net: ");
-    TipLine(net, [netTip, count = static_cast<int>(months.size())](double x) {
-        return netTip(std::clamp(static_cast<int>(x + 0.5), 0, count - 1));
+    TipLine(net, [netTip, count = months.size()](double x) {
+        return netTip(static_cast<int>(MonthAt(x, count)));
+    });
+    const auto rows = [months](RowNarrowing::Sign sign) {
+        return [months, sign](int index) {
+            return std::optional<RowNarrowing>(MonthRows(months[static_cast<std::size_t>(index)], sign));
+        };
+    };
+    DrillBars(moneyIn, open, rows(RowNarrowing::Sign::In));
+    DrillBars(moneyOut, open, rows(RowNarrowing::Sign::Out));
+    DrillLine(net, open, [netRows = rows(RowNarrowing::Sign::Any), count = months.size()](double x) {
+        return netRows(static_cast<int>(MonthAt(x, count)));
     });
 
     auto* bars = new QBarSeries;
@@ -339,7 +390,8 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     return chart;
 }
 
-QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColours& colours)
+QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColours& colours,
+                            const OpenRows& open)
 {
     QChart* chart = NewChart(ChartKindName(ChartKind::RunningSum));
     chart->legend()->hide();
@@ -352,11 +404,13 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
         line->append(static_cast<double>(times.back()), Units(point.sum));
     }
     TipLine(line, [points, times](double x) {
-        // The last point at or before the pointer: the sum holds until the next one.
-        const auto after = std::upper_bound(times.begin(), times.end(), static_cast<qint64>(x));
-        const std::size_t index =
-            after == times.begin() ? 0 : static_cast<std::size_t>(after - times.begin() - 1);
-        return ToQString(ShortDateText(points[index].date)) + QStringLiteral(": ") + Text(points[index].sum);
+        const SumPoint& point = points[PointAtOrBefore(times, x)];
+        return ToQString(ShortDateText(point.date)) + QStringLiteral(": ") + Text(point.sum);
+    });
+    DrillLine(line, open, [points, times](double x) {
+        // The first point is the zero before the range's first row: no row is behind it.
+        const std::size_t index = PointAtOrBefore(times, x);
+        return index == 0 ? std::nullopt : std::optional<RowNarrowing>(RowsUpTo(points[index]));
     });
     DescribeRunningSum(*chart, points);
     chart->addSeries(line);
@@ -375,18 +429,18 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
 }
 
 QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const SummaryTree& summary,
-                        const ChartColours& colours)
+                        const ChartColours& colours, const OpenRows& open)
 {
     switch (kind) {
     case ChartKind::Spending:
         return MakeSpendingChart(SpendingBars(summary, SpendingBarCount),
-                                 ToQString(GroupFieldName(summary.levels().front())), colours);
+                                 ToQString(GroupFieldName(summary.levels().front())), colours, open);
     case ChartKind::MonthlyFlow:
-        return MakeMonthlyChart(MonthFlows(GroupRows(result, {GroupField::Month, {}})), colours);
+        return MakeMonthlyChart(MonthFlows(GroupRows(result, {GroupField::Month, {}})), colours, open);
     case ChartKind::RunningSum:
         return MakeRunningSumChart(
             RunningSum(GroupRows(result, {GroupField::Day, {}}), result.startDate(), result.endDate()),
-            colours);
+            colours, open);
     }
     return nullptr;
 }

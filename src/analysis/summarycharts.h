@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QChart;
@@ -22,17 +23,23 @@ enum class ChartKind { Spending, MonthlyFlow, RunningSum };
 // What the chooser calls each chart.
 QString ChartKindName(ChartKind kind);
 
+// Shows the rows behind a bar or point the user double-clicked.
+using OpenRows = std::function<void(const RowNarrowing& rows)>;
+
 // The charts of a summary, with the exact money text of a bar or point shown
-// while the pointer rests on it. Amounts are plotted in currency units.
+// while the pointer rests on it, and its rows opened on a double-click when
+// 'open' is given. Amounts are plotted in currency units.
 QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& groupName,
-                          const ChartColours& colours);
-QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColours& colours);
-QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColours& colours);
+                          const ChartColours& colours, const OpenRows& open = {});
+QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColours& colours,
+                         const OpenRows& open = {});
+QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColours& colours,
+                            const OpenRows& open = {});
 
 // The chart of a kind for the rows of a report's result: spending over the
 // summary's top-level groups, the others over the result's range.
 QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const SummaryTree& summary,
-                        const ChartColours& colours);
+                        const ChartColours& colours, const OpenRows& open = {});
 
 // The label of a month on the monthly chart, such as "Mar 2025".
 QString MonthLabel(int year, int month);

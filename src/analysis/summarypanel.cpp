@@ -8,32 +8,27 @@
 #include "analysis/summaryprint.h"
 #include "analysis/summarysortmodel.h"
 #include "analysis/summaryworkbook.h"
+#include "analysis/viewexport.h"
 #include "output/exportfiletypes.h"
-#include "output/printpainter.h"
 #include "output/savefile.h"
+#include "preview/documentpdf.h"
 #include "preview/previewdialog.h"
 #include "report/currencynotice.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
-#include "reportview/workwait.h"
-#include "spreadsheet/reportabout.h"
-#include "spreadsheet/workbookexport.h"
 #include "summary/summarycsv.h"
 #include "summary/summarydrill.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
-#include "ui/apptitle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIODevice>
 #include <QLabel>
-#include <QPdfWriter>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -44,17 +39,6 @@
 namespace quillet {
 
 namespace {
-
-// A caption and its chooser, kept together on one line of the bar.
-QWidget* Captioned(const QString& text, QComboBox* chooser, QWidget* parent)
-{
-    auto* pair = new QWidget(parent);
-    auto* layout = new QHBoxLayout(pair);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PanelCaption(text, pair));
-    layout->addWidget(chooser);
-    return pair;
-}
 
 bool EndsWithSvg(const std::string& path)
 {
@@ -107,8 +91,8 @@ void SummaryPanel::buildControls()
     auto* exportFile = PanelButton(QStringLiteral("Export..."), QStringLiteral("summaryExport"), this);
     auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("summaryPrint"), this);
     auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
-    bar->addWidget(Captioned(QStringLiteral("Group by"), m_groupBy, this));
-    bar->addWidget(Captioned(QStringLiteral("then by"), m_thenBy, this));
+    bar->addWidget(CaptionedChooser(QStringLiteral("Group by"), m_groupBy, this));
+    bar->addWidget(CaptionedChooser(QStringLiteral("then by"), m_thenBy, this));
     bar->addWidget(expand);
     bar->addWidget(collapse);
     bar->addStretch();
@@ -282,7 +266,8 @@ void SummaryPanel::redrawChart()
 {
     QChart* old = m_chartView->chart();
     QChart* chart =
-        MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette()));
+        MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette()),
+                        [this](const RowNarrowing& rows) { openRows(rows); });
     m_chartView->setChart(chart);
     m_chartView->setAccessibleName(chart->title());
     m_chartView->setAccessibleDescription(ChartDescription(*chart));
@@ -341,22 +326,14 @@ std::vector<int> SummaryPanel::shownOrder() const
 
 void SummaryPanel::exportFile()
 {
-    if (!printable())
+    if (!printable() || !m_report)
         return;
-    SaveChosenFile(m_exportDialog, [this](QIODevice& file, const std::string& path) {
-        const ExportFileType type =
-            ExportFileTypeOf(m_exportDialog.filterIndex, path, m_exportDialog.optionChecked);
-        if (type == ExportFileType::Workbook) {
-            WorkWait wait;
-            const std::string title = SummaryTitle(*m_result, m_model->tree()).toStdString();
-            return WorkbookWriter(
-                std::make_shared<SummarySheet>(SummarySheetOf(m_model->tree(), shownOrder())),
-                AboutReport(m_report->data(), title), wait)(file);
-        }
-        file.write(
-            QByteArray::fromStdString(SummaryCsvBlock(m_model->tree(), shownOrder(), CsvAmountsOf(type))));
-        return true;
-    });
+    const SummaryTree& tree = m_model->tree();
+    const std::vector<int> order = shownOrder();
+    SaveViewExport(m_exportDialog, m_report->data(),
+                   {SummaryTitle(*m_result, tree).toStdString(),
+                    [&] { return std::make_shared<SummarySheet>(SummarySheetOf(tree, order)); },
+                    [&](CsvAmounts amounts) { return SummaryCsvBlock(tree, order, amounts); }});
 }
 
 void SummaryPanel::openRow(const QModelIndex& index)
@@ -364,7 +341,14 @@ void SummaryPanel::openRow(const QModelIndex& index)
     if (!m_report || !printable() || !index.isValid())
         return;
     const int node = index.siblingAtColumn(SummaryModel::GroupColumn).data(SummaryModel::NodeRole).toInt();
-    m_report->setNarrowing(SummaryNarrowing(m_model->tree(), node, index.column()));
+    openRows(SummaryNarrowing(m_model->tree(), node, index.column()));
+}
+
+void SummaryPanel::openRows(const RowNarrowing& rows)
+{
+    if (!m_report)
+        return;
+    m_report->setNarrowing(rows);
     emit drilledDown();
 }
 
@@ -409,12 +393,7 @@ void SummaryPanel::savePdf()
     if (!printable())
         return;
     SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
-        QPdfWriter pdf(&file);
-        const std::unique_ptr<SummaryPrintout> pages = printout();
-        pdf.setTitle(pages->title());
-        pdf.setCreator(QString::fromLatin1(ApplicationTitle));
-        SetReportPageLayout(pdf);
-        pages->render(pdf, 1, 0);
+        WriteDocumentPdf(*printout(), file);
         return true;
     });
 }

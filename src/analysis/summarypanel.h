@@ -55,6 +55,8 @@ public:
     void savePdf();
     // Narrows the report to the rows behind a figure of a row of the view and tells so.
     void openRow(const QModelIndex& index);
+    // The same for the rows behind a bar or point of the chart, double-clicked.
+    void openRows(const RowNarrowing& rows);
 
 signals:
     // The report now shows the rows behind a figure.

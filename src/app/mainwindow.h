@@ -37,6 +37,7 @@ class QTreeWidgetItem;
 
 namespace quillet {
 
+class OverTimePanel;
 class SummaryPanel;
 class TCheckListBox;
 class TQVReport;
@@ -172,6 +173,8 @@ private:
     TQVReport* activeReport() const;
     // The active tab's summary while it is the view shown: print and PDF then act on it.
     SummaryPanel* shownSummary() const;
+    // The same for its over-time grid.
+    OverTimePanel* shownOverTime() const;
     // The footer line of the report's pages, the same on paper and in a PDF.
     static std::string PagesFootnote(const TQVReport& report);
     // Sets the Selected flag of the report's account for each account entry.

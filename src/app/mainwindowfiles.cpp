@@ -2,6 +2,7 @@
 // or dropped on the window, where the save dialogs start, and the PDF command.
 #include "app/mainwindow.h"
 
+#include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
 #include "app/lastresort.h"
@@ -141,6 +142,10 @@ void TfrmMain::btnPdfClick()
 {
     if (SummaryPanel* summary = shownSummary()) {
         summary->savePdf();
+        return;
+    }
+    if (OverTimePanel* grid = shownOverTime()) {
+        grid->savePdf();
         return;
     }
     const TQVReport* report = activeReport();

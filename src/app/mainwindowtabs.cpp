@@ -2,6 +2,7 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
@@ -178,7 +179,10 @@ void TfrmMain::btnExportClick()
     const bool saved = savedOrExplained([&] {
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
-            return SaveFile(choice->path, ReportWorkbookWriter(report->data(), wait));
+            // The grid shown goes into the workbook beside the transactions.
+            const OverTimePanel* grid = shownOverTime();
+            return SaveFile(choice->path,
+                            ReportWorkbookWriter(report->data(), wait, grid ? grid->sheet() : nullptr));
         }
         return SaveFile(choice->path, [&](QIODevice& file) {
             WriteReportCsv(report->Table(), CsvAmountsOf(type), file);
@@ -197,10 +201,20 @@ SummaryPanel* TfrmMain::shownSummary() const
     return tab ? ShownSummary(*tab) : nullptr;
 }
 
+OverTimePanel* TfrmMain::shownOverTime() const
+{
+    const QWidget* tab = pcReports->currentWidget();
+    return tab ? ShownOverTime(*tab) : nullptr;
+}
+
 void TfrmMain::btnPrintClick()
 {
     if (SummaryPanel* summary = shownSummary()) {
         summary->printSummary();
+        return;
+    }
+    if (OverTimePanel* grid = shownOverTime()) {
+        grid->printGrid();
         return;
     }
     const TQVReport* report = activeReport();

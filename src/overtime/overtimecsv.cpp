@@ -10,17 +10,9 @@ namespace quillet {
 
 std::string OverTimeCsv(const OverTimeGrid& grid, OverTimeFigure figure, CsvAmounts amounts)
 {
-    const bool categories = grid.rows() == OverTimeRows::Category;
-    std::vector<std::string> cells;
-    if (categories)
-        cells = {"Category", "Sub-category"};
-    else
-        cells = {OverTimeRowsName(grid.rows())};
-    const std::size_t labels = cells.size();
-    for (int period = 0; period < grid.periodCount(); ++period)
-        cells.push_back(grid.periodName(period));
-    cells.emplace_back("Total");
-    cells.emplace_back("Average");
+    std::vector<std::string> cells = grid.labelColumnNames();
+    for (int column = 0; column < grid.valueColumnCount(); ++column)
+        cells.push_back(grid.valueColumnName(column));
     std::string block;
     AppendCsvLine(block, cells);
 
@@ -30,19 +22,9 @@ std::string OverTimeCsv(const OverTimeGrid& grid, OverTimeFigure figure, CsvAmou
         return amounts == CsvAmounts::Plain ? PlainMoneyText(*value) : MoneyText(*value);
     };
     const auto appendLine = [&](int line) {
-        cells.assign(labels, std::string());
-        if (line == OverTimeGrid::TotalLine) {
-            cells.front() = "Total";
-        } else if (const int parent = grid.line(line).parent; parent >= 0) {
-            cells[0] = grid.lineText(parent);
-            cells[1] = grid.lineText(line);
-        } else {
-            cells[0] = grid.lineText(line);
-        }
-        for (int period = 0; period < grid.periodCount(); ++period)
-            cells.push_back(money(grid.cell(line, period, figure)));
-        cells.push_back(money(grid.lineTotal(line, figure)));
-        cells.push_back(money(grid.lineAverage(line, figure)));
+        cells = grid.labelCells(line);
+        for (int column = 0; column < grid.valueColumnCount(); ++column)
+            cells.push_back(money(grid.value(line, column, figure)));
         AppendCsvLine(block, cells);
     };
     for (int line = 0; line < grid.lineCount(); ++line)

@@ -126,6 +126,45 @@ struct SubKeyHash
     }
 };
 
+// The line of a text found before, by where the text lies and under which
+// parent. A column's texts that repeat are kept once, so most rows find their
+// line here without hashing and comparing the text; a column whose texts do not
+// repeat stops adding here once it has many.
+class LinesByAddress
+{
+public:
+    std::optional<int> find(int parent, std::string_view text) const
+    {
+        const auto seen = m_lines.find({parent, text.data()});
+        if (seen == m_lines.end() || seen->second.size != text.size())
+            return std::nullopt;
+        return seen->second.line;
+    }
+
+    void add(int parent, std::string_view text, int line)
+    {
+        if (m_lines.size() < MostAddresses)
+            m_lines[{parent, text.data()}] = {text.size(), line};
+    }
+
+private:
+    static constexpr std::size_t MostAddresses = 4096;
+    using Key = std::pair<int, const char*>;
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const
+        {
+            return std::hash<const char*>()(key.second) ^ static_cast<std::size_t>(key.first);
+        }
+    };
+    struct Seen
+    {
+        std::size_t size;
+        int line;
+    };
+    std::unordered_map<Key, Seen, KeyHash> m_lines;
+};
+
 } // namespace
 
 std::string OverTimeRowsName(OverTimeRows rows)
@@ -315,6 +354,41 @@ std::optional<Money> OverTimeGrid::lineAverage(int line, OverTimeFigure figure) 
     return DividedRounded(*total, m_periodCount);
 }
 
+std::vector<std::string> OverTimeGrid::labelColumnNames() const
+{
+    if (m_rows == OverTimeRows::Category)
+        return {"Category", "Sub-category"};
+    return {OverTimeRowsName(m_rows)};
+}
+
+std::vector<std::string> OverTimeGrid::labelCells(int line) const
+{
+    std::vector<std::string> cells(m_rows == OverTimeRows::Category ? 2 : 1);
+    if (line == TotalLine) {
+        cells.front() = "Total";
+    } else if (const int parent = this->line(line).parent; parent >= 0) {
+        cells[0] = lineText(parent);
+        cells[1] = lineText(line);
+    } else {
+        cells[0] = lineText(line);
+    }
+    return cells;
+}
+
+std::string OverTimeGrid::valueColumnName(int column) const
+{
+    if (column < m_periodCount)
+        return periodName(column);
+    return column == m_periodCount ? "Total" : "Average";
+}
+
+std::optional<Money> OverTimeGrid::value(int line, int column, OverTimeFigure figure) const
+{
+    if (column < m_periodCount)
+        return cell(line, column, figure);
+    return column == m_periodCount ? lineTotal(line, figure) : lineAverage(line, figure);
+}
+
 RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTimeFigure figure) const
 {
     RowNarrowing narrowing;
@@ -386,6 +460,7 @@ private:
         m_rowPeriod.resize(count);
         std::unordered_map<std::string_view, int> tops;
         std::unordered_map<SubKey, int, SubKeyHash> subs;
+        LinesByAddress seen;
         std::optional<int> first;
         std::optional<int> last;
         if (m_result.startDate() > 0 && m_result.endDate() >= m_result.startDate()) {
@@ -401,20 +476,29 @@ private:
             first = std::min(first.value_or(*period), *period);
             last = std::max(last.value_or(*period), *period);
             const std::string_view name = m_result.text(row, column);
-            const auto top = tops.try_emplace(name, static_cast<int>(m_found.size()));
-            if (top.second)
-                m_found.push_back({name, -1, {}});
-            m_rowTop[row] = top.first->second;
+            std::optional<int> top = seen.find(-1, name);
+            if (!top) {
+                const auto found = tops.try_emplace(name, static_cast<int>(m_found.size()));
+                if (found.second)
+                    m_found.push_back({name, -1, {}});
+                top = found.first->second;
+                seen.add(-1, name, *top);
+            }
+            m_rowTop[row] = *top;
             if (!subLines)
                 continue;
             const std::string_view subName = m_result.text(row, ReportColumns::SubCategoryColumn);
-            const auto sub =
-                subs.try_emplace(SubKey{top.first->second, subName}, static_cast<int>(m_found.size()));
-            if (sub.second) {
-                m_found.push_back({subName, top.first->second, {}});
-                m_found[static_cast<std::size_t>(top.first->second)].children.push_back(sub.first->second);
+            std::optional<int> sub = seen.find(*top, subName);
+            if (!sub) {
+                const auto found = subs.try_emplace(SubKey{*top, subName}, static_cast<int>(m_found.size()));
+                if (found.second) {
+                    m_found.push_back({subName, *top, {}});
+                    m_found[static_cast<std::size_t>(*top)].children.push_back(found.first->second);
+                }
+                sub = found.first->second;
+                seen.add(*top, subName, *sub);
             }
-            m_rowSub[row] = sub.first->second;
+            m_rowSub[row] = *sub;
         }
         m_grid.m_firstPeriod = first.value_or(0);
         m_grid.m_periodCount = first ? *last - *first + 1 : 0;
@@ -462,8 +546,7 @@ private:
         m_grid.m_cells.assign((totalLine + 1) * periods, {});
         m_grid.m_lineTotals.assign(totalLine + 1, {});
         const auto addTo = [&](std::size_t line, std::size_t period, Money amount) {
-            return add(m_grid.m_cells[line * periods + period], amount) &&
-                   add(m_grid.m_lineTotals[line], amount);
+            return add(m_grid.m_cells[line * periods + period], amount);
         };
         for (std::size_t row = 0; row < m_rowTop.size(); ++row) {
             const Money amount = m_result.realAmount(row);
@@ -478,6 +561,21 @@ private:
             if (sub >= 0 && !addTo(static_cast<std::size_t>(sub), period, amount))
                 return false;
         }
+        // A line's total from its cells, so that a row is added only into cells.
+        for (std::size_t line = 0; line <= totalLine; ++line)
+            for (std::size_t period = 0; period < periods; ++period)
+                if (!add(m_grid.m_lineTotals[line], m_grid.m_cells[line * periods + period]))
+                    return false;
+        return true;
+    }
+
+    static bool add(OverTimeGrid::Sums& sums, const OverTimeGrid::Sums& more)
+    {
+        const std::optional<Money> moneyIn = CheckedSum(sums.moneyIn, more.moneyIn);
+        const std::optional<Money> moneyOut = CheckedSum(sums.moneyOut, more.moneyOut);
+        if (!moneyIn || !moneyOut)
+            return false;
+        sums = {*moneyIn, *moneyOut, sums.countIn + more.countIn, sums.countOut + more.countOut};
         return true;
     }
 

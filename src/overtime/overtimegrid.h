@@ -84,6 +84,12 @@ public:
     // The name of a line as shown: "(no category)" for a category line without one.
     std::string lineText(int index) const;
 
+    // The titles of the columns that name a line: Category and Sub-category, or
+    // the one of the other groupings; and a line's texts in them, "Total" for the
+    // totals line and a sub-category's category before its own name.
+    std::vector<std::string> labelColumnNames() const;
+    std::vector<std::string> labelCells(int line) const;
+
     int periodCount() const { return m_periodCount; }
     // The column title: yyyy-mm, yyyy-Qn or yyyy.
     std::string periodName(int period) const;
@@ -99,6 +105,12 @@ public:
     // The line's total divided by the number of periods, rounded half away
     // from zero to Money's unit (a ten-thousandth); empty with the total.
     std::optional<Money> lineAverage(int line, OverTimeFigure figure) const;
+
+    // The columns of figures as the grid's views hold them: the periods, then Total and Average.
+    int valueColumnCount() const { return m_periodCount + 2; }
+    // The period's name, "Total" or "Average".
+    std::string valueColumnName(int column) const;
+    std::optional<Money> value(int line, int column, OverTimeFigure figure) const;
 
     // The rows behind a cell (period set) or a line's total (period empty).
     RowNarrowing narrowing(int line, std::optional<int> period, OverTimeFigure figure) const;

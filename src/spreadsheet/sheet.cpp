@@ -61,6 +61,11 @@ void Sheet::writeHeaderRow(const std::vector<std::string>& titles, int lastRow)
         writeText(0, static_cast<int>(column), titles[column], header);
 }
 
+void Sheet::freezeColumns(int count)
+{
+    worksheet_freeze_panes(m_sheet, 1, Column(count));
+}
+
 void Sheet::groupUnderRowAbove()
 {
     worksheet_outline_settings(m_sheet, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);

@@ -48,6 +48,8 @@ public:
     // the rest scrolls, with a filter over the rows up to lastRow; printed across
     // the paper on every page, the columns fitted to its width.
     void writeHeaderRow(const std::vector<std::string>& titles, int lastRow);
+    // The first columns stay in view as well, beside the header row, while the rest scrolls across.
+    void freezeColumns(int count);
     // Outline groups are folded from the row above them, where their parent group is.
     void groupUnderRowAbove();
 

@@ -15,13 +15,23 @@ namespace quillet {
 
 FileWriter WorkbookWriter(std::shared_ptr<const SheetWriter> sheet, WorkbookAbout about, ReadWait& wait)
 {
-    return [sheet = std::move(sheet), about = std::move(about), &wait](QIODevice& device) {
+    return WorkbookWriter(std::vector<std::shared_ptr<const SheetWriter>>{std::move(sheet)}, std::move(about),
+                          wait);
+}
+
+FileWriter WorkbookWriter(std::vector<std::shared_ptr<const SheetWriter>> sheets, WorkbookAbout about,
+                          ReadWait& wait)
+{
+    return [sheets = std::move(sheets), about = std::move(about), &wait](QIODevice& device) {
         std::atomic<bool> stop = false;
         bool kept = false;
         std::exception_ptr failure;
         std::thread worker([&] {
             try {
-                kept = WriteWorkbook({sheet.get()}, about, device, stop);
+                std::vector<const SheetWriter*> written;
+                for (const std::shared_ptr<const SheetWriter>& sheet : sheets)
+                    written.push_back(sheet.get());
+                kept = WriteWorkbook(written, about, device, stop);
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -35,12 +45,16 @@ FileWriter WorkbookWriter(std::shared_ptr<const SheetWriter> sheet, WorkbookAbou
     };
 }
 
-FileWriter ReportWorkbookWriter(const ReportData& report, ReadWait& wait)
+FileWriter ReportWorkbookWriter(const ReportData& report, ReadWait& wait,
+                                std::shared_ptr<const SheetWriter> beside)
 {
     const std::shared_ptr<const ReportResult>& result = report.result();
     const std::string title = std::string(ReportTitle) + ", " + ShortDateText(result->startDate()) + " - " +
                               ShortDateText(result->endDate());
-    return WorkbookWriter(std::make_shared<TransactionsSheet>(result), AboutReport(report, title), wait);
+    std::vector<std::shared_ptr<const SheetWriter>> sheets{std::make_shared<TransactionsSheet>(result)};
+    if (beside)
+        sheets.push_back(std::move(beside));
+    return WorkbookWriter(std::move(sheets), AboutReport(report, title), wait);
 }
 
 } // namespace quillet

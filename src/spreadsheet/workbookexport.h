@@ -4,6 +4,7 @@
 #include "spreadsheet/aboutsheet.h"
 
 #include <memory>
+#include <vector>
 
 namespace quillet {
 
@@ -16,8 +17,14 @@ class SheetWriter;
 // and lets the user stop it); when wait cancels, nothing is kept. The wait must
 // outlive the writer's call.
 FileWriter WorkbookWriter(std::shared_ptr<const SheetWriter> sheet, WorkbookAbout about, ReadWait& wait);
+// The same for several sheets, in their order.
+FileWriter WorkbookWriter(std::vector<std::shared_ptr<const SheetWriter>> sheets, WorkbookAbout about,
+                          ReadWait& wait);
 
-// The report's last result as a workbook, titled with the report's name and range.
-FileWriter ReportWorkbookWriter(const ReportData& report, ReadWait& wait);
+// The report's last result as a workbook, titled with the report's name and
+// range; 'beside', when given, is the sheet of another view of the report,
+// which follows the transactions.
+FileWriter ReportWorkbookWriter(const ReportData& report, ReadWait& wait,
+                                std::shared_ptr<const SheetWriter> beside = nullptr);
 
 } // namespace quillet

@@ -93,6 +93,12 @@ TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
                                                 "Food -$30.55\n");
     EXPECT_EQ(BarsText(SpendingBars(tree, 2)), "Bills -$1,001,334.56\n"
                                                "Other -$109.10\n");
+    // A bar opens its group's money out; "Other" gathers several groups and opens none.
+    const std::vector<SpendingBar> two = SpendingBars(tree, 2);
+    ASSERT_TRUE(two.front().rows);
+    EXPECT_EQ(two.front().rows->label, "Bills, money out");
+    EXPECT_EQ(two.front().rows->sign, RowNarrowing::Sign::Out);
+    EXPECT_FALSE(two.back().rows);
 
     const std::unique_ptr<QChart> chart(
         MakeSpendingChart(SpendingBars(tree, 10), QStringLiteral("Category"), ChartColours::forPaper()));

@@ -6,21 +6,55 @@
 #include "analysis/reportviews.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summarypanel.h"
+#include "overtime/overtimecsv.h"
+#include "preview/previewdialog.h"
 #include "reportview/narrowingbar.h"
+#include "support/fixturedb.h"
 #include "text/moneytext.h"
 
+#include <QAbstractBarSeries>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
 namespace quillet::test {
 namespace {
+
+// The text of a PDF file's pages as a reader of PDF files gives it, the pages
+// parted by form feeds.
+std::string PdfText(const std::string& path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
+    EXPECT_TRUE(reader.waitForFinished(-1));
+    return reader.readAllStandardOutput().toStdString();
+}
+
+std::vector<std::string> PdfPages(const std::string& path)
+{
+    std::vector<std::string> pages;
+    const std::string text = PdfText(path);
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\f'); end != std::string::npos; end = text.find('\f', start)) {
+        pages.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pages;
+}
 
 class OverTimePanelTest : public SummaryTest
 {
@@ -39,6 +73,11 @@ protected:
     {
         m_switch->setCurrentIndex(view);
         QApplication::processEvents();
+    }
+
+    void answerSave(const std::string& path, int filterIndex = 0, bool plainNumbers = false)
+    {
+        m_dialogs.fileAnswers.push_back(FileChoice{path, filterIndex, plainNumbers});
     }
 
     OverTimePanel* m_panel = nullptr;
@@ -146,6 +185,100 @@ TEST_F(OverTimePanelTest, TheFirstColumnStaysWhileTheOthersScroll)
     EXPECT_EQ(table.frozenColumn().x(), table.frameWidth());
 }
 
+TEST_F(OverTimePanelTest, PrintAndPdfShowTheLinesTheTableShows)
+{
+    show(2);
+    const OverTimeModel& model = m_panel->model();
+    // Bills unfolded: its sub-categories are printed under it, Food's are not.
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.index(row, 0).data().toString().contains(QStringLiteral("Bills")))
+            m_panel->openCell(row, 0);
+    QString title;
+    QString pageCount;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        pageCount = dialog->findChild<QLabel*>(QStringLiteral("pageCount"))->text();
+        dialog->reject();
+    });
+    m_panel->findChild<QToolButton*>(QStringLiteral("overTimePrint"))->click();
+    EXPECT_EQ(title.toStdString(), "Over time: net by category and month, 1/1/24 - 12/31/24");
+    EXPECT_EQ(pageCount.toStdString(), " of 1 ");
+
+    const std::string path = TempDir() + "/grid.pdf";
+    answerSave(path);
+    m_panel->findChild<QToolButton*>(QStringLiteral("overTimeSavePdf"))->click();
+    const std::vector<std::string> pages = PdfPages(path);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* text : {"Over time: net by category and month, 1/1/24 - 12/31/24",
+                             "Category / Sub-category", "2024-01", "2024-12", "Average", "Bills", "Power",
+                             "Water", "Food", "Total", "-$1,000,000.01", "Accounts: ", "Page 1 of 1"})
+        EXPECT_NE(pages[0].find(text), std::string::npos) << text;
+    EXPECT_EQ(pages[0].find("Groceries"), std::string::npos);
+}
+
+TEST_F(OverTimePanelTest, AWideGridsPdfGoesOnInColumnPagesThatRepeatTheLabels)
+{
+    report().RunReport(EncodeDate(2023, 1, 1), EncodeDate(2024, 12, 31));
+    show(2);
+    const std::string path = TempDir() + "/wide.pdf";
+    answerSave(path);
+    m_panel->savePdf();
+    // 24 months, Total and Average: two column pages of thirteen.
+    const std::vector<std::string> pages = PdfPages(path);
+    ASSERT_EQ(pages.size(), 2u);
+    const struct
+    {
+        const char* shown;
+        const char* notShown;
+    } expected[] = {{"Columns 1 of 2: 2023-01 to 2024-01", "2024-02"},
+                    {"Columns 2 of 2: 2024-02 to 2024-12 and totals", "2024-01"}};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(page);
+        for (const char* label :
+             {"Category / Sub-category", "Bills", "Food", "Income", "(no category)", "Total"})
+            EXPECT_NE(pages[page].find(label), std::string::npos) << label;
+        EXPECT_NE(pages[page].find(expected[page].shown), std::string::npos);
+        EXPECT_EQ(pages[page].find(expected[page].notShown), std::string::npos);
+        EXPECT_NE(pages[page].find("Page " + std::to_string(page + 1) + " of 2"), std::string::npos);
+    }
+    EXPECT_NE(pages[1].find("Average"), std::string::npos);
+    EXPECT_EQ(pages[0].find("Average"), std::string::npos);
+}
+
+TEST_F(OverTimePanelTest, ExportWritesTheGridAsCsvOrAsAWorkbook)
+{
+    show(2);
+    m_panel->setOptions({OverTimeRows::Payee, OverTimePeriod::Quarter, OverTimeFigure::MoneyIn});
+    const std::string folder = TempDir();
+    const struct
+    {
+        const char* name;
+        int filterIndex;
+        bool plainNumbers;
+        std::string start;
+    } cases[] = {
+        {"grid.csv", 0, false, OverTimeCsv(m_panel->model().grid(), OverTimeFigure::MoneyIn)},
+        {"plain.csv", 0, true,
+         OverTimeCsv(m_panel->model().grid(), OverTimeFigure::MoneyIn, CsvAmounts::Plain)},
+        {"grid.xlsx", 1, false, "PK\x03\x04"},
+        {"named.xlsx", 0, false, "PK\x03\x04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerSave(folder + "/" + c.name, c.filterIndex, c.plainNumbers);
+        m_panel->findChild<QToolButton*>(QStringLiteral("overTimeExport"))->click();
+        QFile file(QString::fromStdString(folder + "/" + c.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().left(static_cast<qsizetype>(c.start.size())).toStdString(), c.start);
+    }
+    EXPECT_EQ(m_dialogs.fileRequests.back().filters,
+              (std::vector<std::pair<std::string, std::string>>{{"CSV Files (*.csv)", "*.csv"},
+                                                                {"Excel workbook (*.xlsx)", "*.xlsx"},
+                                                                {"All files (*.*)", "*.*"}}));
+}
+
 TEST_F(OverTimePanelTest, ASummaryRowOpensItsTransactions)
 {
     show(1);
@@ -162,6 +295,99 @@ TEST_F(OverTimePanelTest, ASummaryRowOpensItsTransactions)
             EXPECT_EQ(QString::fromStdString(MoneyText(report().result()->total())), figure);
         }
     }
+}
+
+// Every bar and point of each chart opens the rows behind it: their total is
+// the figure, to the cent, on top of what the report shows.
+TEST_F(OverTimePanelTest, AChartsBarsAndPointsOpenTheirTransactions)
+{
+    auto* summary = m_tab.findChild<SummaryPanel*>();
+    ASSERT_NE(summary, nullptr);
+    const Money everyRow = report().result()->total();
+    // A figure of the chart now shown: a bar of a set, or a point of a line.
+    struct Figure
+    {
+        int series;
+        int set;
+        int index;
+    };
+    const auto figures = [&] {
+        std::vector<Figure> found;
+        const QList<QAbstractSeries*> series = summary->chartView().chart()->series();
+        for (int s = 0; s < series.size(); ++s) {
+            if (auto* bars = qobject_cast<QAbstractBarSeries*>(series[s]))
+                for (int set = 0; set < bars->count(); ++set)
+                    for (int index = 0; index < bars->barSets()[set]->count(); ++index)
+                        found.push_back({s, set, index});
+            if (auto* line = qobject_cast<QLineSeries*>(series[s]))
+                for (int index = 0; index < line->count(); ++index)
+                    found.push_back({s, -1, index});
+        }
+        return found;
+    };
+    for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum}) {
+        SCOPED_TRACE(ChartKindName(kind).toStdString());
+        show(1);
+        summary->setChartKind(kind);
+        const std::vector<Figure> all = figures();
+        ASSERT_FALSE(all.empty());
+        for (const Figure& figure : all) {
+            SCOPED_TRACE(std::to_string(figure.series) + "/" + std::to_string(figure.set) + "/" +
+                         std::to_string(figure.index));
+            // Each drill-down ends in the transactions; back in the summary the chart is made anew.
+            show(1);
+            QAbstractSeries* series = summary->chartView().chart()->series()[figure.series];
+            double value = 0;
+            if (figure.set >= 0) {
+                QBarSet* set = qobject_cast<QAbstractBarSeries*>(series)->barSets()[figure.set];
+                // Spending is drawn as a length; its rows add up to money out.
+                value = kind == ChartKind::Spending ? -set->at(figure.index) : set->at(figure.index);
+                emit set->doubleClicked(figure.index);
+            } else {
+                auto* line = qobject_cast<QLineSeries*>(series);
+                const QPointF point = line->at(figure.index);
+                value = point.y();
+                // Near the point, not on it, as a pointer lands; a day has 86,400,000 ms.
+                emit line->doubleClicked(
+                    QPointF(point.x() + (kind == ChartKind::RunningSum ? 3600000 : 0.3), 0));
+                // The running total starts from zero before any row: nothing is behind that point.
+                if (kind == ChartKind::RunningSum && figure.index == 0) {
+                    EXPECT_FALSE(report().data().narrowing());
+                    EXPECT_FALSE(report().isVisible());
+                    continue;
+                }
+            }
+            EXPECT_TRUE(report().isVisible());
+            ASSERT_TRUE(report().data().narrowing());
+            EXPECT_EQ(report().result()->total(), static_cast<Money>(std::llround(value * 10000)))
+                << report().data().narrowing()->label;
+        }
+    }
+    show(1);
+    EXPECT_EQ(report().result()->total(), everyRow);
+}
+
+// A double-click of the pointer on January's money-in bar, as a person does it.
+TEST_F(OverTimePanelTest, ADoubleClickOnABarOpensItsMonth)
+{
+    auto* summary = m_tab.findChild<SummaryPanel*>();
+    show(1);
+    summary->setChartKind(ChartKind::MonthlyFlow);
+    QApplication::processEvents();
+    QChartView& view = summary->chartView();
+    QChart& chart = *view.chart();
+    auto* bars = qobject_cast<QAbstractBarSeries*>(chart.series().front());
+    ASSERT_NE(bars, nullptr);
+    const double january = bars->barSets().front()->at(0);
+    ASSERT_GT(january, 0);
+    // Money in stands left of the month's middle, money out right of it.
+    const QPointF inBar = chart.mapToPosition(QPointF(-0.12, january / 2), bars);
+    const QPoint at = view.mapFromScene(chart.mapToScene(inBar));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(report().data().narrowing());
+    EXPECT_EQ(report().data().narrowing()->label, "January 2024, money in");
+    EXPECT_EQ(report().result()->total(), static_cast<Money>(std::llround(january * 10000)));
+    EXPECT_TRUE(m_bar->isVisible());
 }
 
 } // namespace

@@ -239,10 +239,10 @@ TEST_F(CommandLineMatchesWindow, ASavedOverTimeLayoutGivesItsGridAndOptionsBesid
     const QString saved = QString::fromStdString(folder() + "/grid.qvr");
     fake.fileAnswers.push_back(FileChoice{saved.toStdString(), 0});
     window->saveReportAs();
-    expectTheViewsFile([&] { grid.exportCsv(); }, false, "over-time-csv", {"--report", saved});
+    expectTheViewsFile([&] { grid.exportFile(); }, false, "over-time-csv", {"--report", saved});
     grid.setOptions({OverTimeRows::Payee, OverTimePeriod::Month, OverTimeFigure::MoneyOut});
     QApplication::processEvents();
-    expectTheViewsFile([&] { grid.exportCsv(); }, true, "over-time-plain-csv",
+    expectTheViewsFile([&] { grid.exportFile(); }, true, "over-time-plain-csv",
                        {"--report", saved, "--columns", "month"});
 }
 
@@ -274,7 +274,7 @@ TEST_F(CommandLineMatchesWindow, WritesTheGridTheOverTimeViewExportsForEachLayou
         SCOPED_TRACE(c.arguments.join(' ').toStdString() + (c.plainNumbers ? " plain" : ""));
         grid.setOptions(c.options);
         QApplication::processEvents();
-        expectTheViewsFile([&] { grid.exportCsv(); }, c.plainNumbers,
+        expectTheViewsFile([&] { grid.exportFile(); }, c.plainNumbers,
                            c.plainNumbers ? "over-time-plain-csv" : "over-time-csv", c.arguments);
     }
 }

@@ -144,10 +144,8 @@ TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDate
         QDate date;
     };
     const Case cases[] = {
-        {"en_GB", "15032024", "", QDate(2024, 3, 15)},
-        {"en_US", "03152024", "", QDate(2024, 3, 15)},
-        {"de_DE", "07112023", "", QDate(2023, 11, 7)},
-        {"en_GB", "", "2022-06-30", QDate(2022, 6, 30)},
+        {"en_GB", "15032024", "", QDate(2024, 3, 15)},     {"en_US", "03152024", "", QDate(2024, 3, 15)},
+        {"de_DE", "07112023", "", QDate(2023, 11, 7)},     {"en_GB", "", "2022-06-30", QDate(2022, 6, 30)},
         {"en_US", "", " 2021-02-03\n", QDate(2021, 2, 3)},
     };
     for (const Case& c : cases) {
@@ -164,7 +162,8 @@ TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDate
         EXPECT_EQ(from(), c.date);
         QTest::keyClick(fromEdit, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), toEdit);
-        EXPECT_EQ(fromEdit->text(), QLocale(QString::fromLatin1(c.locale)).toString(c.date, "ddd, dd/MM/yyyy"));
+        EXPECT_EQ(fromEdit->text(),
+                  QLocale(QString::fromLatin1(c.locale)).toString(c.date, "ddd, dd/MM/yyyy"));
         QTest::keyClick(toEdit, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), Control<QComboBox>(*window, "cbPeriod"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -197,9 +196,10 @@ TEST_F(EverydayWindowTest, AnEmptyReportSaysSoAndOffersTheFilesDates)
     click("btnNew");
     auto* notice = Control<QLabel>(*report(), "FEmptyNotice");
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(notice->text(), QString::fromUtf8("No transactions in this range for these accounts<br>This file's "
-                                                "transactions run from 03/01/2024 to 01/02/2024.<br><a "
-                                                "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
+    EXPECT_EQ(notice->text(),
+              QString::fromUtf8("No transactions in this range for these accounts<br>This file's "
+                                "transactions run from 03/01/2024 to 01/02/2024.<br><a "
+                                "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
     EXPECT_EQ(report()->Table().rowCount(), 2);
 
     emit notice->linkActivated(QStringLiteral("offer"));
@@ -212,8 +212,9 @@ TEST_F(EverydayWindowTest, AnEmptyReportSaysSoAndOffersTheFilesDates)
     // Dates inside the file's span are not said to lie outside it.
     setDates(QDate(2024, 1, 20), QDate(2024, 1, 25));
     click("btnUpdate");
-    EXPECT_EQ(notice->text(), QString::fromUtf8("No transactions in this range for these accounts<br><a "
-                                                "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
+    EXPECT_EQ(notice->text(),
+              QString::fromUtf8("No transactions in this range for these accounts<br><a "
+                                "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
 }
 
 // The total bar counts the rows shown, of those read while narrowed; the status
@@ -402,31 +403,40 @@ TEST_F(EverydayWindowTest, PrintedPagesCarryThePdfsFootnoteAndTheOrderOnlyWhenSo
     EXPECT_EQ(print.texts().footnote, subject + "; Sorted by PAYEE, descending");
 }
 
-TEST_F(EverydayWindowTest, SummaryButtonsShowTheirWholeTextAtTheSmallestWindow)
+TEST_F(EverydayWindowTest, SummaryAndOverTimeButtonsShowTheirWholeTextAtTheSmallestWindow)
 {
     click("btnNew");
-    Control<QTabBar>(*window, "reportViewSwitch")->setCurrentIndex(1);
-    QApplication::processEvents();
-    // Twice: the summary's first layout pass can still widen the window once.
-    for (int pass = 0; pass < 2; ++pass) {
-        window->resize(1, 1);
+    const struct
+    {
+        int view;
+        const char* panel;
+        int buttons;
+    } views[] = {{1, "summaryPanel", 7}, {2, "overTimePanel", 5}};
+    for (const auto& shown : views) {
+        SCOPED_TRACE(shown.panel);
+        Control<QTabBar>(*window, "reportViewSwitch")->setCurrentIndex(shown.view);
         QApplication::processEvents();
+        // Twice: the view's first layout pass can still widen the window once.
+        for (int pass = 0; pass < 2; ++pass) {
+            window->resize(1, 1);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(window->size(), window->minimumSize());
+        const auto* panel = window->findChild<QWidget*>(QString::fromLatin1(shown.panel));
+        ASSERT_NE(panel, nullptr);
+        int buttons = 0;
+        for (QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
+                continue;
+            SCOPED_TRACE(button->text().toStdString());
+            ++buttons;
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_LE(button->sizeHint().width(), button->width());
+            // Nothing around it cuts it off either.
+            EXPECT_EQ(button->visibleRegion(), QRegion(button->rect()));
+        }
+        EXPECT_EQ(buttons, shown.buttons);
     }
-    ASSERT_EQ(window->size(), window->minimumSize());
-    const auto* summary = window->findChild<SummaryPanel*>();
-    ASSERT_NE(summary, nullptr);
-    int buttons = 0;
-    for (QAbstractButton* button : summary->findChildren<QAbstractButton*>()) {
-        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
-            continue;
-        SCOPED_TRACE(button->text().toStdString());
-        ++buttons;
-        EXPECT_TRUE(button->isVisible());
-        EXPECT_LE(button->sizeHint().width(), button->width());
-        // Nothing around it cuts it off either.
-        EXPECT_EQ(button->visibleRegion(), QRegion(button->rect()));
-    }
-    EXPECT_EQ(buttons, 7);
 }
 
 TEST_F(EverydayWindowTest, RemembersPlaceAndRecentFilesAndOpensAFileFromOutside)

@@ -88,6 +88,30 @@ TEST_F(ReportCommandsTest, ExportWritesAWorkbookForItsTypeOrANameEndingInXlsx)
     }
 }
 
+// A workbook's sheets are the zip archive's files: the transactions, the About sheet and,
+// while the over-time grid is shown, its sheet between them. The CSV stays the table's.
+TEST_F(ReportCommandsTest, ExportWhileTheGridIsShownPutsItsSheetInTheWorkbook)
+{
+    setDates(QDate(2024, 1, 5), QDate(2024, 1, 7));
+    click("btnNew");
+    const std::string transactionsCsv = folder() + "/shown.csv";
+    exportTo(transactionsCsv);
+    auto* views = Control<QTabBar>(*window, "reportViewSwitch");
+    for (const int view : {0, 2}) {
+        SCOPED_TRACE(view);
+        views->setCurrentIndex(view);
+        QApplication::processEvents();
+        const std::string workbook = folder() + "/view" + std::to_string(view) + ".xlsx";
+        exportTo(workbook, 1);
+        const std::string bytes = FileBytes(workbook);
+        EXPECT_NE(bytes.find("xl/worksheets/sheet2.xml"), std::string::npos);
+        EXPECT_EQ(bytes.find("xl/worksheets/sheet3.xml") != std::string::npos, view == 2);
+        const std::string csv = folder() + "/view" + std::to_string(view) + ".csv";
+        exportTo(csv);
+        EXPECT_EQ(FileBytes(csv), FileBytes(transactionsCsv));
+    }
+}
+
 TEST_F(ReportCommandsTest, ExportWithoutAReportOrCancelledWritesNothing)
 {
     click("btnExport");
@@ -192,6 +216,20 @@ TEST_F(ReportCommandsTest, PrintHandsTheActiveReportsShownRowsToTheTemplate)
     EXPECT_EQ(ShownPrintRows(print.dataSet()).cell(0, PrintColumn::Transdate), "2024-01-06");
 }
 
+// The title of the program's preview that 'open' shows, closed again at once.
+QString PreviewTitleAfter(const std::function<void()>& open)
+{
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        if (auto* preview = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
+            title = preview->windowTitle();
+            preview->reject();
+        }
+    });
+    open();
+    return title;
+}
+
 TEST_F(ReportCommandsTest, PrintAndPdfActOnTheViewShown)
 {
     TfrmPrint print;
@@ -204,21 +242,26 @@ TEST_F(ReportCommandsTest, PrintAndPdfActOnTheViewShown)
     views->setCurrentIndex(1);
     QApplication::processEvents();
 
-    QString previewed;
-    QTimer::singleShot(0, [&previewed] {
-        if (auto* preview = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
-            previewed = preview->windowTitle();
-            preview->reject();
-        }
-    });
-    click("btnPrint");
-    EXPECT_EQ(previewed.toStdString(), "Summary by category / sub-category, 01/01/2024 - 31/01/2024");
+    EXPECT_EQ(PreviewTitleAfter([this] { click("btnPrint"); }).toStdString(),
+              "Summary by category / sub-category, 01/01/2024 - 31/01/2024");
     EXPECT_TRUE(shown.empty());
 
     const std::string pdf = folder() + "/summary.pdf";
     fake.fileAnswers.push_back(FileChoice{pdf, 0});
     click("btnPdf");
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    EXPECT_EQ(print.dataSet(), nullptr);
+
+    // The over-time grid's own pages, in the preview and as a PDF file.
+    views->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(PreviewTitleAfter([this] { click("btnPrint"); }).toStdString(),
+              "Over time: net by category and month, 01/01/2024 - 31/01/2024");
+    EXPECT_TRUE(shown.empty());
+    const std::string grid = folder() + "/grid.pdf";
+    fake.fileAnswers.push_back(FileChoice{grid, 0});
+    click("btnPdf");
+    EXPECT_EQ(FileBytes(grid).substr(0, 5), "%PDF-");
     EXPECT_EQ(print.dataSet(), nullptr);
 
     views->setCurrentIndex(0);

@@ -184,5 +184,71 @@ class SummarySheet(unittest.TestCase):
         self.assertEqual(exact(stored["G"]), TOTAL)
         self.assertEqual(exact(self.stored["G2"].value), Decimal("-1234.4951"))
 
+class OverTimeSheet(unittest.TestCase):
+    def setUp(self):
+        self.book = load("overtime.xlsx")
+        self.sheet = self.book["Over time"]
+
+    def test_labels_then_one_column_per_period_then_total_and_average(self):
+        self.assertEqual(self.book.sheetnames, ["Over time", "About"])
+        self.assertEqual([cell.value for cell in self.sheet[1]],
+                         ["Category", "Sub-category", "2024-01", "2024-02", "2024-03", "Total", "Average"])
+        self.assertTrue(all(cell.font.b for cell in self.sheet[1]))
+        # The labels stay in view beside the header.
+        self.assertEqual(self.sheet.freeze_panes, "C2")
+        self.assertEqual(self.sheet.auto_filter.ref, "A1:G9")
+        self.assertFalse(self.sheet.sheet_properties.outlinePr.summaryBelow)
+        lines = [([cell.value for cell in row[:2]], self.sheet.row_dimensions[row[0].row].outline_level)
+                 for row in self.sheet.iter_rows(min_row=2)]
+        # Sub-categories fold under their category; a category none of whose rows has one has none.
+        self.assertEqual(lines, [
+            (["-5", None], 0),
+            (["-5", "@SUM(A1)"], 1),
+            (["Food", None], 0),
+            (["Food", "Groceries"], 1),
+            (["Income", None], 0),
+            (["Income", "Interest"], 1),
+            (["Income", "(no sub-category)"], 1),
+            (["(no category)", None], 0),
+            (["Total", None], 0),
+        ])
+
+    def test_amounts_are_exact_numbers_in_the_money_format_and_empty_periods_stay_empty(self):
+        income = [self.sheet.cell(6, column) for column in range(3, 8)]
+        self.assertEqual([cell.value if cell.value is None else exact(cell.value) for cell in income],
+                         [Decimal("2500"), Decimal("1000000.01"), None, Decimal("1002500.01"),
+                          Decimal("334166.67")])
+        self.assertTrue(all(cell.data_type == "n" and cell.number_format == DOLLARS
+                            for cell in income if cell.value is not None))
+        # The Average to a ten-thousandth, as the grid holds it.
+        self.assertEqual(exact(self.sheet["G2"].value), Decimal("-6.6633"))
+        total = [self.sheet.cell(10, column) for column in range(1, 8)]
+        self.assertEqual(total[0].value, "Total")
+        self.assertTrue(all(cell.font.b for cell in total if cell.value is not None))
+        self.assertEqual([exact(cell.value) for cell in total[2:4] + total[5:6]],
+                         [Decimal("1245.5"), Decimal("1000000.01"), Decimal("1001245.51")])
+        self.assertIsNone(total[4].value)
+        self.assertEqual(total[5].number_format, DOLLARS)
+
+    def test_a_report_shown_as_its_grid_has_both_sheets(self):
+        book = load("report-and-grid.xlsx")
+        self.assertEqual(book.sheetnames, ["Transactions", "Over time", "About"])
+        grid = book["Over time"]
+        self.assertEqual([cell.value for cell in grid[1]], ["Account", "2024", "Total", "Average"])
+        self.assertEqual([row[0].value for row in grid.iter_rows(min_row=2)], ["Checking", "Savings", "Total"])
+        self.assertEqual(exact(grid["B4"].value), Decimal("1001245.51"))
+
+    def test_other_groupings_have_one_label_column(self):
+        sheet = load("overtime-payees.xlsx")["Over time"]
+        self.assertEqual([cell.value for cell in sheet[1]], ["Payee", "2024-Q1", "Total", "Average"])
+        self.assertEqual(sheet.freeze_panes, "B2")
+        self.assertEqual([row[0].value for row in sheet.iter_rows(min_row=2)],
+                         ["+33 1 23 45", "Bank", "Café Luna – ☕", "Corner Shop", "Employer", "Total"])
+        # Money out only: the bank's and the employer's deposits leave their lines empty.
+        self.assertEqual([cell.value for cell in sheet[3]], ["Bank", None, None, None])
+        self.assertEqual(exact(sheet["B7"].value), Decimal("-1254.5"))
+        self.assertEqual(load("overtime-payees.xlsx").properties.title, "Over time: money out by payee and quarter")
+
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "output/savefile.h"
+#include "overtime/overtimesheet.h"
 #include "report/readwait.h"
 #include "report/reportresult.h"
 #include "spreadsheet/transactionssheet.h"
@@ -65,11 +66,17 @@ std::shared_ptr<const ReportResult> ResultOf(Query& query, const std::string& wh
                                           EncodeDate(2024, 3, 31));
 }
 
-void Save(const std::string& path, std::shared_ptr<const SheetWriter> sheet, const std::string& title)
+void Save(const std::string& path, std::vector<std::shared_ptr<const SheetWriter>> sheets,
+          const std::string& title)
 {
     PlainReadWait wait;
-    if (!SaveFile(path, WorkbookWriter(std::move(sheet), About(title), wait)))
+    if (!SaveFile(path, WorkbookWriter(std::move(sheets), About(title), wait)))
         throw std::runtime_error("not kept: " + path);
+}
+
+void Save(const std::string& path, std::shared_ptr<const SheetWriter> sheet, const std::string& title)
+{
+    Save(path, std::vector<std::shared_ptr<const SheetWriter>>{std::move(sheet)}, title);
 }
 
 void WriteSamples(const std::string& folder)
@@ -87,6 +94,24 @@ void WriteSamples(const std::string& folder)
         const SummaryTree tree = GroupRows(*result, {GroupField::Category, GroupField::Month});
         Save(folder + "/summary.xlsx",
              std::make_shared<SummarySheet>(SummarySheetOf(tree, tree.depthFirst())), "Summary by category");
+        // The grid takes only dates that are dates.
+        const std::shared_ptr<const ReportResult> dated = ResultOf(query, "WHERE TRANSDATE <> '2024-3-1'");
+        Save(folder + "/overtime.xlsx",
+             std::make_shared<OverTimeSheet>(
+                 BuildOverTime(*dated, OverTimeRows::Category, OverTimePeriod::Month), OverTimeFigure::Net,
+                 dated->format()),
+             "Over time: net by category and month");
+        Save(folder + "/report-and-grid.xlsx",
+             {std::make_shared<TransactionsSheet>(dated),
+              std::make_shared<OverTimeSheet>(
+                  BuildOverTime(*dated, OverTimeRows::Account, OverTimePeriod::Year), OverTimeFigure::Net,
+                  dated->format())},
+             "Transactions and the grid");
+        Save(folder + "/overtime-payees.xlsx",
+             std::make_shared<OverTimeSheet>(
+                 BuildOverTime(*dated, OverTimeRows::Payee, OverTimePeriod::Quarter),
+                 OverTimeFigure::MoneyOut, dated->format()),
+             "Over time: money out by payee and quarter");
     }
     const test::MoneyFormatGuard euro(test::EuroFormat());
     Save(folder + "/euro.xlsx", std::make_shared<TransactionsSheet>(ResultOf(query, "")),
