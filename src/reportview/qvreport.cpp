@@ -120,6 +120,8 @@ QString TQVReport::narrowingText() const
 void TQVReport::RunReport(DateValue startDate, DateValue endDate)
 {
     WorkWait wait;
+    wait.setProgressShown(
+        [this](const ReadProgress& progress) { emit reading(progress.rowsRead, progress.expectedRows); });
     if (m_data.RunReport(startDate, endDate, wait) == ReportData::RunOutcome::NoAccount)
         dialogs().message(MessageKind::Information, "You have to select at least one account.");
 }
