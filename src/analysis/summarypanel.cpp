@@ -51,7 +51,10 @@ QWidget* Captioned(const QString& text, QComboBox* chooser, QWidget* parent)
     auto* pair = new QWidget(parent);
     auto* layout = new QHBoxLayout(pair);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PanelCaption(text, pair));
+    QLabel* caption = PanelCaption(text, pair);
+    // On Linux a screen reader names a combo box by its label, through this relation.
+    caption->setBuddy(chooser);
+    layout->addWidget(caption);
     layout->addWidget(chooser);
     return pair;
 }

@@ -104,5 +104,22 @@ TEST_F(AccessibilityTest, TotalStatusAndChartAreSpoken)
         << description.toStdString();
 }
 
+// On Linux the toolkit names a combo box by its current text, so a screen reader
+// takes its purpose from the label the box is labelled by.
+TEST_F(AccessibilityTest, SummaryChoosersAreLabelledByTheirCaptions)
+{
+    Control<QTabBar>(*window, "reportViewSwitch")->setCurrentIndex(1);
+    QApplication::processEvents();
+    const auto labels = [this](const char* chooser) {
+        Lines texts;
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Control<QWidget>(*window, chooser));
+        for (const auto& [label, relation] : box->relations(QAccessible::Label))
+            texts.push_back(label->text(QAccessible::Name).toStdString());
+        return texts;
+    };
+    EXPECT_EQ(labels("summaryGroupBy"), Lines{"Group by"});
+    EXPECT_EQ(labels("summaryThenBy"), Lines{"then by"});
+}
+
 } // namespace
 } // namespace quillet
