@@ -57,10 +57,14 @@ void WorkWait::run(std::function<void()> cancel)
     QCoreApplication* application = QCoreApplication::instance();
     if (application)
         application->installEventFilter(this);
-    if (m_progress && m_shown)
+    const bool following = m_progress && m_shown;
+    if (following)
         m_tick.start();
     m_loop.exec();
     m_tick.stop();
+    // What the work ends with, not what it had reached at the last tick.
+    if (following)
+        m_shown(m_progress());
     if (application)
         application->removeEventFilter(this);
 }

@@ -8,6 +8,8 @@ namespace {
 
 // Short work finishes before the window would be worth showing.
 constexpr int ShowAfterMilliseconds = 500;
+// Room for a title bar's icon and buttons beside the title.
+constexpr int TitleBarButtons = 160;
 
 } // namespace
 
@@ -16,6 +18,8 @@ ProgressWindow::ProgressWindow(const QString& title, const QString& label, std::
                QApplication::activeWindow())
 {
     m_dialog.setWindowTitle(title);
+    // Wide enough for the whole title; a window manager cuts it otherwise.
+    m_dialog.setMinimumWidth(m_dialog.fontMetrics().horizontalAdvance(title) + TitleBarButtons);
     m_dialog.setWindowModality(Qt::ApplicationModal);
     m_dialog.setMinimumDuration(ShowAfterMilliseconds);
     m_dialog.setValue(static_cast<int>(first));

@@ -51,7 +51,8 @@ TEST(WorkWaitProgress, ShowsHowFarTheWorkHasGotUntilItEnds)
             wait.finish();
     });
     wait.run([] {});
-    EXPECT_EQ(shown, (std::vector<std::size_t>{0, 4, 8}));
+    // The last shows where the work ended.
+    EXPECT_EQ(shown, (std::vector<std::size_t>{0, 4, 8, 12}));
 }
 
 } // namespace
