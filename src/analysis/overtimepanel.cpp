@@ -76,11 +76,11 @@ void OverTimePanel::buildControls()
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(2, 2, 2, 2);
-    bar->addWidget(PanelCaption(QStringLiteral("Rows"), this));
+    bar->addWidget(PanelCaption(QStringLiteral("Rows"), m_rowsChoice, this));
     bar->addWidget(m_rowsChoice);
-    bar->addWidget(PanelCaption(QStringLiteral("Columns"), this));
+    bar->addWidget(PanelCaption(QStringLiteral("Columns"), m_periodChoice, this));
     bar->addWidget(m_periodChoice);
-    bar->addWidget(PanelCaption(QStringLiteral("Figure"), this));
+    bar->addWidget(PanelCaption(QStringLiteral("Figure"), m_figureChoice, this));
     bar->addWidget(m_figureChoice);
     bar->addWidget(m_shading);
     bar->addWidget(expand);

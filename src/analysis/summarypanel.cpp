@@ -51,10 +51,7 @@ QWidget* Captioned(const QString& text, QComboBox* chooser, QWidget* parent)
     auto* pair = new QWidget(parent);
     auto* layout = new QHBoxLayout(pair);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel* caption = PanelCaption(text, pair);
-    // On Linux a screen reader names a combo box by its label, through this relation.
-    caption->setBuddy(chooser);
-    layout->addWidget(caption);
+    layout->addWidget(PanelCaption(text, chooser, pair));
     layout->addWidget(chooser);
     return pair;
 }

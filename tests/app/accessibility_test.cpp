@@ -106,10 +106,8 @@ TEST_F(AccessibilityTest, TotalStatusAndChartAreSpoken)
 
 // On Linux the toolkit names a combo box by its current text, so a screen reader
 // takes its purpose from the label the box is labelled by.
-TEST_F(AccessibilityTest, SummaryChoosersAreLabelledByTheirCaptions)
+TEST_F(AccessibilityTest, ChoosersOfTheSummaryAndOverTimeAreLabelledByTheirCaptions)
 {
-    Control<QTabBar>(*window, "reportViewSwitch")->setCurrentIndex(1);
-    QApplication::processEvents();
     const auto labels = [this](const char* chooser) {
         Lines texts;
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Control<QWidget>(*window, chooser));
@@ -117,8 +115,16 @@ TEST_F(AccessibilityTest, SummaryChoosersAreLabelledByTheirCaptions)
             texts.push_back(label->text(QAccessible::Name).toStdString());
         return texts;
     };
+    auto* views = Control<QTabBar>(*window, "reportViewSwitch");
+    views->setCurrentIndex(1);
+    QApplication::processEvents();
     EXPECT_EQ(labels("summaryGroupBy"), Lines{"Group by"});
     EXPECT_EQ(labels("summaryThenBy"), Lines{"then by"});
+    views->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(labels("overTimeRows"), Lines{"Rows"});
+    EXPECT_EQ(labels("overTimePeriod"), Lines{"Columns"});
+    EXPECT_EQ(labels("overTimeFigure"), Lines{"Figure"});
 }
 
 } // namespace
