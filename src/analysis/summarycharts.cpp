@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QToolTip>
@@ -127,6 +128,14 @@ void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
     amounts.setStartValue(amounts.min());
     for (std::size_t tick = 0; tick < ticks.size(); ++tick)
         amounts.append(labels[static_cast<qsizetype>(tick)], ticks[tick]);
+    // Along the bottom the last label stands centred on the plot's right edge:
+    // room for its right half, or "$20,000" loses its last digit.
+    if (amounts.orientation() == Qt::Horizontal && !labels.isEmpty()) {
+        QMargins margins = chart.margins();
+        margins.setRight(std::max(
+            margins.right(), QFontMetrics(amounts.labelsFont()).horizontalAdvance(labels.last()) / 2 + 2));
+        chart.setMargins(margins);
+    }
     ApplyChartColours(chart, colours);
 }
 

@@ -14,6 +14,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -105,6 +106,9 @@ TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
     EXPECT_EQ(Categories(*chart), "Food,(no category),Bills");
     EXPECT_EQ(Amounts(*chart)->categoriesLabels().join(QLatin1Char(',')).toStdString(),
               "$0.0,$0.5M,$1.0M,$1.5M");
+    // The last amount stands centred on the plot's right edge, and the chart leaves room for its half.
+    EXPECT_GT(chart->margins().right(),
+              QFontMetrics(Amounts(*chart)->labelsFont()).horizontalAdvance(QStringLiteral("$1.5M")) / 2);
     EXPECT_EQ(ChartDescription(*chart).toStdString(),
               "Spending by category. Largest: Bills -$1,001,334.56, (no category) -$78.55, Food -$30.55.");
 }
