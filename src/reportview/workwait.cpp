@@ -65,6 +65,8 @@ void WorkWait::run(std::function<void()> cancel)
     // What the work ends with, not what it had reached at the last tick.
     if (following)
         m_shown(m_progress());
+    // It may look into the work, which ends once this returns.
+    m_progress = nullptr;
     if (application)
         application->removeEventFilter(this);
 }

@@ -25,8 +25,8 @@ public:
     void finish() override;
     void follow(std::function<ReadProgress()> progress) override;
 
-    // Shows how far the work has got, now and then while run waits, when the
-    // work tells it (follow).
+    // Shows how far the work has got, now and then while run waits and once as
+    // it ends, when the work tells it (follow, which holds for one run).
     void setProgressShown(std::function<void(const ReadProgress&)> shown);
 
 protected:
