@@ -113,12 +113,18 @@ QChart* NewChart(const QString& title)
     return chart;
 }
 
+// Amounts along the bottom of a chart half as wide as the smallest window.
+constexpr int HorizontalAmountTicks = 3;
+
 void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
 {
     // Without rows, or with zeros only, the range is empty and its nice numbers are not numbers;
     // ten whole units keep the labels whole.
     if (amounts.max() <= amounts.min())
         amounts.setMax(amounts.min() + 10);
+    // Amounts side by side need the room of whole money texts: fewer of them.
+    if (amounts.orientation() == Qt::Horizontal)
+        amounts.setTickCount(HorizontalAmountTicks);
     amounts.applyNiceNumbers();
     std::vector<double> ticks;
     const int count = std::max(2, amounts.tickCount());

@@ -120,6 +120,7 @@ TEST_F(AccessibilityTest, ChoosersOfTheSummaryAndOverTimeAreLabelledByTheirCapti
     QApplication::processEvents();
     EXPECT_EQ(labels("summaryGroupBy"), Lines{"Group by"});
     EXPECT_EQ(labels("summaryThenBy"), Lines{"then by"});
+    EXPECT_EQ(labels("summaryChartKind"), Lines{"Chart"});
     views->setCurrentIndex(2);
     QApplication::processEvents();
     EXPECT_EQ(labels("overTimeRows"), Lines{"Rows"});
