@@ -25,10 +25,11 @@ void NameChooser(QComboBox& chooser, const QString& name)
     chooser.view()->setAccessibleName(name);
 }
 
-QLabel* PanelCaption(const QString& text, QWidget* parent)
+QLabel* PanelCaption(const QString& text, QComboBox* chooser, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setContentsMargins(6, 0, 2, 0);
+    label->setBuddy(chooser);
     return label;
 }
 
@@ -37,7 +38,7 @@ QWidget* CaptionedChooser(const QString& text, QComboBox* chooser, QWidget* pare
     auto* pair = new QWidget(parent);
     auto* layout = new QHBoxLayout(pair);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PanelCaption(text, pair));
+    layout->addWidget(PanelCaption(text, chooser, pair));
     layout->addWidget(chooser);
     return pair;
 }

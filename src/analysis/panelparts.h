@@ -14,8 +14,9 @@ namespace quillet {
 QToolButton* PanelButton(const QString& text, const QString& name, QWidget* parent);
 // A chooser and its list are read out by what they choose, not by the choice.
 void NameChooser(QComboBox& chooser, const QString& name);
-// A caption before a chooser of a view's tool bar.
-QLabel* PanelCaption(const QString& text, QWidget* parent);
+// A caption before a chooser of a view's tool bar. On Linux a screen reader names
+// a combo box by the label it is labelled by, so the caption is the chooser's buddy.
+QLabel* PanelCaption(const QString& text, QComboBox* chooser, QWidget* parent);
 // A caption and its chooser, kept together on one line of a bar that wraps.
 QWidget* CaptionedChooser(const QString& text, QComboBox* chooser, QWidget* parent);
 

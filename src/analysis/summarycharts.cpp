@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QToolTip>
@@ -150,12 +151,18 @@ QChart* NewChart(const QString& title)
     return chart;
 }
 
+// Amounts along the bottom of a chart half as wide as the smallest window.
+constexpr int HorizontalAmountTicks = 3;
+
 void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
 {
     // Without rows, or with zeros only, the range is empty and its nice numbers are not numbers;
     // ten whole units keep the labels whole.
     if (amounts.max() <= amounts.min())
         amounts.setMax(amounts.min() + 10);
+    // Amounts side by side need the room of whole money texts: fewer of them.
+    if (amounts.orientation() == Qt::Horizontal)
+        amounts.setTickCount(HorizontalAmountTicks);
     amounts.applyNiceNumbers();
     std::vector<double> ticks;
     const int count = std::max(2, amounts.tickCount());
@@ -165,6 +172,14 @@ void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
     amounts.setStartValue(amounts.min());
     for (std::size_t tick = 0; tick < ticks.size(); ++tick)
         amounts.append(labels[static_cast<qsizetype>(tick)], ticks[tick]);
+    // Along the bottom the last label stands centred on the plot's right edge:
+    // room for its right half, or "$20,000" loses its last digit.
+    if (amounts.orientation() == Qt::Horizontal && !labels.isEmpty()) {
+        QMargins margins = chart.margins();
+        margins.setRight(std::max(
+            margins.right(), QFontMetrics(amounts.labelsFont()).horizontalAdvance(labels.last()) / 2 + 2));
+        chart.setMargins(margins);
+    }
     ApplyChartColours(chart, colours);
 }
 

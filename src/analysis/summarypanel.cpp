@@ -132,6 +132,7 @@ void SummaryPanel::buildControls()
         PanelButton(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);
     auto* copyChart =
         PanelButton(QStringLiteral("Copy chart"), QStringLiteral("summaryCopyChart"), chartSide);
+    chartBar->addWidget(PanelCaption(QStringLiteral("Chart"), m_chartChoice, chartSide));
     chartBar->addWidget(m_chartChoice);
     chartBar->addStretch();
     chartBar->addWidget(saveChart);

@@ -8,6 +8,7 @@
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
 #include "report/periods.h"
+#include "reportview/counttext.h"
 #include "reportview/qvreport.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
@@ -179,6 +180,10 @@ void TfrmMain::connectReport(TQVReport& report)
             }));
     connect(&report, &TQVReport::offerTaken, &m_handlerScope,
             Guarded([this, &report] { showAllDates(report); }));
+    connect(&report, &TQVReport::reading, &m_handlerScope,
+            [this](qulonglong rowsRead, qulonglong expectedRows) {
+                sbarMain->setMessage(ReadingText(rowsRead, expectedRows, locale()));
+            });
 }
 
 void TfrmMain::restorePeriod()

@@ -13,6 +13,7 @@
 #include "output/print.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
+#include "reportview/counttext.h"
 #include "reportview/freedmemory.h"
 #include "reportview/qvreport.h"
 #include "reportview/workwait.h"
@@ -56,7 +57,7 @@ void TfrmMain::selectAccounts(TQVReport& report) const
 void TfrmMain::runReport(TQVReport& report)
 {
     // The window keeps painting while the rows are read, so this shows until they are in.
-    sbarMain->setMessage(QStringLiteral("Reading transactions\u2026 (Esc stops)"));
+    sbarMain->setMessage(ReadingText(0, 0, locale()));
     const QScopeGuard cleared([this] { sbarMain->setMessage({}); });
     try {
         report.RunReport(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));

@@ -32,7 +32,7 @@ bool IsPassingFailure(const std::exception_ptr& failure)
 
 } // namespace
 
-std::shared_ptr<RowSet> ReadPartRows(sqlite3* db, const ReadPart& part)
+std::shared_ptr<RowSet> ReadPartRows(sqlite3* db, const ReadPart& part, std::atomic<std::size_t>* rowsRead)
 {
     const Statement statement = PrepareReading(db, part.sql);
     for (const auto& [name, value] : part.textParams) {
@@ -41,7 +41,7 @@ std::shared_ptr<RowSet> ReadPartRows(sqlite3* db, const ReadPart& part)
             sqlite3_bind_text(statement.get(), param, value.data(), static_cast<int>(value.size()),
                               SQLITE_TRANSIENT);
     }
-    return ReadRows(statement.get());
+    return ReadRows(statement.get(), rowsRead);
 }
 
 PartedRead::PartedRead(std::shared_ptr<const ReadOnlyFile> file, std::vector<ReadPart> parts,
@@ -95,6 +95,7 @@ bool PartedRead::readTogether()
     m_rows.assign(count, nullptr);
     m_failures.assign(count, nullptr);
     m_stale = false;
+    m_rowsRead = 0;
     {
         const std::lock_guard lock(m_mutex);
         m_started = 0;
@@ -156,7 +157,7 @@ void PartedRead::readPart(std::size_t index)
         const ReadTransaction transaction(db.get());
         started = true;
         markSettled(true);
-        m_rows[index] = ReadPartRows(db.get(), m_parts[index]);
+        m_rows[index] = ReadPartRows(db.get(), m_parts[index], &m_rowsRead);
     } catch (...) {
         m_failures[index] = std::current_exception();
         if (!started)
@@ -169,12 +170,13 @@ void PartedRead::readAllInOne()
     m_rows.assign(m_parts.size(), nullptr);
     m_failures.assign(m_parts.size(), nullptr);
     m_stale = false;
+    m_rowsRead = 0;
     try {
         const SqliteHandle db = m_file->openConnection();
         sqlite3_progress_handler(db.get(), CancelCheckSteps, stopRequested, this);
         const ReadTransaction transaction(db.get());
         for (std::size_t i = 0; i < m_parts.size(); ++i)
-            m_rows[i] = ReadPartRows(db.get(), m_parts[i]);
+            m_rows[i] = ReadPartRows(db.get(), m_parts[i], &m_rowsRead);
     } catch (...) {
         m_failures.front() = std::current_exception();
     }

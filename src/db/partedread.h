@@ -25,8 +25,9 @@ struct ReadPart
     std::vector<std::pair<std::string, std::string>> textParams;
 };
 
-// The rows of one part, read on db. Throws EDatabaseError.
-std::shared_ptr<RowSet> ReadPartRows(sqlite3* db, const ReadPart& part);
+// The rows of one part, read on db; rowsRead as for ReadRows. Throws EDatabaseError.
+std::shared_ptr<RowSet> ReadPartRows(sqlite3* db, const ReadPart& part,
+                                     std::atomic<std::size_t>* rowsRead = nullptr);
 
 // Reads statements over the same file at the same time, each on a read-only
 // connection and a thread of its own, and joins their rows in part order.
@@ -51,6 +52,9 @@ public:
     // Stops every part soon; take then gives no rows.
     void cancel();
     bool cancelled() const { return m_cancelled; }
+
+    // The rows the parts of this try have read so far; from any thread.
+    std::size_t rowsRead() const { return m_rowsRead.load(std::memory_order_relaxed); }
 
     // Waits until every part of the first try has begun its read transaction
     // (or failed before), or the read has ended. A CommitWatch made before the
@@ -81,6 +85,7 @@ private:
     std::atomic<bool> m_cancelled{false};
     // Another program committed while the parts of this try began.
     std::atomic<bool> m_stale{false};
+    std::atomic<std::size_t> m_rowsRead{0};
     int m_tries = 0;
 
     std::mutex m_mutex;

@@ -36,11 +36,55 @@ std::vector<std::string> ColumnNames(sqlite3_stmt* statement)
     return names;
 }
 
-std::shared_ptr<RowSet> StepThrough(sqlite3_stmt* statement)
+// Rows stored between two additions to the shared count, so the threads of a
+// parted read seldom touch its cache line.
+constexpr std::size_t CountedRows = 4096;
+
+// Adds to the shared count in steps; what it added goes again when the read fails.
+class RowCounter
+{
+public:
+    explicit RowCounter(std::atomic<std::size_t>* shared) : m_shared(shared) {}
+    ~RowCounter()
+    {
+        if (m_shared && !m_done)
+            m_shared->fetch_sub(m_added, std::memory_order_relaxed);
+    }
+    RowCounter(const RowCounter&) = delete;
+    RowCounter& operator=(const RowCounter&) = delete;
+
+    void count()
+    {
+        if (++m_pending == CountedRows)
+            publish();
+    }
+    void done()
+    {
+        publish();
+        m_done = true;
+    }
+
+private:
+    void publish()
+    {
+        if (m_shared)
+            m_shared->fetch_add(m_pending, std::memory_order_relaxed);
+        m_added += m_pending;
+        m_pending = 0;
+    }
+
+    std::atomic<std::size_t>* m_shared;
+    std::size_t m_pending = 0;
+    std::size_t m_added = 0;
+    bool m_done = false;
+};
+
+std::shared_ptr<RowSet> StepThrough(sqlite3_stmt* statement, std::atomic<std::size_t>* rowsRead)
 {
     auto rows = std::make_shared<RowSet>(ColumnNames(statement));
     const int columns = sqlite3_column_count(statement);
     RealTexts realTexts;
+    RowCounter counter(rowsRead);
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
@@ -57,9 +101,11 @@ std::shared_ptr<RowSet> StepThrough(sqlite3_stmt* statement)
             rows->addCell(std::string_view(text, sqlite3_column_bytes(statement, c)));
         }
         rows->endRow();
+        counter.count();
     }
     if (rc != SQLITE_DONE)
         FailWithCode(sqlite3_extended_errcode(sqlite3_db_handle(statement)));
+    counter.done();
     return rows;
 }
 
@@ -80,13 +126,13 @@ Statement PrepareReading(sqlite3* db, const std::string& sql)
     return RetriedWhileBusy([&] { return PrepareOnce(db, sql); });
 }
 
-std::shared_ptr<RowSet> ReadRows(sqlite3_stmt* statement)
+std::shared_ptr<RowSet> ReadRows(sqlite3_stmt* statement, std::atomic<std::size_t>* rowsRead)
 {
     if (!statement)
         return std::make_shared<RowSet>(std::vector<std::string>());
-    return RetriedWhileBusy([statement] {
+    return RetriedWhileBusy([statement, rowsRead] {
         sqlite3_reset(statement);
-        return StepThrough(statement);
+        return StepThrough(statement, rowsRead);
     });
 }
 

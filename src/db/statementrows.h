@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -21,7 +23,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 Statement PrepareReading(sqlite3* db, const std::string& sql);
 
 // Steps through the statement and stores every row. Throws EDatabaseError.
-std::shared_ptr<RowSet> ReadRows(sqlite3_stmt* statement);
+// rowsRead, when given, grows by the rows stored as they come, so that another
+// thread can tell how far the read has got; a try that fails takes its rows back.
+std::shared_ptr<RowSet> ReadRows(sqlite3_stmt* statement, std::atomic<std::size_t>* rowsRead = nullptr);
 
 // Prepare and step report no message of their own, so the code's standard text
 // is used. rc: a primary or an extended result code, kept in the error.

@@ -1,9 +1,7 @@
 #include "preview/productionprogress.h"
 
 #include "output/printtemplate.h"
-
-#include <QApplication>
-#include <QProgressDialog>
+#include "ui/progresswindow.h"
 
 namespace quillet {
 
@@ -14,27 +12,14 @@ class ProductionProgress : public PageProgress
 {
 public:
     ProductionProgress(std::size_t firstRow, std::size_t endRow)
-        : m_dialog(QStringLiteral("Producing pages..."), QStringLiteral("Cancel"), static_cast<int>(firstRow),
-                   static_cast<int>(endRow), QApplication::activeWindow())
+        : m_window(QString::fromLatin1(ReportTitle), QStringLiteral("Producing pages..."), firstRow, endRow)
     {
-        m_dialog.setWindowTitle(QString::fromLatin1(ReportTitle));
-        m_dialog.setWindowModality(Qt::ApplicationModal);
-        m_dialog.setMinimumDuration(500);
-        m_dialog.setValue(static_cast<int>(firstRow));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    ~ProductionProgress() override { QApplication::restoreOverrideCursor(); }
-    ProductionProgress(const ProductionProgress&) = delete;
-    ProductionProgress& operator=(const ProductionProgress&) = delete;
 
-    bool update(std::size_t rowsPlaced) override
-    {
-        m_dialog.setValue(static_cast<int>(rowsPlaced));
-        return !m_dialog.wasCanceled();
-    }
+    bool update(std::size_t rowsPlaced) override { return m_window.update(rowsPlaced); }
 
 private:
-    QProgressDialog m_dialog;
+    ProgressWindow m_window;
 };
 
 } // namespace

@@ -52,7 +52,8 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
         statement = WithAccountColumns(std::move(statement), m_book->holdsReceived());
     std::shared_ptr<RowSet> rows;
     try {
-        rows = ReadReportRows(FQuery->connection(), statement, startDate, endDate, wait);
+        rows = ReadReportRows(FQuery->connection(), statement, startDate, endDate, wait, DefaultReportSplit(),
+                              selectedIds());
     } catch (...) {
         dropRun();
         FQuery->setSql(statement);

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string_view>
 #include <thread>
 
 namespace quillet {
@@ -30,22 +31,91 @@ std::int64_t SingleInteger(sqlite3* db, const std::string& sql)
     return sqlite3_step(statement.get()) == SQLITE_ROW ? sqlite3_column_int64(statement.get(), 0) : 0;
 }
 
-// The TRANSDATE texts of transactions spread evenly over the table's row numbers.
-std::vector<std::string> SampleDates(sqlite3* db, std::int64_t first, std::int64_t last, unsigned count)
+// A transaction looked at to find where to cut and how many rows there are.
+struct Sample
+{
+    std::string date;
+    // Reconciled, and from or to one of the accounts asked for.
+    bool reported = false;
+};
+
+bool IsOneOf(sqlite3_stmt* statement, int column, const std::vector<std::int64_t>& ids)
+{
+    return std::find(ids.begin(), ids.end(), sqlite3_column_int64(statement, column)) != ids.end();
+}
+
+// Transactions spread evenly over the table's row numbers; every account counts when ids is empty.
+std::vector<Sample> SampleTransactions(sqlite3* db, std::int64_t first, std::int64_t last, unsigned count,
+                                       const std::vector<std::int64_t>& ids)
 {
     const Statement statement =
-        PrepareReading(db, "SELECT TRANSDATE FROM CHECKINGACCOUNT_V1 WHERE rowid>=?1 ORDER BY rowid LIMIT 1");
-    std::vector<std::string> dates;
+        PrepareReading(db, "SELECT TRANSDATE, STATUS, ACCOUNTID, TOACCOUNTID FROM "
+                           "CHECKINGACCOUNT_V1 WHERE rowid>=?1 ORDER BY rowid LIMIT 1");
+    std::vector<Sample> samples;
     for (unsigned i = 0; i < count; ++i) {
         sqlite3_bind_int64(statement.get(), 1, first + (last - first) * i / count);
         if (sqlite3_step(statement.get()) == SQLITE_ROW &&
             sqlite3_column_type(statement.get(), 0) == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-            dates.emplace_back(text, sqlite3_column_bytes(statement.get(), 0));
+            const auto* status = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
+            Sample sample{std::string(text, sqlite3_column_bytes(statement.get(), 0))};
+            sample.reported =
+                status && std::string_view(status) == "R" &&
+                (ids.empty() || IsOneOf(statement.get(), 2, ids) || IsOneOf(statement.get(), 3, ids));
+            samples.push_back(std::move(sample));
         }
         sqlite3_reset(statement.get());
     }
-    return dates;
+    return samples;
+}
+
+// Where to cut the range, and about how many rows it holds (0 when not sampled).
+struct SampledRange
+{
+    std::vector<std::string> boundaries;
+    std::size_t expectedRows = 0;
+};
+
+SampledRange SampleRange(Connection& connection, const std::string& startText, const std::string& endText,
+                         const ReportSplit& split, const std::vector<std::int64_t>& ids)
+{
+    if (split.parts < 2)
+        return {};
+    sqlite3* db = connection.handle();
+    std::vector<Sample> samples;
+    std::int64_t span = 0;
+    try {
+        const std::int64_t first = SingleInteger(db, "SELECT MIN(rowid) FROM CHECKINGACCOUNT_V1");
+        const std::int64_t last = SingleInteger(db, "SELECT MAX(rowid) FROM CHECKINGACCOUNT_V1");
+        span = last - first + 1;
+        if (span < static_cast<std::int64_t>(split.minimumTransactions))
+            return {};
+        samples = SampleTransactions(db, first, last, SamplesPerPart * split.parts, ids);
+    } catch (const EDatabaseError&) {
+        // A table the samples cannot be taken from is read in one piece, and the
+        // statement itself reports what is wrong with it.
+        return {};
+    }
+    const std::size_t taken = samples.size();
+    std::erase_if(samples,
+                  [&](const Sample& sample) { return sample.date < startText || sample.date > endText; });
+    SampledRange range;
+    if (taken > 0) {
+        const auto reported =
+            std::count_if(samples.begin(), samples.end(), [](const Sample& s) { return s.reported; });
+        range.expectedRows = static_cast<std::size_t>(reported * span / static_cast<std::int64_t>(taken));
+    }
+    std::vector<std::string> dates;
+    dates.reserve(samples.size());
+    for (Sample& sample : samples)
+        dates.push_back(std::move(sample.date));
+    std::sort(dates.begin(), dates.end());
+    for (unsigned part = 1; part < split.parts && !dates.empty(); ++part) {
+        const std::string& date = dates[dates.size() * part / split.parts];
+        if (date > dates.front() && (range.boundaries.empty() || date > range.boundaries.back()))
+            range.boundaries.push_back(date);
+    }
+    return range;
 }
 
 std::vector<ReadPart> PartsOf(const std::string& statement, const std::vector<std::string>& boundaries)
@@ -75,35 +145,12 @@ ReportSplit DefaultReportSplit()
 std::vector<std::string> PartBoundaries(Connection& connection, const std::string& startText,
                                         const std::string& endText, const ReportSplit& split)
 {
-    if (split.parts < 2)
-        return {};
-    sqlite3* db = connection.handle();
-    std::vector<std::string> dates;
-    try {
-        const std::int64_t first = SingleInteger(db, "SELECT MIN(rowid) FROM CHECKINGACCOUNT_V1");
-        const std::int64_t last = SingleInteger(db, "SELECT MAX(rowid) FROM CHECKINGACCOUNT_V1");
-        if (last - first + 1 < static_cast<std::int64_t>(split.minimumTransactions))
-            return {};
-        dates = SampleDates(db, first, last, SamplesPerPart * split.parts);
-    } catch (const EDatabaseError&) {
-        // A table the samples cannot be taken from is read in one piece, and the
-        // statement itself reports what is wrong with it.
-        return {};
-    }
-    std::erase_if(dates, [&](const std::string& date) { return date < startText || date > endText; });
-    std::sort(dates.begin(), dates.end());
-    std::vector<std::string> boundaries;
-    for (unsigned part = 1; part < split.parts && !dates.empty(); ++part) {
-        const std::string& date = dates[dates.size() * part / split.parts];
-        if (date > dates.front() && (boundaries.empty() || date > boundaries.back()))
-            boundaries.push_back(date);
-    }
-    return boundaries;
+    return SampleRange(connection, startText, endText, split, {}).boundaries;
 }
 
 std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement,
                                        DateValue startDate, DateValue endDate, ReadWait& wait,
-                                       const ReportSplit& split)
+                                       const ReportSplit& split, const std::vector<std::int64_t>& accountIds)
 {
     connection.Open();
     // A private temporary database cannot be opened a second time.
@@ -111,9 +158,10 @@ std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string
         BusyCounter busy;
         return ReadRows(PrepareReading(connection.handle(), statement).get());
     }
-    const std::vector<std::string> boundaries =
-        PartBoundaries(connection, DateText(startDate, "yyyy-mm-dd"), DateText(endDate, "yyyy-mm-dd"), split);
-    PartedRead read(connection.file(), PartsOf(statement, boundaries), [&wait] { wait.finish(); });
+    const SampledRange range = SampleRange(connection, DateText(startDate, "yyyy-mm-dd"),
+                                           DateText(endDate, "yyyy-mm-dd"), split, accountIds);
+    PartedRead read(connection.file(), PartsOf(statement, range.boundaries), [&wait] { wait.finish(); });
+    wait.follow([&read, expected = range.expectedRows] { return ReadProgress{read.rowsRead(), expected}; });
     wait.run([&read] { read.cancel(); });
     return read.take();
 }

@@ -3,6 +3,7 @@
 #include "text/money.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,12 @@ std::vector<std::string> PartBoundaries(Connection& connection, const std::strin
 // other threads while the caller does what wait does. The rows of one date come
 // in the same order whichever range holds them, so the parts joined in date
 // order are exactly the statement's rows. Null when the wait cancelled the read.
+// The wait follows the rows read against an estimate from the transactions
+// sampled for the cut that are of accountIds (every account when empty).
 // Throws EDatabaseError.
 std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement,
                                        DateValue startDate, DateValue endDate, ReadWait& wait,
-                                       const ReportSplit& split = DefaultReportSplit());
+                                       const ReportSplit& split = DefaultReportSplit(),
+                                       const std::vector<std::int64_t>& accountIds = {});
 
 } // namespace quillet

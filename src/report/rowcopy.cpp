@@ -2,6 +2,7 @@
 
 #include "report/reporttable.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace quillet {
@@ -35,16 +36,27 @@ void AppendRow(std::string& text, const ReportTable& table, int row)
 
 } // namespace
 
+std::size_t CopiedRowCount(const ReportTable& table, const std::vector<int>& rows)
+{
+    return rows.empty() ? static_cast<std::size_t>(std::max(table.rowCount() - 1, 0)) : rows.size();
+}
+
 std::string TabSeparatedRows(const ReportTable& table, const std::vector<int>& rows)
 {
+    return *TabSeparatedRows(table, rows, [](std::size_t) { return true; });
+}
+
+std::optional<std::string> TabSeparatedRows(const ReportTable& table, const std::vector<int>& rows,
+                                            const CopyGoOn& goOn)
+{
+    const std::size_t count = CopiedRowCount(table, rows);
     std::string text;
     AppendRow(text, table, 0);
-    if (rows.empty()) {
-        for (int row = 1; row < table.rowCount(); ++row)
-            AppendRow(text, table, row);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % CopyStepRows == 0 && !goOn(i))
+            return std::nullopt;
+        AppendRow(text, table, rows.empty() ? static_cast<int>(i) + 1 : rows[i]);
     }
-    for (const int row : rows)
-        AppendRow(text, table, row);
     return text;
 }
 

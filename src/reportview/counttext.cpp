@@ -1,5 +1,7 @@
 #include "reportview/counttext.h"
 
+#include <algorithm>
+
 namespace quillet {
 
 namespace {
@@ -25,6 +27,20 @@ QString SelectionText(std::size_t count, const QString& sum, const QLocale& loca
     if (count < 2)
         return {};
     return QStringLiteral("%1 selected, sum %2").arg(Count(count, locale), sum);
+}
+
+QString ReadingText(std::size_t rowsRead, std::size_t expectedRows, const QLocale& locale)
+{
+    QString figure;
+    if (rowsRead > 0 && rowsRead <= expectedRows) {
+        // Never 100% while the rows still come.
+        const std::size_t percent = std::min<std::size_t>(rowsRead * 100 / expectedRows, 99);
+        figure = QStringLiteral(" %1 of about %2 (%3%)")
+                     .arg(Count(rowsRead, locale), Count(expectedRows, locale), Count(percent, locale));
+    } else if (rowsRead > 0) {
+        figure = QStringLiteral(" %1 read").arg(Count(rowsRead, locale));
+    }
+    return QStringLiteral("Reading transactions\u2026%1 (Esc stops)").arg(figure);
 }
 
 } // namespace quillet

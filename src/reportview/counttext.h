@@ -16,4 +16,9 @@ QString RowCountText(std::size_t shown, std::size_t read, bool narrowed, const Q
 // for fewer than two rows, which the table shows plainly enough.
 QString SelectionText(std::size_t count, const QString& sum, const QLocale& locale);
 
+// The status line while a report's rows are read: "Reading transactions…
+// 412,000 of about 818,000 (50%) (Esc stops)", only the rows read when there is
+// no estimate or the estimate fell short, and no figure before the first rows.
+QString ReadingText(std::size_t rowsRead, std::size_t expectedRows, const QLocale& locale);
+
 } // namespace quillet

@@ -120,6 +120,8 @@ QString TQVReport::narrowingText() const
 void TQVReport::RunReport(DateValue startDate, DateValue endDate)
 {
     WorkWait wait;
+    wait.setProgressShown(
+        [this](const ReadProgress& progress) { emit reading(progress.rowsRead, progress.expectedRows); });
     if (m_data.RunReport(startDate, endDate, wait) == ReportData::RunOutcome::NoAccount)
         dialogs().message(MessageKind::Information, "You have to select at least one account.");
 }
@@ -127,6 +129,8 @@ void TQVReport::RunReport(DateValue startDate, DateValue endDate)
 void TQVReport::showResult()
 {
     FGrid->showOrder(m_data.order());
+    // A refill drops the selection without a word from the selection model.
+    const bool hadSelection = FGrid->selectionModel()->hasSelection();
     FGrid->reportModel().setResult(m_data.result());
     const ReportResult& result = *m_data.result();
     FTotalLabel->setText(
@@ -149,6 +153,8 @@ void TQVReport::showResult()
         m_showAll->setEnabled(!narrowing.isEmpty());
         emit narrowingChanged();
     }
+    if (hadSelection)
+        emit selectionChanged();
     emit resultShown();
 }
 

@@ -99,6 +99,9 @@ signals:
     void offerTaken();
     // The report was narrowed to the rows of a figure, or shows all again.
     void narrowingChanged();
+    // Now and then while RunReport reads the rows: how many so far, and about
+    // how many in all (0 when that cannot be told cheaply).
+    void reading(qulonglong rowsRead, qulonglong expectedRows);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

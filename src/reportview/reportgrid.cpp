@@ -7,6 +7,8 @@
 #include "reportview/reportmodel.h"
 #include "reportview/viewfont.h"
 #include "text/utf8.h"
+#include "ui/apptitle.h"
+#include "ui/progresswindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,8 +17,20 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace quillet {
+
+namespace {
+
+CopyGoOn ShowCopyProgress(std::size_t rows)
+{
+    auto window = std::make_shared<ProgressWindow>(QString::fromLatin1(ApplicationTitle),
+                                                   QStringLiteral("Copying rows..."), 0, rows);
+    return [window](std::size_t rowsCopied) { return window->update(rowsCopied); };
+}
+
+} // namespace
 
 ReportGrid::ReportGrid(QWidget* parent) : QTableView(parent), m_model(new ReportModel(this))
 {
@@ -60,18 +74,30 @@ void ReportGrid::showOrder(RowOrder order)
                                              order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
+std::vector<int> ReportGrid::selectedTableRows() const
+{
+    // From the ranges: an index per selected row would cost more than the copy itself.
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row + 1);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 QString ReportGrid::selectedRowsText() const
 {
-    std::vector<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedRows())
-        rows.push_back(index.row() + 1);
-    std::sort(rows.begin(), rows.end());
-    return ToQString(TabSeparatedRows(m_model->table(), rows));
+    return ToQString(TabSeparatedRows(m_model->table(), selectedTableRows()));
 }
 
 void ReportGrid::copySelectedRows() const
 {
-    QGuiApplication::clipboard()->setText(selectedRowsText());
+    const std::vector<int> rows = selectedTableRows();
+    const std::size_t count = CopiedRowCount(m_model->table(), rows);
+    const CopyGoOn goOn = m_copyProgress ? m_copyProgress(count) : ShowCopyProgress(count);
+    if (const std::optional<std::string> text = TabSeparatedRows(m_model->table(), rows, goOn))
+        QGuiApplication::clipboard()->setText(ToQString(*text));
 }
 
 QItemSelectionModel::SelectionFlags ReportGrid::selectionCommand(const QModelIndex& index,

@@ -29,9 +29,26 @@ bool IsUserInput(QEvent::Type type)
     }
 }
 
+// Between two looks at how far the work has got: often enough to see it move.
+constexpr auto ProgressInterval = std::chrono::milliseconds(100);
+
 } // namespace
 
-WorkWait::WorkWait() = default;
+WorkWait::WorkWait()
+{
+    m_tick.setInterval(ProgressInterval);
+    connect(&m_tick, &QTimer::timeout, this, [this] { m_shown(m_progress()); });
+}
+
+void WorkWait::follow(std::function<ReadProgress()> progress)
+{
+    m_progress = std::move(progress);
+}
+
+void WorkWait::setProgressShown(std::function<void(const ReadProgress&)> shown)
+{
+    m_shown = std::move(shown);
+}
 
 void WorkWait::run(std::function<void()> cancel)
 {
@@ -40,7 +57,16 @@ void WorkWait::run(std::function<void()> cancel)
     QCoreApplication* application = QCoreApplication::instance();
     if (application)
         application->installEventFilter(this);
+    const bool following = m_progress && m_shown;
+    if (following)
+        m_tick.start();
     m_loop.exec();
+    m_tick.stop();
+    // What the work ends with, not what it had reached at the last tick.
+    if (following)
+        m_shown(m_progress());
+    // It may look into the work, which ends once this returns.
+    m_progress = nullptr;
     if (application)
         application->removeEventFilter(this);
 }

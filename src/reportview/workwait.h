@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
@@ -22,6 +23,11 @@ public:
     void run(std::function<void()> cancel) override;
     // May be called from any thread, also before run.
     void finish() override;
+    void follow(std::function<ReadProgress()> progress) override;
+
+    // Shows how far the work has got, now and then while run waits and once as
+    // it ends, when the work tells it (follow, which holds for one run).
+    void setProgressShown(std::function<void(const ReadProgress&)> shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +35,9 @@ protected:
 private:
     QEventLoop m_loop;
     std::function<void()> m_cancel;
+    std::function<ReadProgress()> m_progress;
+    std::function<void(const ReadProgress&)> m_shown;
+    QTimer m_tick;
 };
 
 } // namespace quillet

@@ -14,6 +14,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -109,8 +110,12 @@ TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
     // The largest bar is the last category, drawn on top.
     EXPECT_EQ(SetValues(*series->barSets().front()), "Money out: 30.55 78.55 1001334.56");
     EXPECT_EQ(Categories(*chart), "Food,(no category),Bills");
-    EXPECT_EQ(Amounts(*chart)->categoriesLabels().join(QLatin1Char(',')).toStdString(),
-              "$0.0,$0.5M,$1.0M,$1.5M");
+    // Side by side, few amounts: whole money texts fit a narrow chart.
+    const QStringList amounts = Amounts(*chart)->categoriesLabels();
+    EXPECT_EQ(amounts.join(QLatin1Char(',')).toStdString(), "$0,$1M,$2M");
+    // The last amount stands centred on the plot's right edge, and the chart leaves room for its half.
+    EXPECT_GT(chart->margins().right(),
+              QFontMetrics(Amounts(*chart)->labelsFont()).horizontalAdvance(amounts.last()) / 2);
     EXPECT_EQ(ChartDescription(*chart).toStdString(),
               "Spending by category. Largest: Bills -$1,001,334.56, (no category) -$78.55, Food -$30.55.");
 }

@@ -104,5 +104,29 @@ TEST_F(AccessibilityTest, TotalStatusAndChartAreSpoken)
         << description.toStdString();
 }
 
+// On Linux the toolkit names a combo box by its current text, so a screen reader
+// takes its purpose from the label the box is labelled by.
+TEST_F(AccessibilityTest, ChoosersOfTheSummaryAndOverTimeAreLabelledByTheirCaptions)
+{
+    const auto labels = [this](const char* chooser) {
+        Lines texts;
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Control<QWidget>(*window, chooser));
+        for (const auto& [label, relation] : box->relations(QAccessible::Label))
+            texts.push_back(label->text(QAccessible::Name).toStdString());
+        return texts;
+    };
+    auto* views = Control<QTabBar>(*window, "reportViewSwitch");
+    views->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(labels("summaryGroupBy"), Lines{"Group by"});
+    EXPECT_EQ(labels("summaryThenBy"), Lines{"then by"});
+    EXPECT_EQ(labels("summaryChartKind"), Lines{"Chart"});
+    views->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(labels("overTimeRows"), Lines{"Rows"});
+    EXPECT_EQ(labels("overTimePeriod"), Lines{"Columns"});
+    EXPECT_EQ(labels("overTimeFigure"), Lines{"Figure"});
+}
+
 } // namespace
 } // namespace quillet

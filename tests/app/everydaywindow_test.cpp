@@ -238,6 +238,10 @@ TEST_F(EverydayWindowTest, ReportCountsItsRowsAndSumsTheSelection)
     EXPECT_EQ(bar->message(), "");
     select(1);
     EXPECT_EQ(bar->message(), "2 selected, sum -$17.00");
+    // Another filter refills the table: no row is selected any more, and the sum goes.
+    toggle("clbTransactionTypes", "Deposit");
+    EXPECT_FALSE(grid.selectionModel()->hasSelection());
+    EXPECT_EQ(bar->message(), "");
 }
 
 // A save says so in the status bar, whose link shows the file's folder.

@@ -10,6 +10,8 @@
 #include "text/moneytext.h"
 
 #include <array>
+#include <condition_variable>
+#include <mutex>
 
 namespace quillet::test {
 namespace {
@@ -94,6 +96,60 @@ TEST_F(ReportRowsTest, BoundariesCutWhereTheTransactionsAre)
     }
     EXPECT_TRUE(PartBoundaries(m_connection, "2009-03-02", "2009-03-05", {4, 401}).empty());
     EXPECT_TRUE(PartBoundaries(m_connection, "2009-03-02", "2009-03-05", {1, 0}).empty());
+}
+
+// Waits until the rows are in, then looks how far the read says it has got.
+class ProgressAtTheEnd : public ReadWait
+{
+public:
+    void follow(std::function<ReadProgress()> progress) override { m_progress = std::move(progress); }
+    void run(std::function<void()>) override
+    {
+        std::unique_lock lock(m_mutex);
+        m_ended.wait(lock, [this] { return m_finished; });
+        last = m_progress();
+    }
+    void finish() override
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_ended.notify_all();
+    }
+
+    ReadProgress last;
+
+private:
+    std::function<ReadProgress()> m_progress;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_finished = false;
+};
+
+TEST_F(ReportRowsTest, TheReadCountsItsRowsAndEstimatesThemFromTheSamples)
+{
+    struct Case
+    {
+        std::vector<std::string> accounts;
+        std::vector<std::int64_t> ids;
+    };
+    MakeReport(ShuffledTransactions(2000));
+    const DateValue start = EncodeDate(2009, 3, 2);
+    const DateValue end = EncodeDate(2009, 3, 6);
+    for (const Case& c : {Case{{"Cash", "Bank", "Savings"}, {1, 2, 4}}, Case{{"Cash"}, {1}}}) {
+        SCOPED_TRACE(c.accounts.front() + " and " + std::to_string(c.accounts.size() - 1) + " more");
+        Select(c.accounts);
+        const std::string statement = ReportStatement(SelectedAccountLists(m_report->accounts()), start, end);
+        ProgressAtTheEnd wait;
+        const std::shared_ptr<RowSet> rows =
+            ReadReportRows(m_connection, statement, start, end, wait, {4, 0}, c.ids);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(wait.last.rowsRead, rows->rowCount());
+        // 256 samples of 2,000 transactions: near, not exact.
+        EXPECT_GT(wait.last.expectedRows, rows->rowCount() * 3 / 4);
+        EXPECT_LT(wait.last.expectedRows, rows->rowCount() * 5 / 4);
+    }
 }
 
 struct WriterCase

@@ -39,5 +39,28 @@ TEST(CountText, SaysASelectionOfTwoRowsOrMore)
     EXPECT_EQ(SelectionText(1500, QStringLiteral("-$17.00"), english), QStringLiteral("1,500 selected, sum -$17.00"));
 }
 
+TEST(CountText, ReadingTellsTheRowsReadAgainstTheEstimateWhileItHolds)
+{
+    struct Case
+    {
+        std::size_t read;
+        std::size_t expected;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "Reading transactions\u2026 (Esc stops)"},
+        {0, 818000, "Reading transactions\u2026 (Esc stops)"},
+        {12288, 0, "Reading transactions\u2026 12,288 read (Esc stops)"},
+        {409600, 818000, "Reading transactions\u2026 409,600 of about 818,000 (50%) (Esc stops)"},
+        {818000, 818000, "Reading transactions\u2026 818,000 of about 818,000 (99%) (Esc stops)"},
+        {820000, 818000, "Reading transactions\u2026 820,000 read (Esc stops)"},
+    };
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadingText(c.read, c.expected, english), QString::fromUtf8(c.text));
+    }
+}
+
 } // namespace
 } // namespace quillet

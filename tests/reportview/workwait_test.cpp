@@ -1,3 +1,4 @@
+#include "reportview/workwait.h"
 #include "reportviewtesting.h"
 #include "text/moneytext.h"
 
@@ -34,6 +35,24 @@ TEST_F(WorkWaitTest, EscapeDuringARunKeepsTheEarlierReport)
     EXPECT_EQ(m_report->result()->endDate(), EncodeDate(2009, 3, 31));
     EXPECT_EQ(m_report->Filter(), "");
     EXPECT_NE(DumpTable(m_report->Table()), table);
+}
+
+TEST(WorkWaitProgress, ShowsHowFarTheWorkHasGotUntilItEnds)
+{
+    WorkWait wait;
+    std::size_t done = 0;
+    std::vector<std::size_t> shown;
+    wait.follow([&done] { return ReadProgress{done, 12}; });
+    wait.setProgressShown([&](const ReadProgress& progress) {
+        shown.push_back(progress.rowsRead);
+        EXPECT_EQ(progress.expectedRows, 12u);
+        done += 4;
+        if (shown.size() == 3)
+            wait.finish();
+    });
+    wait.run([] {});
+    // The last shows where the work ended.
+    EXPECT_EQ(shown, (std::vector<std::size_t>{0, 4, 8, 12}));
 }
 
 } // namespace
