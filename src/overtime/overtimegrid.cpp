@@ -241,6 +241,8 @@ std::string OverTimeGrid::lineText(int index) const
     if (IsTotal(index))
         return "Total";
     const OverTimeLine& shown = line(index);
+    if (shown.heading)
+        return shown.name.empty() ? "(no currency)" : shown.name;
     return shown.name.empty() ? EmptyLineText(m_rows, shown.parent >= 0) : shown.name;
 }
 
@@ -431,7 +433,8 @@ RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTi
     narrowing.sign = SignOf(figure);
     const OverTimeBlock& block = m_blocks[static_cast<std::size_t>(blockOf(line))];
     narrowing.currency = block.currency;
-    std::string label = block.name.empty() ? "Total" : block.name;
+    const std::string blockName = block.heading >= 0 ? lineText(block.heading) : "";
+    std::string label = block.heading >= 0 ? blockName : "Total";
     if (!IsTotal(line)) {
         const OverTimeLine& shown = this->line(line);
         const int column = ColumnOf(m_rows);
@@ -443,8 +446,8 @@ RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTi
             narrowing.equalCells.emplace_back(column, shown.name);
             label = lineText(line);
         }
-        if (!block.name.empty())
-            label = block.name + " / " + label;
+        if (block.heading >= 0)
+            label = blockName + " / " + label;
     }
     if (period) {
         std::tie(narrowing.fromDate, narrowing.toDate) = periodDates(*period);
@@ -511,8 +514,8 @@ private:
         m_blockOfCurrency.assign(m_result.currencies()->book().currencyCount(), 0);
         for (const CurrencyTotal& total : totals) {
             m_blockOfCurrency[total.currency] = static_cast<int>(m_grid.m_blocks.size());
-            m_grid.m_blocks.push_back(
-                {m_result.currencies()->book().currency(total.currency).name, total.currency, formatOf(total.currency)});
+            m_grid.m_blocks.push_back({m_result.currencies()->book().currency(total.currency).name,
+                                       total.currency, formatOf(total.currency), -1});
         }
     }
 
@@ -551,7 +554,8 @@ private:
             const int block = blockOfRow(row);
             std::optional<int> top = seen.find(-1 - block, name);
             if (!top) {
-                const auto found = tops.try_emplace(SubKey{-1 - block, name}, static_cast<int>(m_found.size()));
+                const auto found =
+                    tops.try_emplace(SubKey{-1 - block, name}, static_cast<int>(m_found.size()));
                 if (found.second)
                     m_found.push_back({name, -1, {}, block});
                 top = found.first->second;
@@ -593,7 +597,7 @@ private:
         m_newIndex.assign(m_found.size(), -1);
         auto nextTop = tops.begin();
         for (int block = 0; block < static_cast<int>(m_grid.m_blocks.size()); ++block) {
-            if (!m_grid.m_blocks[static_cast<std::size_t>(block)].name.empty())
+            if (m_grid.m_blocks[static_cast<std::size_t>(block)].currency)
                 addHeading(block);
             for (; nextTop != tops.end() && entry(*nextTop).block == block; ++nextTop)
                 addTop(*nextTop);
@@ -605,8 +609,10 @@ private:
 
     void addHeading(int block)
     {
-        const int index = add(m_grid.m_blocks[static_cast<std::size_t>(block)].name, -1, block);
+        OverTimeBlock& shown = m_grid.m_blocks[static_cast<std::size_t>(block)];
+        const int index = add(shown.name, -1, block);
         m_grid.m_lines.back().heading = true;
+        shown.heading = index;
         m_grid.m_topLines.push_back(index);
     }
 

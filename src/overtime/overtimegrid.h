@@ -74,6 +74,8 @@ struct OverTimeBlock
     std::optional<std::uint32_t> currency;
     // The format its amounts are written in; null for the file's.
     std::shared_ptr<const TMoneyFormat> format;
+    // The line of its name; -1 for the single block.
+    int heading = -1;
 };
 
 // The sums of a report's shown rows by line and period, money in and money out

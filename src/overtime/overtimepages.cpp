@@ -153,7 +153,8 @@ private:
             if (!amount)
                 continue;
             band.items.push_back(Placed(total ? TotalAmountItem : AmountItem, ValuesLeft + index * ValueWidth,
-                                        top + CellTop, ValueWidth - ValueGap, m_grid.amountText(line, *amount),
+                                        top + CellTop, ValueWidth - ValueGap,
+                                        m_grid.amountText(line, *amount),
                                         *amount >= 0 ? AmountGreen : AmountRed));
         }
         return band;

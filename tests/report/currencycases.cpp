@@ -159,9 +159,8 @@ const std::vector<CurrencyCase>& CurrencyCases()
                        "Euro,,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n"
                        "Euro,Savings,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n",
          .overTimeCsv = OverTimeTitles + DollarsHeading + GridLine("Cash", "\"-$1,334.56\"") +
-                        GridLine("Savings", "$54.00") + GridLine("Total", "\"-$1,280.56\"") +
-                        "Euro,,,\r\n" + GridLine("Savings", "\"20,00€\"") +
-                        GridLine("Total", "\"20,00€\"")},
+                        GridLine("Savings", "$54.00") + GridLine("Total", "\"-$1,280.56\"") + "Euro,,,\r\n" +
+                        GridLine("Savings", "\"20,00€\"") + GridLine("Total", "\"20,00€\"")},
         {.name = "ReceivedInEurosOff",
          .currencies = DollarAndEuro,
          .accounts = {"Savings"},
