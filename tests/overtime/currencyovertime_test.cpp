@@ -138,6 +138,22 @@ TEST_F(CurrencyReportTest, CurrencyBlocksWritePlainNumbersAndNameTheirCurrency)
               "Total,-2544.56,-2544.56,-2544.56\r\n");
 }
 
+// A currency row without a name still heads its lines, and its figures say whose they are.
+TEST_F(CurrencyReportTest, ACurrencyWithoutANameIsHeadedAsSuch)
+{
+    ReportData& report = RunCurrencyReport(
+        "INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT,"
+        " GROUP_SEPARATOR, SCALE, CURRENCY_SYMBOL) VALUES (1, 'US Dollar', '$', '', '.', ',', 100, 'USD'),"
+        " (2, '', '', '€', ',', '.', 100, '');",
+        {"Cash", "Savings"}, true);
+    const OverTimeGrid grid = AccountsByMonth(report);
+    ASSERT_EQ(grid.blocks().size(), 2u);
+    const int heading = grid.blocks()[1].heading;
+    EXPECT_EQ(grid.labelCells(heading), std::vector<std::string>{"(no currency)"});
+    EXPECT_EQ(grid.narrowing(heading + 1, 0, OverTimeFigure::Net).label,
+              "(no currency) / Savings, January 2024");
+}
+
 // The workbook's amounts each in its currency's number format, the currency headings without figures.
 TEST_F(CurrencyReportTest, TheSheetWritesEachCurrencyInItsOwnNumberFormat)
 {
