@@ -1,6 +1,5 @@
 #include "analysis/overtimemodel.h"
 
-#include "text/moneytext.h"
 #include "text/utf8.h"
 
 #include <QFont>
@@ -43,21 +42,27 @@ void OverTimeModel::setColors(const ViewColors& colors)
 
 void OverTimeModel::arrange()
 {
-    m_rows.clear();
+    m_shownLines.clear();
     for (const int top : m_grid.topLines()) {
-        m_rows.push_back(top);
+        m_shownLines.push_back(top);
         if (isExpanded(top))
-            m_rows.insert(m_rows.end(), m_grid.line(top).children.begin(), m_grid.line(top).children.end());
+            m_shownLines.insert(m_shownLines.end(), m_grid.line(top).children.begin(),
+                                m_grid.line(top).children.end());
     }
+    m_rows = m_grid.withTotals(m_shownLines);
+}
+
+std::pair<std::string, std::string> OverTimeModel::expandKey(int line) const
+{
+    return {m_grid.blocks()[static_cast<std::size_t>(m_grid.blockOf(line))].name, m_grid.line(line).name};
 }
 
 bool OverTimeModel::toggle(int line)
 {
     if (line < 0 || m_grid.line(line).children.empty())
         return false;
-    const std::string& name = m_grid.line(line).name;
-    if (!m_expanded.erase(name))
-        m_expanded.insert(name);
+    if (!m_expanded.erase(expandKey(line)))
+        m_expanded.insert(expandKey(line));
     beginResetModel();
     arrange();
     endResetModel();
@@ -69,7 +74,8 @@ void OverTimeModel::setAllExpanded(bool expanded)
     m_expanded.clear();
     if (expanded)
         for (const int top : m_grid.topLines())
-            m_expanded.insert(m_grid.line(top).name);
+            if (!m_grid.line(top).children.empty())
+                m_expanded.insert(expandKey(top));
     beginResetModel();
     arrange();
     endResetModel();
@@ -77,8 +83,7 @@ void OverTimeModel::setAllExpanded(bool expanded)
 
 int OverTimeModel::lineOfRow(int row) const
 {
-    return row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<std::size_t>(row)]
-                                                 : OverTimeGrid::TotalLine;
+    return m_rows[static_cast<std::size_t>(row)];
 }
 
 std::optional<Money> OverTimeModel::amount(int row, int column) const
@@ -98,7 +103,7 @@ std::optional<RowNarrowing> OverTimeModel::narrowing(int row, int column) const
 
 int OverTimeModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_grid.error().empty() ? 0 : static_cast<int>(m_rows.size()) + 1;
+    return parent.isValid() || !m_grid.error().empty() ? 0 : static_cast<int>(m_rows.size());
 }
 
 int OverTimeModel::columnCount(const QModelIndex& parent) const
@@ -136,10 +141,10 @@ QVariant OverTimeModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole: {
         if (column != LabelColumn) {
             const std::optional<Money> value = amount(row, column);
-            return value ? ToQString(MoneyText(*value)) : QVariant();
+            return value ? ToQString(m_grid.amountText(line, *value)) : QVariant();
         }
-        if (line == OverTimeGrid::TotalLine)
-            return QStringLiteral("Total");
+        if (OverTimeGrid::IsTotal(line) || m_grid.line(line).heading)
+            return ToQString(m_grid.lineText(line));
         const OverTimeLine& shown = m_grid.line(line);
         const QString name = ToQString(m_grid.lineText(line));
         if (shown.parent >= 0)
@@ -161,9 +166,9 @@ QVariant OverTimeModel::data(const QModelIndex& index, int role) const
         return shade(row, column);
     case Qt::FontRole: {
         QFont font;
-        font.setBold(line == OverTimeGrid::TotalLine || column > totalColumn() - 1);
-        font.setItalic(column == LabelColumn && line != OverTimeGrid::TotalLine &&
-                       m_grid.line(line).name.empty());
+        const bool total = OverTimeGrid::IsTotal(line);
+        font.setBold(total || m_grid.line(line).heading || column > totalColumn() - 1);
+        font.setItalic(column == LabelColumn && !total && m_grid.line(line).name.empty());
         return font;
     }
     case LineRole:

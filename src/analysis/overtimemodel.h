@@ -12,14 +12,14 @@ namespace quillet {
 
 // The over-time grid as a table: the line names first, one column per period,
 // then Total and Average; the lines shown (sub-categories under an expanded
-// category) and a last Total line. Cells are read from the grid when asked for,
-// so no item is made per cell.
+// category) and a last Total line, or per currency its heading, lines and Total
+// line. Cells are read from the grid when asked for, so no item is made per cell.
 class OverTimeModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     static constexpr int LabelColumn = 0;
-    // The grid's line of a table row: TotalLine for the last.
+    // The grid's line of a table row: a Total line for the last of each block.
     static constexpr int LineRole = Qt::UserRole;
     // The grid's period of a column; -1 for Total and Average.
     static constexpr int PeriodRole = Qt::UserRole + 1;
@@ -37,11 +37,11 @@ public:
     // Shows or hides the sub-category lines of a category line; true when it has any.
     bool toggle(int line);
     void setAllExpanded(bool expanded);
-    bool isExpanded(int line) const { return m_expanded.count(m_grid.line(line).name) > 0; }
+    bool isExpanded(int line) const { return m_expanded.count(expandKey(line)) > 0; }
 
     int lineOfRow(int row) const;
-    // The grid lines of the rows shown, in their order, the Total line left out.
-    const std::vector<int>& shownLines() const { return m_rows; }
+    // The grid lines of the rows shown, in their order, the Total lines left out.
+    const std::vector<int>& shownLines() const { return m_shownLines; }
     // The figure of a cell: a period's, a line's total or average; empty when no row counts in it.
     std::optional<Money> amount(int row, int column) const;
     // The rows behind a cell; empty for a label or an average.
@@ -54,6 +54,8 @@ public:
 
 private:
     void arrange();
+    // A category by its currency's name and its own.
+    std::pair<std::string, std::string> expandKey(int line) const;
     int totalColumn() const { return m_grid.periodCount() + 1; }
     QVariant shade(int row, int column) const;
 
@@ -62,8 +64,9 @@ private:
     bool m_shading = false;
     ViewColors m_colors;
     // Expanded categories by name, so that they stay open over a refresh.
-    std::set<std::string> m_expanded;
-    // The grid line of every table row but the last.
+    std::set<std::pair<std::string, std::string>> m_expanded;
+    std::vector<int> m_shownLines;
+    // The grid line of every table row.
     std::vector<int> m_rows;
 };
 

@@ -14,6 +14,7 @@
 #include "preview/documentpdf.h"
 #include "preview/laidoutdocument.h"
 #include "preview/previewdialog.h"
+#include "report/currencynotice.h"
 #include "report/reportresult.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
@@ -234,11 +235,10 @@ QString OverTimePanel::copyText() const
     for (int row = firstRow; row <= lastRow; ++row) {
         cells.clear();
         const int line = m_model->lineOfRow(row);
-        cells << (line == OverTimeGrid::TotalLine ? QStringLiteral("Total")
-                                                  : ToQString(m_model->grid().lineText(line)));
+        cells << ToQString(m_model->grid().lineText(line));
         for (int column = 1; column < m_model->columnCount(); ++column) {
             const std::optional<Money> value = m_model->amount(row, column);
-            cells << (value ? ToQString(PlainMoneyText(*value)) : QString());
+            cells << (value ? ToQString(PlainMoneyText(m_model->grid().format(line), *value)) : QString());
         }
         lines << cells.join(QLatin1Char('\t'));
     }
@@ -279,8 +279,9 @@ std::unique_ptr<LaidOutDocument> OverTimePanel::printout() const
     const QString title = OverTimeTitle(*m_result, m_options);
     texts.title = title.toStdString();
     if (m_report)
-        texts.footnote = ReportFootnote(SelectedAccountNames(m_report->data().accounts()), m_report->Filter(),
-                                        m_report->searchText());
+        texts.footnote = FootnoteWithNotice(ReportFootnote(SelectedAccountNames(m_report->data().accounts()),
+                                                           m_report->Filter(), m_report->searchText()),
+                                            NoticeOf(*m_result));
     auto pages = std::make_shared<OverTimePrintout>(m_model->grid(), m_options.figure, m_model->shownLines(),
                                                     std::move(texts));
     return std::make_unique<LaidOutDocument>(title, pages->pageCount(),

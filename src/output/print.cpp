@@ -44,16 +44,13 @@ void TfrmPrint::Prepare(std::shared_ptr<const ShownRows> rows, Money total, Date
     m_texts.total = m_currencyTotals.value_or(MoneyText(total, 9, 2));
     m_texts.numOfPages = " of " + IntegerText(pageCount());
     m_texts.title = "Start date: " + ShortDateText(startDate) + ", End date: " + ShortDateText(endDate);
-    // One line in the footer: it cannot change the number of pages.
-    if (!m_currencyNotice.empty())
-        footnote = footnote.empty() ? m_currencyNotice : footnote + "; " + m_currencyNotice;
-    m_texts.footnote = std::move(footnote);
+    m_texts.footnote = FootnoteWithNotice(std::move(footnote), m_currencyNotice);
 }
 
 void TfrmPrint::setCurrencies(std::shared_ptr<const ReportResult> result)
 {
     m_currencyTotals = CurrencyTotalsText(*result, 9, 2);
-    m_currencyNotice = NoticeOf(*result).text;
+    m_currencyNotice = NoticeOf(*result);
     m_currencyResult = std::move(result);
 }
 

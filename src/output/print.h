@@ -3,6 +3,7 @@
 #include "output/pageprogress.h"
 #include "output/printlayout.h"
 #include "output/printrows.h"
+#include "report/currencynotice.h"
 #include "text/money.h"
 
 #include <QObject>
@@ -68,7 +69,7 @@ private:
     std::shared_ptr<const ShownRows> m_dataSet;
     std::shared_ptr<const ReportResult> m_currencyResult;
     std::optional<std::string> m_currencyTotals;
-    std::string m_currencyNotice;
+    CurrencyNotice m_currencyNotice;
     PrintTexts m_texts;
     Preview m_preview;
     PageProgressFactory m_progress;

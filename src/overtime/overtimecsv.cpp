@@ -16,20 +16,18 @@ std::string OverTimeCsv(const OverTimeGrid& grid, OverTimeFigure figure, CsvAmou
     std::string block;
     AppendCsvLine(block, cells);
 
-    const auto money = [&](std::optional<Money> value) {
-        if (!value)
-            return std::string();
-        return amounts == CsvAmounts::Plain ? PlainMoneyText(*value) : MoneyText(*value);
-    };
-    const auto appendLine = [&](int line) {
+    for (const int line : grid.everyLine()) {
         cells = grid.labelCells(line);
-        for (int column = 0; column < grid.valueColumnCount(); ++column)
-            cells.push_back(money(grid.value(line, column, figure)));
+        for (int column = 0; column < grid.valueColumnCount(); ++column) {
+            const std::optional<Money> value = grid.value(line, column, figure);
+            if (!value)
+                cells.emplace_back();
+            else
+                cells.push_back(amounts == CsvAmounts::Plain ? PlainMoneyText(grid.format(line), *value)
+                                                             : grid.amountText(line, *value));
+        }
         AppendCsvLine(block, cells);
-    };
-    for (int line = 0; line < grid.lineCount(); ++line)
-        appendLine(line);
-    appendLine(OverTimeGrid::TotalLine);
+    }
     return block;
 }
 

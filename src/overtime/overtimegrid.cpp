@@ -238,8 +238,44 @@ std::optional<OverTimeOptions> OverTimeOptionsNamed(const std::string& rows, con
 
 std::string OverTimeGrid::lineText(int index) const
 {
+    if (IsTotal(index))
+        return "Total";
     const OverTimeLine& shown = line(index);
+    if (shown.heading)
+        return shown.name.empty() ? "(no currency)" : shown.name;
     return shown.name.empty() ? EmptyLineText(m_rows, shown.parent >= 0) : shown.name;
+}
+
+std::vector<int> OverTimeGrid::withTotals(const std::vector<int>& lines) const
+{
+    std::vector<int> ordered;
+    ordered.reserve(lines.size() + m_blocks.size());
+    auto next = lines.begin();
+    for (int block = 0; block < static_cast<int>(m_blocks.size()); ++block) {
+        for (; next != lines.end() && blockOf(*next) == block; ++next)
+            ordered.push_back(*next);
+        ordered.push_back(BlockTotalLine(block));
+    }
+    return ordered;
+}
+
+std::vector<int> OverTimeGrid::everyLine() const
+{
+    std::vector<int> lines(m_lines.size());
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        lines[index] = static_cast<int>(index);
+    return withTotals(lines);
+}
+
+const TMoneyFormat& OverTimeGrid::format(int line) const
+{
+    const OverTimeBlock& block = m_blocks[static_cast<std::size_t>(blockOf(line))];
+    return block.format ? *block.format : MoneyFormat;
+}
+
+std::string OverTimeGrid::amountText(int line, Money amount) const
+{
+    return MoneyText(format(line), amount);
 }
 
 std::string OverTimeGrid::periodName(int period) const
@@ -287,13 +323,15 @@ std::pair<std::string, std::string> OverTimeGrid::periodDates(int period) const
 
 const OverTimeGrid::Sums& OverTimeGrid::sums(int line, int period) const
 {
-    const std::size_t row = line == TotalLine ? m_lines.size() : static_cast<std::size_t>(line);
+    const std::size_t row = IsTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
+                                          : static_cast<std::size_t>(line);
     return m_cells[row * static_cast<std::size_t>(m_periodCount) + static_cast<std::size_t>(period)];
 }
 
 const OverTimeGrid::Sums& OverTimeGrid::totals(int line) const
 {
-    return m_lineTotals[line == TotalLine ? m_lines.size() : static_cast<std::size_t>(line)];
+    return m_lineTotals[IsTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
+                                      : static_cast<std::size_t>(line)];
 }
 
 namespace {
@@ -364,8 +402,8 @@ std::vector<std::string> OverTimeGrid::labelColumnNames() const
 std::vector<std::string> OverTimeGrid::labelCells(int line) const
 {
     std::vector<std::string> cells(m_rows == OverTimeRows::Category ? 2 : 1);
-    if (line == TotalLine) {
-        cells.front() = "Total";
+    if (IsTotal(line) || this->line(line).heading) {
+        cells.front() = lineText(line);
     } else if (const int parent = this->line(line).parent; parent >= 0) {
         cells[0] = lineText(parent);
         cells[1] = lineText(line);
@@ -393,8 +431,11 @@ RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTi
 {
     RowNarrowing narrowing;
     narrowing.sign = SignOf(figure);
-    std::string label = "Total";
-    if (line != TotalLine) {
+    const OverTimeBlock& block = m_blocks[static_cast<std::size_t>(blockOf(line))];
+    narrowing.currency = block.currency;
+    const std::string blockName = block.heading >= 0 ? lineText(block.heading) : "";
+    std::string label = block.heading >= 0 ? blockName : "Total";
+    if (!IsTotal(line)) {
         const OverTimeLine& shown = this->line(line);
         const int column = ColumnOf(m_rows);
         if (shown.parent >= 0) {
@@ -405,6 +446,8 @@ RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTi
             narrowing.equalCells.emplace_back(column, shown.name);
             label = lineText(line);
         }
+        if (block.heading >= 0)
+            label = blockName + " / " + label;
     }
     if (period) {
         std::tie(narrowing.fromDate, narrowing.toDate) = periodDates(*period);
@@ -428,6 +471,8 @@ public:
     {
         m_grid.m_rows = rows;
         m_grid.m_period = period;
+        if (result.ownCurrencies())
+            makeBlocks();
     }
 
     OverTimeGrid build()
@@ -448,7 +493,36 @@ private:
         std::string_view name;
         int parent = -1;
         std::vector<int> children;
+        int block = 0;
     };
+
+    // A block per currency of the rows, in the order of the totals; rows of one
+    // currency keep the single block, written in that currency's format.
+    void makeBlocks()
+    {
+        const std::vector<CurrencyTotal>& totals = m_result.currencyTotals();
+        if (totals.empty())
+            return;
+        const auto formatOf = [&](std::uint32_t currency) {
+            return std::make_shared<const TMoneyFormat>(m_result.currencyFormat(currency));
+        };
+        if (totals.size() == 1) {
+            m_grid.m_blocks.front().format = formatOf(totals.front().currency);
+            return;
+        }
+        m_grid.m_blocks.clear();
+        m_blockOfCurrency.assign(m_result.currencies()->book().currencyCount(), 0);
+        for (const CurrencyTotal& total : totals) {
+            m_blockOfCurrency[total.currency] = static_cast<int>(m_grid.m_blocks.size());
+            m_grid.m_blocks.push_back({m_result.currencies()->book().currency(total.currency).name,
+                                       total.currency, formatOf(total.currency), -1});
+        }
+    }
+
+    int blockOfRow(std::size_t row) const
+    {
+        return m_blockOfCurrency.empty() ? 0 : m_blockOfCurrency[m_result.currencyOf(row)];
+    }
 
     bool findLines()
     {
@@ -458,7 +532,8 @@ private:
         m_rowTop.resize(count);
         m_rowSub.assign(subLines ? count : 0, -1);
         m_rowPeriod.resize(count);
-        std::unordered_map<std::string_view, int> tops;
+        // A top line's parent is its block, as -1 - block.
+        std::unordered_map<SubKey, int, SubKeyHash> tops;
         std::unordered_map<SubKey, int, SubKeyHash> subs;
         LinesByAddress seen;
         std::optional<int> first;
@@ -476,13 +551,15 @@ private:
             first = std::min(first.value_or(*period), *period);
             last = std::max(last.value_or(*period), *period);
             const std::string_view name = m_result.text(row, column);
-            std::optional<int> top = seen.find(-1, name);
+            const int block = blockOfRow(row);
+            std::optional<int> top = seen.find(-1 - block, name);
             if (!top) {
-                const auto found = tops.try_emplace(name, static_cast<int>(m_found.size()));
+                const auto found =
+                    tops.try_emplace(SubKey{-1 - block, name}, static_cast<int>(m_found.size()));
                 if (found.second)
-                    m_found.push_back({name, -1, {}});
+                    m_found.push_back({name, -1, {}, block});
                 top = found.first->second;
-                seen.add(-1, name, *top);
+                seen.add(-1 - block, name, *top);
             }
             m_rowTop[row] = *top;
             if (!subLines)
@@ -492,7 +569,7 @@ private:
             if (!sub) {
                 const auto found = subs.try_emplace(SubKey{*top, subName}, static_cast<int>(m_found.size()));
                 if (found.second) {
-                    m_found.push_back({subName, *top, {}});
+                    m_found.push_back({subName, *top, {}, block});
                     m_found[static_cast<std::size_t>(*top)].children.push_back(found.first->second);
                 }
                 sub = found.first->second;
@@ -505,55 +582,78 @@ private:
         return true;
     }
 
-    // Lines in the order shown, each category followed by its sub-categories;
-    // a category whose rows have no sub-category gets no sub-category line.
+    // Lines in the order shown, block by block under their headings, each
+    // category followed by its sub-categories; a category whose rows have no
+    // sub-category gets no sub-category line.
     void orderLines()
     {
-        const auto byName = [&](int a, int b) { return NameBefore(m_found[a].name, m_found[b].name); };
         std::vector<int> tops;
         for (int id = 0; id < static_cast<int>(m_found.size()); ++id)
-            if (m_found[static_cast<std::size_t>(id)].parent < 0)
+            if (entry(id).parent < 0)
                 tops.push_back(id);
-        std::sort(tops.begin(), tops.end(), byName);
+        std::sort(tops.begin(), tops.end(), [&](int a, int b) {
+            return entry(a).block != entry(b).block ? entry(a).block < entry(b).block : nameBefore(a, b);
+        });
         m_newIndex.assign(m_found.size(), -1);
-        for (const int top : tops) {
-            Found& found = m_found[static_cast<std::size_t>(top)];
-            const int index = add(found.name, -1);
-            m_grid.m_topLines.push_back(index);
-            m_newIndex[static_cast<std::size_t>(top)] = index;
-            if (found.children.size() == 1 &&
-                m_found[static_cast<std::size_t>(found.children.front())].name.empty())
-                continue;
-            std::sort(found.children.begin(), found.children.end(), byName);
-            for (const int child : found.children) {
-                const int childIndex = add(m_found[static_cast<std::size_t>(child)].name, index);
-                m_grid.m_lines[static_cast<std::size_t>(index)].children.push_back(childIndex);
-                m_newIndex[static_cast<std::size_t>(child)] = childIndex;
-            }
+        auto nextTop = tops.begin();
+        for (int block = 0; block < static_cast<int>(m_grid.m_blocks.size()); ++block) {
+            if (m_grid.m_blocks[static_cast<std::size_t>(block)].currency)
+                addHeading(block);
+            for (; nextTop != tops.end() && entry(*nextTop).block == block; ++nextTop)
+                addTop(*nextTop);
         }
     }
 
-    int add(std::string_view name, int parent)
+    Found& entry(int id) { return m_found[static_cast<std::size_t>(id)]; }
+    bool nameBefore(int a, int b) { return NameBefore(entry(a).name, entry(b).name); }
+
+    void addHeading(int block)
     {
-        m_grid.m_lines.push_back({std::string(name), parent, {}});
+        OverTimeBlock& shown = m_grid.m_blocks[static_cast<std::size_t>(block)];
+        const int index = add(shown.name, -1, block);
+        m_grid.m_lines.back().heading = true;
+        shown.heading = index;
+        m_grid.m_topLines.push_back(index);
+    }
+
+    void addTop(int top)
+    {
+        Found& line = entry(top);
+        const int index = add(line.name, -1, line.block);
+        m_grid.m_topLines.push_back(index);
+        m_newIndex[static_cast<std::size_t>(top)] = index;
+        if (line.children.size() == 1 && entry(line.children.front()).name.empty())
+            return;
+        std::sort(line.children.begin(), line.children.end(), [&](int a, int b) { return nameBefore(a, b); });
+        for (const int child : line.children) {
+            const int childIndex = add(entry(child).name, index, line.block);
+            m_grid.m_lines[static_cast<std::size_t>(index)].children.push_back(childIndex);
+            m_newIndex[static_cast<std::size_t>(child)] = childIndex;
+        }
+    }
+
+    int add(std::string_view name, int parent, int block)
+    {
+        m_grid.m_lines.push_back({std::string(name), parent, {}, block, false});
         return static_cast<int>(m_grid.m_lines.size()) - 1;
     }
 
     bool addAmounts()
     {
         const std::size_t periods = static_cast<std::size_t>(m_grid.m_periodCount);
-        const std::size_t totalLine = m_grid.m_lines.size();
-        m_grid.m_cells.assign((totalLine + 1) * periods, {});
-        m_grid.m_lineTotals.assign(totalLine + 1, {});
+        const std::size_t firstTotal = m_grid.m_lines.size();
+        const std::size_t lineCount = firstTotal + m_grid.m_blocks.size();
+        m_grid.m_cells.assign(lineCount * periods, {});
+        m_grid.m_lineTotals.assign(lineCount, {});
         const auto addTo = [&](std::size_t line, std::size_t period, Money amount) {
             return add(m_grid.m_cells[line * periods + period], amount);
         };
         for (std::size_t row = 0; row < m_rowTop.size(); ++row) {
             const Money amount = m_result.realAmount(row);
             const auto period = static_cast<std::size_t>(m_rowPeriod[row] - m_grid.m_firstPeriod);
-            if (!addTo(static_cast<std::size_t>(m_newIndex[static_cast<std::size_t>(m_rowTop[row])]), period,
-                       amount) ||
-                !addTo(totalLine, period, amount))
+            const auto top = static_cast<std::size_t>(m_newIndex[static_cast<std::size_t>(m_rowTop[row])]);
+            const std::size_t totalLine = firstTotal + static_cast<std::size_t>(m_grid.m_lines[top].block);
+            if (!addTo(top, period, amount) || !addTo(totalLine, period, amount))
                 return false;
             if (m_rowSub.empty())
                 continue;
@@ -562,7 +662,7 @@ private:
                 return false;
         }
         // A line's total from its cells, so that a row is added only into cells.
-        for (std::size_t line = 0; line <= totalLine; ++line)
+        for (std::size_t line = 0; line < lineCount; ++line)
             for (std::size_t period = 0; period < periods; ++period)
                 if (!add(m_grid.m_lineTotals[line], m_grid.m_cells[line * periods + period]))
                     return false;
@@ -596,6 +696,7 @@ private:
         OverTimeGrid grid;
         grid.m_rows = m_grid.m_rows;
         grid.m_period = m_grid.m_period;
+        grid.m_blocks = m_grid.m_blocks;
         grid.m_error = error;
         return grid;
     }
@@ -603,6 +704,8 @@ private:
     const ReportResult& m_result;
     OverTimeGrid m_grid;
     std::vector<Found> m_found;
+    // The block of each currency of the book, when there are several blocks.
+    std::vector<int> m_blockOfCurrency;
     std::vector<int> m_newIndex;
     std::vector<int> m_rowTop;
     std::vector<int> m_rowSub;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,14 +51,31 @@ std::string OverTimeFigureName(OverTimeFigure figure);
 std::optional<OverTimeOptions> OverTimeOptionsNamed(const std::string& rows, const std::string& period,
                                                     const std::string& figure);
 
-// One line of the grid: a group, or a sub-category under its category line.
+// One line of the grid: a group, or a sub-category under its category line, or
+// the heading of a currency's lines, which holds no figures.
 struct OverTimeLine
 {
-    // As stored; empty for rows without a value.
+    // As stored; empty for rows without a value. A heading's is its currency's name.
     std::string name;
     // The category line of a sub-category line, -1 for a top line.
     int parent = -1;
     std::vector<int> children;
+    int block = 0;
+    bool heading = false;
+};
+
+// The lines of one currency when each amount is shown in its own: a heading
+// line of its name, its lines, its own Total line. A grid that adds every
+// amount as one has a single block without a name.
+struct OverTimeBlock
+{
+    std::string name;
+    // An index of the report's currency book; none for the single block.
+    std::optional<std::uint32_t> currency;
+    // The format its amounts are written in; null for the file's.
+    std::shared_ptr<const TMoneyFormat> format;
+    // The line of its name; -1 for the single block.
+    int heading = -1;
 };
 
 // The sums of a report's shown rows by line and period, money in and money out
@@ -67,8 +85,11 @@ struct OverTimeLine
 class OverTimeGrid
 {
 public:
-    // The line index of the totals of every line.
+    // The line index of the totals of every line (of the first block's).
     static constexpr int TotalLine = -1;
+    // The Total line of a block: no sum is made across blocks.
+    static constexpr int BlockTotalLine(int block) { return -1 - block; }
+    static constexpr bool IsTotal(int line) { return line < 0; }
 
     OverTimeGrid() = default;
 
@@ -79,10 +100,25 @@ public:
 
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     const OverTimeLine& line(int index) const { return m_lines[static_cast<std::size_t>(index)]; }
-    // The lines without a parent, in their order: by name, rows without a value last.
+    // The lines without a parent, in their order: block by block, each block's
+    // heading first, then by name, rows without a value last.
     const std::vector<int>& topLines() const { return m_topLines; }
-    // The name of a line as shown: "(no category)" for a category line without one.
+    // The name of a line as shown: "(no category)" for a category line without
+    // one, "Total" for a Total line.
     std::string lineText(int index) const;
+
+    // At least one; several only when each amount is shown in its own currency
+    // and the rows hold more than one.
+    const std::vector<OverTimeBlock>& blocks() const { return m_blocks; }
+    int blockOf(int line) const { return IsTotal(line) ? -1 - line : this->line(line).block; }
+    // The lines given (in the order shown) with each block's Total line after its
+    // last one; every block has its Total line, even one whose lines are not given.
+    std::vector<int> withTotals(const std::vector<int>& lines) const;
+    // Every line in its order, the Total lines among them.
+    std::vector<int> everyLine() const;
+    // The format a line's amounts are written in, and an amount of it so written.
+    const TMoneyFormat& format(int line) const;
+    std::string amountText(int line, Money amount) const;
 
     // The titles of the columns that name a line: Category and Sub-category, or
     // the one of the other groupings; and a line's texts in them, "Total" for the
@@ -112,7 +148,8 @@ public:
     std::string valueColumnName(int column) const;
     std::optional<Money> value(int line, int column, OverTimeFigure figure) const;
 
-    // The rows behind a cell (period set) or a line's total (period empty).
+    // The rows behind a cell (period set) or a line's total (period empty), of
+    // the line's currency when the grid has several.
     RowNarrowing narrowing(int line, std::optional<int> period, OverTimeFigure figure) const;
 
 private:
@@ -134,15 +171,19 @@ private:
     int m_periodCount = 0;
     std::vector<OverTimeLine> m_lines;
     std::vector<int> m_topLines;
-    // Line by line, period by period; the totals line last.
+    std::vector<OverTimeBlock> m_blocks = std::vector<OverTimeBlock>(1);
+    // Line by line, period by period; the Total lines last, block by block.
     std::vector<Sums> m_cells;
-    // Per line over all periods; the totals line last.
+    // Per line over all periods; the Total lines last.
     std::vector<Sums> m_lineTotals = std::vector<Sums>(1);
     std::string m_error;
 };
 
 // One pass over the rows of the result, in any order: the grid of their
-// REALAMOUNT sums for the lines and periods chosen. A stopped result gives its error.
+// REALAMOUNT sums for the lines and periods chosen. A stopped result gives its
+// error. When each amount is shown in its own currency, the amounts are those
+// shown, written in their currency's format, and a result over several
+// currencies gets a block of lines per currency, in the order of its totals.
 OverTimeGrid BuildOverTime(const ReportResult& result, OverTimeRows rows, OverTimePeriod period);
 
 } // namespace quillet

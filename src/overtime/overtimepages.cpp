@@ -1,7 +1,5 @@
 #include "overtime/overtimepages.h"
 
-#include "text/moneytext.h"
-
 #include <algorithm>
 #include <optional>
 
@@ -140,10 +138,11 @@ private:
 
     PlacedBand gridLine(int line, const OverTimeColumnPage& columns, Mm100 top) const
     {
-        const bool total = line == OverTimeGrid::TotalLine;
+        const bool total = OverTimeGrid::IsTotal(line);
         PlacedBand band{total ? &TotalBand : &LineBand, top, {}};
-        if (total) {
-            band.items.push_back(Placed(TotalLabelItem, LabelLeft, top + CellTop, LabelWidth, "Total"));
+        if (total || m_grid.line(line).heading) {
+            band.items.push_back(
+                Placed(TotalLabelItem, LabelLeft, top + CellTop, LabelWidth, m_grid.lineText(line)));
         } else {
             const Mm100 indent = m_grid.line(line).parent >= 0 ? SubLineIndent : 0;
             band.items.push_back(Placed(LabelItem, LabelLeft + indent, top + CellTop, LabelWidth - indent,
@@ -154,7 +153,8 @@ private:
             if (!amount)
                 continue;
             band.items.push_back(Placed(total ? TotalAmountItem : AmountItem, ValuesLeft + index * ValueWidth,
-                                        top + CellTop, ValueWidth - ValueGap, MoneyText(*amount),
+                                        top + CellTop, ValueWidth - ValueGap,
+                                        m_grid.amountText(line, *amount),
                                         *amount >= 0 ? AmountGreen : AmountRed));
         }
         return band;
@@ -198,7 +198,7 @@ OverTimePrintout::OverTimePrintout(OverTimeGrid grid, OverTimeFigure figure, std
     : m_grid(std::move(grid)), m_figure(figure), m_lines(std::move(lines)), m_texts(std::move(texts)),
       m_columnPages(OverTimeColumnPages(m_grid.valueColumnCount()))
 {
-    m_lines.push_back(OverTimeGrid::TotalLine);
+    m_lines = m_grid.withTotals(m_lines);
 }
 
 int OverTimePrintout::rowPageCount() const

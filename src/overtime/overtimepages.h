@@ -38,7 +38,8 @@ std::vector<OverTimeColumnPage> OverTimeColumnPages(int valueColumns);
 // The grid on A4 landscape pages, laid out as the report's pages are: on every
 // page the title, the column header and the line labels, then the lines given
 // (in their order; a sub-category indented under its category) and, on the last
-// page of every column page, the Total line; the footer at the foot. A grid too
+// page of every column page, the Total line (with a block per currency, each
+// block's Total line after its lines); the footer at the foot. A grid too
 // wide for a page goes on in column pages, the rows of each column page first.
 // Each page is laid out when asked for, so a grid of any size prints at once.
 class OverTimePrintout
@@ -56,7 +57,7 @@ private:
 
     OverTimeGrid m_grid;
     OverTimeFigure m_figure;
-    // The lines printed, the Total line last.
+    // The lines printed, the Total lines among them.
     std::vector<int> m_lines;
     OverTimePageTexts m_texts;
     std::vector<OverTimeColumnPage> m_columnPages;

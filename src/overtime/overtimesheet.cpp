@@ -12,46 +12,45 @@ bool OverTimeSheet::write(Sheet& sheet, const std::atomic<bool>&) const
     const int labels = static_cast<int>(titles.size());
     for (int column = 0; column < m_grid.valueColumnCount(); ++column)
         titles.push_back(m_grid.valueColumnName(column));
-    const int lines = m_grid.lineCount();
-    // The sheet's row of each grid line: the header first, the totals line last.
-    const auto rowOf = [lines](int line) { return line == OverTimeGrid::TotalLine ? lines + 1 : line + 1; };
-    const auto eachLine = [lines](const auto& visit) {
-        for (int line = 0; line < lines; ++line)
-            visit(line);
-        visit(OverTimeGrid::TotalLine);
-    };
+    const std::vector<int> lines = m_grid.everyLine();
 
     ColumnWidths widths(static_cast<int>(titles.size()));
     widths.headers(titles);
-    eachLine([&](int line) {
+    for (const int line : lines) {
         const std::vector<std::string> cells = m_grid.labelCells(line);
         for (int column = 0; column < labels; ++column)
             widths.text(column, cells[static_cast<std::size_t>(column)]);
         for (int column = 0; column < m_grid.valueColumnCount(); ++column)
             if (const std::optional<Money> value = m_grid.value(line, column, m_figure))
                 widths.amount(labels + column, *value);
-    });
+    }
     widths.apply(sheet, m_format);
 
-    sheet.writeHeaderRow(titles, lines);
+    sheet.writeHeaderRow(titles, static_cast<int>(lines.size()) - 1);
     sheet.freezeColumns(labels);
     sheet.groupUnderRowAbove();
-    const std::string money = MoneyNumberFormat(m_format);
-    const CellFormat plain = sheet.format({money});
     const CellFormat bold = sheet.format({{}, true});
-    const CellFormat boldMoney = sheet.format({money, true});
-    eachLine([&](int line) {
-        const int row = rowOf(line);
-        const bool total = line == OverTimeGrid::TotalLine;
-        if (!total && m_grid.line(line).parent >= 0)
+    // Each block's amounts in its own currency's number format.
+    std::vector<std::pair<CellFormat, CellFormat>> moneyFormats;
+    for (int block = 0; block < static_cast<int>(m_grid.blocks().size()); ++block) {
+        const OverTimeBlock& shown = m_grid.blocks()[static_cast<std::size_t>(block)];
+        const std::string money = MoneyNumberFormat(shown.format ? *shown.format : m_format);
+        moneyFormats.emplace_back(sheet.format({money}), sheet.format({money, true}));
+    }
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const int line = lines[index];
+        const int row = static_cast<int>(index) + 1;
+        const bool strong = OverTimeGrid::IsTotal(line) || m_grid.line(line).heading;
+        if (!strong && m_grid.line(line).parent >= 0)
             sheet.setRowLevel(row, 1);
         const std::vector<std::string> cells = m_grid.labelCells(line);
         for (int column = 0; column < labels; ++column)
-            sheet.writeText(row, column, cells[static_cast<std::size_t>(column)], total ? bold : nullptr);
+            sheet.writeText(row, column, cells[static_cast<std::size_t>(column)], strong ? bold : nullptr);
+        const auto& [plain, boldMoney] = moneyFormats[static_cast<std::size_t>(m_grid.blockOf(line))];
         for (int column = 0; column < m_grid.valueColumnCount(); ++column)
             if (const std::optional<Money> value = m_grid.value(line, column, m_figure))
-                sheet.writeMoney(row, labels + column, *value, total ? boldMoney : plain);
-    });
+                sheet.writeMoney(row, labels + column, *value, strong ? boldMoney : plain);
+    }
     return true;
 }
 

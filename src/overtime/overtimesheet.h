@@ -9,8 +9,10 @@ namespace quillet {
 // The grid as the sheet "Over time", with the columns and lines of its CSV: the
 // line columns, one column per period (yyyy-mm, yyyy-Qn or yyyy), Total and
 // Average; a line per category and per sub-category (folding under its
-// category), payee, account or type, and the Total line last, in bold. Amounts
-// are numbers in the money format; a cell that no row counts in stays empty.
+// category), payee, account or type, and the Total line last, in bold; with a
+// block per currency, each block's heading, lines and Total line. Amounts are
+// numbers in their currency's money format, the file's for a grid that adds
+// every amount as one; a cell that no row counts in stays empty.
 class OverTimeSheet : public SheetWriter
 {
 public:

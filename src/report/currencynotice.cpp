@@ -50,6 +50,13 @@ CurrencyNotice NoticeOf(const ReportResult& result)
     return notice;
 }
 
+std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notice)
+{
+    if (notice.text.empty())
+        return footnote;
+    return footnote.empty() ? notice.text : footnote + "; " + notice.text;
+}
+
 std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width,
                                               std::optional<int> decimals)
 {

@@ -1,4 +1,6 @@
 #include "analysistesting.h"
+#include "currencycases.h"
+#include "summarytesting.h"
 
 #include "analysis/frozentable.h"
 #include "analysis/overtimemodel.h"
@@ -216,6 +218,7 @@ TEST_F(OverTimePanelTest, PrintAndPdfShowTheLinesTheTableShows)
                              "Water", "Food", "Total", "-$1,000,000.01", "Accounts: ", "Page 1 of 1"})
         EXPECT_NE(pages[0].find(text), std::string::npos) << text;
     EXPECT_EQ(pages[0].find("Groceries"), std::string::npos);
+    EXPECT_EQ(pages[0].find("as one"), std::string::npos);
 }
 
 TEST_F(OverTimePanelTest, AWideGridsPdfGoesOnInColumnPagesThatRepeatTheLabels)
@@ -388,6 +391,112 @@ TEST_F(OverTimePanelTest, ADoubleClickOnABarOpensItsMonth)
     EXPECT_EQ(report().data().narrowing()->label, "January 2024, money in");
     EXPECT_EQ(report().result()->total(), static_cast<Money>(std::llround(january * 10000)));
     EXPECT_TRUE(m_bar->isVisible());
+}
+
+// Cash keeps dollars and Bank euros.
+class CurrencyOverTimePanelTest : public ::testing::Test
+{
+protected:
+    CurrencyOverTimePanelTest()
+        : m_own(DollarAndEuro + "UPDATE ACCOUNTLIST_V1 SET CURRENCYID = 2 WHERE ACCOUNTID = 2;" +
+                SummaryFixtureSql)
+    {
+        LayOutReportViews(m_own.tab, m_own.report);
+        m_own.tab.resize(900, 600);
+        m_own.tab.show();
+        m_panel = m_own.tab.findChild<OverTimePanel*>();
+        m_own.tab.findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(2);
+        QApplication::processEvents();
+    }
+
+    const OverTimeModel& model() const { return m_panel->model(); }
+
+    QString label(int row) const { return model().index(row, 0).data().toString().trimmed(); }
+
+    int rowOf(const QString& text, int from = 0) const
+    {
+        for (int row = from; row < model().rowCount(); ++row)
+            if (label(row).endsWith(text))
+                return row;
+        return -1;
+    }
+
+    std::string pdfPage()
+    {
+        const std::string path = TempDir() + "/currencies.pdf";
+        m_own.dialogs.fileAnswers.push_back(FileChoice{path, 0, false});
+        m_panel->savePdf();
+        const std::vector<std::string> pages = PdfPages(path);
+        EXPECT_EQ(pages.size(), 1u);
+        return pages.empty() ? std::string() : pages.front();
+    }
+
+    OwnSummaryReport m_own;
+    OverTimePanel* m_panel = nullptr;
+};
+
+TEST_F(CurrencyOverTimePanelTest, PagesOfAReportThatAddsCurrenciesSaySo)
+{
+    EXPECT_EQ(rowOf(QStringLiteral("Euro")), -1);
+    const std::string page = pdfPage();
+    EXPECT_NE(page.find("Accounts: Cash, Bank; Adds amounts in US Dollar and Euro as one"), std::string::npos)
+        << page;
+}
+
+TEST_F(CurrencyOverTimePanelTest, EachCurrencyHasItsLinesItsTotalAndItsRows)
+{
+    m_own.report.data().setOwnCurrencies(true);
+    QApplication::processEvents();
+    m_panel->setOptions({OverTimeRows::Category, OverTimePeriod::Month, OverTimeFigure::Net});
+    ASSERT_EQ(label(0), QStringLiteral("US Dollar"));
+    const int euro = rowOf(QStringLiteral("Euro"));
+    ASSERT_GT(euro, 0);
+    EXPECT_EQ(label(euro - 1), QStringLiteral("Total"));
+    EXPECT_EQ(label(model().rowCount() - 1), QStringLiteral("Total"));
+    EXPECT_TRUE(model().index(euro, 0).data(Qt::FontRole).value<QFont>().bold());
+
+    // Bank's deposit of January in its own currency, green; its bills red.
+    const int income = rowOf(QStringLiteral("Income"), euro);
+    ASSERT_GT(income, euro);
+    EXPECT_EQ(model().index(income, 1).data().toString(), QString::fromUtf8("2.500,00€"));
+    const ViewColors colors = ViewColorsFor(m_panel->palette());
+    EXPECT_EQ(model().index(income, 1).data(Qt::ForegroundRole).value<QColor>(), colors.notNegative);
+    const int bills = rowOf(QStringLiteral("Bills"), euro);
+    ASSERT_GT(bills, euro);
+    EXPECT_EQ(model().index(bills, 2).data().toString(), QString::fromUtf8("-99,99€"));
+    EXPECT_EQ(model().index(bills, 2).data(Qt::ForegroundRole).value<QColor>(), colors.negative);
+    EXPECT_EQ(model().index(rowOf(QStringLiteral("Food")), 1).data().toString(), QStringLiteral("-$12.35"));
+
+    // The euros' Bills unfold alone, the dollars' Food stays folded.
+    const int folded = model().rowCount();
+    EXPECT_FALSE(m_panel->openCell(bills, 0));
+    EXPECT_EQ(model().rowCount(), folded + 2);
+    EXPECT_EQ(label(bills + 1), QStringLiteral("Power"));
+    EXPECT_EQ(rowOf(QStringLiteral("Groceries")), -1);
+
+    // Every euro figure opens euro rows only, whose total it is.
+    const int rows = model().rowCount();
+    const int totalColumn = model().columnCount() - 2;
+    for (int row = euro + 1; row < rows; ++row)
+        for (int column = 1; column <= totalColumn; ++column) {
+            const std::optional<Money> figure = model().amount(row, column);
+            SCOPED_TRACE(label(row).toStdString() + " column " + std::to_string(column));
+            if (!m_panel->openCell(row, column))
+                continue;
+            const ReportResult& shown = *m_own.report.result();
+            ASSERT_EQ(shown.currencyTotals().size(), 1u);
+            EXPECT_EQ(shown.currencyTotals().front().total, *figure);
+            for (std::size_t index = 0; index < shown.rowCount(); ++index)
+                EXPECT_EQ(shown.text(index, ReportColumns::FromAccountColumn), "Bank");
+            m_own.report.setNarrowing(std::nullopt);
+            m_own.tab.findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(2);
+            QApplication::processEvents();
+        }
+
+    const std::string page = pdfPage();
+    for (const char* text : {"US Dollar", "Euro", "2.500,00€", "-$12.35", "Power",
+                             "Accounts: Cash, Bank; Totals kept apart for US Dollar and Euro"})
+        EXPECT_NE(page.find(text), std::string::npos) << text;
 }
 
 } // namespace

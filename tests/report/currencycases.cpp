@@ -30,6 +30,18 @@ const std::string BothSummedAsDollars = SummaryTitles + "Cash,2,$0.00,\"-$1,234.
                                                         "Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"
                                                         "Total,5,$0.00,\"-$2,544.56\",\"-$2,544.56\"\r\n";
 
+// A line of the over-time grid over one month: the month's figure, its Total and its Average.
+std::string GridLine(const std::string& label, const std::string& figure)
+{
+    return label + "," + figure + "," + figure + "," + figure + "\r\n";
+}
+
+const std::string OverTimeTitles = "Account,2024-01,Total,Average\r\n";
+const std::string DollarsHeading = "\"US Dollar\",,,\r\n";
+const std::string BothOverTimeAsDollars = OverTimeTitles + GridLine("Cash", "\"-$1,234.56\"") +
+                                          GridLine("Savings", "\"-$1,310.00\"") +
+                                          GridLine("Total", "\"-$2,544.56\"");
+
 } // namespace
 
 const std::string CurrencyTransactionsSql = R"sql(
@@ -60,7 +72,8 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = FoundInDollars,
          .sortedByAmount = BothAsDollarsByAmount,
          .printed = BothPrintedAsDollars,
-         .summaryCsv = BothSummedAsDollars},
+         .summaryCsv = BothSummedAsDollars,
+         .overTimeCsv = BothOverTimeAsDollars},
         {.name = "OneCurrencyOn",
          .currencies = OneCurrency,
          .accounts = {"Cash", "Savings"},
@@ -70,7 +83,8 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = FoundInDollars,
          .sortedByAmount = BothAsDollarsByAmount,
          .printed = BothPrintedAsDollars,
-         .summaryCsv = BothSummedAsDollars},
+         .summaryCsv = BothSummedAsDollars,
+         .overTimeCsv = BothOverTimeAsDollars},
         {.name = "TwoOff",
          .currencies = DollarAndEuro,
          .accounts = {"Cash", "Savings"},
@@ -82,7 +96,8 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = {},
          .sortedByAmount = BothAsDollarsByAmount,
          .printed = BothPrintedAsDollars,
-         .summaryCsv = BothSummedAsDollars},
+         .summaryCsv = BothSummedAsDollars,
+         .overTimeCsv = BothOverTimeAsDollars},
         // Each currency's rows stay together when sorted, dollars first as in the totals.
         {.name = "TwoOn",
          .currencies = DollarAndEuro,
@@ -103,7 +118,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
                        "\"US Dollar\",,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
                        "\"US Dollar\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
                        "Euro,,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n"
-                       "Euro,Savings,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n"},
+                       "Euro,Savings,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n",
+         .overTimeCsv = OverTimeTitles + DollarsHeading + GridLine("Cash", "\"-$1,234.56\"") +
+                        GridLine("Total", "\"-$1,234.56\"") + "Euro,,,\r\n" +
+                        GridLine("Savings", "\"-1.310,00€\"") + GridLine("Total", "\"-1.310,00€\"")},
         {.name = "ReceivedInDollarsOff",
          .currencies = DollarAndEuro,
          .accounts = {"Cash"},
@@ -117,7 +135,9 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .printed = {"-$1,234.56", " -$100.00", "   $50.00", "   $20.00"},
          .summaryCsv = SummaryTitles + "Cash,2,$0.00,\"-$1,334.56\",\"-$1,334.56\"\r\n"
                                        "Savings,2,$70.00,$0.00,$70.00\r\n"
-                                       "Total,4,$70.00,\"-$1,334.56\",\"-$1,264.56\"\r\n"},
+                                       "Total,4,$70.00,\"-$1,334.56\",\"-$1,264.56\"\r\n",
+         .overTimeCsv = OverTimeTitles + GridLine("Cash", "\"-$1,334.56\"") + GridLine("Savings", "$70.00") +
+                        GridLine("Total", "\"-$1,264.56\"")},
         // The file holds what Cash received of the first transfer; of the second only what was sent.
         {.name = "ReceivedInDollarsOn",
          .currencies = DollarAndEuro,
@@ -137,7 +157,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
                        "\"US Dollar\",Cash,2,$0.00,\"-$1,334.56\",\"-$1,334.56\"\r\n"
                        "\"US Dollar\",Savings,1,$54.00,$0.00,$54.00\r\n"
                        "Euro,,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n"
-                       "Euro,Savings,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n"},
+                       "Euro,Savings,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n",
+         .overTimeCsv = OverTimeTitles + DollarsHeading + GridLine("Cash", "\"-$1,334.56\"") +
+                        GridLine("Savings", "$54.00") + GridLine("Total", "\"-$1,280.56\"") + "Euro,,,\r\n" +
+                        GridLine("Savings", "\"20,00€\"") + GridLine("Total", "\"20,00€\"")},
         {.name = "ReceivedInEurosOff",
          .currencies = DollarAndEuro,
          .accounts = {"Savings"},
@@ -151,7 +174,9 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .printed = {"-$1,310.00", "  $100.00", "  -$50.00", "  -$20.00"},
          .summaryCsv = SummaryTitles + "Savings,3,$0.00,\"-$1,380.00\",\"-$1,380.00\"\r\n"
                                        "Cash,1,$100.00,$0.00,$100.00\r\n"
-                                       "Total,4,$100.00,\"-$1,380.00\",\"-$1,280.00\"\r\n"},
+                                       "Total,4,$100.00,\"-$1,380.00\",\"-$1,280.00\"\r\n",
+         .overTimeCsv = OverTimeTitles + GridLine("Cash", "$100.00") + GridLine("Savings", "\"-$1,380.00\"") +
+                        GridLine("Total", "\"-$1,280.00\"")},
         {.name = "ReceivedInEurosOn",
          .currencies = DollarAndEuro,
          .accounts = {"Savings"},
@@ -165,7 +190,9 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .printed = {"-1.310,00€", "   92,00€", "  -50,00€", "  -20,00€"},
          .summaryCsv = SummaryTitles + "Savings,3,\"0,00€\",\"-1.380,00€\",\"-1.380,00€\"\r\n"
                                        "Cash,1,\"92,00€\",\"0,00€\",\"92,00€\"\r\n"
-                                       "Total,4,\"92,00€\",\"-1.380,00€\",\"-1.288,00€\"\r\n"},
+                                       "Total,4,\"92,00€\",\"-1.380,00€\",\"-1.288,00€\"\r\n",
+         .overTimeCsv = OverTimeTitles + GridLine("Cash", "\"92,00€\"") +
+                        GridLine("Savings", "\"-1.380,00€\"") + GridLine("Total", "\"-1.288,00€\"")},
         // Pages write every amount with two decimals, as they write the totals.
         {.name = "DigitsOfTheCurrency",
          .currencies = DollarAndYen,
@@ -180,7 +207,9 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .printed = {"-¥1,310.00", "   ¥92.00", "  -¥50.00", "  -¥20.00"},
          .summaryCsv = SummaryTitles + "Savings,3,¥0,\"-¥1,380\",\"-¥1,380\"\r\n"
                                        "Cash,1,¥92,¥0,¥92\r\n"
-                                       "Total,4,¥92,\"-¥1,380\",\"-¥1,288\"\r\n"},
+                                       "Total,4,¥92,\"-¥1,380\",\"-¥1,288\"\r\n",
+         .overTimeCsv = OverTimeTitles + GridLine("Cash", "¥92") + GridLine("Savings", "\"-¥1,380\"") +
+                        GridLine("Total", "\"-¥1,288\"")},
         {.name = "MissingRowOff",
          .currencies = MissingRow,
          .accounts = {"Cash", "Savings"},
@@ -192,7 +221,8 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = FoundInDollars,
          .sortedByAmount = BothAsDollarsByAmount,
          .printed = BothPrintedAsDollars,
-         .summaryCsv = BothSummedAsDollars},
+         .summaryCsv = BothSummedAsDollars,
+         .overTimeCsv = BothOverTimeAsDollars},
         // Savings' amounts are written as the file's, yet kept apart from Cash's.
         {.name = "MissingRowOn",
          .currencies = MissingRow,
@@ -212,7 +242,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
                        "\"US Dollar\",,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
                        "\"US Dollar\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
                        "\"unknown currency\",,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"
-                       "\"unknown currency\",Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"},
+                       "\"unknown currency\",Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n",
+         .overTimeCsv = OverTimeTitles + DollarsHeading + GridLine("Cash", "\"-$1,234.56\"") +
+                        GridLine("Total", "\"-$1,234.56\"") + "\"unknown currency\",,,\r\n" +
+                        GridLine("Savings", "\"-$1,310.00\"") + GridLine("Total", "\"-$1,310.00\"")},
     };
     return cases;
 }

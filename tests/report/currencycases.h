@@ -46,6 +46,8 @@ struct CurrencyCase
     std::vector<std::string> printed = {};
     // The summary's CSV grouped by FROM ACCOUNT.
     std::string summaryCsv = {};
+    // The over-time grid's CSV by account and month.
+    std::string overTimeCsv = {};
 };
 
 const std::vector<CurrencyCase>& CurrencyCases();

@@ -1,0 +1,186 @@
+#include "currencycases.h"
+#include "reporttesting.h"
+
+#include "overtime/overtimecsv.h"
+#include "overtime/overtimegrid.h"
+#include "overtime/overtimesheet.h"
+#include "report/reportresult.h"
+#include "spreadsheet/writeworkbook.h"
+#include "support/fixturedb.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace quillet::test {
+
+namespace {
+
+using CurrencyOverTimeTest = CurrencyCaseTest;
+
+OverTimeGrid AccountsByMonth(const ReportData& report)
+{
+    return BuildOverTime(*report.result(), OverTimeRows::Account, OverTimePeriod::Month);
+}
+
+// The total of the rows a report shows, in the one currency they hold when kept apart.
+Money ShownTotal(const ReportResult& result)
+{
+    if (!result.ownCurrencies() || result.currencyTotals().empty())
+        return result.total();
+    EXPECT_EQ(result.currencyTotals().size(), 1u);
+    return result.currencyTotals().front().total;
+}
+
+// A part of the workbook file as a reader of zip archives gives it.
+QByteArray WorkbookPart(const QString& path, const QString& part)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, part});
+    EXPECT_TRUE(unzip.waitForFinished(-1));
+    return unzip.readAllStandardOutput();
+}
+
+// The number format of every cell of the workbook's first sheet that has one, by its reference such as "B3".
+std::map<std::string, std::string> NumberFormats(const QString& path)
+{
+    std::map<int, std::string> codes;
+    std::vector<int> styleCodes;
+    QXmlStreamReader styles(WorkbookPart(path, QStringLiteral("xl/styles.xml")));
+    bool inCellStyles = false;
+    while (!styles.atEnd()) {
+        const QXmlStreamReader::TokenType token = styles.readNext();
+        if (token == QXmlStreamReader::EndElement && styles.name() == QStringLiteral("cellXfs"))
+            inCellStyles = false;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = styles.attributes();
+        if (styles.name() == QStringLiteral("numFmt"))
+            codes[attributes.value(QStringLiteral("numFmtId")).toInt()] =
+                attributes.value(QStringLiteral("formatCode")).toString().toStdString();
+        else if (styles.name() == QStringLiteral("cellXfs"))
+            inCellStyles = true;
+        else if (inCellStyles && styles.name() == QStringLiteral("xf"))
+            styleCodes.push_back(attributes.value(QStringLiteral("numFmtId")).toInt());
+    }
+    std::map<std::string, std::string> formats;
+    QXmlStreamReader sheet(WorkbookPart(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    while (!sheet.atEnd())
+        if (sheet.readNext() == QXmlStreamReader::StartElement && sheet.name() == QStringLiteral("c")) {
+            const int style = sheet.attributes().value(QStringLiteral("s")).toInt();
+            if (style < static_cast<int>(styleCodes.size()) && codes.count(styleCodes[std::size_t(style)]))
+                formats[sheet.attributes().value(QStringLiteral("r")).toString().toStdString()] =
+                    codes[styleCodes[std::size_t(style)]];
+        }
+    return formats;
+}
+
+TEST_P(CurrencyOverTimeTest, GivesEachCurrencyItsLinesAndTotal)
+{
+    EXPECT_EQ(OverTimeCsv(AccountsByMonth(RunCase()), OverTimeFigure::Net), GetParam().overTimeCsv);
+}
+
+// Every figure, a Total line's too, opens rows of its own currency only, whose total it is.
+TEST_P(CurrencyOverTimeTest, EveryFigureNarrowsToRowsThatAddUpToIt)
+{
+    ReportData& report = RunCase();
+    const OverTimeGrid grid = AccountsByMonth(report);
+    for (const OverTimeFigure figure : OverTimeFigureChoices)
+        for (const int line : grid.everyLine())
+            for (const std::optional<int> period : {std::optional<int>(0), std::optional<int>()}) {
+                const std::optional<Money> figureValue =
+                    period ? grid.cell(line, *period, figure) : grid.lineTotal(line, figure);
+                if (!figureValue)
+                    continue;
+                const RowNarrowing narrowing = grid.narrowing(line, period, figure);
+                SCOPED_TRACE(narrowing.label);
+                report.setNarrowing(narrowing);
+                EXPECT_EQ(ShownTotal(*report.result()), *figureValue);
+                report.setNarrowing(std::nullopt);
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CurrencyOverTimeTest, ::testing::ValuesIn(CurrencyCases()), CurrencyCaseName);
+
+// A heading holds no figures; plain numbers keep each currency's digits; a drill-down tells its currency.
+TEST_F(CurrencyReportTest, CurrencyBlocksWritePlainNumbersAndNameTheirCurrency)
+{
+    ReportData& report = RunCurrencyReport(DollarAndYen, {"Cash", "Savings"}, true);
+    const OverTimeGrid grid = AccountsByMonth(report);
+    EXPECT_EQ(OverTimeCsv(grid, OverTimeFigure::Net, CsvAmounts::Plain),
+              "Account,2024-01,Total,Average\r\n"
+              "\"US Dollar\",,,\r\n"
+              "Cash,-1234.56,-1234.56,-1234.56\r\n"
+              "Total,-1234.56,-1234.56,-1234.56\r\n"
+              "Yen,,,\r\n"
+              "Savings,-1310,-1310,-1310\r\n"
+              "Total,-1310,-1310,-1310\r\n");
+    ASSERT_EQ(grid.blocks().size(), 2u);
+    EXPECT_EQ(grid.topLines(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(grid.line(2).heading);
+    EXPECT_FALSE(grid.lineTotal(2, OverTimeFigure::Net));
+    EXPECT_EQ(grid.narrowing(3, 0, OverTimeFigure::MoneyOut).label, "Yen / Savings, January 2024, money out");
+    EXPECT_EQ(grid.narrowing(OverTimeGrid::BlockTotalLine(1), std::nullopt, OverTimeFigure::Net).label,
+              "Yen");
+    EXPECT_EQ(grid.narrowing(OverTimeGrid::BlockTotalLine(1), std::nullopt, OverTimeFigure::Net).currency,
+              grid.blocks()[1].currency);
+
+    // Turned off, the amounts are added as one again, each in the file's format.
+    report.setOwnCurrencies(false);
+    EXPECT_EQ(OverTimeCsv(AccountsByMonth(report), OverTimeFigure::Net, CsvAmounts::Plain),
+              "Account,2024-01,Total,Average\r\n"
+              "Cash,-1234.56,-1234.56,-1234.56\r\n"
+              "Savings,-1310.00,-1310.00,-1310.00\r\n"
+              "Total,-2544.56,-2544.56,-2544.56\r\n");
+}
+
+// A currency row without a name still heads its lines, and its figures say whose they are.
+TEST_F(CurrencyReportTest, ACurrencyWithoutANameIsHeadedAsSuch)
+{
+    ReportData& report = RunCurrencyReport(
+        "INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT,"
+        " GROUP_SEPARATOR, SCALE, CURRENCY_SYMBOL) VALUES (1, 'US Dollar', '$', '', '.', ',', 100, 'USD'),"
+        " (2, '', '', '€', ',', '.', 100, '');",
+        {"Cash", "Savings"}, true);
+    const OverTimeGrid grid = AccountsByMonth(report);
+    ASSERT_EQ(grid.blocks().size(), 2u);
+    const int heading = grid.blocks()[1].heading;
+    EXPECT_EQ(grid.labelCells(heading), std::vector<std::string>{"(no currency)"});
+    EXPECT_EQ(grid.narrowing(heading + 1, 0, OverTimeFigure::Net).label,
+              "(no currency) / Savings, January 2024");
+}
+
+// The workbook's amounts each in its currency's number format, the currency headings without figures.
+TEST_F(CurrencyReportTest, TheSheetWritesEachCurrencyInItsOwnNumberFormat)
+{
+    ReportData& report = RunCurrencyReport(DollarAndEuro, {"Cash", "Savings"}, true);
+    const OverTimeSheet sheet(AccountsByMonth(report), OverTimeFigure::Net, report.result()->format());
+    const QString path = QString::fromStdString(TempDir() + "/currencies.xlsx");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    WorkbookAbout about;
+    about.made = QDateTime(QDate(2024, 3, 15), QTime(9, 30));
+    const std::atomic<bool> stop = false;
+    ASSERT_TRUE(WriteWorkbook({&sheet}, about, file, stop));
+    file.close();
+
+    const std::string dollars = "\"$\"#,##0.00;[Red]-\"$\"#,##0.00";
+    const std::string euros = "#,##0.00\"€\";[Red]-#,##0.00\"€\"";
+    std::map<std::string, std::string> expected;
+    // Lines 3 and 4 are Cash and the dollars' Total, 6 and 7 Savings and the euros' Total.
+    for (const char* column : {"B", "C", "D"}) {
+        for (const char* row : {"3", "4"})
+            expected[std::string(column) + row] = dollars;
+        for (const char* row : {"6", "7"})
+            expected[std::string(column) + row] = euros;
+    }
+    EXPECT_EQ(NumberFormats(path), expected);
+}
+
+} // namespace
+
+} // namespace quillet::test
