@@ -158,6 +158,18 @@ TEST_F(CurrencyChartTest, EachChartDrawsOneCurrencysRowsInItsFormat)
               "Spending by category\nMoney out: 40.00 2500.00 2544.56\namounts: $0|$2,000|$4,000");
 }
 
+// Savings alone keeps its euros: no chooser, and the chart in euros though the file writes dollars.
+TEST_F(CurrencyChartTest, AReportOfOneCurrencyIsDrawnInItsFormat)
+{
+    ReportData& report = RunCurrencyReport(DollarAndEuro + MoreRows, {"Savings"}, true);
+    const SummaryTree summary = GroupShownRows(*report.result(), {GroupField::Category, {}});
+    EXPECT_TRUE(ChartCurrencies(summary).empty());
+    const std::unique_ptr<QChart> chart(
+        MakeReportChart(ChartKind::Spending, *report.result(), summary, ChartColours::forPaper()));
+    EXPECT_EQ(ChartText(*chart),
+              "Spending by category\nMoney out: 1380.00 2500.00\namounts: 0€|2.000€|4.000€");
+}
+
 // Every bar and point opens the rows behind it: one currency's, adding up to the figure.
 TEST_F(CurrencyChartTest, EachFigureOpensItsCurrencysRowsAlone)
 {
