@@ -22,6 +22,8 @@ constexpr int DateColumn = ReportColumns::DateColumn;
 constexpr int RealAmountColumn = ReportColumns::RealAmountColumn;
 // How often a long sheet looks whether it is to stop.
 constexpr int RowsBetweenStops = 4096;
+// With each amount in its own currency over several, the column after the table's.
+constexpr int CurrencyColumn = ColumnCount;
 constexpr const char* CurrencyTitle = "CURRENCY";
 constexpr const char* UnnamedCurrency = "(no name)";
 // Characters of a currency's name in its column; SUMIF's text may have no more than 255.
@@ -108,6 +110,38 @@ private:
     std::vector<CellFormat> m_looks;
 };
 
+// The total of REAL AMOUNT on the rows from totalRow: one, or with labels one
+// per currency of the result, each summing the rows of its label alone.
+void WriteTotals(Sheet& sheet, const ReportResult& result, const std::vector<std::string>& labels,
+                 int totalRow)
+{
+    const std::vector<CurrencyTotal>& currencyTotals = result.currencyTotals();
+    const CellFormat bold = sheet.format({{}, true});
+    CurrencyLooks looks(sheet, result, true);
+    const std::string amounts = CellRange(RealAmountColumn, 1, totalRow - 1);
+    if (labels.empty()) {
+        sheet.writeText(totalRow, DateColumn, "Total", bold);
+        // One currency of its own: the total in its format.
+        const CellFormat look = result.ownCurrencies() && currencyTotals.size() == 1
+                                    ? looks.of(currencyTotals.front().currency)
+                                    : sheet.format({MoneyNumberFormat(result.format()), true});
+        sheet.writeFormula(totalRow, RealAmountColumn, "SUM(" + amounts + ")", MoneyNumber(result.total()),
+                           look);
+        return;
+    }
+    const std::string currencies = CellRange(CurrencyColumn, 1, totalRow - 1);
+    for (std::size_t at = 0; at < currencyTotals.size(); ++at) {
+        const CurrencyTotal& sum = currencyTotals[at];
+        const int row = totalRow + static_cast<int>(at);
+        const std::string& label = labels[sum.currency];
+        sheet.writeText(row, DateColumn, "Total", bold);
+        sheet.writeFormula(row, RealAmountColumn,
+                           "SUMIF(" + currencies + "," + ExactCriterion(label) + "," + amounts + ")",
+                           MoneyNumber(sum.total), looks.of(sum.currency));
+        sheet.writeText(row, CurrencyColumn, label, bold);
+    }
+}
+
 } // namespace
 
 bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
@@ -118,7 +152,6 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     // when the rows hold several, a CURRENCY column and a total for each.
     const bool own = result.ownCurrencies();
     const bool apart = own && currencyTotals.size() > 1;
-    const int currencyColumn = ColumnCount;
     // The header, the table's rows, then the totals.
     const int rows = m_table.rowCount();
     const int totalRow = rows;
@@ -150,7 +183,7 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
                 widths.amount(column, *amount);
         }
         if (apart)
-            widths.text(currencyColumn, labels[result.currencyOf(index)]);
+            widths.text(CurrencyColumn, labels[result.currencyOf(index)]);
     }
     const Money total = result.total();
     if (own)
@@ -184,31 +217,9 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
                 sheet.writeText(row, column, text);
         }
         if (apart)
-            sheet.writeText(row, currencyColumn, labels[result.currencyOf(index)]);
+            sheet.writeText(row, CurrencyColumn, labels[result.currencyOf(index)]);
     }
-    const CellFormat bold = sheet.format({{}, true});
-    CurrencyLooks totals(sheet, result, true);
-    const std::string realAmounts = CellRange(RealAmountColumn, 1, rows - 1);
-    if (!apart) {
-        sheet.writeText(totalRow, DateColumn, "Total", bold);
-        // One currency of its own: the total in its format.
-        const CellFormat look = own && currencyTotals.size() == 1
-                                    ? totals.of(currencyTotals.front().currency)
-                                    : sheet.format({MoneyNumberFormat(money), true});
-        sheet.writeFormula(totalRow, RealAmountColumn, "SUM(" + realAmounts + ")", MoneyNumber(total), look);
-        return true;
-    }
-    const std::string currencies = CellRange(currencyColumn, 1, rows - 1);
-    for (std::size_t at = 0; at < currencyTotals.size(); ++at) {
-        const CurrencyTotal& sum = currencyTotals[at];
-        const int row = totalRow + static_cast<int>(at);
-        const std::string& label = labels[sum.currency];
-        sheet.writeText(row, DateColumn, "Total", bold);
-        sheet.writeFormula(row, RealAmountColumn,
-                           "SUMIF(" + currencies + "," + ExactCriterion(label) + "," + realAmounts + ")",
-                           MoneyNumber(sum.total), totals.of(sum.currency));
-        sheet.writeText(row, currencyColumn, label, bold);
-    }
+    WriteTotals(sheet, result, labels, totalRow);
     return true;
 }
 
