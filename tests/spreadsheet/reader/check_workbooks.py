@@ -305,6 +305,16 @@ class EachAccountInItsOwnCurrency(unittest.TestCase):
         self.assertEqual(sheet["F4"].value, "=SUBTOTAL(9,F5:F5)")
         self.assertEqual(sheet.auto_filter.ref, "A1:F5")
 
+    def test_one_currency_of_its_own_has_its_format_and_one_total(self):
+        sheet = load("currencies-one.xlsx")["Transactions"]
+        self.assertEqual([cell.value for cell in sheet[1]], HEADER)
+        self.assertEqual({sheet.cell(row, column).number_format for row in range(2, 6) for column in (2, 3)},
+                         {EUROS})
+        self.assertEqual((sheet["A6"].value, sheet["C6"].value, sheet["C6"].number_format),
+                         ("Total", "=SUM(C2:C5)", EUROS))
+        self.assertEqual(exact(load("currencies-one.xlsx", data_only=True)["Transactions"]["C6"].value),
+                         Decimal("-1288"))
+
     def test_names_alike_or_with_wildcards_never_match_another_currency(self):
         sheet = load("currencies-alike.xlsx")["Transactions"]
         self.assertEqual([sheet.cell(row, 11).value for row in range(2, 9)],

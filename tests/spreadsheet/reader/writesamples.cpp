@@ -88,12 +88,14 @@ INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL
   (1, 'Dollar*', '$', '', '.', ',', 100, 'USD'), (2, 'dollar*', 'A$', '', '.', ',', 100, 'AUD');
 )sql";
 
-// Cash (1) and Savings (4) over January 2024, each amount in its own account's currency.
-std::shared_ptr<const ReportResult> OwnCurrencyResult(Connection& connection, const std::string& currencies)
+// The accounts over January 2024, each amount in its own account's currency.
+std::shared_ptr<const ReportResult> OwnCurrencyResult(Connection& connection, const std::string& currencies,
+                                                      const std::vector<std::string>& accounts = {"Cash",
+                                                                                                  "Savings"})
 {
     test::OpenReportDb(connection, currencies + test::CurrencyTransactionsSql);
     ReportData report(connection);
-    for (const char* name : {"Cash", "Savings"})
+    for (const std::string& name : accounts)
         report.accounts().FindAccount(name)->Selected = true;
     PlainReadWait wait;
     report.RunReport(EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), wait);
@@ -112,6 +114,14 @@ void WriteCurrencySamples(const std::string& folder)
              {std::make_shared<TransactionsSheet>(result),
               std::make_shared<SummarySheet>(SummarySheetOf(tree, tree.depthFirst()))},
              "Each account in its own currency");
+    }
+    {
+        // Savings alone: its euros, though the file writes dollars.
+        Connection connection;
+        Save(folder + "/currencies-one.xlsx",
+             std::make_shared<TransactionsSheet>(
+                 OwnCurrencyResult(connection, test::DollarAndEuro, {"Savings"})),
+             "One account in its own currency");
     }
     Connection connection;
     Save(folder + "/currencies-alike.xlsx",
