@@ -121,12 +121,16 @@ void WriteTotals(Sheet& sheet, const ReportResult& result, const std::vector<std
     const std::string amounts = CellRange(RealAmountColumn, 1, totalRow - 1);
     if (labels.empty()) {
         sheet.writeText(totalRow, DateColumn, "Total", bold);
-        // One currency of its own: the total in its format.
-        const CellFormat look = result.ownCurrencies() && currencyTotals.size() == 1
-                                    ? looks.of(currencyTotals.front().currency)
-                                    : sheet.format({MoneyNumberFormat(result.format()), true});
+        // One currency of its own: its total of the amounts as shown, which a
+        // received amount may set apart from the result's, in its format.
+        if (result.ownCurrencies() && currencyTotals.size() == 1) {
+            const CurrencyTotal& sum = currencyTotals.front();
+            sheet.writeFormula(totalRow, RealAmountColumn, "SUM(" + amounts + ")", MoneyNumber(sum.total),
+                               looks.of(sum.currency));
+            return;
+        }
         sheet.writeFormula(totalRow, RealAmountColumn, "SUM(" + amounts + ")", MoneyNumber(result.total()),
-                           look);
+                           sheet.format({MoneyNumberFormat(result.format()), true}));
         return;
     }
     const std::string currencies = CellRange(CurrencyColumn, 1, totalRow - 1);

@@ -170,14 +170,15 @@ TEST_F(CurrencyChartTest, AReportOfOneCurrencyIsDrawnInItsFormat)
               "Spending by category\nMoney out: 1380.00 2500.00\namounts: 0€|2.000€|4.000€");
 }
 
-// Every bar and point opens the rows behind it: one currency's, adding up to the figure.
-TEST_F(CurrencyChartTest, EachFigureOpensItsCurrencysRowsAlone)
+// Every bar and point of each currency's charts opens the rows behind it: that
+// currency's alone, adding up to the figure as they are shown.
+void ExpectEachFigureOpensItsCurrencysRows(ReportData& report)
 {
-    ReportData& report = RunCurrencyReport(DollarAndEuro + MoreRows, {"Cash", "Savings"}, true);
     const std::shared_ptr<const ReportResult> all = report.result();
     const SummaryTree summary = GroupShownRows(*all, {GroupField::Category, {}});
     std::optional<RowNarrowing> opened;
     const OpenRows open = [&opened](const RowNarrowing& rows) { opened = rows; };
+    ASSERT_EQ(ChartCurrencies(summary).size(), 2u);
     for (const ChartKind kind : Kinds) {
         for (const std::uint32_t currency : {Dollar, Euro}) {
             SCOPED_TRACE(ChartKindName(kind).toStdString() + " " + std::to_string(currency));
@@ -203,19 +204,35 @@ TEST_F(CurrencyChartTest, EachFigureOpensItsCurrencysRowsAlone)
                 EXPECT_EQ(opened->currency, currency);
                 report.setNarrowing(*opened);
                 // No rows at all behind a month without money in.
-                for (const CurrencyTotal& total : report.result()->currencyTotals())
+                const std::vector<CurrencyTotal>& totals = report.result()->currencyTotals();
+                ASSERT_LE(totals.size(), 1u) << opened->label;
+                for (const CurrencyTotal& total : totals)
                     EXPECT_EQ(total.currency, currency) << opened->label;
                 // Spending is drawn as a length; its rows add up to money out.
                 const Money figureAmount =
                     Plotted(kind == ChartKind::Spending ? -figure.value : figure.value);
-                EXPECT_EQ(report.result()->total(), figureAmount) << opened->label;
+                EXPECT_EQ(totals.empty() ? 0 : totals.front().total, figureAmount) << opened->label;
                 report.setNarrowing(std::nullopt);
             }
         }
     }
+}
+
+TEST_F(CurrencyChartTest, EachFigureOpensItsCurrencysRowsAlone)
+{
+    ReportData& report = RunCurrencyReport(DollarAndEuro + MoreRows, {"Cash", "Savings"}, true);
+    ExpectEachFigureOpensItsCurrencysRows(report);
     const MonthFlow january{2024, 1, 0, 0, 0};
+    const SummaryTree summary = GroupShownRows(*report.result(), {GroupField::Category, {}});
     EXPECT_EQ(MonthRows(january, RowNarrowing::Sign::In, ChartScopeOf(summary, Euro).rows).label,
               "Euro / January 2024, money in");
+}
+
+// Cash alone: what it received of a transfer from Savings counts in dollars, the transfer whose received
+// amount the file lacks in euros.
+TEST_F(CurrencyChartTest, ReceivedAmountsOpenInTheCurrencyTheyAreShownIn)
+{
+    ExpectEachFigureOpensItsCurrencysRows(RunCurrencyReport(DollarAndEuro + MoreRows, {"Cash"}, true));
 }
 
 class CurrencyChartPanelTest : public ReportTest
