@@ -3,6 +3,7 @@
 #include "analysis/summarymodel.h"
 #include "summary/summarydrill.h"
 #include "summary/summarytree.h"
+#include "summary/summaryvalues.h"
 #include "text/moneytext.h"
 
 #include <algorithm>
@@ -25,12 +26,51 @@ int MonthNumber(int year, int month)
     return year * 12 + month - 1;
 }
 
+bool KeepsCurrenciesApart(const SummaryTree& tree)
+{
+    return !tree.levels().empty() && tree.levels().front() == GroupField::Currency;
+}
+
+// The rows of a figure, within the currency the chart draws: "Euro / March 2024".
+RowNarrowing Within(const RowNarrowing& within, RowNarrowing rows)
+{
+    rows.currency = within.currency;
+    if (!within.label.empty())
+        rows.label = within.label + " / " + rows.label;
+    return rows;
+}
+
 } // namespace
 
-std::vector<SpendingBar> SpendingBars(const SummaryTree& tree, int maxBars)
+ChartScope ChartScopeOf(const SummaryTree& tree, std::optional<std::uint32_t> currency)
+{
+    ChartScope scope;
+    scope.format = SummaryFormat(tree.node(SummaryTree::Root));
+    const std::vector<int>& groups = tree.node(SummaryTree::Root).children;
+    if (!KeepsCurrenciesApart(tree) || groups.empty())
+        return scope;
+    const auto chosen = std::find_if(groups.begin(), groups.end(),
+                                     [&](int id) { return currency && tree.node(id).currency == currency; });
+    scope.node = chosen == groups.end() ? groups.front() : *chosen;
+    scope.rows = SummaryNarrowing(tree, scope.node, SummaryColumns::NetColumn);
+    scope.currencyName = tree.node(scope.node).name;
+    scope.format = SummaryFormat(tree.node(scope.node));
+    return scope;
+}
+
+std::vector<ChartCurrency> ChartCurrencies(const SummaryTree& tree)
+{
+    std::vector<ChartCurrency> currencies;
+    if (KeepsCurrenciesApart(tree))
+        for (const int id : tree.node(SummaryTree::Root).children)
+            currencies.push_back({tree.node(id).currency.value_or(0), tree.node(id).name});
+    return currencies;
+}
+
+std::vector<SpendingBar> SpendingBars(const SummaryTree& tree, int maxBars, int node)
 {
     std::vector<int> groups;
-    for (const int id : tree.node(SummaryTree::Root).children)
+    for (const int id : tree.node(node).children)
         if (tree.node(id).moneyOut < 0)
             groups.push_back(id);
     std::stable_sort(groups.begin(), groups.end(),
@@ -55,7 +95,7 @@ std::vector<SpendingBar> SpendingBars(const SummaryTree& tree, int maxBars)
     return bars;
 }
 
-RowNarrowing MonthRows(const MonthFlow& month, RowNarrowing::Sign sign)
+RowNarrowing MonthRows(const MonthFlow& month, RowNarrowing::Sign sign, const RowNarrowing& within)
 {
     RowNarrowing rows;
     rows.fromDate = DateText(EncodeDate(month.year, month.month, 1), "yyyy-mm-dd");
@@ -68,21 +108,21 @@ RowNarrowing MonthRows(const MonthFlow& month, RowNarrowing::Sign sign)
         rows.label += ", money in";
     else if (sign == RowNarrowing::Sign::Out)
         rows.label += ", money out";
-    return rows;
+    return Within(within, std::move(rows));
 }
 
-RowNarrowing RowsUpTo(const SumPoint& point)
+RowNarrowing RowsUpTo(const SumPoint& point, const RowNarrowing& within)
 {
     RowNarrowing rows;
     rows.toDate = DateText(point.date, "yyyy-mm-dd");
     rows.label = "Running total to " + ShortDateText(point.date);
-    return rows;
+    return Within(within, std::move(rows));
 }
 
-std::vector<MonthFlow> MonthFlows(const SummaryTree& byMonth)
+std::vector<MonthFlow> MonthFlows(const SummaryTree& byMonth, int node)
 {
     std::vector<MonthFlow> known;
-    for (const int id : byMonth.node(SummaryTree::Root).children) {
+    for (const int id : byMonth.node(node).children) {
         const SummaryNode& group = byMonth.node(id);
         if (const std::optional<CalendarDate> month = ParseMonth(group.name))
             known.push_back({month->year, month->month, group.moneyIn, group.moneyOut, group.net()});
@@ -106,10 +146,10 @@ std::vector<MonthFlow> MonthFlows(const SummaryTree& byMonth)
     return flows;
 }
 
-std::vector<SumPoint> RunningSum(const SummaryTree& byDay, DateValue start, DateValue end)
+std::vector<SumPoint> RunningSum(const SummaryTree& byDay, DateValue start, DateValue end, int node)
 {
     std::vector<SumPoint> days;
-    for (const int id : byDay.node(SummaryTree::Root).children) {
+    for (const int id : byDay.node(node).children) {
         const SummaryNode& group = byDay.node(id);
         if (const std::optional<CalendarDate> day = ParseStoredDate(group.name))
             days.push_back({EncodeDate(day->year, day->month, day->day), group.net()});
@@ -117,7 +157,7 @@ std::vector<SumPoint> RunningSum(const SummaryTree& byDay, DateValue start, Date
     std::sort(days.begin(), days.end(), [](const SumPoint& a, const SumPoint& b) { return a.date < b.date; });
 
     std::vector<SumPoint> points{{start, 0}};
-    // Every partial sum lies between the root's money out and its money in.
+    // Every partial sum lies between the node's money out and its money in.
     Money sum = 0;
     for (const SumPoint& day : days) {
         sum += day.sum;

@@ -33,9 +33,9 @@ double Units(Money amount)
     return static_cast<double>(amount) / 10000.0;
 }
 
-QString Text(Money amount)
+QString Text(const TMoneyFormat& format, Money amount)
 {
-    return ToQString(MoneyText(amount));
+    return ToQString(MoneyText(format, amount));
 }
 
 qint64 Msecs(DateValue date)
@@ -142,10 +142,13 @@ QString WithShortMark(QString text, const char* mark)
     return text.insert(last, QLatin1String(mark));
 }
 
-QChart* NewChart(const QString& title)
+// The title names the currency when the chart draws one of several.
+QChart* NewChart(const QString& title, const ChartScope& scope)
 {
     auto* chart = new QChart;
-    chart->setTitle(title);
+    chart->setTitle(scope.currencyName.empty()
+                        ? title
+                        : title + QStringLiteral(" (") + ToQString(scope.currencyName) + QLatin1Char(')'));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setMargins(QMargins(4, 4, 4, 4));
     return chart;
@@ -154,7 +157,7 @@ QChart* NewChart(const QString& title)
 // Amounts along the bottom of a chart half as wide as the smallest window.
 constexpr int HorizontalAmountTicks = 3;
 
-void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
+void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours, const TMoneyFormat& format)
 {
     // Without rows, or with zeros only, the range is empty and its nice numbers are not numbers;
     // ten whole units keep the labels whole.
@@ -168,7 +171,7 @@ void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
     const int count = std::max(2, amounts.tickCount());
     for (int tick = 0; tick < count; ++tick)
         ticks.push_back(amounts.min() + (amounts.max() - amounts.min()) * tick / (count - 1));
-    const QStringList labels = AmountAxisLabels(ticks);
+    const QStringList labels = AmountAxisLabels(ticks, format);
     amounts.setStartValue(amounts.min());
     for (std::size_t tick = 0; tick < ticks.size(); ++tick)
         amounts.append(labels[static_cast<qsizetype>(tick)], ticks[tick]);
@@ -186,17 +189,17 @@ void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
 // Labels enough for a chart half the width of a small window.
 constexpr int MonthLabelsThatFit = 24;
 
-void DescribeMonths(QChart& chart, const std::vector<MonthFlow>& months)
+void DescribeMonths(QChart& chart, const std::vector<MonthFlow>& months, const TMoneyFormat& format)
 {
     if (months.empty()) {
         Describe(chart, QStringLiteral("No months."));
         return;
     }
-    const auto most = [&months](Money MonthFlow::*field, bool largest) {
+    const auto most = [&months, &format](Money MonthFlow::*field, bool largest) {
         const auto found = std::max_element(months.begin(), months.end(), [&](const auto& a, const auto& b) {
             return largest ? a.*field < b.*field : a.*field > b.*field;
         });
-        return MonthLabel(found->year, found->month) + QLatin1Char(' ') + Text((*found).*field);
+        return MonthLabel(found->year, found->month) + QLatin1Char(' ') + Text(format, (*found).*field);
     };
     Describe(chart, MonthLabel(months.front().year, months.front().month) + QStringLiteral(" to ") +
                         MonthLabel(months.back().year, months.back().month) +
@@ -205,7 +208,7 @@ void DescribeMonths(QChart& chart, const std::vector<MonthFlow>& months)
                         QLatin1Char('.'));
 }
 
-void DescribeRunningSum(QChart& chart, const std::vector<SumPoint>& points)
+void DescribeRunningSum(QChart& chart, const std::vector<SumPoint>& points, const TMoneyFormat& format)
 {
     if (points.empty()) {
         Describe(chart, QStringLiteral("No days."));
@@ -213,11 +216,12 @@ void DescribeRunningSum(QChart& chart, const std::vector<SumPoint>& points)
     }
     const auto [lowest, highest] = std::minmax_element(
         points.begin(), points.end(), [](const SumPoint& a, const SumPoint& b) { return a.sum < b.sum; });
-    const auto at = [](const SumPoint& point) {
-        return ToQString(ShortDateText(point.date)) + QLatin1Char(' ') + Text(point.sum);
+    const auto at = [&format](const SumPoint& point) {
+        return ToQString(ShortDateText(point.date)) + QLatin1Char(' ') + Text(format, point.sum);
     };
     Describe(chart, QStringLiteral("Highest: ") + at(*highest) + QStringLiteral(". Lowest: ") + at(*lowest) +
-                        QStringLiteral(". At the end: ") + Text(points.back().sum) + QLatin1Char('.'));
+                        QStringLiteral(". At the end: ") + Text(format, points.back().sum) +
+                        QLatin1Char('.'));
 }
 
 } // namespace
@@ -241,7 +245,7 @@ std::vector<MonthTick> MonthTicks(const std::vector<MonthFlow>& months, int maxL
     return {};
 }
 
-QStringList AmountAxisLabels(const std::vector<double>& ticks)
+QStringList AmountAxisLabels(const std::vector<double>& ticks, const TMoneyFormat& format)
 {
     double largest = 0;
     for (const double tick : ticks)
@@ -259,7 +263,7 @@ QStringList AmountAxisLabels(const std::vector<double>& ticks)
     QStringList labels;
     for (const double tick : ticks) {
         const auto amount = static_cast<Money>(std::llround(tick / scale * 10000.0));
-        const QString text = ToQString(MoneyText(amount, 0, decimals));
+        const QString text = ToQString(MoneyText(format, amount, 0, decimals));
         labels << (amount == 0 ? text : WithShortMark(text, mark));
     }
     return labels;
@@ -290,9 +294,10 @@ QString MonthLabel(int year, int month)
 }
 
 QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& groupName,
-                          const ChartColours& colours, const OpenRows& open)
+                          const ChartColours& colours, const OpenRows& open, const ChartScope& scope)
 {
-    QChart* chart = NewChart(QStringLiteral("Spending by ") + groupName.toLower());
+    QChart* chart = NewChart(QStringLiteral("Spending by ") + groupName.toLower(), scope);
+    const TMoneyFormat& format = scope.format;
     chart->legend()->hide();
     auto* set = new QBarSet(QStringLiteral("Money out"));
     set->setColor(colours.spending);
@@ -303,15 +308,15 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
         *set << -Units(bar->moneyOut);
         labels << ToQString(bar->label);
     }
-    TipBars(set, [bars](int index) {
+    TipBars(set, [bars, format](int index) {
         const SpendingBar& bar = bars[bars.size() - 1 - static_cast<std::size_t>(index)];
-        return ToQString(bar.label) + QStringLiteral(": ") + Text(bar.moneyOut);
+        return ToQString(bar.label) + QStringLiteral(": ") + Text(format, bar.moneyOut);
     });
     DrillBars(set, open,
               [bars](int index) { return bars[bars.size() - 1 - static_cast<std::size_t>(index)].rows; });
     QStringList largest;
     for (std::size_t bar = 0; bar < std::min<std::size_t>(bars.size(), 3); ++bar)
-        largest << ToQString(bars[bar].label) + QStringLiteral(" ") + Text(bars[bar].moneyOut);
+        largest << ToQString(bars[bar].label) + QStringLiteral(" ") + Text(format, bars[bar].moneyOut);
     Describe(*chart, bars.empty() ? QStringLiteral("No money out.")
                                   : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) +
                                         QLatin1Char('.'));
@@ -328,14 +333,15 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
     amounts->setMin(0);
     chart->addAxis(amounts, Qt::AlignBottom);
     series->attachAxis(amounts);
-    Finish(*chart, *amounts, colours);
+    Finish(*chart, *amounts, colours, format);
     return chart;
 }
 
 QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColours& colours,
-                         const OpenRows& open)
+                         const OpenRows& open, const ChartScope& scope)
 {
-    QChart* chart = NewChart(ChartKindName(ChartKind::MonthlyFlow));
+    QChart* chart = NewChart(ChartKindName(ChartKind::MonthlyFlow), scope);
+    const TMoneyFormat& format = scope.format;
     auto* moneyIn = new QBarSet(QStringLiteral("Money in"));
     moneyIn->setColor(colours.moneyIn);
     moneyIn->setBorderColor(colours.moneyIn);
@@ -351,11 +357,11 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
         *moneyOut << Units(month.moneyOut);
         net->append(static_cast<double>(i), Units(month.net));
     }
-    DescribeMonths(*chart, months);
-    const auto tip = [months](Money MonthFlow::*field, const char* what) {
-        return [months, field, what](int index) {
+    DescribeMonths(*chart, months, format);
+    const auto tip = [months, format](Money MonthFlow::*field, const char* what) {
+        return [months, format, field, what](int index) {
             const MonthFlow& month = months[static_cast<std::size_t>(index)];
-            return MonthLabel(month.year, month.month) + QLatin1String(what) + Text(month.*field);
+            return MonthLabel(month.year, month.month) + QLatin1String(what) + Text(format, month.*field);
         };
     };
     TipBars(moneyIn, tip(&MonthFlow::moneyIn, ", money in: "));
@@ -364,9 +370,10 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     TipLine(net, [netTip, count = months.size()](double x) {
         return netTip(static_cast<int>(MonthAt(x, count)));
     });
-    const auto rows = [months](RowNarrowing::Sign sign) {
-        return [months, sign](int index) {
-            return std::optional<RowNarrowing>(MonthRows(months[static_cast<std::size_t>(index)], sign));
+    const auto rows = [months, within = scope.rows](RowNarrowing::Sign sign) {
+        return [months, within, sign](int index) {
+            return std::optional<RowNarrowing>(
+                MonthRows(months[static_cast<std::size_t>(index)], sign, within));
         };
     };
     DrillBars(moneyIn, open, rows(RowNarrowing::Sign::In));
@@ -401,14 +408,15 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     chart->addAxis(amounts, Qt::AlignLeft);
     bars->attachAxis(amounts);
     net->attachAxis(amounts);
-    Finish(*chart, *amounts, colours);
+    Finish(*chart, *amounts, colours, format);
     return chart;
 }
 
 QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColours& colours,
-                            const OpenRows& open)
+                            const OpenRows& open, const ChartScope& scope)
 {
-    QChart* chart = NewChart(ChartKindName(ChartKind::RunningSum));
+    QChart* chart = NewChart(ChartKindName(ChartKind::RunningSum), scope);
+    const TMoneyFormat& format = scope.format;
     chart->legend()->hide();
     auto* line = new QLineSeries;
     line->setName(ChartKindName(ChartKind::RunningSum));
@@ -418,16 +426,16 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
         times.push_back(Msecs(point.date));
         line->append(static_cast<double>(times.back()), Units(point.sum));
     }
-    TipLine(line, [points, times](double x) {
+    TipLine(line, [points, times, format](double x) {
         const SumPoint& point = points[PointAtOrBefore(times, x)];
-        return ToQString(ShortDateText(point.date)) + QStringLiteral(": ") + Text(point.sum);
+        return ToQString(ShortDateText(point.date)) + QStringLiteral(": ") + Text(format, point.sum);
     });
-    DrillLine(line, open, [points, times](double x) {
+    DrillLine(line, open, [points, times, within = scope.rows](double x) {
         // The first point is the zero before the range's first row: no row is behind it.
         const std::size_t index = PointAtOrBefore(times, x);
-        return index == 0 ? std::nullopt : std::optional<RowNarrowing>(RowsUpTo(points[index]));
+        return index == 0 ? std::nullopt : std::optional<RowNarrowing>(RowsUpTo(points[index], within));
     });
-    DescribeRunningSum(*chart, points);
+    DescribeRunningSum(*chart, points, format);
     chart->addSeries(line);
     SetLineColour(*line, colours.spending);
 
@@ -439,23 +447,33 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
     QCategoryAxis* amounts = AmountAxis();
     chart->addAxis(amounts, Qt::AlignLeft);
     line->attachAxis(amounts);
-    Finish(*chart, *amounts, colours);
+    Finish(*chart, *amounts, colours, format);
     return chart;
 }
 
 QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const SummaryTree& summary,
-                        const ChartColours& colours, const OpenRows& open)
+                        const ChartColours& colours, const OpenRows& open,
+                        std::optional<std::uint32_t> currency)
 {
     switch (kind) {
-    case ChartKind::Spending:
-        return MakeSpendingChart(SpendingBars(summary, SpendingBarCount),
-                                 ToQString(GroupFieldName(summary.levels().front())), colours, open);
-    case ChartKind::MonthlyFlow:
-        return MakeMonthlyChart(MonthFlows(GroupRows(result, {GroupField::Month, {}})), colours, open);
-    case ChartKind::RunningSum:
-        return MakeRunningSumChart(
-            RunningSum(GroupRows(result, {GroupField::Day, {}}), result.startDate(), result.endDate()),
-            colours, open);
+    case ChartKind::Spending: {
+        const ChartScope scope = ChartScopeOf(summary, currency);
+        // Under a currency's group the groups are those of the level below it.
+        const GroupField field = summary.levels().at(scope.node == SummaryTree::Root ? 0 : 1);
+        return MakeSpendingChart(SpendingBars(summary, SpendingBarCount, scope.node),
+                                 ToQString(GroupFieldName(field)), colours, open, scope);
+    }
+    case ChartKind::MonthlyFlow: {
+        const SummaryTree byMonth = GroupShownRows(result, {GroupField::Month, {}});
+        const ChartScope scope = ChartScopeOf(byMonth, currency);
+        return MakeMonthlyChart(MonthFlows(byMonth, scope.node), colours, open, scope);
+    }
+    case ChartKind::RunningSum: {
+        const SummaryTree byDay = GroupShownRows(result, {GroupField::Day, {}});
+        const ChartScope scope = ChartScopeOf(byDay, currency);
+        return MakeRunningSumChart(RunningSum(byDay, result.startDate(), result.endDate(), scope.node),
+                                   colours, open, scope);
+    }
     }
     return nullptr;
 }

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QChart;
@@ -28,18 +30,24 @@ using OpenRows = std::function<void(const RowNarrowing& rows)>;
 
 // The charts of a summary, with the exact money text of a bar or point shown
 // while the pointer rests on it, and its rows opened on a double-click when
-// 'open' is given. Amounts are plotted in currency units.
+// 'open' is given. Amounts are plotted in currency units and written in the
+// scope's format; a scope of one of several currencies is named in the title,
+// and the rows a figure opens are that currency's alone.
 QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& groupName,
-                          const ChartColours& colours, const OpenRows& open = {});
+                          const ChartColours& colours, const OpenRows& open = {},
+                          const ChartScope& scope = {});
 QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColours& colours,
-                         const OpenRows& open = {});
+                         const OpenRows& open = {}, const ChartScope& scope = {});
 QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColours& colours,
-                            const OpenRows& open = {});
+                            const OpenRows& open = {}, const ChartScope& scope = {});
 
 // The chart of a kind for the rows of a report's result: spending over the
-// summary's top-level groups, the others over the result's range.
+// summary's top-level groups, the others over the result's range. When the
+// summary keeps several currencies apart, the chart draws the rows of the
+// given currency alone, or of the first when the rows hold none of it.
 QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const SummaryTree& summary,
-                        const ChartColours& colours, const OpenRows& open = {});
+                        const ChartColours& colours, const OpenRows& open = {},
+                        std::optional<std::uint32_t> currency = std::nullopt);
 
 // The label of a month on the monthly chart, such as "Mar 2025".
 QString MonthLabel(int year, int month);
@@ -57,7 +65,7 @@ std::vector<MonthTick> MonthTicks(const std::vector<MonthFlow>& months, int maxL
 
 // The labels of an amount axis's ticks (in currency units) in the money format,
 // whole where the ticks are, as "$1.5M" or "$2B" from a million on.
-QStringList AmountAxisLabels(const std::vector<double>& ticks);
+QStringList AmountAxisLabels(const std::vector<double>& ticks, const TMoneyFormat& format = MoneyFormat);
 
 // A chart's text alternative for a screen reader: its title and its largest values.
 QString ChartDescription(const QChart& chart);

@@ -134,6 +134,12 @@ void SummaryPanel::buildControls()
         PanelButton(QStringLiteral("Copy chart"), QStringLiteral("summaryCopyChart"), chartSide);
     chartBar->addWidget(PanelCaption(QStringLiteral("Chart"), m_chartChoice, chartSide));
     chartBar->addWidget(m_chartChoice);
+    m_chartCurrency = new QComboBox(chartSide);
+    m_chartCurrency->setObjectName(QStringLiteral("summaryChartCurrency"));
+    NameChooser(*m_chartCurrency, QStringLiteral("Currency"));
+    m_chartCurrencyBox = CaptionedChooser(QStringLiteral("Currency"), m_chartCurrency, chartSide);
+    m_chartCurrencyBox->hide();
+    chartBar->addWidget(m_chartCurrencyBox);
     chartBar->addStretch();
     chartBar->addWidget(saveChart);
     chartBar->addWidget(copyChart);
@@ -165,6 +171,10 @@ void SummaryPanel::buildControls()
     connect(m_thenBy, &QComboBox::currentIndexChanged, this, &SummaryPanel::readGroupingChoice);
     connect(m_chartChoice, &QComboBox::currentIndexChanged, this,
             [this] { setChartKind(static_cast<ChartKind>(m_chartChoice->currentData().toInt())); });
+    connect(m_chartCurrency, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_stale && printable())
+            redrawChart();
+    });
     connect(expand, &QToolButton::clicked, m_tree, &QTreeView::expandAll);
     connect(collapse, &QToolButton::clicked, m_tree, &QTreeView::collapseAll);
     connect(exportFile, &QToolButton::clicked, this, &SummaryPanel::exportFile);
@@ -260,15 +270,35 @@ void SummaryPanel::refresh()
     m_model->setTree(std::move(tree));
     expandPaths(expanded);
     m_pages->setCurrentIndex(0);
+    fillCurrencyChoices();
     redrawChart();
+}
+
+void SummaryPanel::fillCurrencyChoices()
+{
+    const QVariant chosen = m_chartCurrency->currentData();
+    const QSignalBlocker quiet(m_chartCurrency);
+    m_chartCurrency->clear();
+    for (const ChartCurrency& currency : ChartCurrencies(m_model->tree()))
+        m_chartCurrency->addItem(ToQString(currency.name), currency.currency);
+    // The currency chosen before stays while the rows hold it; else the first of the totals.
+    m_chartCurrency->setCurrentIndex(std::max(0, m_chartCurrency->findData(chosen)));
+    m_chartCurrencyBox->setVisible(m_chartCurrency->count() > 0);
+}
+
+std::optional<std::uint32_t> SummaryPanel::chartCurrency() const
+{
+    if (m_chartCurrency->count() == 0)
+        return std::nullopt;
+    return m_chartCurrency->currentData().toUInt();
 }
 
 void SummaryPanel::redrawChart()
 {
     QChart* old = m_chartView->chart();
-    QChart* chart =
-        MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette()),
-                        [this](const RowNarrowing& rows) { openRows(rows); });
+    QChart* chart = MakeReportChart(
+        m_chartKind, *m_result, m_model->tree(), ChartColours::fromPalette(palette()),
+        [this](const RowNarrowing& rows) { openRows(rows); }, chartCurrency());
     m_chartView->setChart(chart);
     m_chartView->setAccessibleName(chart->title());
     m_chartView->setAccessibleDescription(ChartDescription(*chart));
@@ -373,8 +403,8 @@ std::unique_ptr<SummaryPrintout> SummaryPanel::printout() const
 {
     return std::make_unique<SummaryPrintout>(
         SummaryTitle(*m_result, m_model->tree()), m_model->tree(), shownOrder(),
-        std::unique_ptr<QChart>(
-            MakeReportChart(m_chartKind, *m_result, m_model->tree(), ChartColours::forPaper())));
+        std::unique_ptr<QChart>(MakeReportChart(m_chartKind, *m_result, m_model->tree(),
+                                                ChartColours::forPaper(), {}, chartCurrency())));
 }
 
 bool SummaryPanel::printable() const

@@ -8,8 +8,10 @@
 #include <QSet>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QChartView;
@@ -74,6 +76,10 @@ private:
     // The table's green and red, readable on the tree's rows in any palette.
     void takeAmountColours();
     void fillSecondChoices();
+    // The currencies the summary keeps apart, for the chart; the chooser is hidden when there are none.
+    void fillCurrencyChoices();
+    // The currency the chart draws when the summary keeps several apart.
+    std::optional<std::uint32_t> chartCurrency() const;
     void readGroupingChoice();
     // Calls visit for every row of the view depth first, with the names from the
     // top down; visit tells whether to go into the row's children.
@@ -99,6 +105,9 @@ private:
     QComboBox* m_groupBy = nullptr;
     QComboBox* m_thenBy = nullptr;
     QComboBox* m_chartChoice = nullptr;
+    QComboBox* m_chartCurrency = nullptr;
+    // The currency chooser with its caption.
+    QWidget* m_chartCurrencyBox = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_error = nullptr;
     // What the summary adds when the rows hold several currencies; hidden otherwise.

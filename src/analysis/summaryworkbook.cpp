@@ -13,7 +13,8 @@ SummarySheetLine LineOf(const SummaryTree& tree, int id)
     int level = 0;
     for (int group = node.parent; group > SummaryTree::Root; group = tree.node(group).parent)
         ++level;
-    return {level, SummaryLineNames(tree, id), node.count, node.moneyIn, node.moneyOut, node.net()};
+    return {level,      SummaryLineNames(tree, id), node.count, node.moneyIn, node.moneyOut, node.net(),
+            node.format};
 }
 
 } // namespace
@@ -27,6 +28,7 @@ SummarySheetData SummarySheetOf(const SummaryTree& tree, const std::vector<int>&
         data.lines.push_back(LineOf(tree, id));
     data.total = LineOf(tree, SummaryTree::Root);
     data.format = MoneyFormat;
+    data.hasTotal = tree.hasTotal();
     return data;
 }
 

@@ -47,6 +47,11 @@ void ColumnWidths::amount(int column, Money value)
     measured.hasAmount = true;
 }
 
+void ColumnWidths::amount(int column, Money value, const TMoneyFormat& format)
+{
+    characters(column, Utf8Length(MoneyText(format, value)));
+}
+
 void ColumnWidths::characters(int column, std::size_t count)
 {
     std::size_t& widest = m_columns[static_cast<std::size_t>(column)].characters;

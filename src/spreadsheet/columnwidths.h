@@ -22,6 +22,8 @@ public:
     // The longest line of the text, up to a width that still leaves room for other columns.
     void text(int column, std::string_view text);
     void amount(int column, Money value);
+    // An amount written in a format of its own rather than the one apply is given.
+    void amount(int column, Money value, const TMoneyFormat& format);
     void characters(int column, std::size_t count);
 
     // Sets the widths; amounts as the money settings write them.

@@ -26,17 +26,22 @@ bool SummarySheet::write(Sheet& sheet, const std::atomic<bool>&) const
     const int levels = columns - ValueColumns;
     const int lines = static_cast<int>(m_data.lines.size());
     const int totalRow = lines + 1;
+    const auto formatOf = [this](const SummarySheetLine& line) -> const TMoneyFormat& {
+        return line.format ? *line.format : m_data.format;
+    };
 
     ColumnWidths widths(columns);
     widths.headers(m_data.titles);
     for (std::size_t index = 0; index <= m_data.lines.size(); ++index) {
+        if (index == m_data.lines.size() && !m_data.hasTotal)
+            break;
         const SummarySheetLine& line = index < m_data.lines.size() ? m_data.lines[index] : m_data.total;
         for (int level = 0; level < levels; ++level)
             widths.text(level, line.names[static_cast<std::size_t>(level)]);
         widths.characters(levels, std::to_string(line.count).size());
-        widths.amount(levels + 1, line.moneyIn);
-        widths.amount(levels + 2, line.moneyOut);
-        widths.amount(levels + 3, line.net);
+        widths.amount(levels + 1, line.moneyIn, formatOf(line));
+        widths.amount(levels + 2, line.moneyOut, formatOf(line));
+        widths.amount(levels + 3, line.net, formatOf(line));
     }
     widths.apply(sheet, m_data.format);
 
@@ -48,11 +53,18 @@ bool SummarySheet::write(Sheet& sheet, const std::atomic<bool>&) const
     const CellFormat bold = sheet.format({{}, true});
     const CellFormat boldMoney = sheet.format({money, true});
     const std::array<CellFormat, ValueColumns> total = {bold, boldMoney, boldMoney, boldMoney};
+    // The looks of a line's count and amounts, bold for the total.
+    const auto looks = [&](const SummarySheetLine& line, bool isTotal) {
+        if (!line.format)
+            return isTotal ? total : plain;
+        const CellFormat own = sheet.format({MoneyNumberFormat(*line.format), isTotal});
+        return std::array<CellFormat, ValueColumns>{isTotal ? bold : nullptr, own, own, own};
+    };
 
     // Writes a line's values: SUBTOTAL formulas over the rows first to last when there are any.
-    const auto writeValues = [&](int row, const SummarySheetLine& line,
-                                 const std::array<CellFormat, ValueColumns>& formats, int first, int last) {
+    const auto writeValues = [&](int row, const SummarySheetLine& line, bool isTotal, int first, int last) {
         const std::array<double, ValueColumns> values = Values(line);
+        const std::array<CellFormat, ValueColumns> formats = looks(line, isTotal);
         for (int value = 0; value < ValueColumns; ++value) {
             const int column = levels + value;
             if (first <= last)
@@ -72,11 +84,13 @@ bool SummarySheet::write(Sheet& sheet, const std::atomic<bool>&) const
         int last = index + 1;
         while (last < lines && m_data.lines[static_cast<std::size_t>(last)].level > line.level)
             ++last;
-        writeValues(row, line, plain, row + 1, last);
+        writeValues(row, line, false, row + 1, last);
     }
+    if (!m_data.hasTotal)
+        return true;
     for (int level = 0; level < levels; ++level)
         sheet.writeText(totalRow, level, m_data.total.names[static_cast<std::size_t>(level)], bold);
-    writeValues(totalRow, m_data.total, total, 1, lines);
+    writeValues(totalRow, m_data.total, true, 1, lines);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "text/money.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct SummarySheetLine
     Money moneyIn = 0;
     Money moneyOut = 0;
     Money net = 0;
+    // The format of a group whose amounts are in a currency of their own; null for the sheet's.
+    std::shared_ptr<const TMoneyFormat> format = nullptr;
 };
 
 struct SummarySheetData
@@ -30,10 +33,13 @@ struct SummarySheetData
     std::vector<SummarySheetLine> lines;
     SummarySheetLine total;
     TMoneyFormat format;
+    // No total line when it would add amounts of several currencies.
+    bool hasTotal = true;
 };
 
 // A summary as the sheet "Summary": one line per group, sub-groups in outline
-// groups that fold under their parent, and the total last. A group with
+// groups that fold under their parent, and the total last when there is one;
+// each line's amounts in its own format. A group with
 // sub-groups and the total hold SUBTOTAL formulas over the lines below them,
 // which count no line twice, with the exact sums stored.
 class SummarySheet : public SheetWriter

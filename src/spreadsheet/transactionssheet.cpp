@@ -4,7 +4,11 @@
 #include "spreadsheet/columnwidths.h"
 #include "spreadsheet/numberformats.h"
 #include "spreadsheet/sheet.h"
+#include "spreadsheet/sheettext.h"
 #include "text/moneytext.h"
+#include "text/utf8length.h"
+
+#include <QStringList>
 
 #include <cstring>
 #include <optional>
@@ -18,6 +22,12 @@ constexpr int DateColumn = ReportColumns::DateColumn;
 constexpr int RealAmountColumn = ReportColumns::RealAmountColumn;
 // How often a long sheet looks whether it is to stop.
 constexpr int RowsBetweenStops = 4096;
+// With each amount in its own currency over several, the column after the table's.
+constexpr int CurrencyColumn = ColumnCount;
+constexpr const char* CurrencyTitle = "CURRENCY";
+constexpr const char* UnnamedCurrency = "(no name)";
+// Characters of a currency's name in its column; SUMIF's text may have no more than 255.
+constexpr std::size_t LongestCurrencyLabel = 100;
 
 bool IsAmountColumn(int column)
 {
@@ -37,49 +47,170 @@ std::optional<double> SheetDate(std::string_view text)
     return day;
 }
 
+// Each currency's name in the CURRENCY column, as a cell holds it and short
+// enough for a formula's text; names alike told apart, as SUMIF matches a
+// name without regard to case, so that a total never takes another currency's rows.
+std::vector<std::string> CurrencyLabels(const CurrencyBook& book)
+{
+    std::vector<std::string> labels;
+    QStringList taken;
+    std::string buffer;
+    for (std::uint32_t currency = 0; currency < book.currencyCount(); ++currency) {
+        std::string name = SheetText(book.currency(currency).name, buffer);
+        std::size_t end = 0;
+        for (std::size_t characters = 0; end < name.size() && characters < LongestCurrencyLabel; ++characters)
+            end += Utf8FirstCharSize(std::string_view(name).substr(end));
+        name.resize(end);
+        if (name.empty())
+            name = UnnamedCurrency;
+        std::string label = name;
+        for (int count = 2; taken.contains(QString::fromStdString(label), Qt::CaseInsensitive); ++count)
+            label = name + " (" + std::to_string(count) + ")";
+        taken << QString::fromStdString(label);
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
+// A SUMIF criterion that matches the text itself: its wildcards escaped, and a
+// text that begins as a comparison made an equality.
+std::string ExactCriterion(std::string_view text)
+{
+    std::string criterion = std::string_view("=<>").find(text.front()) == std::string_view::npos ? "" : "=";
+    for (const char mark : text) {
+        if (mark == '*' || mark == '?' || mark == '~')
+            criterion += '~';
+        criterion += mark == '"' ? std::string("\"\"") : std::string(1, mark);
+    }
+    return '"' + criterion + '"';
+}
+
+// The look of amounts in each currency's money format, made when first asked for.
+class CurrencyLooks
+{
+public:
+    CurrencyLooks(Sheet& sheet, const ReportResult& result, bool bold)
+        : m_sheet(sheet), m_result(result), m_bold(bold),
+          m_looks(result.currencies() ? result.currencies()->book().currencyCount() : 0)
+    {
+    }
+
+    CellFormat of(std::uint32_t currency)
+    {
+        CellFormat& look = m_looks[currency];
+        if (!look)
+            look = m_sheet.format({MoneyNumberFormat(m_result.currencyFormat(currency)), m_bold});
+        return look;
+    }
+
+private:
+    Sheet& m_sheet;
+    const ReportResult& m_result;
+    bool m_bold;
+    std::vector<CellFormat> m_looks;
+};
+
+// The total of REAL AMOUNT on the rows from totalRow: one, or with labels one
+// per currency of the result, each summing the rows of its label alone.
+void WriteTotals(Sheet& sheet, const ReportResult& result, const std::vector<std::string>& labels,
+                 int totalRow)
+{
+    const std::vector<CurrencyTotal>& currencyTotals = result.currencyTotals();
+    const CellFormat bold = sheet.format({{}, true});
+    CurrencyLooks looks(sheet, result, true);
+    const std::string amounts = CellRange(RealAmountColumn, 1, totalRow - 1);
+    if (labels.empty()) {
+        sheet.writeText(totalRow, DateColumn, "Total", bold);
+        // One currency of its own: its total of the amounts as shown, which a
+        // received amount may set apart from the result's, in its format.
+        if (result.ownCurrencies() && currencyTotals.size() == 1) {
+            const CurrencyTotal& sum = currencyTotals.front();
+            sheet.writeFormula(totalRow, RealAmountColumn, "SUM(" + amounts + ")", MoneyNumber(sum.total),
+                               looks.of(sum.currency));
+            return;
+        }
+        sheet.writeFormula(totalRow, RealAmountColumn, "SUM(" + amounts + ")", MoneyNumber(result.total()),
+                           sheet.format({MoneyNumberFormat(result.format()), true}));
+        return;
+    }
+    const std::string currencies = CellRange(CurrencyColumn, 1, totalRow - 1);
+    for (std::size_t at = 0; at < currencyTotals.size(); ++at) {
+        const CurrencyTotal& sum = currencyTotals[at];
+        const int row = totalRow + static_cast<int>(at);
+        const std::string& label = labels[sum.currency];
+        sheet.writeText(row, DateColumn, "Total", bold);
+        sheet.writeFormula(row, RealAmountColumn,
+                           "SUMIF(" + currencies + "," + ExactCriterion(label) + "," + amounts + ")",
+                           MoneyNumber(sum.total), looks.of(sum.currency));
+        sheet.writeText(row, CurrencyColumn, label, bold);
+    }
+}
+
 } // namespace
 
 bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
 {
-    // The header, the table's rows, then the total.
+    const ReportResult& result = *m_table.result();
+    const std::vector<CurrencyTotal>& currencyTotals = result.currencyTotals();
+    // Each amount in its own currency: each row's in its currency's format and,
+    // when the rows hold several, a CURRENCY column and a total for each.
+    const bool own = result.ownCurrencies();
+    const bool apart = own && currencyTotals.size() > 1;
+    // The header, the table's rows, then the totals.
     const int rows = m_table.rowCount();
     const int totalRow = rows;
-    if (totalRow >= SheetRows)
+    const int totalRows = apart ? static_cast<int>(currencyTotals.size()) : 1;
+    if (totalRow + totalRows > SheetRows)
         throw ESaveRefused("The report has " + std::to_string(rows - 1) + " rows, more than the " +
-                           std::to_string(SheetRows - 2) +
+                           std::to_string(SheetRows - 1 - totalRows) +
                            " a workbook's sheet holds. Save it as CSV, or narrow it first.");
     const auto stopped = [&stop](int row) { return row % RowsBetweenStops == 0 && stop.load(); };
+    const std::vector<std::string> labels =
+        apart ? CurrencyLabels(result.currencies()->book()) : std::vector<std::string>{};
 
-    const std::vector<std::string> titles(ReportColumns::HeaderTexts.begin(),
-                                          ReportColumns::HeaderTexts.end());
-    ColumnWidths widths(ColumnCount);
+    std::vector<std::string> titles(ReportColumns::HeaderTexts.begin(), ReportColumns::HeaderTexts.end());
+    if (apart)
+        titles.push_back(CurrencyTitle);
+    ColumnWidths widths(static_cast<int>(titles.size()));
     widths.headers(titles);
     widths.characters(DateColumn, std::strlen(DateNumberFormat));
     for (int row = 1; row < rows; ++row) {
         if (stopped(row))
             return false;
+        const std::size_t index = static_cast<std::size_t>(row) - 1;
         for (int column = 0; column < ColumnCount; ++column) {
             if (!IsAmountColumn(column))
                 widths.text(column, m_table.cellText(row, column));
-            else if (const std::optional<Money> amount = m_table.amount(row, column))
+            else if (const std::optional<Money> amount = m_table.amount(row, column); amount && own)
+                widths.amount(column, *amount, result.formatFor(index));
+            else if (amount)
                 widths.amount(column, *amount);
         }
+        if (apart)
+            widths.text(CurrencyColumn, labels[result.currencyOf(index)]);
     }
-    const Money total = m_table.result()->total();
-    widths.amount(RealAmountColumn, total);
-    const TMoneyFormat& money = m_table.result()->format();
+    const Money total = result.total();
+    if (own)
+        for (const CurrencyTotal& sum : currencyTotals)
+            widths.amount(RealAmountColumn, sum.total, result.currencyFormat(sum.currency));
+    else
+        widths.amount(RealAmountColumn, total);
+    const TMoneyFormat& money = result.format();
     widths.apply(sheet, money);
 
     sheet.writeHeaderRow(titles, rows - 1);
     const CellFormat date = sheet.format({DateNumberFormat});
     const CellFormat amount = sheet.format({MoneyNumberFormat(money)});
+    CurrencyLooks amounts(sheet, result, false);
     for (int row = 1; row < rows; ++row) {
         if (stopped(row))
             return false;
+        const std::size_t index = static_cast<std::size_t>(row) - 1;
         for (int column = 0; column < ColumnCount; ++column) {
             if (IsAmountColumn(column)) {
                 if (const std::optional<Money> value = m_table.amount(row, column))
-                    sheet.writeMoney(row, column, *value, amount);
+                    sheet.writeMoney(row, column, *value,
+                                     own ? amounts.of(result.currencyOf(index)) : amount);
                 continue;
             }
             const std::string_view text = m_table.cellText(row, column);
@@ -89,10 +220,10 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
             else
                 sheet.writeText(row, column, text);
         }
+        if (apart)
+            sheet.writeText(row, CurrencyColumn, labels[result.currencyOf(index)]);
     }
-    sheet.writeText(totalRow, DateColumn, "Total", sheet.format({{}, true}));
-    sheet.writeFormula(totalRow, RealAmountColumn, "SUM(" + CellRange(RealAmountColumn, 1, rows - 1) + ")",
-                       MoneyNumber(total), sheet.format({MoneyNumberFormat(money), true}));
+    WriteTotals(sheet, result, labels, totalRow);
     return true;
 }
 

@@ -9,7 +9,10 @@ namespace quillet {
 // header row bold, frozen and with a filter; DATE as dates, AMOUNT and REAL
 // AMOUNT as numbers in the money format of the fill; every other column as text.
 // A last row "Total" holds the sum of REAL AMOUNT as a formula with the result's
-// total stored.
+// total stored. With each amount in its own currency, every amount cell is in its
+// row's currency's format; when the rows hold several currencies a last column
+// CURRENCY names each row's, and one row "Total" per currency, in the order of
+// the result's totals, sums that currency's rows alone.
 class TransactionsSheet : public SheetWriter
 {
 public:

@@ -250,5 +250,80 @@ class OverTimeSheet(unittest.TestCase):
         self.assertEqual(load("overtime-payees.xlsx").properties.title, "Over time: money out by payee and quarter")
 
 
+class EachAccountInItsOwnCurrency(unittest.TestCase):
+    """Cash in dollars and Savings in euros, each amount shown in its own currency."""
+
+    def setUp(self):
+        self.book = load("currencies.xlsx")
+        self.stored = load("currencies.xlsx", data_only=True)
+        self.sheet = self.book["Transactions"]
+
+    def test_every_amount_cell_is_in_its_rows_currency(self):
+        self.assertEqual([cell.value for cell in self.sheet[1]], HEADER + ["CURRENCY"])
+        self.assertEqual(self.sheet.auto_filter.ref, "A1:K6")
+        rows = [(self.sheet.cell(row, 11).value, exact(self.sheet.cell(row, 3).value),
+                 self.sheet.cell(row, 2).number_format, self.sheet.cell(row, 3).number_format)
+                for row in range(2, 7)]
+        self.assertEqual(rows, [
+            ("US Dollar", Decimal("-1234.56"), DOLLARS, DOLLARS),
+            ("Euro", Decimal("-1310"), EUROS, EUROS),
+            ("US Dollar", Decimal("0"), DOLLARS, DOLLARS),
+            ("Euro", Decimal("0"), EUROS, EUROS),
+            ("Euro", Decimal("0"), EUROS, EUROS),
+        ])
+
+    def test_one_total_per_currency_sums_that_currencys_rows_alone(self):
+        totals = [[cell.value for cell in row] for row in self.sheet.iter_rows(min_row=7)]
+        self.assertEqual([(row[0], row[2], row[10]) for row in totals], [
+            ("Total", '=SUMIF(K2:K6,"US Dollar",C2:C6)', "US Dollar"),
+            ("Total", '=SUMIF(K2:K6,"Euro",C2:C6)', "Euro"),
+        ])
+        self.assertEqual([self.sheet.cell(row, 3).number_format for row in (7, 8)], [DOLLARS, EUROS])
+        self.assertTrue(all(self.sheet.cell(row, 3).font.b for row in (7, 8)))
+        stored = self.stored["Transactions"]
+        for row in (7, 8):
+            currency = stored.cell(row, 11).value
+            rows = [exact(stored.cell(line, 3).value) for line in range(2, 7)
+                    if stored.cell(line, 11).value == currency]
+            self.assertEqual(exact(stored.cell(row, 3).value), sum(rows), currency)
+        self.assertEqual([exact(stored.cell(row, 3).value) for row in (7, 8)],
+                         [Decimal("-1234.56"), Decimal("-1310")])
+
+    def test_summary_keeps_each_currency_apart_with_no_total(self):
+        sheet = self.book["Summary"]
+        self.assertEqual([cell.value for cell in sheet[1]],
+                         ["CURRENCY", "FROM ACCOUNT", "COUNT", "MONEY IN", "MONEY OUT", "NET"])
+        lines = [([cell.value for cell in row[:2]], row[5].number_format,
+                  exact(self.stored["Summary"].cell(row[0].row, 6).value))
+                 for row in sheet.iter_rows(min_row=2)]
+        self.assertEqual(lines, [
+            (["US Dollar", None], DOLLARS, Decimal("-1234.56")),
+            (["US Dollar", "Cash"], DOLLARS, Decimal("-1234.56")),
+            (["Euro", None], EUROS, Decimal("-1310")),
+            (["Euro", "Savings"], EUROS, Decimal("-1310")),
+        ])
+        self.assertEqual(sheet["F4"].value, "=SUBTOTAL(9,F5:F5)")
+        self.assertEqual(sheet.auto_filter.ref, "A1:F5")
+
+    def test_one_currency_of_its_own_has_its_format_and_one_total(self):
+        sheet = load("currencies-one.xlsx")["Transactions"]
+        self.assertEqual([cell.value for cell in sheet[1]], HEADER)
+        self.assertEqual({sheet.cell(row, column).number_format for row in range(2, 6) for column in (2, 3)},
+                         {EUROS})
+        self.assertEqual((sheet["A6"].value, sheet["C6"].value, sheet["C6"].number_format),
+                         ("Total", "=SUM(C2:C5)", EUROS))
+        self.assertEqual(exact(load("currencies-one.xlsx", data_only=True)["Transactions"]["C6"].value),
+                         Decimal("-1288"))
+
+    def test_names_alike_or_with_wildcards_never_match_another_currency(self):
+        sheet = load("currencies-alike.xlsx")["Transactions"]
+        self.assertEqual([sheet.cell(row, 11).value for row in range(2, 9)],
+                         ["Dollar*", "dollar* (2)", "Dollar*", "dollar* (2)", "dollar* (2)", "Dollar*",
+                          "dollar* (2)"])
+        self.assertEqual([sheet.cell(row, 3).value for row in (7, 8)],
+                         ['=SUMIF(K2:K6,"Dollar~*",C2:C6)', '=SUMIF(K2:K6,"dollar~* (2)",C2:C6)'])
+        self.assertEqual(sheet["C3"].number_format, '"A$"#,##0.00;[Red]-"A$"#,##0.00')
+
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -2,11 +2,13 @@
 // reader of its own: the program's save, sheets and threads, on rows read from
 // a small database made from SQL.
 #include "analysis/summaryworkbook.h"
+#include "currencycases.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "output/savefile.h"
 #include "overtime/overtimesheet.h"
 #include "report/readwait.h"
+#include "report/reportdata.h"
 #include "report/reportresult.h"
 #include "spreadsheet/transactionssheet.h"
 #include "spreadsheet/workbookexport.h"
@@ -79,6 +81,54 @@ void Save(const std::string& path, std::shared_ptr<const SheetWriter> sheet, con
     Save(path, std::vector<std::shared_ptr<const SheetWriter>>{std::move(sheet)}, title);
 }
 
+// Two currencies whose names differ in case alone and hold a wildcard of SUMIF's.
+const char* const AlikeCurrenciesSql = R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT,
+  GROUP_SEPARATOR, SCALE, CURRENCY_SYMBOL) VALUES
+  (1, 'Dollar*', '$', '', '.', ',', 100, 'USD'), (2, 'dollar*', 'A$', '', '.', ',', 100, 'AUD');
+)sql";
+
+// The accounts over January 2024, each amount in its own account's currency.
+std::shared_ptr<const ReportResult> OwnCurrencyResult(Connection& connection, const std::string& currencies,
+                                                      const std::vector<std::string>& accounts = {"Cash",
+                                                                                                  "Savings"})
+{
+    test::OpenReportDb(connection, currencies + test::CurrencyTransactionsSql);
+    ReportData report(connection);
+    for (const std::string& name : accounts)
+        report.accounts().FindAccount(name)->Selected = true;
+    PlainReadWait wait;
+    report.RunReport(EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), wait);
+    report.setOwnCurrencies(true);
+    return report.result();
+}
+
+void WriteCurrencySamples(const std::string& folder)
+{
+    const test::MoneyFormatGuard dollar(test::DollarFormat());
+    {
+        Connection connection;
+        const std::shared_ptr<const ReportResult> result = OwnCurrencyResult(connection, test::DollarAndEuro);
+        const SummaryTree tree = GroupShownRows(*result, {GroupField::Account, {}});
+        Save(folder + "/currencies.xlsx",
+             {std::make_shared<TransactionsSheet>(result),
+              std::make_shared<SummarySheet>(SummarySheetOf(tree, tree.depthFirst()))},
+             "Each account in its own currency");
+    }
+    {
+        // Savings alone: its euros, though the file writes dollars.
+        Connection connection;
+        Save(folder + "/currencies-one.xlsx",
+             std::make_shared<TransactionsSheet>(
+                 OwnCurrencyResult(connection, test::DollarAndEuro, {"Savings"})),
+             "One account in its own currency");
+    }
+    Connection connection;
+    Save(folder + "/currencies-alike.xlsx",
+         std::make_shared<TransactionsSheet>(OwnCurrencyResult(connection, AlikeCurrenciesSql)),
+         "Currencies named alike");
+}
+
 void WriteSamples(const std::string& folder)
 {
     Connection connection;
@@ -132,6 +182,7 @@ int main(int argc, char** argv)
     try {
         QDir().mkpath(QString::fromLocal8Bit(argv[1]));
         quillet::WriteSamples(argv[1]);
+        quillet::WriteCurrencySamples(argv[1]);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << "\n";
         return 1;
