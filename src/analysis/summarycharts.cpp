@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QToolTip>
@@ -183,6 +184,16 @@ void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
     ApplyChartColours(chart, colours);
 }
 
+// A word in the middle of an empty plot, kept there as the chart is laid out.
+void ShowNote(QChart& chart, const QString& note, const QColor& colour)
+{
+    auto* text = new QGraphicsSimpleTextItem(note, &chart);
+    text->setBrush(colour);
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [text](const QRectF& plot) {
+        text->setPos(plot.center() - text->boundingRect().center());
+    });
+}
+
 // Labels enough for a chart half the width of a small window.
 constexpr int MonthLabelsThatFit = 24;
 
@@ -312,9 +323,12 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
     QStringList largest;
     for (std::size_t bar = 0; bar < std::min<std::size_t>(bars.size(), 3); ++bar)
         largest << ToQString(bars[bar].label) + QStringLiteral(" ") + Text(bars[bar].moneyOut);
-    Describe(*chart, bars.empty() ? QStringLiteral("No money out.")
+    const QString noMoneyOut = QStringLiteral("No money out in these rows");
+    Describe(*chart, bars.empty() ? noMoneyOut + QLatin1Char('.')
                                   : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) +
                                         QLatin1Char('.'));
+    if (bars.empty())
+        ShowNote(*chart, noMoneyOut, colours.text);
     auto* series = new QHorizontalBarSeries;
     series->append(set);
     series->setBarWidth(0.7);

@@ -8,13 +8,16 @@
 #include "support/moneyformatguard.h"
 #include "text/moneytext.h"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -118,6 +121,41 @@ TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
               QFontMetrics(Amounts(*chart)->labelsFont()).horizontalAdvance(amounts.last()) / 2);
     EXPECT_EQ(ChartDescription(*chart).toStdString(),
               "Spending by category. Largest: Bills -$1,001,334.56, (no category) -$78.55, Food -$30.55.");
+}
+
+// Deposits only: no bar to draw, and the plot says why instead of standing empty.
+TEST_F(ChartTest, SpendingChartOfDepositsOnlySaysThereIsNoMoneyOut)
+{
+    report().SetFilter("TRANSCODE='Deposit'");
+    const SummaryTree deposits = GroupRows(*report().result(), {GroupField::Category, {}});
+    QChartView view(
+        MakeReportChart(ChartKind::Spending, *report().result(), deposits, ChartColours::forPaper()));
+    view.resize(400, 300);
+    view.show();
+    QApplication::processEvents();
+    QChart& chart = *view.chart();
+    const QGraphicsSimpleTextItem* note = nullptr;
+    for (const QGraphicsItem* item : chart.childItems())
+        if (const auto* text = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item))
+            note = text;
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text().toStdString(), "No money out in these rows");
+    EXPECT_EQ(note->brush().color(), ChartColours::forPaper().text);
+    // In the middle of the plot, whole.
+    const QRectF plot = chart.plotArea();
+    const QRectF shown = note->mapRectToItem(&chart, note->boundingRect());
+    EXPECT_TRUE(plot.contains(shown)) << plot.width() << "x" << plot.height();
+    EXPECT_LT(std::abs(shown.center().x() - plot.center().x()), 1.0);
+    EXPECT_LT(std::abs(shown.center().y() - plot.center().y()), 1.0);
+    EXPECT_EQ(ChartDescription(chart).toStdString(), "Spending by category. No money out in these rows.");
+
+    // A chart with bars has no such word.
+    report().SetFilter("");
+    const std::unique_ptr<QChart> all(
+        MakeReportChart(ChartKind::Spending, *report().result(),
+                        GroupRows(*report().result(), {GroupField::Category, {}}), ChartColours::forPaper()));
+    for (const QGraphicsItem* item : all->childItems())
+        EXPECT_EQ(qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item), nullptr);
 }
 
 TEST_F(ChartTest, MonthlyChartHasEveryMonthFromFirstToLast)
