@@ -319,5 +319,19 @@ TEST(ChartColours, FollowTheTheme)
     EXPECT_GT(onDark.moneyOut.lightness(), onLight.moneyOut.lightness());
 }
 
+// Some dark themes give a mid tone next to their background: the grid would vanish.
+TEST(ChartColours, GridStandsOutFromTheBackground)
+{
+    QPalette dark(QColor(230, 230, 230), QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Mid, QColor(50, 50, 50));
+    const ChartColours onDark = ChartColours::fromPalette(dark);
+    EXPECT_GE(ContrastRatio(onDark.grid, onDark.background), 1.5);
+    EXPECT_LT(ContrastRatio(onDark.grid, onDark.background), ContrastRatio(onDark.text, onDark.background));
+    // A mid tone that stands out is the grid's, as on paper.
+    EXPECT_EQ(ChartColours::forPaper().grid, QColor(192, 192, 192));
+}
+
 } // namespace
 } // namespace quillet::test
