@@ -155,6 +155,33 @@ QChart* NewChart(const QString& title)
 // Amounts along the bottom of a chart half as wide as the smallest window.
 constexpr int HorizontalAmountTicks = 3;
 
+// Room between two amounts side by side, in pixels.
+constexpr int AmountLabelGap = 8;
+
+// Side by side the amounts share the plot's width: where whole money texts do not
+// fit between their ticks, their short forms ("$10K") stand in until they do.
+void FitAmountLabels(QChart& chart, QCategoryAxis& amounts, const QStringList& whole,
+                     const QStringList& shortForms)
+{
+    if (whole == shortForms || whole.size() < 2)
+        return;
+    // The axis would cut a label to its room around the tick, narrower than the room between ticks.
+    amounts.setTruncateLabels(false);
+    QObject::connect(
+        &chart, &QChart::plotAreaChanged, &amounts, [&amounts, whole, shortForms](const QRectF& plot) {
+            const QFontMetrics metrics(amounts.labelsFont());
+            int widest = 0;
+            for (const QString& label : whole)
+                widest = std::max(widest, metrics.horizontalAdvance(label));
+            const bool fits = widest + AmountLabelGap <= plot.width() / static_cast<double>(whole.size() - 1);
+            const QStringList& wanted = fits ? whole : shortForms;
+            const QStringList shown = amounts.categoriesLabels();
+            for (qsizetype at = 0; at < shown.size() && at < wanted.size(); ++at)
+                if (shown[at] != wanted[at])
+                    amounts.replaceLabel(shown[at], wanted[at]);
+        });
+}
+
 void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
 {
     // Without rows, or with zeros only, the range is empty and its nice numbers are not numbers;
@@ -181,6 +208,8 @@ void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours)
             margins.right(), QFontMetrics(amounts.labelsFont()).horizontalAdvance(labels.last()) / 2 + 2));
         chart.setMargins(margins);
     }
+    if (amounts.orientation() == Qt::Horizontal)
+        FitAmountLabels(chart, amounts, labels, AmountAxisLabels(ticks, true));
     ApplyChartColours(chart, colours);
 }
 
@@ -252,13 +281,14 @@ std::vector<MonthTick> MonthTicks(const std::vector<MonthFlow>& months, int maxL
     return {};
 }
 
-QStringList AmountAxisLabels(const std::vector<double>& ticks)
+QStringList AmountAxisLabels(const std::vector<double>& ticks, bool shortFromThousands)
 {
     double largest = 0;
     for (const double tick : ticks)
         largest = std::max(largest, std::abs(tick));
-    const double scale = largest >= 1e9 ? 1e9 : largest >= 1e6 ? 1e6 : 1;
-    const char* const mark = largest >= 1e9 ? "B" : largest >= 1e6 ? "M" : "";
+    const bool thousands = shortFromThousands && largest >= 1e4;
+    const double scale = largest >= 1e9 ? 1e9 : largest >= 1e6 ? 1e6 : thousands ? 1e3 : 1;
+    const char* const mark = largest >= 1e9 ? "B" : largest >= 1e6 ? "M" : thousands ? "K" : "";
     // As few decimals as show every tick exactly, cents at most.
     int decimals = 0;
     const auto exact = [&](double tick) {

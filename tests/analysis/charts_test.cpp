@@ -225,6 +225,42 @@ TEST(ChartAxes, AmountsReadAsMoneyWithShortFormsFromAMillion)
         SCOPED_TRACE(c.labels);
         EXPECT_EQ(AmountAxisLabels(c.ticks).join(QLatin1Char('|')).toStdString(), c.labels);
     }
+    // Where space is short, thousands too.
+    const Case shortForms[] = {
+        {{0, 10000, 20000}, "$0|$10K|$20K"},       {{0, 25000, 50000}, "$0|$25K|$50K"},
+        {{0, 12500, 25000}, "$0.0|$12.5K|$25.0K"}, {{0, 2500, 5000}, "$0|$2,500|$5,000"},
+        {{0, 1000000, 2000000}, "$0|$1M|$2M"},
+    };
+    for (const Case& c : shortForms) {
+        SCOPED_TRACE(c.labels);
+        EXPECT_EQ(AmountAxisLabels(c.ticks, true).join(QLatin1Char('|')).toStdString(), c.labels);
+    }
+}
+
+// Spending of some ten thousands: whole amounts where the chart is wide enough for
+// them, their short forms in a chart as narrow as the smallest window gives it.
+TEST(ChartAxes, AmountsSideBySideTakeShortFormsWhereWholeOnesDoNotFit)
+{
+    const OwnSummaryReport own(R"sql(
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, TRANSDATE) VALUES
+  (1, 1, -1, 1, 'Withdrawal', 18000, 'R', 1, '2024-01-03'),
+  (2, 1, -1, 1, 'Withdrawal', 9000, 'R', 2, '2024-01-04');
+)sql");
+    const SummaryTree tree = GroupRows(*own.report.result(), {GroupField::Category, {}});
+    QChartView view(
+        MakeReportChart(ChartKind::Spending, *own.report.result(), tree, ChartColours::forPaper()));
+    const auto amountsAt = [&view](int width) {
+        view.resize(width, 300);
+        view.show();
+        QApplication::processEvents();
+        return Amounts(*view.chart())->categoriesLabels().join(QLatin1Char('|')).toStdString();
+    };
+    EXPECT_EQ(amountsAt(600), "$0|$10,000|$20,000");
+    EXPECT_EQ(amountsAt(200), "$0|$10K|$20K");
+    // Chosen to fit between the ticks, the labels are drawn whole.
+    EXPECT_FALSE(Amounts(*view.chart())->truncateLabels());
+    EXPECT_EQ(amountsAt(600), "$0|$10,000|$20,000");
 }
 
 // Every month while they fit, then quarters, then years: ten years of months stay readable.
