@@ -9,12 +9,33 @@
 
 namespace quillet {
 
+namespace {
+
+// Below this the grid cannot be told from the background.
+constexpr double GridContrast = 1.5;
+
+// The palette's mid tone, unless it hardly differs from the background, as on
+// some dark themes: then a third of the text's colour in the background's.
+QColor GridColour(const QPalette& palette)
+{
+    const QColor background = palette.color(QPalette::Base);
+    const QColor mid = palette.color(QPalette::Mid);
+    if (ContrastRatio(mid, background) >= GridContrast)
+        return mid;
+    const QColor text = palette.color(QPalette::Text);
+    const auto blend = [](int back, int front) { return (2 * back + front) / 3; };
+    return {blend(background.red(), text.red()), blend(background.green(), text.green()),
+            blend(background.blue(), text.blue())};
+}
+
+} // namespace
+
 ChartColours ChartColours::fromPalette(const QPalette& palette)
 {
     ChartColours colours;
     colours.background = palette.color(QPalette::Base);
     colours.text = palette.color(QPalette::Text);
-    colours.grid = palette.color(QPalette::Mid);
+    colours.grid = GridColour(palette);
     colours.spending = palette.color(QPalette::Highlight);
     colours.line = palette.color(QPalette::Text);
     // The green and red of the report's amounts on this palette.

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QToolTip>
@@ -157,6 +158,33 @@ QChart* NewChart(const QString& title, const ChartScope& scope)
 // Amounts along the bottom of a chart half as wide as the smallest window.
 constexpr int HorizontalAmountTicks = 3;
 
+// Room between two amounts side by side, in pixels.
+constexpr int AmountLabelGap = 8;
+
+// Side by side the amounts share the plot's width: where whole money texts do not
+// fit between their ticks, their short forms ("$10K") stand in until they do.
+void FitAmountLabels(QChart& chart, QCategoryAxis& amounts, const QStringList& whole,
+                     const QStringList& shortForms)
+{
+    if (whole == shortForms || whole.size() < 2)
+        return;
+    // The axis would cut a label to its room around the tick, narrower than the room between ticks.
+    amounts.setTruncateLabels(false);
+    QObject::connect(
+        &chart, &QChart::plotAreaChanged, &amounts, [&amounts, whole, shortForms](const QRectF& plot) {
+            const QFontMetrics metrics(amounts.labelsFont());
+            int widest = 0;
+            for (const QString& label : whole)
+                widest = std::max(widest, metrics.horizontalAdvance(label));
+            const bool fits = widest + AmountLabelGap <= plot.width() / static_cast<double>(whole.size() - 1);
+            const QStringList& wanted = fits ? whole : shortForms;
+            const QStringList shown = amounts.categoriesLabels();
+            for (qsizetype at = 0; at < shown.size() && at < wanted.size(); ++at)
+                if (shown[at] != wanted[at])
+                    amounts.replaceLabel(shown[at], wanted[at]);
+        });
+}
+
 void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours, const TMoneyFormat& format)
 {
     // Without rows, or with zeros only, the range is empty and its nice numbers are not numbers;
@@ -183,7 +211,19 @@ void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours, 
             margins.right(), QFontMetrics(amounts.labelsFont()).horizontalAdvance(labels.last()) / 2 + 2));
         chart.setMargins(margins);
     }
+    if (amounts.orientation() == Qt::Horizontal)
+        FitAmountLabels(chart, amounts, labels, AmountAxisLabels(ticks, format, true));
     ApplyChartColours(chart, colours);
+}
+
+// A word in the middle of an empty plot, kept there as the chart is laid out.
+void ShowNote(QChart& chart, const QString& note, const QColor& colour)
+{
+    auto* text = new QGraphicsSimpleTextItem(note, &chart);
+    text->setBrush(colour);
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [text](const QRectF& plot) {
+        text->setPos(plot.center() - text->boundingRect().center());
+    });
 }
 
 // Labels enough for a chart half the width of a small window.
@@ -245,13 +285,15 @@ std::vector<MonthTick> MonthTicks(const std::vector<MonthFlow>& months, int maxL
     return {};
 }
 
-QStringList AmountAxisLabels(const std::vector<double>& ticks, const TMoneyFormat& format)
+QStringList AmountAxisLabels(const std::vector<double>& ticks, const TMoneyFormat& format,
+                             bool shortFromThousands)
 {
     double largest = 0;
     for (const double tick : ticks)
         largest = std::max(largest, std::abs(tick));
-    const double scale = largest >= 1e9 ? 1e9 : largest >= 1e6 ? 1e6 : 1;
-    const char* const mark = largest >= 1e9 ? "B" : largest >= 1e6 ? "M" : "";
+    const bool thousands = shortFromThousands && largest >= 1e4;
+    const double scale = largest >= 1e9 ? 1e9 : largest >= 1e6 ? 1e6 : thousands ? 1e3 : 1;
+    const char* const mark = largest >= 1e9 ? "B" : largest >= 1e6 ? "M" : thousands ? "K" : "";
     // As few decimals as show every tick exactly, cents at most.
     int decimals = 0;
     const auto exact = [&](double tick) {
@@ -317,9 +359,12 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
     QStringList largest;
     for (std::size_t bar = 0; bar < std::min<std::size_t>(bars.size(), 3); ++bar)
         largest << ToQString(bars[bar].label) + QStringLiteral(" ") + Text(format, bars[bar].moneyOut);
-    Describe(*chart, bars.empty() ? QStringLiteral("No money out.")
+    const QString noMoneyOut = QStringLiteral("No money out in these rows");
+    Describe(*chart, bars.empty() ? noMoneyOut + QLatin1Char('.')
                                   : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) +
                                         QLatin1Char('.'));
+    if (bars.empty())
+        ShowNote(*chart, noMoneyOut, colours.text);
     auto* series = new QHorizontalBarSeries;
     series->append(set);
     series->setBarWidth(0.7);

@@ -64,8 +64,10 @@ struct MonthTick
 std::vector<MonthTick> MonthTicks(const std::vector<MonthFlow>& months, int maxLabels);
 
 // The labels of an amount axis's ticks (in currency units) in the money format,
-// whole where the ticks are, as "$1.5M" or "$2B" from a million on.
-QStringList AmountAxisLabels(const std::vector<double>& ticks, const TMoneyFormat& format = MoneyFormat);
+// whole where the ticks are, as "$1.5M" or "$2B" from a million on, and where
+// space is short as "$10K" from ten thousand on.
+QStringList AmountAxisLabels(const std::vector<double>& ticks, const TMoneyFormat& format = MoneyFormat,
+                             bool shortFromThousands = false);
 
 // A chart's text alternative for a screen reader: its title and its largest values.
 QString ChartDescription(const QChart& chart);

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/about.h"
+#include "app/accessibletabbars.h"
 #include "app/busycursor.h"
 #include "app/checklistbox.h"
 #include "app/guardedslot.h"
@@ -64,6 +65,7 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
 {
     m_protection.setSettingsFiles({m_settingsPath, m_memory.file().toStdString()});
     InstallBusyCursor();
+    InstallAccessibleTabBars();
     buildControls();
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     resize(795, 612);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,6 +24,12 @@ void TfrmMain::nameControls()
     name(dtpToDate, "To date");
     name(cbPeriod, "Period");
     name(cbPeriod->view(), "Period");
+    // On Linux a combo box is named by the item it shows, and a screen reader takes its
+    // purpose from the caption it is labelled by; the panel has no room to show one.
+    auto* periodCaption = new QLabel(QStringLiteral("Period"), cbPeriod->parentWidget());
+    periodCaption->setObjectName(QStringLiteral("lblPeriod"));
+    periodCaption->setBuddy(cbPeriod);
+    periodCaption->hide();
     name(clbAccounts, "Accounts");
     name(clbTransactionTypes, "Transaction types");
     name(tviewCategories, "Categories");

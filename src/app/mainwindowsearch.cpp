@@ -184,6 +184,11 @@ void TfrmMain::connectReport(TQVReport& report)
             [this](qulonglong rowsRead, qulonglong expectedRows) {
                 sbarMain->setMessage(ReadingText(rowsRead, expectedRows, locale()));
             });
+    connect(&report, &TQVReport::filling, &m_handlerScope, [this](qulonglong rowsRead) {
+        sbarMain->setMessage(FillingText(rowsRead, locale()));
+        // No event is handled until the table is full: the words must show now.
+        sbarMain->repaint();
+    });
 }
 
 void TfrmMain::restorePeriod()

@@ -43,4 +43,12 @@ QString ReadingText(std::size_t rowsRead, std::size_t expectedRows, const QLocal
     return QStringLiteral("Reading transactions\u2026%1 (Esc stops)").arg(figure);
 }
 
+QString FillingText(std::size_t rowsRead, const QLocale& locale)
+{
+    if (rowsRead == 0)
+        return QStringLiteral("Filling the table\u2026");
+    return QStringLiteral("Filling the table with %1\u2026")
+        .arg(RowCountText(rowsRead, rowsRead, false, locale));
+}
+
 } // namespace quillet

@@ -21,4 +21,8 @@ QString SelectionText(std::size_t count, const QString& sum, const QLocale& loca
 // no estimate or the estimate fell short, and no figure before the first rows.
 QString ReadingText(std::size_t rowsRead, std::size_t expectedRows, const QLocale& locale);
 
+// The status line once the rows are in and the table is filled from them, which
+// Escape no longer stops: "Filling the table with 818,941 transactions…".
+QString FillingText(std::size_t rowsRead, const QLocale& locale);
+
 } // namespace quillet

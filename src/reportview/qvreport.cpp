@@ -122,6 +122,7 @@ void TQVReport::RunReport(DateValue startDate, DateValue endDate)
     WorkWait wait;
     wait.setProgressShown(
         [this](const ReadProgress& progress) { emit reading(progress.rowsRead, progress.expectedRows); });
+    wait.setEndShown([this](const ReadProgress& progress) { emit filling(progress.rowsRead); });
     if (m_data.RunReport(startDate, endDate, wait) == ReportData::RunOutcome::NoAccount)
         dialogs().message(MessageKind::Information, "You have to select at least one account.");
 }

@@ -102,6 +102,9 @@ signals:
     // Now and then while RunReport reads the rows: how many so far, and about
     // how many in all (0 when that cannot be told cheaply).
     void reading(qulonglong rowsRead, qulonglong expectedRows);
+    // Once RunReport has read the rows and fills the table from them, which can
+    // no longer be stopped: how many rows were read.
+    void filling(qulonglong rowsRead);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -50,9 +50,15 @@ void WorkWait::setProgressShown(std::function<void(const ReadProgress&)> shown)
     m_shown = std::move(shown);
 }
 
+void WorkWait::setEndShown(std::function<void(const ReadProgress&)> shown)
+{
+    m_endShown = std::move(shown);
+}
+
 void WorkWait::run(std::function<void()> cancel)
 {
     m_cancel = std::move(cancel);
+    m_stopped = false;
     BusyCounter busy;
     QCoreApplication* application = QCoreApplication::instance();
     if (application)
@@ -63,8 +69,11 @@ void WorkWait::run(std::function<void()> cancel)
     m_loop.exec();
     m_tick.stop();
     // What the work ends with, not what it had reached at the last tick.
+    const ReadProgress last = m_progress ? m_progress() : ReadProgress{};
     if (following)
-        m_shown(m_progress());
+        m_shown(last);
+    if (m_endShown && !m_stopped)
+        m_endShown(last);
     // It may look into the work, which ends once this returns.
     m_progress = nullptr;
     if (application)
@@ -81,8 +90,10 @@ bool WorkWait::eventFilter(QObject* watched, QEvent* event)
     if (!IsUserInput(event->type()))
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        m_cancel)
+        m_cancel) {
+        m_stopped = true;
         m_cancel();
+    }
     // A held-back close stays refused, so the window cannot go while its rows are read.
     event->ignore();
     return true;

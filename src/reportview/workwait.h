@@ -28,6 +28,9 @@ public:
     // Shows how far the work has got, now and then while run waits and once as
     // it ends, when the work tells it (follow, which holds for one run).
     void setProgressShown(std::function<void(const ReadProgress&)> shown);
+    // Shows what the work ended with once it has ended unstopped, while its result
+    // is taken in, which Escape no longer stops.
+    void setEndShown(std::function<void(const ReadProgress&)> shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +40,8 @@ private:
     std::function<void()> m_cancel;
     std::function<ReadProgress()> m_progress;
     std::function<void(const ReadProgress&)> m_shown;
+    std::function<void(const ReadProgress&)> m_endShown;
+    bool m_stopped = false;
     QTimer m_tick;
 };
 

@@ -8,13 +8,16 @@
 #include "support/moneyformatguard.h"
 #include "text/moneytext.h"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -120,6 +123,41 @@ TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
               "Spending by category. Largest: Bills -$1,001,334.56, (no category) -$78.55, Food -$30.55.");
 }
 
+// Deposits only: no bar to draw, and the plot says why instead of standing empty.
+TEST_F(ChartTest, SpendingChartOfDepositsOnlySaysThereIsNoMoneyOut)
+{
+    report().SetFilter("TRANSCODE='Deposit'");
+    const SummaryTree deposits = GroupRows(*report().result(), {GroupField::Category, {}});
+    QChartView view(
+        MakeReportChart(ChartKind::Spending, *report().result(), deposits, ChartColours::forPaper()));
+    view.resize(400, 300);
+    view.show();
+    QApplication::processEvents();
+    QChart& chart = *view.chart();
+    const QGraphicsSimpleTextItem* note = nullptr;
+    for (const QGraphicsItem* item : chart.childItems())
+        if (const auto* text = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item))
+            note = text;
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text().toStdString(), "No money out in these rows");
+    EXPECT_EQ(note->brush().color(), ChartColours::forPaper().text);
+    // In the middle of the plot, whole.
+    const QRectF plot = chart.plotArea();
+    const QRectF shown = note->mapRectToItem(&chart, note->boundingRect());
+    EXPECT_TRUE(plot.contains(shown)) << plot.width() << "x" << plot.height();
+    EXPECT_LT(std::abs(shown.center().x() - plot.center().x()), 1.0);
+    EXPECT_LT(std::abs(shown.center().y() - plot.center().y()), 1.0);
+    EXPECT_EQ(ChartDescription(chart).toStdString(), "Spending by category. No money out in these rows.");
+
+    // A chart with bars has no such word.
+    report().SetFilter("");
+    const std::unique_ptr<QChart> all(
+        MakeReportChart(ChartKind::Spending, *report().result(),
+                        GroupRows(*report().result(), {GroupField::Category, {}}), ChartColours::forPaper()));
+    for (const QGraphicsItem* item : all->childItems())
+        EXPECT_EQ(qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item), nullptr);
+}
+
 TEST_F(ChartTest, MonthlyChartHasEveryMonthFromFirstToLast)
 {
     const std::vector<MonthFlow> months = MonthFlows(GroupRows(*report().result(), {GroupField::Month, {}}));
@@ -187,6 +225,43 @@ TEST(ChartAxes, AmountsReadAsMoneyWithShortFormsFromAMillion)
         SCOPED_TRACE(c.labels);
         EXPECT_EQ(AmountAxisLabels(c.ticks).join(QLatin1Char('|')).toStdString(), c.labels);
     }
+    // Where space is short, thousands too.
+    const Case shortForms[] = {
+        {{0, 10000, 20000}, "$0|$10K|$20K"},       {{0, 25000, 50000}, "$0|$25K|$50K"},
+        {{0, 12500, 25000}, "$0.0|$12.5K|$25.0K"}, {{0, 2500, 5000}, "$0|$2,500|$5,000"},
+        {{0, 1000000, 2000000}, "$0|$1M|$2M"},
+    };
+    for (const Case& c : shortForms) {
+        SCOPED_TRACE(c.labels);
+        EXPECT_EQ(AmountAxisLabels(c.ticks, MoneyFormat, true).join(QLatin1Char('|')).toStdString(),
+                  c.labels);
+    }
+}
+
+// Spending of some ten thousands: whole amounts where the chart is wide enough for
+// them, their short forms in a chart as narrow as the smallest window gives it.
+TEST(ChartAxes, AmountsSideBySideTakeShortFormsWhereWholeOnesDoNotFit)
+{
+    const OwnSummaryReport own(R"sql(
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, TRANSDATE) VALUES
+  (1, 1, -1, 1, 'Withdrawal', 18000, 'R', 1, '2024-01-03'),
+  (2, 1, -1, 1, 'Withdrawal', 9000, 'R', 2, '2024-01-04');
+)sql");
+    const SummaryTree tree = GroupRows(*own.report.result(), {GroupField::Category, {}});
+    QChartView view(
+        MakeReportChart(ChartKind::Spending, *own.report.result(), tree, ChartColours::forPaper()));
+    const auto amountsAt = [&view](int width) {
+        view.resize(width, 300);
+        view.show();
+        QApplication::processEvents();
+        return Amounts(*view.chart())->categoriesLabels().join(QLatin1Char('|')).toStdString();
+    };
+    EXPECT_EQ(amountsAt(600), "$0|$10,000|$20,000");
+    EXPECT_EQ(amountsAt(200), "$0|$10K|$20K");
+    // Chosen to fit between the ticks, the labels are drawn whole.
+    EXPECT_FALSE(Amounts(*view.chart())->truncateLabels());
+    EXPECT_EQ(amountsAt(600), "$0|$10,000|$20,000");
 }
 
 // Every month while they fit, then quarters, then years: ten years of months stay readable.
@@ -279,6 +354,20 @@ TEST(ChartColours, FollowTheTheme)
     EXPECT_EQ(onLight.moneyIn, ReportColors::NotNegative);
     EXPECT_GT(onDark.moneyIn.lightness(), onLight.moneyIn.lightness());
     EXPECT_GT(onDark.moneyOut.lightness(), onLight.moneyOut.lightness());
+}
+
+// Some dark themes give a mid tone next to their background: the grid would vanish.
+TEST(ChartColours, GridStandsOutFromTheBackground)
+{
+    QPalette dark(QColor(230, 230, 230), QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Mid, QColor(50, 50, 50));
+    const ChartColours onDark = ChartColours::fromPalette(dark);
+    EXPECT_GE(ContrastRatio(onDark.grid, onDark.background), 1.5);
+    EXPECT_LT(ContrastRatio(onDark.grid, onDark.background), ContrastRatio(onDark.text, onDark.background));
+    // A mid tone that stands out is the grid's, as on paper.
+    EXPECT_EQ(ChartColours::forPaper().grid, QColor(192, 192, 192));
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 #include "windowtesting.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QChartView>
+#include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
+#include <QTabWidget>
 
 namespace quillet {
 namespace {
@@ -104,17 +107,20 @@ TEST_F(AccessibilityTest, TotalStatusAndChartAreSpoken)
         << description.toStdString();
 }
 
+Lines LabelsOf(QWidget* control)
+{
+    Lines texts;
+    for (const auto& [label, relation] :
+         QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label))
+        texts.push_back(label->text(QAccessible::Name).toStdString());
+    return texts;
+}
+
 // On Linux the toolkit names a combo box by its current text, so a screen reader
 // takes its purpose from the label the box is labelled by.
 TEST_F(AccessibilityTest, ChoosersOfTheSummaryAndOverTimeAreLabelledByTheirCaptions)
 {
-    const auto labels = [this](const char* chooser) {
-        Lines texts;
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Control<QWidget>(*window, chooser));
-        for (const auto& [label, relation] : box->relations(QAccessible::Label))
-            texts.push_back(label->text(QAccessible::Name).toStdString());
-        return texts;
-    };
+    const auto labels = [this](const char* chooser) { return LabelsOf(Control<QWidget>(*window, chooser)); };
     auto* views = Control<QTabBar>(*window, "reportViewSwitch");
     views->setCurrentIndex(1);
     QApplication::processEvents();
@@ -126,6 +132,55 @@ TEST_F(AccessibilityTest, ChoosersOfTheSummaryAndOverTimeAreLabelledByTheirCapti
     EXPECT_EQ(labels("overTimeRows"), Lines{"Rows"});
     EXPECT_EQ(labels("overTimePeriod"), Lines{"Columns"});
     EXPECT_EQ(labels("overTimeFigure"), Lines{"Figure"});
+}
+
+// The period chooser has no caption on the panel; whatever period it shows, a
+// screen reader still hears what it is for.
+TEST_F(AccessibilityTest, PeriodChooserIsLabelledByItsPurposeWhateverItShows)
+{
+    auto* period = Control<QComboBox>(*window, "cbPeriod");
+    EXPECT_EQ(LabelsOf(period), Lines{"Period"});
+    period->setCurrentText(QStringLiteral("This month"));
+    QApplication::processEvents();
+    EXPECT_EQ(LabelsOf(period), Lines{"Period"});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(period)->text(QAccessible::Value).toStdString(),
+              "This month");
+    EXPECT_FALSE(Control<QWidget>(*window, "lblPeriod")->isVisible());
+}
+
+// A tab bar is named by its purpose, not by the tab that happens to be current;
+// its tabs are its children, each named by its caption, the current one selected,
+// and pressing one shows it.
+TEST_F(AccessibilityTest, TabBarsAreNamedByPurposeAndTheirTabsByCaption)
+{
+    const auto tabs = [](QAccessibleInterface* bar) {
+        Lines found;
+        for (int index = 0; index < bar->childCount(); ++index) {
+            QAccessibleInterface* tab = bar->child(index);
+            if (tab->role() != QAccessible::PageTab)
+                continue;
+            EXPECT_EQ(bar->indexOfChild(tab), index);
+            EXPECT_EQ(tab->parent(), bar);
+            found.push_back(tab->text(QAccessible::Name).toStdString() + (tab->state().selected ? " *" : ""));
+        }
+        return found;
+    };
+    auto* views = Control<QTabBar>(*window, "reportViewSwitch");
+    QAccessibleInterface* viewBar = QAccessible::queryAccessibleInterface(views);
+    EXPECT_EQ(tabs(viewBar), (Lines{"Transactions *", "Summary", "Over time"}));
+    viewBar->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    EXPECT_EQ(views->currentIndex(), 1);
+    EXPECT_EQ(viewBar->text(QAccessible::Name).toStdString(), "View");
+    EXPECT_EQ(tabs(viewBar), (Lines{"Transactions", "Summary *", "Over time"}));
+
+    setDates(QDate(2024, 2, 1), QDate(2024, 2, 29));
+    click("btnNew");
+    auto* reports = Control<QTabWidget>(*window, "pcReports")->tabBar();
+    QAccessibleInterface* reportBar = QAccessible::queryAccessibleInterface(reports);
+    EXPECT_EQ(reportBar->role(), QAccessible::PageTabList);
+    EXPECT_EQ(reportBar->text(QAccessible::Name).toStdString(), "Reports");
+    EXPECT_EQ(tabs(reportBar), (Lines{"01/01/2024-31/01/2024", "01/02/2024-29/02/2024 *"}));
 }
 
 } // namespace

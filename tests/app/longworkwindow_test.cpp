@@ -66,6 +66,14 @@ TEST_F(LongWorkWindowTest, TheStatusBarSaysHowFarTheReadHasGot)
               QString::fromUtf8("Reading transactions\u2026 4,096 of about 10,000 (40%) (Esc stops)"));
     emit report()->reading(12288, 0);
     EXPECT_EQ(message(), QString::fromUtf8("Reading transactions\u2026 12,288 read (Esc stops)"));
+    // Once the rows are in, the table fills and Escape stops nothing: the line says what goes on.
+    std::vector<QString> whileFilling;
+    const QMetaObject::Connection watch =
+        QObject::connect(report(), &TQVReport::filling, report(), [&] { whileFilling.push_back(message()); });
+    click("btnUpdate");
+    QObject::disconnect(watch);
+    EXPECT_EQ(whileFilling,
+              std::vector<QString>{QString::fromUtf8("Filling the table with 10,000 transactions\u2026")});
     // A New or Update clears it once the rows are in.
     click("btnUpdate");
     EXPECT_EQ(message(), QString());

@@ -36,7 +36,8 @@ TEST(CountText, SaysASelectionOfTwoRowsOrMore)
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     EXPECT_EQ(SelectionText(0, QStringLiteral("$0.00"), english), QString());
     EXPECT_EQ(SelectionText(1, QStringLiteral("$4.00"), english), QString());
-    EXPECT_EQ(SelectionText(1500, QStringLiteral("-$17.00"), english), QStringLiteral("1,500 selected, sum -$17.00"));
+    EXPECT_EQ(SelectionText(1500, QStringLiteral("-$17.00"), english),
+              QStringLiteral("1,500 selected, sum -$17.00"));
 }
 
 TEST(CountText, ReadingTellsTheRowsReadAgainstTheEstimateWhileItHolds)
@@ -60,6 +61,18 @@ TEST(CountText, ReadingTellsTheRowsReadAgainstTheEstimateWhileItHolds)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ReadingText(c.read, c.expected, english), QString::fromUtf8(c.text));
     }
+}
+
+// Once the rows are in, Escape no longer stops the filling: the line no longer offers it.
+TEST(CountText, FillingTellsTheRowsReadWithoutOfferingToStop)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(FillingText(0, english), QString::fromUtf8("Filling the table\u2026"));
+    EXPECT_EQ(FillingText(1, english), QString::fromUtf8("Filling the table with 1 transaction\u2026"));
+    EXPECT_EQ(FillingText(818941, english),
+              QString::fromUtf8("Filling the table with 818,941 transactions\u2026"));
+    EXPECT_EQ(FillingText(818941, QLocale(QLocale::German, QLocale::Germany)),
+              QString::fromUtf8("Filling the table with 818.941 transactions\u2026"));
 }
 
 } // namespace
