@@ -102,5 +102,37 @@ TEST(RowSet, KeepsRepeatedAndNewTextsAcrossJoinedParts)
     EXPECT_THROW(rows.text(30000, 0), std::out_of_range);
 }
 
+// Finishing moves the records of a mostly empty last block and closes the
+// pools; rows added afterwards keep their texts, repeated or new, in their records.
+TEST(RowSet, KeepsEveryCellWhenFinishedAndWhenRowsFollow)
+{
+    const auto repeated = [](int i) { return "date-" + std::to_string(i % 7); };
+    const auto fresh = [](int i) { return "note " + std::to_string(i); };
+    const auto fill = [&](RowSet& rows, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            rows.addCell(repeated(i));
+            rows.addCell(fresh(i));
+            rows.endRow();
+        }
+    };
+    // Ends just past a block, in the middle of one, and in one of the largest blocks.
+    for (const int count : {1, 100, 5000, 80000, 200000}) {
+        SCOPED_TRACE(count);
+        RowSet rows({"A", "B"});
+        fill(rows, 0, count);
+        rows.finish();
+        fill(rows, count, count + 3000);
+        RowSet more({"A", "B"});
+        fill(more, count + 3000, count + 3010);
+        more.finish();
+        rows.append(more);
+        ASSERT_EQ(rows.rowCount(), static_cast<std::size_t>(count + 3010));
+        for (int i = 0; i < count + 3010; ++i) {
+            if (rows.text(i, 0) != repeated(i) || rows.text(i, 1) != fresh(i))
+                FAIL() << "row " << i << ": " << rows.text(i, 0) << ", " << rows.text(i, 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace quillet
