@@ -104,7 +104,9 @@ std::string WithAccountColumns(std::string statement, bool holdsReceived)
 {
     const std::string columns = ",CHECKINGACCOUNT_V1.ACCOUNTID AS " + std::string(FromIdColumn) +
                                 ",CHECKINGACCOUNT_V1.TOACCOUNTID AS " + std::string(ToIdColumn) + "," +
-                                (holdsReceived ? "ROUND(CHECKINGACCOUNT_V1.TOTRANSAMOUNT,2)" : "NULL") +
+                                (holdsReceived ? "CASE WHEN CHECKINGACCOUNT_V1.TRANSCODE='Transfer' THEN "
+                                                 "ROUND(CHECKINGACCOUNT_V1.TOTRANSAMOUNT,2) END"
+                                               : "NULL") +
                                 " AS " + std::string(ReceivedColumn);
     const std::size_t from = statement.find(" FROM CHECKINGACCOUNT_V1");
     if (from == std::string::npos)

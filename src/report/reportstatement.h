@@ -28,7 +28,8 @@ AccountLists SelectedAccountLists(const TQVRAccounts& accounts);
 std::string ReportStatement(const AccountLists& lists, DateValue startDate, DateValue endDate);
 
 // The columns that WithAccountColumns adds: the transaction's account and target
-// account ids and the amount its target received, rounded as REALAMOUNT is.
+// account ids and, for a transfer, the amount its target received, rounded as
+// REALAMOUNT is (NULL on any other row, which has no receiving side).
 inline constexpr std::string_view FromIdColumn = "QVFROMID";
 inline constexpr std::string_view ToIdColumn = "QVTOID";
 inline constexpr std::string_view ReceivedColumn = "QVTOAMOUNT";
