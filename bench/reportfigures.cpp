@@ -14,6 +14,7 @@
 #include "report/categorycollector.h"
 #include "report/entities.h"
 #include "report/reportrows.h"
+#include "report/reportstatement.h"
 #include "report/reporttable.h"
 #include "reportview/qvreport.h"
 #include "reportview/workwait.h"
@@ -109,7 +110,9 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
     times.view.add(std::max(0.0, fillGrid - tableFill) + paint);
 }
 
-void Figure1(const BenchOptions& options, Connection& connection, const std::string& sql)
+// sql: the program's statement; reference: the shell's.
+void Figure1(const BenchOptions& options, Connection& connection, const std::string& sql,
+             const std::string& reference)
 {
     ReportTimes times;
     // Each run's own ratios: the machine's speed drifts between runs more than
@@ -119,8 +122,8 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
     Samples ratios, mmapRatios;
     for (int run = 0; run < options.runs; ++run) {
         const double before = TimeWholeReport(connection);
-        const double shell = RunShellCsv(options.database, sql, "/dev/null").seconds;
-        const double shellMmap = RunShellCsv(options.database, sql, "/dev/null", true).seconds;
+        const double shell = RunShellCsv(options.database, reference, "/dev/null").seconds;
+        const double shellMmap = RunShellCsv(options.database, reference, "/dev/null", true).seconds;
         const double after = TimeWholeReport(connection);
         times.shell.add(shell);
         times.shellMmap.add(shellMmap);
@@ -149,7 +152,8 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
 void Figure2(const BenchOptions& options, TQVReport& report, ReportTab& tab)
 {
     const std::string type = "Withdrawal";
-    const TQVRCategory* category = report.data().categories().Count() > 0 ? report.data().categories().Items(0) : nullptr;
+    const TQVRCategory* category =
+        report.data().categories().Count() > 0 ? report.data().categories().Items(0) : nullptr;
     const std::string categoryName = category ? category->CategName : std::string();
 
     // Each change as the filter panel makes it, with the repaint that follows.
@@ -238,6 +242,10 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     report.RunReport(WholeRangeStart(), WholeRangeEnd());
     tab.paint();
     const std::string sql = report.DataSet().sql();
+    // The shell runs the report's statement without the account columns the
+    // program adds to it over several currencies: its CSV holds what the report shows.
+    const std::string reference =
+        ReportStatement(SelectedAccountLists(report.data().accounts()), WholeRangeStart(), WholeRangeEnd());
     ReportFacts facts;
     Query count(connection);
     count.setSql("SELECT COUNT(*) AS N FROM CHECKINGACCOUNT_V1");
@@ -252,11 +260,11 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     std::printf("report rows: %zu; the same rows in the same order as one connection reading the whole "
                 "statement: %s\n",
                 facts.rows, SameAsOneConnection(connection, sql, rows) ? "yes" : "NO");
-    RunShellCsv(options.database, sql, "/dev/null");
+    RunShellCsv(options.database, reference, "/dev/null");
 
-    Figure1(options, connection, sql);
+    Figure1(options, connection, sql, reference);
     Figure2(options, report, tab);
-    facts.shellCsvBytes = Figure3(options, report, sql);
+    facts.shellCsvBytes = Figure3(options, report, reference);
     WorkbookFigure(options, report);
     SummaryFigure(options, report);
     OverTimeFigure(options, report);

@@ -66,8 +66,7 @@ void Query::OpenWithRows(std::shared_ptr<const RowSet> rows)
 void Query::Close()
 {
     m_rows.reset();
-    m_passing.clear();
-    m_passing.shrink_to_fit();
+    m_passing = std::make_shared<const std::vector<std::uint32_t>>();
     m_position = 0;
 }
 
@@ -81,15 +80,16 @@ void Query::setRowFilter(RowPredicate predicate)
 void Query::applyFilter()
 {
     const std::size_t count = m_rows->rowCount();
-    m_passing.clear();
+    std::vector<std::uint32_t> passing;
     if (!m_filter) {
-        m_passing.resize(count);
-        std::iota(m_passing.begin(), m_passing.end(), 0u);
+        passing.resize(count);
+        std::iota(passing.begin(), passing.end(), 0u);
     } else {
         for (std::size_t row = 0; row < count; ++row)
             if (m_filter(*m_rows, row))
-                m_passing.push_back(static_cast<std::uint32_t>(row));
+                passing.push_back(static_cast<std::uint32_t>(row));
     }
+    m_passing = std::make_shared<const std::vector<std::uint32_t>>(std::move(passing));
     m_position = 0;
 }
 
@@ -106,7 +106,7 @@ void Query::Next()
 
 bool Query::Eof() const
 {
-    return m_position >= m_passing.size();
+    return m_position >= m_passing->size();
 }
 
 int Query::column(std::string_view name) const
@@ -122,7 +122,7 @@ int Query::column(std::string_view name) const
 std::string_view Query::FieldText(std::string_view name) const
 {
     const int index = column(name);
-    return m_rows->text(m_passing[m_position], index);
+    return m_rows->text((*m_passing)[m_position], index);
 }
 
 std::int64_t Query::FieldInt(std::string_view name) const

@@ -60,7 +60,10 @@ public:
     // The stored rows, shared so that a table can keep them after Close; null while closed.
     std::shared_ptr<const RowSet> rows() const { return m_rows; }
     // Row numbers of the passing rows, in result order.
-    const std::vector<std::uint32_t>& passingRows() const { return m_passing; }
+    const std::vector<std::uint32_t>& passingRows() const { return *m_passing; }
+    // The same list to keep: it never changes, a new filter or result makes a new one.
+    using PassingRows = std::shared_ptr<const std::vector<std::uint32_t>>;
+    const PassingRows& sharedPassingRows() const { return m_passing; }
 
 private:
     int column(std::string_view name) const;
@@ -73,7 +76,7 @@ private:
     std::map<std::string, std::int64_t> m_intParams;
     std::shared_ptr<const RowSet> m_rows;
     RowPredicate m_filter;
-    std::vector<std::uint32_t> m_passing;
+    PassingRows m_passing = std::make_shared<const std::vector<std::uint32_t>>();
     std::size_t m_position = 0;
 };
 

@@ -55,6 +55,12 @@ void RowSet::endRow()
     ++m_rowCount;
 }
 
+void RowSet::finish()
+{
+    if (!m_stores.empty())
+        m_stores.back()->finish();
+}
+
 void RowSet::append(RowSet& other)
 {
     if (other.m_columns.size() != m_columns.size())

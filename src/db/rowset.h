@@ -34,6 +34,8 @@ public:
     void addCell(std::string_view text);
     void addNull();
     void endRow();
+    // Building is over; see RowStore::finish.
+    void finish();
 
     // Moves the rows of a result with the same columns after these; other is left without rows.
     void append(RowSet& other);

@@ -116,6 +116,7 @@ void RowStore::endRow()
         // Blocks grow with the rows, so a small result takes little memory.
         m_blockSize = std::max(std::min(LargestBlock, std::max(FirstBlock, 2 * m_blockSize)), size);
         m_blocks.push_back(AllocateMemoryBlock(m_blockSize));
+        m_blockFirstRow = m_rows.size();
         m_blockUsed = 0;
     }
     char* record = m_blocks.back().get() + m_blockUsed;
@@ -125,6 +126,27 @@ void RowStore::endRow()
     m_rows.push_back(record);
     m_pending.clear();
     m_column = 0;
+}
+
+void RowStore::finish()
+{
+    for (ColumnPool& column : m_pools) {
+        column.open = false;
+        column.texts.closeLookup();
+    }
+    m_rows.shrink_to_fit();
+    // A large block sits on huge pages, resident as a whole once touched, and a
+    // read in parts ends one such block per part. A mostly empty one is cut to
+    // its records, which moves fewer bytes than it gives back.
+    if (m_blocks.empty() || m_blockUsed == 0 || m_blockUsed > m_blockSize / 2)
+        return;
+    MemoryBlock fitted = AllocateMemoryBlock(m_blockUsed);
+    const char* last = m_blocks.back().get();
+    std::memcpy(fitted.get(), last, m_blockUsed);
+    for (std::size_t row = m_blockFirstRow; row < m_rows.size(); ++row)
+        m_rows[row] = fitted.get() + (m_rows[row] - last);
+    m_blocks.back() = std::move(fitted);
+    m_blockSize = m_blockUsed;
 }
 
 void RowStore::readRow(std::size_t row, StoredCell* cells) const

@@ -46,6 +46,9 @@ public:
     void addCell(std::string_view text);
     void addNull();
     void endRow();
+    // Building is over: what only adding needs is given back. Rows added after
+    // it keep their texts in their records.
+    void finish();
 
 private:
     struct ColumnPool
@@ -61,6 +64,8 @@ private:
     std::string m_pending;
     std::vector<const char*> m_rows;
     std::vector<MemoryBlock> m_blocks;
+    // The first row whose record is in the last block.
+    std::size_t m_blockFirstRow = 0;
     std::size_t m_blockUsed = 0;
     std::size_t m_blockSize = 0;
 };

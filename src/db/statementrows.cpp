@@ -105,6 +105,7 @@ std::shared_ptr<RowSet> StepThrough(sqlite3_stmt* statement, std::atomic<std::si
     }
     if (rc != SQLITE_DONE)
         FailWithCode(sqlite3_extended_errcode(sqlite3_db_handle(statement)));
+    rows->finish();
     counter.done();
     return rows;
 }

@@ -204,7 +204,7 @@ void ReportData::fill()
 {
     if (!FQuery->IsOpen())
         return;
-    m_view.setRows(FQuery->rows(), FQuery->passingRows(), shownCurrencies());
+    m_view.setRows(FQuery->rows(), FQuery->sharedPassingRows(), shownCurrencies());
     makeResult();
 }
 

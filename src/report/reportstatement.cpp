@@ -102,10 +102,15 @@ std::string ReportStatement(const AccountLists& lists, DateValue startDate, Date
 
 std::string WithAccountColumns(std::string statement, bool holdsReceived)
 {
-    const std::string columns = ",CHECKINGACCOUNT_V1.ACCOUNTID AS " + std::string(FromIdColumn) +
-                                ",CHECKINGACCOUNT_V1.TOACCOUNTID AS " + std::string(ToIdColumn) + "," +
-                                (holdsReceived ? "ROUND(CHECKINGACCOUNT_V1.TOTRANSAMOUNT,2)" : "NULL") +
-                                " AS " + std::string(ReceivedColumn);
+    // Only a transfer has a receiving side; the other rows keep a NULL, the smallest cell.
+    const auto ofTransfers = [](const std::string& value) {
+        return "CASE WHEN CHECKINGACCOUNT_V1.TRANSCODE='Transfer' THEN " + value + " END";
+    };
+    const std::string columns =
+        ",CHECKINGACCOUNT_V1.ACCOUNTID AS " + std::string(FromIdColumn) + "," +
+        ofTransfers("CHECKINGACCOUNT_V1.TOACCOUNTID") + " AS " + std::string(ToIdColumn) + "," +
+        (holdsReceived ? ofTransfers("ROUND(CHECKINGACCOUNT_V1.TOTRANSAMOUNT,2)") : "NULL") + " AS " +
+        std::string(ReceivedColumn);
     const std::size_t from = statement.find(" FROM CHECKINGACCOUNT_V1");
     if (from == std::string::npos)
         throw std::logic_error("not a report statement");

@@ -27,8 +27,9 @@ AccountLists SelectedAccountLists(const TQVRAccounts& accounts);
 // The template with its four marks replaced, in that order and at every occurrence.
 std::string ReportStatement(const AccountLists& lists, DateValue startDate, DateValue endDate);
 
-// The columns that WithAccountColumns adds: the transaction's account and target
-// account ids and the amount its target received, rounded as REALAMOUNT is.
+// The columns that WithAccountColumns adds: the transaction's account id and, for
+// a transfer, its target account's id and the amount the target received, rounded
+// as REALAMOUNT is (both NULL on any other row, which has no receiving side).
 inline constexpr std::string_view FromIdColumn = "QVFROMID";
 inline constexpr std::string_view ToIdColumn = "QVTOID";
 inline constexpr std::string_view ReceivedColumn = "QVTOAMOUNT";

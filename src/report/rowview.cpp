@@ -11,6 +11,14 @@ namespace quillet {
 void RowView::setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing,
                       std::shared_ptr<const RowCurrencies> ownCurrencies)
 {
+    setRows(std::move(rows), std::make_shared<const std::vector<std::uint32_t>>(std::move(passing)),
+            std::move(ownCurrencies));
+}
+
+void RowView::setRows(std::shared_ptr<const RowSet> rows,
+                      std::shared_ptr<const std::vector<std::uint32_t>> passing,
+                      std::shared_ptr<const RowCurrencies> ownCurrencies)
+{
     useCurrencies(std::move(ownCurrencies));
     if (rows != m_rows) {
         m_pooledSearch.reset();
@@ -108,7 +116,7 @@ void RowView::match(bool narrowing)
         BusyCounter busy;
         m_matched =
             pooledSearch().matches({*m_rows, *m_columns, *realAmounts(), MoneyFormat, m_ownCurrencies.get()},
-                                   m_search, narrowing ? matched() : m_passing);
+                                   m_search, narrowing ? matched() : *m_passing);
         m_matchedAll = false;
     }
     narrow();

@@ -36,6 +36,10 @@ public:
     // their own currency; null for the amounts in the file's format.
     void setRows(std::shared_ptr<const RowSet> rows, std::vector<std::uint32_t> passing,
                  std::shared_ptr<const RowCurrencies> ownCurrencies = nullptr);
+    // The same with the passing rows shared, as the query that filtered them keeps them.
+    void setRows(std::shared_ptr<const RowSet> rows,
+                 std::shared_ptr<const std::vector<std::uint32_t>> passing,
+                 std::shared_ptr<const RowCurrencies> ownCurrencies = nullptr);
     // The same choice for the rows in hand.
     void setOwnCurrencies(std::shared_ptr<const RowCurrencies> ownCurrencies);
     void setSearch(const std::string& text);
@@ -55,7 +59,7 @@ private:
     void match(bool narrowing);
     void narrow();
     // The passing rows that match the search, in result order.
-    const std::vector<std::uint32_t>& matched() const { return m_matchedAll ? m_passing : m_matched; }
+    const std::vector<std::uint32_t>& matched() const { return m_matchedAll ? *m_passing : m_matched; }
     const PooledSearch& pooledSearch();
     // The result's REALAMOUNT values, read once for the table, the sort and the search.
     const std::shared_ptr<const RealAmounts>& realAmounts();
@@ -65,7 +69,7 @@ private:
 
     std::shared_ptr<const RowSet> m_rows;
     std::optional<ReportColumns> m_columns;
-    std::vector<std::uint32_t> m_passing;
+    std::shared_ptr<const std::vector<std::uint32_t>> m_passing;
     std::shared_ptr<const RowCurrencies> m_ownCurrencies;
     std::string m_searchText;
     RowSearch m_search;

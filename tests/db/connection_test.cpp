@@ -220,6 +220,23 @@ TEST(Query, RowFilterWalksOnlyPassingRowsAndCanBeLifted)
     EXPECT_EQ(query.passingRows().size(), 4u);
 }
 
+// A view keeps the list it was given while the query filters anew or closes.
+TEST(Query, SharedPassingRowsStayAsTheyWere)
+{
+    Connection connection;
+    Query query(connection);
+    query.setSql("SELECT 1 AS N UNION ALL SELECT 2 UNION ALL SELECT 3");
+    query.Open();
+    const Query::PassingRows every = query.sharedPassingRows();
+    query.setRowFilter([](const RowSet& rows, std::size_t row) { return rows.text(row, 0) == "3"; });
+    const Query::PassingRows third = query.sharedPassingRows();
+    query.Close();
+
+    EXPECT_EQ(*every, (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(*third, (std::vector<std::uint32_t>{2}));
+    EXPECT_TRUE(query.passingRows().empty());
+}
+
 TEST(BusyCounter, HookHearsOnlyTheOutermostUse)
 {
     std::vector<bool> heard;

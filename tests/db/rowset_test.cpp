@@ -65,19 +65,28 @@ TEST(RowSet, KeepsRowsLargerThanAChunkAndManySmallOnes)
     EXPECT_EQ(rows.text(99999, 0), "99999");
 }
 
+// A text that repeats every seven rows, and one new in every row.
+std::string RepeatedText(int i)
+{
+    return "date-" + std::to_string(i % 7);
+}
+
+std::string FreshText(int i)
+{
+    return "note " + std::to_string(i);
+}
+
 // Rows whose first column repeats a few texts and whose second is new in every
 // row, past the point where a column is judged, then joined with more rows.
 TEST(RowSet, KeepsRepeatedAndNewTextsAcrossJoinedParts)
 {
-    const auto repeated = [](int i) { return "date-" + std::to_string(i % 7); };
-    const auto fresh = [](int i) { return "note " + std::to_string(i); };
     const auto fill = [&](RowSet& rows, int from, int to) {
         for (int i = from; i < to; ++i) {
-            rows.addCell(repeated(i));
+            rows.addCell(RepeatedText(i));
             if (i % 5 == 0)
                 rows.addNull();
             else
-                rows.addCell(fresh(i));
+                rows.addCell(FreshText(i));
             rows.addCell(i % 3 == 0 ? "" : "x");
             rows.endRow();
         }
@@ -94,12 +103,42 @@ TEST(RowSet, KeepsRepeatedAndNewTextsAcrossJoinedParts)
     ASSERT_EQ(rows.rowCount(), 30000u);
     for (const int i : {0, 1, 5, 4095, 4096, 4097, 19999, 20000, 20001, 29999}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(rows.text(i, 0), repeated(i));
+        EXPECT_EQ(rows.text(i, 0), RepeatedText(i));
         EXPECT_EQ(rows.isNull(i, 1), i % 5 == 0);
-        EXPECT_EQ(rows.text(i, 1), i % 5 == 0 ? "" : fresh(i));
+        EXPECT_EQ(rows.text(i, 1), i % 5 == 0 ? "" : FreshText(i));
         EXPECT_EQ(rows.text(i, 2), i % 3 == 0 ? "" : "x");
     }
     EXPECT_THROW(rows.text(30000, 0), std::out_of_range);
+}
+
+// Finishing moves the records of a mostly empty last block and closes the
+// pools; rows added afterwards keep their texts, repeated or new, in their records.
+TEST(RowSet, KeepsEveryCellWhenFinishedAndWhenRowsFollow)
+{
+    const auto fill = [](RowSet& rows, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            rows.addCell(RepeatedText(i));
+            rows.addCell(FreshText(i));
+            rows.endRow();
+        }
+    };
+    // Ends just past a block, in the middle of one, and in one of the largest blocks.
+    for (const int count : {1, 100, 5000, 80000, 200000}) {
+        SCOPED_TRACE(count);
+        RowSet rows({"A", "B"});
+        fill(rows, 0, count);
+        rows.finish();
+        fill(rows, count, count + 3000);
+        RowSet more({"A", "B"});
+        fill(more, count + 3000, count + 3010);
+        more.finish();
+        rows.append(more);
+        ASSERT_EQ(rows.rowCount(), static_cast<std::size_t>(count + 3010));
+        for (int i = 0; i < count + 3010; ++i) {
+            if (rows.text(i, 0) != RepeatedText(i) || rows.text(i, 1) != FreshText(i))
+                FAIL() << "row " << i << ": " << rows.text(i, 0) << ", " << rows.text(i, 1);
+        }
+    }
 }
 
 } // namespace
