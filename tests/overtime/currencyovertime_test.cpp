@@ -141,11 +141,7 @@ TEST_F(CurrencyReportTest, CurrencyBlocksWritePlainNumbersAndNameTheirCurrency)
 // A currency row without a name still heads its lines, and its figures say whose they are.
 TEST_F(CurrencyReportTest, ACurrencyWithoutANameIsHeadedAsSuch)
 {
-    ReportData& report = RunCurrencyReport(
-        "INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT,"
-        " GROUP_SEPARATOR, SCALE, CURRENCY_SYMBOL) VALUES (1, 'US Dollar', '$', '', '.', ',', 100, 'USD'),"
-        " (2, '', '', '€', ',', '.', 100, '');",
-        {"Cash", "Savings"}, true);
+    ReportData& report = RunCurrencyReport(DollarAndUnnamed, {"Cash", "Savings"}, true);
     const OverTimeGrid grid = AccountsByMonth(report);
     ASSERT_EQ(grid.blocks().size(), 2u);
     const int heading = grid.blocks()[1].heading;

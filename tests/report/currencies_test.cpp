@@ -117,11 +117,7 @@ TEST_F(CurrencyReportTest, OwnCurrenciesKeepTheSumAsEnteredAndTotalEachApart)
 // A currency row without a name is still named in the notice, in both of its forms.
 TEST_F(CurrencyReportTest, TheNoticeNamesACurrencyWithoutAName)
 {
-    ReportData& report = RunCurrencyReport(
-        "INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT,"
-        " GROUP_SEPARATOR, SCALE, CURRENCY_SYMBOL) VALUES (1, 'US Dollar', '$', '', '.', ',', 100, 'USD'),"
-        " (2, '', '', '€', ',', '.', 100, '');",
-        {"Cash", "Savings"}, false);
+    ReportData& report = RunCurrencyReport(DollarAndUnnamed, {"Cash", "Savings"}, false);
     EXPECT_EQ(NoticeOf(*report.result()).text, "Adds amounts in US Dollar and (no currency) as one");
     EXPECT_EQ(NoticeOf(*report.result()).details, "US Dollar: Cash\n(no currency): Savings");
     report.setOwnCurrencies(true);

@@ -59,6 +59,7 @@ const std::string OneCurrency = Currencies(DollarRow + ", (2, 'Euro', '', '€',
 const std::string DollarAndEuro = Currencies(DollarRow + ", (2, 'Euro', '', '€', ',', '.', 100, 'EUR')");
 const std::string DollarAndYen = Currencies(DollarRow + ", (2, 'Yen', '¥', '', '.', ',', 1, 'JPY')");
 const std::string MissingRow = Currencies(DollarRow);
+const std::string DollarAndUnnamed = Currencies(DollarRow + ", (2, '', '', '€', ',', '.', 100, '')");
 
 const std::vector<CurrencyCase>& CurrencyCases()
 {
