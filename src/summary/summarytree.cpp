@@ -180,7 +180,8 @@ public:
             if (!add(id, amount))
                 return failed(TotalTooLargeText);
             for (const GroupField field : m_tree.m_levels) {
-                id = child(id, field, GroupKey(m_result, row, field));
+                id = field == GroupField::Currency ? currencyGroup(row)
+                                                   : child(id, field, GroupKey(m_result, row, field));
                 if (!add(id, amount))
                     return failed(TotalTooLargeText);
             }
@@ -194,31 +195,50 @@ public:
 private:
     // One group per currency of the rows, made before the rows are read so that
     // they stand in the order of the totals; each group's nodes write its format.
+    // The groups are found by the currency, not by its name: two currency rows
+    // may carry one name and must still not be added together.
     void addCurrencyGroups()
     {
+        m_groupOfCurrency.assign(m_result.currencies()->book().currencyCount(), SummaryTree::Root);
         for (const CurrencyTotal& total : m_result.currencyTotals()) {
-            const int id = child(SummaryTree::Root, GroupField::Currency,
-                                 m_result.currencies()->book().currency(total.currency).name);
+            const int id = newNode(SummaryTree::Root, GroupField::Currency,
+                                   m_result.currencies()->book().currency(total.currency).name);
             SummaryNode& node = m_tree.m_nodes[static_cast<std::size_t>(id)];
             node.currency = total.currency;
             node.format = std::make_shared<const TMoneyFormat>(m_result.currencyFormat(total.currency));
+            m_groupOfCurrency[total.currency] = id;
         }
+    }
+
+    int currencyGroup(std::size_t row)
+    {
+        const int id = m_groupOfCurrency[m_result.currencyOf(row)];
+        // A currency without a total of its own is grouped by its name after the others.
+        return id != SummaryTree::Root ? id
+                                       : child(SummaryTree::Root, GroupField::Currency,
+                                               GroupKey(m_result, row, GroupField::Currency));
     }
 
     int child(int parent, GroupField field, std::string_view name)
     {
         const auto [entry, added] = m_children.try_emplace(ChildKey{parent, name}, m_tree.nodeCount());
-        if (added) {
-            SummaryNode node;
-            node.field = field;
-            node.parent = parent;
-            node.currency = m_tree.m_nodes[static_cast<std::size_t>(parent)].currency;
-            node.format = m_tree.m_nodes[static_cast<std::size_t>(parent)].format;
-            m_tree.m_nodes.push_back(std::move(node));
-            m_names.push_back(name);
-            m_tree.m_nodes[static_cast<std::size_t>(parent)].children.push_back(entry->second);
-        }
+        if (added)
+            newNode(parent, field, name);
         return entry->second;
+    }
+
+    int newNode(int parent, GroupField field, std::string_view name)
+    {
+        const int id = m_tree.nodeCount();
+        SummaryNode node;
+        node.field = field;
+        node.parent = parent;
+        node.currency = m_tree.m_nodes[static_cast<std::size_t>(parent)].currency;
+        node.format = m_tree.m_nodes[static_cast<std::size_t>(parent)].format;
+        m_tree.m_nodes.push_back(std::move(node));
+        m_names.push_back(name);
+        m_tree.m_nodes[static_cast<std::size_t>(parent)].children.push_back(id);
+        return id;
     }
 
     bool add(int id, Money amount)
@@ -265,6 +285,7 @@ private:
     SummaryTree m_tree;
     std::vector<std::string_view> m_names;
     std::unordered_map<ChildKey, int, ChildKeyHash> m_children;
+    std::vector<int> m_groupOfCurrency;
 };
 
 SummaryTree GroupRows(const ReportResult& result, const Grouping& grouping)

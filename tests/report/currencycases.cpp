@@ -59,6 +59,8 @@ const std::string OneCurrency = Currencies(DollarRow + ", (2, 'Euro', '', '€',
 const std::string DollarAndEuro = Currencies(DollarRow + ", (2, 'Euro', '', '€', ',', '.', 100, 'EUR')");
 const std::string DollarAndYen = Currencies(DollarRow + ", (2, 'Yen', '¥', '', '.', ',', 1, 'JPY')");
 const std::string MissingRow = Currencies(DollarRow);
+const std::string TwoDollars =
+    Currencies("(1, 'Dollar', '$', '', '.', ',', 100, 'USD'), (2, 'Dollar', 'A$', '', '.', ',', 100, 'AUD')");
 const std::string DollarAndUnnamed = Currencies(DollarRow + ", (2, '', '', '€', ',', '.', 100, '')");
 
 const std::vector<CurrencyCase>& CurrencyCases()

@@ -22,6 +22,8 @@ extern const std::string DollarAndYen;
 extern const std::string MissingRow;
 // A euro row that has no name.
 extern const std::string DollarAndUnnamed;
+// Two currencies of one name.
+extern const std::string TwoDollars;
 
 // A file of currencies × the setting "Show each account in its own currency",
 // with what each view shows. Rows are written "AMOUNT|REAL AMOUNT" as the table shows them.

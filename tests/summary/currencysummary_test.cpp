@@ -52,6 +52,19 @@ TEST_F(CurrencyReportTest, CurrencyGroupsWritePlainNumbersAndNarrowToTheirRows)
     EXPECT_EQ(report.result()->rowCount(), 5u);
 }
 
+// Two currencies that share a name are still two groups, each with its own sums.
+TEST_F(CurrencyReportTest, CurrenciesOfOneNameAreGroupedApart)
+{
+    ReportData& report = RunCurrencyReport(TwoDollars, {"Cash", "Savings"}, true);
+    const SummaryTree tree = GroupShownRows(*report.result(), {GroupField::Account, {}});
+    EXPECT_EQ(SummaryCsvBlock(tree, tree.depthFirst(), CsvAmounts::Plain),
+              "LEVEL,CURRENCY,\"FROM ACCOUNT\",COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
+              "currency,Dollar,,2,0.00,-1234.56,-1234.56\r\n"
+              "\"from account\",Dollar,Cash,2,0.00,-1234.56,-1234.56\r\n"
+              "currency,Dollar,,3,0.00,-1310.00,-1310.00\r\n"
+              "\"from account\",Dollar,Savings,3,0.00,-1310.00,-1310.00\r\n");
+}
+
 } // namespace
 
 } // namespace quillet::test
