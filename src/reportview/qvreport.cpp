@@ -9,6 +9,7 @@
 #include "reportview/reportgrid.h"
 #include "reportview/reportgridmetrics.h"
 #include "reportview/reportmodel.h"
+#include "reportview/shortenedlabel.h"
 #include "reportview/totalbar.h"
 #include "reportview/workwait.h"
 #include "text/moneytext.h"
@@ -138,12 +139,17 @@ void TQVReport::showResult()
         QString::fromStdString(CurrencyTotalsText(result).value_or(MoneyText(result.total()))));
     const CurrencyNotice notice = NoticeOf(result);
     FTotalLabel->setAccessibleName(QStringLiteral("Total: ") + FTotalLabel->text());
-    FTotalPanel->notice()->setText(QString::fromStdString(notice.text));
-    FTotalPanel->notice()->setToolTip(QString::fromStdString(notice.details));
+    // The notice may be drawn cut short: its tooltip holds it whole above the accounts.
+    ShortenedLabel& noticeLabel = *FTotalPanel->notice();
+    noticeLabel.setText(QString::fromStdString(notice.text));
+    noticeLabel.setToolTip(notice.text.empty() ? QString()
+                                               : QString::fromStdString(notice.text + '\n' + notice.details));
+    noticeLabel.setAccessibleDescription(QString::fromStdString(notice.details));
     const std::size_t read = result.rows() ? result.rows()->rows->rowCount() : 0;
     FTotalPanel->countLabel()->setText(
-        result.rows() ? RowCountText(result.rowCount(), read, !Filter().empty() || !searchText().empty(), locale())
-                      : QString());
+        result.rows()
+            ? RowCountText(result.rowCount(), read, !Filter().empty() || !searchText().empty(), locale())
+            : QString());
     showEmptyNotice();
     placeTotal();
     const QString narrowing =
@@ -184,7 +190,8 @@ void TQVReport::showEmptyNotice()
             text += QStringLiteral("<br><a href=\"offer\">%1</a>").arg(m_emptyOffer.toHtmlEscaped());
     }
     FEmptyNotice->setText(text);
-    FEmptyNotice->setAccessibleName(FEmptyNotice->text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+    FEmptyNotice->setAccessibleName(
+        FEmptyNotice->text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
     FEmptyNotice->setGeometry(FGrid->viewport()->rect());
     FEmptyNotice->show();
 }

@@ -1,6 +1,7 @@
 #include "reportview/totalbar.h"
 
 #include "reportview/outlineshape.h"
+#include "reportview/shortenedlabel.h"
 #include "reportview/viewcolors.h"
 #include "reportview/viewfont.h"
 
@@ -23,8 +24,8 @@ constexpr int NoticeGap = 8;
 } // namespace
 
 TotalBar::TotalBar(QWidget* parent)
-    : QFrame(parent), m_label(new QLabel(this)), m_count(new QLabel(this)), m_notice(new QLabel(this)),
-      m_frame(new OutlineShape(this)), m_topLine(new OutlineShape(this))
+    : QFrame(parent), m_label(new QLabel(this)), m_count(new ShortenedLabel(this)),
+      m_notice(new ShortenedLabel(this)), m_frame(new OutlineShape(this)), m_topLine(new OutlineShape(this))
 {
     setFixedHeight(Height);
     setFrameShape(QFrame::NoFrame);
@@ -34,10 +35,8 @@ TotalBar::TotalBar(QWidget* parent)
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_label->setAttribute(Qt::WA_TranslucentBackground);
-    m_count->setTextFormat(Qt::PlainText);
     m_count->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_count->setAttribute(Qt::WA_TranslucentBackground);
-    m_notice->setTextFormat(Qt::PlainText);
     m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_notice->setAttribute(Qt::WA_TranslucentBackground);
     m_notice->setObjectName(QStringLiteral("currencyNotice"));
@@ -65,10 +64,12 @@ void TotalBar::placeTotal(int left, int width, int lineWidth)
     m_label->setGeometry(left, LabelTop, width, Height - LabelTop);
     m_frame->setGeometry(left, FrameTop, width + 2, FrameHeight);
     m_topLine->setGeometry(0, 0, lineWidth, 1);
-    // The count right of the amount's frame, what the total adds after it.
+    // The count right of the amount's frame, what the total adds after it in
+    // the room that is left.
     const int right = std::max(lineWidth, this->width());
     const int countLeft = left + width + 2 + CountGap;
-    const int countWidth = m_count->text().isEmpty() ? 0 : m_count->sizeHint().width();
+    const int countWidth =
+        m_count->text().isEmpty() ? 0 : std::clamp(right - countLeft, 0, m_count->sizeHint().width());
     m_count->setGeometry(countLeft, LabelTop, countWidth, Height - LabelTop);
     const int noticeLeft = countLeft + (countWidth > 0 ? countWidth + NoticeGap : 0);
     m_notice->setGeometry(noticeLeft, LabelTop, std::max(0, right - noticeLeft), Height - LabelTop);

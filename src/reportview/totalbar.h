@@ -7,6 +7,7 @@ class QLabel;
 namespace quillet {
 
 class OutlineShape;
+class ShortenedLabel;
 
 // The bar under the report grid: the caption "Total:" at its left, the total
 // amount kept under the REAL AMOUNT column inside a frame whose top and bottom
@@ -20,10 +21,12 @@ public:
     explicit TotalBar(QWidget* parent = nullptr);
 
     QLabel* label() const { return m_label; }
-    // Right of the total: what the total adds when the rows hold several currencies.
-    QLabel* notice() const { return m_notice; }
-    // How many rows the report shows, right of the amount's frame.
-    QLabel* countLabel() const { return m_count; }
+    // Right of the total: what the total adds when the rows hold several currencies,
+    // cut short where the bar is too narrow.
+    ShortenedLabel* notice() const { return m_notice; }
+    // How many rows the report shows, right of the amount's frame; kept whole
+    // while the notice can give way.
+    ShortenedLabel* countLabel() const { return m_count; }
     OutlineShape* frame() const { return m_frame; }
     OutlineShape* topLine() const { return m_topLine; }
 
@@ -40,8 +43,8 @@ private:
     void colorLabel();
 
     QLabel* m_label;
-    QLabel* m_count;
-    QLabel* m_notice;
+    ShortenedLabel* m_count;
+    ShortenedLabel* m_notice;
     OutlineShape* m_frame;
     OutlineShape* m_topLine;
 };

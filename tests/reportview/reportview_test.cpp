@@ -6,6 +6,7 @@
 #include "reportview/outlineshape.h"
 #include "reportview/reportgrid.h"
 #include "reportview/reportgridmetrics.h"
+#include "reportview/shortenedlabel.h"
 #include "reportview/totalbar.h"
 #include "reportview/viewfont.h"
 #include "support/darkpalette.h"
@@ -13,6 +14,7 @@
 #include "support/textrecorder.h"
 #include "text/utf8.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -376,6 +378,64 @@ TEST_F(ViewTest, TotalStaysUnderTheRealAmountColumn)
     EXPECT_EQ(cells.at(64 + 80 + 1, 10), "0,0,0");
     EXPECT_EQ(picture.at(200, 0), "0,0,0");
     EXPECT_EQ(picture.at(200, 10), "192,220,192");
+}
+
+struct NarrowBarCase
+{
+    int width;
+    bool noticeCut;
+};
+
+// Where the bar is short of room the currency notice is drawn cut with an
+// ellipsis before the row count gives way; both keep their whole texts.
+TEST_F(ViewTest, CountAndCurrencyNoticeAreDrawnInsideANarrowBar)
+{
+    MakeReport(DollarAndEuro + CurrencyTransactionsSql);
+    Select({"Cash", "Savings"});
+    Run(2024, 1, 1, 2024, 1, 31);
+    Show(1400);
+    TotalBar& bar = ViewPart<TotalBar>(*m_report, "FTotalPanel");
+    const ShortenedLabel& count = *bar.countLabel();
+    const ShortenedLabel& notice = *bar.notice();
+    const QString countText = count.text();
+    ASSERT_TRUE(countText.endsWith(QStringLiteral(" transactions"))) << countText.toStdString();
+    const QString noticeText = QStringLiteral("Adds amounts in US Dollar and Euro as one");
+
+    for (const NarrowBarCase& c : {NarrowBarCase{1400, false}, NarrowBarCase{480, true}}) {
+        SCOPED_TRACE(c.width);
+        m_tab.resize(c.width, 200);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(count.text(), countText);
+        EXPECT_EQ(notice.text(), noticeText);
+        EXPECT_EQ(notice.toolTip(), noticeText + QStringLiteral("\nUS Dollar: Cash\nEuro: Savings"));
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(const_cast<ShortenedLabel*>(&notice));
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), noticeText);
+
+        EXPECT_EQ(count.shownText(), countText);
+        const QString shown = notice.shownText();
+        EXPECT_EQ(shown != noticeText, c.noticeCut) << shown.toStdString();
+        if (c.noticeCut) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_GT(shown.size(), 1);
+        }
+        EXPECT_LE(notice.geometry().right(), bar.width() - 1);
+
+        // Each text is drawn whole inside its own box.
+        TextRecorder screen(bar.size());
+        bar.render(&screen);
+        for (const ShortenedLabel* label : {&count, &notice}) {
+            const QRect box = label->geometry();
+            const QString text = label->shownText();
+            EXPECT_TRUE(std::any_of(screen.texts().begin(), screen.texts().end(),
+                                    [&](const DrawnText& drawn) {
+                                        return drawn.text == text && drawn.origin.x() >= box.left() &&
+                                               drawn.right() <= box.right() + 1;
+                                    }))
+                << text.toStdString();
+        }
+    }
 }
 
 TEST_F(ViewTest, FirstTotalIsTheFixedZeroText)
