@@ -1,7 +1,9 @@
 #include "reportview/shortenedlabel.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 namespace quillet {
 
@@ -13,6 +15,15 @@ ShortenedLabel::ShortenedLabel(QWidget* parent) : QLabel(parent)
 QString ShortenedLabel::shownText() const
 {
     return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+bool ShortenedLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && shownText() != text()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void ShortenedLabel::paintEvent(QPaintEvent* event)

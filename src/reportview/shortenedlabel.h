@@ -5,7 +5,8 @@
 namespace quillet {
 
 // A plain-text label that is drawn cut with an ellipsis where its box is too
-// narrow. Its text(), and so what a screen reader reads, stays the whole text.
+// narrow. Its text(), and so what a screen reader reads, stays the whole text;
+// a cut label without a tooltip of its own shows the whole text as its tooltip.
 class ShortenedLabel : public QLabel
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
     QString shownText() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

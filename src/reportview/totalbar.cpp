@@ -71,7 +71,7 @@ void TotalBar::placeTotal(int left, int width, int lineWidth)
     const int countWidth =
         m_count->text().isEmpty() ? 0 : std::clamp(right - countLeft, 0, m_count->sizeHint().width());
     m_count->setGeometry(countLeft, LabelTop, countWidth, Height - LabelTop);
-    const int noticeLeft = countLeft + (countWidth > 0 ? countWidth + NoticeGap : 0);
+    const int noticeLeft = std::min(right, countLeft + (countWidth > 0 ? countWidth + NoticeGap : 0));
     m_notice->setGeometry(noticeLeft, LabelTop, std::max(0, right - noticeLeft), Height - LabelTop);
 }
 

@@ -18,9 +18,11 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -382,8 +384,11 @@ TEST_F(ViewTest, TotalStaysUnderTheRealAmountColumn)
 
 struct NarrowBarCase
 {
-    int width;
+    const char* name;
+    // Pixels right of the row count's whole text.
+    int room;
     bool noticeCut;
+    bool countCut;
 };
 
 // Where the bar is short of room the currency notice is drawn cut with an
@@ -394,47 +399,69 @@ TEST_F(ViewTest, CountAndCurrencyNoticeAreDrawnInsideANarrowBar)
     Select({"Cash", "Savings"});
     Run(2024, 1, 1, 2024, 1, 31);
     Show(1400);
+    // The first paint widens the columns to their texts.
+    m_report->grab();
+    QCoreApplication::processEvents();
     TotalBar& bar = ViewPart<TotalBar>(*m_report, "FTotalPanel");
-    const ShortenedLabel& count = *bar.countLabel();
-    const ShortenedLabel& notice = *bar.notice();
+    ShortenedLabel& count = *bar.countLabel();
+    ShortenedLabel& notice = *bar.notice();
     const QString countText = count.text();
     ASSERT_TRUE(countText.endsWith(QStringLiteral(" transactions"))) << countText.toStdString();
     const QString noticeText = QStringLiteral("Adds amounts in US Dollar and Euro as one");
+    ASSERT_EQ(count.shownText(), countText);
+    const int countRight = count.geometry().right() + 1;
+    // The tab is sized until the bar, inside the report's frame and layout, has the width.
+    const auto widenBarTo = [&](int width) {
+        for (int tries = 0; tries < 3 && bar.width() != width; ++tries) {
+            m_tab.resize(m_tab.width() + width - bar.width(), 200);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(bar.width(), width);
+    };
 
-    for (const NarrowBarCase& c : {NarrowBarCase{1400, false}, NarrowBarCase{480, true}}) {
-        SCOPED_TRACE(c.width);
-        m_tab.resize(c.width, 200);
-        QCoreApplication::processEvents();
+    const NarrowBarCase cases[] = {
+        {"wide", 1000, false, false},
+        {"notice cut", 60, true, false},
+        {"count cut", -count.width() / 2, true, true},
+    };
+    for (const NarrowBarCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        widenBarTo(countRight + c.room);
         EXPECT_EQ(count.text(), countText);
         EXPECT_EQ(notice.text(), noticeText);
         EXPECT_EQ(notice.toolTip(), noticeText + QStringLiteral("\nUS Dollar: Cash\nEuro: Savings"));
-        QAccessibleInterface* reader =
-            QAccessible::queryAccessibleInterface(const_cast<ShortenedLabel*>(&notice));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&notice);
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->text(QAccessible::Name), noticeText);
 
-        EXPECT_EQ(count.shownText(), countText);
-        const QString shown = notice.shownText();
-        EXPECT_EQ(shown != noticeText, c.noticeCut) << shown.toStdString();
-        if (c.noticeCut) {
-            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-            EXPECT_GT(shown.size(), 1);
-        }
+        EXPECT_EQ(count.shownText() != countText, c.countCut) << count.shownText().toStdString();
+        EXPECT_EQ(notice.shownText() != noticeText, c.noticeCut) << notice.shownText().toStdString();
+        EXPECT_LE(count.geometry().right(), bar.width() - 1);
         EXPECT_LE(notice.geometry().right(), bar.width() - 1);
 
-        // Each text is drawn whole inside its own box.
+        // Each text is drawn inside its own box, cut ones ending in an ellipsis.
         TextRecorder screen(bar.size());
         bar.render(&screen);
         for (const ShortenedLabel* label : {&count, &notice}) {
+            if (label->width() == 0)
+                continue;
             const QRect box = label->geometry();
-            const QString text = label->shownText();
+            const QString shown = label->shownText();
+            EXPECT_TRUE(shown == label->text() || (shown.endsWith(QChar(0x2026)) && shown.size() > 1))
+                << shown.toStdString();
             EXPECT_TRUE(std::any_of(screen.texts().begin(), screen.texts().end(),
                                     [&](const DrawnText& drawn) {
-                                        return drawn.text == text && drawn.origin.x() >= box.left() &&
+                                        return drawn.text == shown && drawn.origin.x() >= box.left() &&
                                                drawn.right() <= box.right() + 1;
                                     }))
-                << text.toStdString();
+                << shown.toStdString();
         }
+
+        // A cut count offers its whole text as its tooltip.
+        QHelpEvent ask(QEvent::ToolTip, QPoint(2, 2), count.mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(&count, &ask);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.countCut ? countText : QString());
+        QToolTip::hideText();
     }
 }
 
