@@ -99,6 +99,9 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return displayText(node, column);
+    case Qt::ToolTipRole:
+        // A name shortened to fit its column reads whole here.
+        return column == GroupColumn ? displayText(node, column) : QVariant();
     case Qt::TextAlignmentRole:
         return column == GroupColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                      : QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -8,6 +8,7 @@
 #include "analysis/summaryprint.h"
 #include "analysis/summarysortmodel.h"
 #include "analysis/summaryworkbook.h"
+#include "analysis/treesplitter.h"
 #include "analysis/viewexport.h"
 #include "output/exportfiletypes.h"
 #include "output/savefile.h"
@@ -29,7 +30,6 @@
 #include <QHeaderView>
 #include <QIODevice>
 #include <QLabel>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -151,12 +151,8 @@ void SummaryPanel::buildControls()
     chartLayout->addLayout(chartBar);
     chartLayout->addWidget(m_chartView);
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(m_tree);
-    splitter->addWidget(chartSide);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
-    m_pages = LayOutPanel(*this, bar, splitter, m_error, QStringLiteral("summaryError"));
+    m_splitter = new TreeSplitter(m_tree, chartSide, this);
+    m_pages = LayOutPanel(*this, bar, m_splitter, m_error, QStringLiteral("summaryError"));
     m_currencyNotice = new QLabel(this);
     m_currencyNotice->setObjectName(QStringLiteral("summaryCurrencyNotice"));
     m_currencyNotice->setTextFormat(Qt::PlainText);
@@ -270,6 +266,7 @@ void SummaryPanel::refresh()
     m_model->setTree(std::move(tree));
     expandPaths(expanded);
     m_pages->setCurrentIndex(0);
+    m_splitter->fitTree();
     fillCurrencyChoices();
     redrawChart();
 }

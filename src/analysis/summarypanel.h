@@ -26,6 +26,7 @@ namespace quillet {
 class ReportResult;
 class SummaryModel;
 class SummaryPrintout;
+class TreeSplitter;
 class SummarySortModel;
 class TQVReport;
 
@@ -113,6 +114,7 @@ private:
     // What the summary adds when the rows hold several currencies; hidden otherwise.
     QLabel* m_currencyNotice = nullptr;
     QTreeView* m_tree = nullptr;
+    TreeSplitter* m_splitter = nullptr;
     QChartView* m_chartView = nullptr;
     FileDialogRequest m_exportDialog;
     FileDialogRequest m_chartDialog;

@@ -13,9 +13,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 
@@ -222,6 +226,48 @@ TEST_F(SummaryPanelTest, UnwritableFileIsReported)
     m_panel->exportFile();
     ASSERT_FALSE(m_dialogs.log.empty());
     EXPECT_EQ(m_dialogs.log.back(), "Error: Cannot create file /nonexistent-folder/summary.csv");
+}
+
+// Beside the chart the tree gets its figures' width first: the names give way
+// (and read whole in their tooltips) before a figure goes out of sight.
+TEST_F(SummaryPanelTest, TreeShowsItsFiguresBeforeTheChartWidens)
+{
+    showSummary();
+    auto& tree = *m_panel->findChild<QTreeView*>(QStringLiteral("summaryTree"));
+    auto& splitter = *m_panel->findChild<QSplitter*>();
+    const QAbstractItemView& view = tree;
+    const QHeaderView& header = *tree.header();
+    const auto showAt = [&](int tabWidth, bool namesWhole) {
+        SCOPED_TRACE(tabWidth);
+        m_tab.resize(tabWidth, 700);
+        QApplication::processEvents();
+        QTest::qWait(10);
+        const int shown = tree.viewport()->width();
+        for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_GE(header.sectionSize(column), view.sizeHintForColumn(column));
+            EXPECT_LE(header.sectionViewportPosition(column) + header.sectionSize(column), shown);
+        }
+        EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0);
+        const int names = header.sectionSize(SummaryModel::GroupColumn);
+        EXPECT_EQ(names >= view.sizeHintForColumn(SummaryModel::GroupColumn), namesWhole) << names;
+        EXPECT_GE(m_panel->findChild<QChartView*>()->width(), 200);
+    };
+    showAt(1000, true);
+    // Room for the figures and a few letters of the names beside the chart's least width.
+    const int figures = header.length() - header.sectionSize(SummaryModel::GroupColumn);
+    const int around = tree.width() - tree.viewport()->width() + splitter.handleWidth() +
+                       splitter.widget(1)->minimumSizeHint().width() + m_tab.width() - splitter.width();
+    showAt(around + figures + header.minimumSectionSize() + 20, false);
+    const QModelIndex first = tree.model()->index(0, SummaryModel::GroupColumn);
+    EXPECT_EQ(first.data(Qt::ToolTipRole), first.data());
+
+    // Sizes the user chose by hand stay.
+    splitter.setSizes({150, splitter.width() - 150 - splitter.handleWidth()});
+    emit splitter.splitterMoved(150, 1);
+    tree.expandAll();
+    QApplication::processEvents();
+    EXPECT_EQ(tree.width(), 150);
 }
 
 } // namespace
