@@ -1,4 +1,8 @@
-#include "reportview/freedmemory.h"
+#include "db/freedmemory.h"
+
+// Any C library header says whether it is the GNU one; without one before it,
+// the test below never held and nothing was handed back.
+#include <cstdlib>
 
 #ifdef __GLIBC__
 #include <malloc.h>
