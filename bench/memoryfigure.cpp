@@ -3,7 +3,7 @@
 #include "reporttab.h"
 
 #include "db/connection.h"
-#include "reportview/freedmemory.h"
+#include "db/freedmemory.h"
 #include "reportview/qvreport.h"
 
 #include <QCoreApplication>

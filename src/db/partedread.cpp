@@ -3,6 +3,7 @@
 #include "db/busyretry.h"
 #include "db/commitwatch.h"
 #include "db/dberror.h"
+#include "db/freedmemory.h"
 #include "db/readonlyopen.h"
 #include "db/readtransaction.h"
 #include "db/rowset.h"
@@ -80,6 +81,9 @@ void PartedRead::run()
         ++m_tries;
         readAllInOne();
     }
+    // The parts' threads have ended; what their connections and lookups freed
+    // stays in their arenas otherwise, about a tenth of the report's memory.
+    GiveBackFreedMemory();
     {
         const std::lock_guard lock(m_mutex);
         m_ended = true;

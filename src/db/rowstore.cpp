@@ -17,9 +17,22 @@ constexpr unsigned char LongText = 0xF0;
 constexpr unsigned char NullCell = 0xF1;
 constexpr unsigned char PooledCell = 0xF2;
 // A column stops pooling once its pool holds more than one text in PoolRatio
-// of its cells; it is judged after its first JudgedCells cells.
+// of its cells; it is judged after its first JudgedCells cells. One whose
+// first EarlyJudgedCells cells brought new texts all but one in EarlyRatio
+// (amounts, ids, free notes) stops there: in a read of many parts each part
+// would otherwise pool thousands of texts that never repeat, and a part with
+// fewer cells than JudgedCells would pool all of them.
 constexpr std::size_t PoolRatio = 8;
 constexpr std::size_t JudgedCells = 4096;
+constexpr std::size_t EarlyRatio = 8;
+constexpr std::size_t EarlyJudgedCells = 256;
+
+bool StopsPooling(std::size_t cells, std::size_t texts)
+{
+    if (cells == EarlyJudgedCells)
+        return texts * EarlyRatio > cells * (EarlyRatio - 1);
+    return cells >= JudgedCells && texts * PoolRatio > cells;
+}
 
 void appendBytes(std::string& out, std::uint32_t value, std::size_t count)
 {
@@ -80,7 +93,7 @@ bool RowStore::pool(std::string_view text)
     const std::size_t size = byteCount(number);
     m_pending.push_back(static_cast<char>(PooledCell + size - 1));
     appendBytes(m_pending, number, size);
-    if (++column.cells >= JudgedCells && column.texts.size() * PoolRatio > column.cells) {
+    if (StopsPooling(++column.cells, column.texts.size())) {
         column.open = false;
         column.texts.closeLookup();
     }

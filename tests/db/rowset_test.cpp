@@ -1,6 +1,11 @@
 #include "db/rowset.h"
+#include "db/rowstore.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
 
 namespace quillet {
 namespace {
@@ -138,6 +143,41 @@ TEST(RowSet, KeepsEveryCellWhenFinishedAndWhenRowsFollow)
             if (rows.text(i, 0) != RepeatedText(i) || rows.text(i, 1) != FreshText(i))
                 FAIL() << "row " << i << ": " << rows.text(i, 0) << ", " << rows.text(i, 1);
         }
+    }
+}
+
+// A column whose first texts are nearly all new stops pooling early, also
+// when it has fewer cells than a full judgement takes (a note on one row in
+// seven); one of a few hundred texts drawn at random keeps pooling.
+TEST(RowSet, StopsPoolingColumnsWhoseFirstTextsAreNew)
+{
+    constexpr int Rows = 20000;
+    std::minstd_rand draw(1);
+    std::vector<std::string> payees;
+    for (int i = 0; i < Rows; ++i)
+        payees.push_back("payee " + std::to_string(draw() % 300));
+    RowSet rows({"AMOUNT", "NOTES", "PAYEE"});
+    for (int i = 0; i < Rows; ++i) {
+        rows.addCell(FreshText(i));
+        if (i % 7 == 0)
+            rows.addCell(FreshText(i));
+        else
+            rows.addNull();
+        rows.addCell(payees[i]);
+        rows.endRow();
+    }
+    rows.finish();
+
+    ASSERT_EQ(rows.storeCount(), 1u);
+    const RowStore& store = rows.store(0);
+    EXPECT_EQ(store.pool(0).size(), 256u);
+    EXPECT_EQ(store.pool(1).size(), 256u);
+    EXPECT_EQ(store.pool(2).size(), 300u);
+    for (const int i : {0, 7, 255, 256, 1791, 1792, 1799, 19999}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows.text(i, 0), FreshText(i));
+        EXPECT_EQ(rows.text(i, 1), i % 7 == 0 ? FreshText(i) : "");
+        EXPECT_EQ(rows.text(i, 2), payees[i]);
     }
 }
 

@@ -1,0 +1,20 @@
+#include "db/freedmemory.h"
+
+// Any C library header says whether it is the GNU one; without one before it,
+// the test below never held and nothing was handed back.
+#include <cstdlib>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace quillet {
+
+void GiveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace quillet
