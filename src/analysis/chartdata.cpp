@@ -26,11 +26,6 @@ int MonthNumber(int year, int month)
     return year * 12 + month - 1;
 }
 
-bool KeepsCurrenciesApart(const SummaryTree& tree)
-{
-    return !tree.levels().empty() && tree.levels().front() == GroupField::Currency;
-}
-
 // The rows of a figure, within the currency the chart draws: "Euro / March 2024".
 RowNarrowing Within(const RowNarrowing& within, RowNarrowing rows)
 {
@@ -47,7 +42,7 @@ ChartScope ChartScopeOf(const SummaryTree& tree, std::optional<std::uint32_t> cu
     ChartScope scope;
     scope.format = SummaryFormat(tree.node(SummaryTree::Root));
     const std::vector<int>& groups = tree.node(SummaryTree::Root).children;
-    if (!KeepsCurrenciesApart(tree) || groups.empty())
+    if (tree.hasTotal() || groups.empty())
         return scope;
     const auto chosen = std::find_if(groups.begin(), groups.end(),
                                      [&](int id) { return currency && tree.node(id).currency == currency; });
@@ -61,7 +56,7 @@ ChartScope ChartScopeOf(const SummaryTree& tree, std::optional<std::uint32_t> cu
 std::vector<ChartCurrency> ChartCurrencies(const SummaryTree& tree)
 {
     std::vector<ChartCurrency> currencies;
-    if (KeepsCurrenciesApart(tree))
+    if (!tree.hasTotal())
         for (const int id : tree.node(SummaryTree::Root).children)
             currencies.push_back({tree.node(id).currency.value_or(0), tree.node(id).name});
     return currencies;
