@@ -31,9 +31,4 @@ std::string OverTimeCsv(const OverTimeGrid& grid, OverTimeFigure figure, CsvAmou
     return block;
 }
 
-std::string OverTimeCsv(const ReportResult& result, const OverTimeOptions& options, CsvAmounts amounts)
-{
-    return OverTimeCsv(BuildOverTime(result, options.rows, options.period), options.figure, amounts);
-}
-
 } // namespace quillet

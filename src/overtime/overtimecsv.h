@@ -17,8 +17,4 @@ namespace quillet {
 std::string OverTimeCsv(const OverTimeGrid& grid, OverTimeFigure figure,
                         CsvAmounts amounts = CsvAmounts::AsShown);
 
-// The same from a report's result alone, for callers without a grid.
-std::string OverTimeCsv(const ReportResult& result, const OverTimeOptions& options,
-                        CsvAmounts amounts = CsvAmounts::AsShown);
-
 } // namespace quillet

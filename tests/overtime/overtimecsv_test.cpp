@@ -60,7 +60,9 @@ TEST_F(OverTimeCsvTest, LinesPerCategoryAndSubCategoryThenTheTotal)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        EXPECT_EQ(OverTimeCsv(*m_report->result(), test.options, test.amounts), test.csv);
+        EXPECT_EQ(OverTimeCsv(BuildOverTime(*m_report->result(), test.options.rows, test.options.period),
+                              test.options.figure, test.amounts),
+                  test.csv);
     }
 }
 
