@@ -41,15 +41,26 @@ void ColumnWidths::text(int column, std::string_view text)
 
 void ColumnWidths::amount(int column, Money value)
 {
-    Column& measured = m_columns[static_cast<std::size_t>(column)];
-    measured.lowest = measured.hasAmount ? std::min(measured.lowest, value) : value;
-    measured.highest = measured.hasAmount ? std::max(measured.highest, value) : value;
-    measured.hasAmount = true;
+    record(column, value, nullptr);
 }
 
 void ColumnWidths::amount(int column, Money value, const TMoneyFormat& format)
 {
-    characters(column, Utf8Length(MoneyText(format, value)));
+    record(column, value, &format);
+}
+
+void ColumnWidths::record(int column, Money value, const TMoneyFormat* format)
+{
+    // A column holds amounts of a few formats at most, one per currency.
+    std::vector<Extremes>& amounts = m_columns[static_cast<std::size_t>(column)].amounts;
+    const auto found = std::find_if(amounts.begin(), amounts.end(),
+                                    [format](const Extremes& extremes) { return extremes.format == format; });
+    if (found == amounts.end()) {
+        amounts.push_back({format, value, value});
+        return;
+    }
+    found->lowest = std::min(found->lowest, value);
+    found->highest = std::max(found->highest, value);
 }
 
 void ColumnWidths::characters(int column, std::size_t count)
@@ -63,10 +74,11 @@ void ColumnWidths::apply(Sheet& sheet, const TMoneyFormat& format) const
     for (std::size_t column = 0; column < m_columns.size(); ++column) {
         const Column& measured = m_columns[column];
         std::size_t width = measured.characters;
-        // The longest amount text is that of the lowest or the highest amount.
-        if (measured.hasAmount)
-            for (const Money value : {measured.lowest, measured.highest})
-                width = std::max(width, Utf8Length(MoneyText(format, value)));
+        // In each format the longest amount text is that of the lowest or the highest amount.
+        for (const Extremes& amounts : measured.amounts)
+            for (const Money value : {amounts.lowest, amounts.highest})
+                width =
+                    std::max(width, Utf8Length(MoneyText(amounts.format ? *amounts.format : format, value)));
         sheet.setColumnWidth(static_cast<int>(column), static_cast<double>(width) + Margin);
     }
 }

@@ -22,7 +22,8 @@ public:
     // The longest line of the text, up to a width that still leaves room for other columns.
     void text(int column, std::string_view text);
     void amount(int column, Money value);
-    // An amount written in a format of its own rather than the one apply is given.
+    // An amount written in a format of its own rather than the one apply is given;
+    // the format must outlive apply.
     void amount(int column, Money value, const TMoneyFormat& format);
     void characters(int column, std::size_t count);
 
@@ -30,13 +31,20 @@ public:
     void apply(Sheet& sheet, const TMoneyFormat& format) const;
 
 private:
-    struct Column
+    // The lowest and highest amount of a column written in one format (none: apply's).
+    struct Extremes
     {
-        std::size_t characters = 0;
-        bool hasAmount = false;
+        const TMoneyFormat* format = nullptr;
         Money lowest = 0;
         Money highest = 0;
     };
+    struct Column
+    {
+        std::size_t characters = 0;
+        std::vector<Extremes> amounts;
+    };
+
+    void record(int column, Money value, const TMoneyFormat* format);
     std::vector<Column> m_columns;
 };
 
