@@ -13,6 +13,11 @@ bool OverTimeSheet::write(Sheet& sheet, const std::atomic<bool>&) const
     for (int column = 0; column < m_grid.valueColumnCount(); ++column)
         titles.push_back(m_grid.valueColumnName(column));
     const std::vector<int> lines = m_grid.everyLine();
+    // Each block's amounts in its own currency's format.
+    const auto formatOf = [this](int block) -> const TMoneyFormat& {
+        const OverTimeBlock& shown = m_grid.blocks()[static_cast<std::size_t>(block)];
+        return shown.format ? *shown.format : m_format;
+    };
 
     ColumnWidths widths(static_cast<int>(titles.size()));
     widths.headers(titles);
@@ -22,7 +27,7 @@ bool OverTimeSheet::write(Sheet& sheet, const std::atomic<bool>&) const
             widths.text(column, cells[static_cast<std::size_t>(column)]);
         for (int column = 0; column < m_grid.valueColumnCount(); ++column)
             if (const std::optional<Money> value = m_grid.value(line, column, m_figure))
-                widths.amount(labels + column, *value);
+                widths.amount(labels + column, *value, formatOf(m_grid.blockOf(line)));
     }
     widths.apply(sheet, m_format);
 
@@ -30,11 +35,9 @@ bool OverTimeSheet::write(Sheet& sheet, const std::atomic<bool>&) const
     sheet.freezeColumns(labels);
     sheet.groupUnderRowAbove();
     const CellFormat bold = sheet.format({{}, true});
-    // Each block's amounts in its own currency's number format.
     std::vector<std::pair<CellFormat, CellFormat>> moneyFormats;
     for (int block = 0; block < static_cast<int>(m_grid.blocks().size()); ++block) {
-        const OverTimeBlock& shown = m_grid.blocks()[static_cast<std::size_t>(block)];
-        const std::string money = MoneyNumberFormat(shown.format ? *shown.format : m_format);
+        const std::string money = MoneyNumberFormat(formatOf(block));
         moneyFormats.emplace_back(sheet.format({money}), sheet.format({money, true}));
     }
     for (std::size_t index = 0; index < lines.size(); ++index) {
