@@ -22,10 +22,7 @@ QColor GridColour(const QPalette& palette)
     const QColor mid = palette.color(QPalette::Mid);
     if (ContrastRatio(mid, background) >= GridContrast)
         return mid;
-    const QColor text = palette.color(QPalette::Text);
-    const auto blend = [](int back, int front) { return (2 * back + front) / 3; };
-    return {blend(background.red(), text.red()), blend(background.green(), text.green()),
-            blend(background.blue(), text.blue())};
+    return MixedColour(background, palette.color(QPalette::Text), 1.0 / 3);
 }
 
 } // namespace

@@ -26,20 +26,12 @@ const ViewColors DesignedColors{
     .band = Qt::white,
 };
 
-// The share of `towards` in a mix of the two colours.
-QColor mixed(const QColor& from, const QColor& towards, double share)
-{
-    const auto channel = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
-    return QColor(channel(from.red(), towards.red()), channel(from.green(), towards.green()),
-                  channel(from.blue(), towards.blue()));
-}
-
 // The colour moved towards `towards` by as little as it takes to read well on every background.
 QColor readable(const QColor& colour, const QColor& towards, std::initializer_list<QColor> backgrounds)
 {
     constexpr int Steps = 40;
     for (int step = 0; step < Steps; ++step) {
-        const QColor candidate = mixed(colour, towards, static_cast<double>(step) / Steps);
+        const QColor candidate = MixedColour(colour, towards, static_cast<double>(step) / Steps);
         bool readsWell = true;
         for (const QColor& background : backgrounds)
             readsWell = readsWell && ContrastRatio(candidate, background) >= MinimumContrast;
@@ -62,10 +54,10 @@ ViewColors darkColors(const QPalette& palette)
     colors.oddRow = base;
     // The palette's own alternate row when it differs from the base enough to be seen.
     colors.evenRow =
-        std::abs(alternate.lightness() - base.lightness()) >= 6 ? alternate : mixed(base, text, 0.07);
+        std::abs(alternate.lightness() - base.lightness()) >= 6 ? alternate : MixedColour(base, text, 0.07);
     colors.rowText = readable(text, text, {colors.oddRow, colors.evenRow});
-    colors.gridLine = mixed(base, text, 0.25);
-    colors.header = mixed(window, ReportColors::NotNegative, 0.25);
+    colors.gridLine = MixedColour(base, text, 0.25);
+    colors.header = MixedColour(window, ReportColors::NotNegative, 0.25);
     colors.headerText = readable(windowText, windowText, {colors.header});
     colors.headerLine = colors.headerText;
     colors.notNegative = readable(ReportColors::NotNegative, text, {colors.oddRow, colors.evenRow});
@@ -88,6 +80,13 @@ double luminance(const QColor& colour)
 }
 
 } // namespace
+
+QColor MixedColour(const QColor& from, const QColor& towards, double share)
+{
+    const auto channel = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
+    return QColor(channel(from.red(), towards.red()), channel(from.green(), towards.green()),
+                  channel(from.blue(), towards.blue()));
+}
 
 bool IsDarkPalette(const QPalette& palette)
 {

@@ -51,6 +51,9 @@ bool IsDarkPalette(const QPalette& palette);
 // The colours for the palette; the designed ones when it is light.
 const ViewColors& ViewColorsFor(const QPalette& palette);
 
+// A mix of two colours with the given share of `towards`, 0 to 1.
+QColor MixedColour(const QColor& from, const QColor& towards, double share);
+
 // The WCAG contrast ratio of two colours, 1 to 21.
 double ContrastRatio(const QColor& first, const QColor& second);
 
