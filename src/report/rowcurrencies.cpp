@@ -2,7 +2,6 @@
 
 #include "db/query.h"
 #include "db/rowset.h"
-#include "db/schema.h"
 #include "report/reportstatement.h"
 
 #include <algorithm>
@@ -30,7 +29,6 @@ RowCurrencies::RowCurrencies(std::shared_ptr<const CurrencyBook> book, const Row
     const int fromColumn = rows.columnIndex(FromIdColumn);
     const int toColumn = rows.columnIndex(ToIdColumn);
     const int receivedColumn = rows.columnIndex(ReceivedColumn);
-    const int codeColumn = rows.columnIndex(schema::col::TransCode);
     const auto selected = [&](std::int64_t id) {
         return std::find(selectedIds.begin(), selectedIds.end(), id) != selectedIds.end();
     };
@@ -38,7 +36,8 @@ RowCurrencies::RowCurrencies(std::shared_ptr<const CurrencyBook> book, const Row
     for (std::size_t row = 0; row < rows.rowCount(); ++row) {
         const std::int64_t from = IdOf(rows.text(row, fromColumn));
         m_entered[row] = m_book->accountIndex(from);
-        if (rows.text(row, codeColumn) != "Transfer" || selected(from) || rows.isNull(row, receivedColumn))
+        // The statement reads a received amount for transfers only.
+        if (rows.isNull(row, receivedColumn) || selected(from))
             continue;
         const std::optional<Money> amount = TryMoneyFromField(rows.text(row, receivedColumn));
         const std::uint32_t to = m_book->accountIndex(IdOf(rows.text(row, toColumn)));
