@@ -9,7 +9,6 @@ namespace quillet {
 namespace {
 
 constexpr int AmountColumn = ReportColumns::AmountColumn;
-constexpr int RealAmountColumn = ReportColumns::RealAmountColumn;
 
 } // namespace
 
@@ -32,7 +31,7 @@ std::string_view ReportTable::cellText(int row, int column) const
     if (!reached(row, column))
         return {};
     const std::size_t index = static_cast<std::size_t>(row) - 1;
-    if (column != AmountColumn && column != RealAmountColumn)
+    if (!ReportColumns::IsAmount(column))
         return m_result->text(index, column);
     std::string& made = m_moneyTexts[column - AmountColumn];
     made = MoneyText(m_result->formatFor(index), moneyOf(index, column));
@@ -41,7 +40,7 @@ std::string_view ReportTable::cellText(int row, int column) const
 
 std::optional<Money> ReportTable::amount(int row, int column) const
 {
-    if ((column != AmountColumn && column != RealAmountColumn) || row < 1 || !reached(row, column))
+    if (!ReportColumns::IsAmount(column) || row < 1 || !reached(row, column))
         return std::nullopt;
     return moneyOf(static_cast<std::size_t>(row) - 1, column);
 }

@@ -29,11 +29,6 @@ constexpr const char* UnnamedCurrency = "(no name)";
 // Characters of a currency's name in its column; SUMIF's text may have no more than 255.
 constexpr std::size_t LongestCurrencyLabel = 100;
 
-bool IsAmountColumn(int column)
-{
-    return column == ReportColumns::AmountColumn || column == RealAmountColumn;
-}
-
 // The stored date as a spreadsheet counts days; none for a text that is no
 // date, and for days before March 1900, which spreadsheets count one day off.
 std::optional<double> SheetDate(std::string_view text)
@@ -179,7 +174,7 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
             return false;
         const std::size_t index = static_cast<std::size_t>(row) - 1;
         for (int column = 0; column < ColumnCount; ++column) {
-            if (!IsAmountColumn(column))
+            if (!ReportColumns::IsAmount(column))
                 widths.text(column, m_table.cellText(row, column));
             else if (const std::optional<Money> amount = m_table.amount(row, column); amount && own)
                 widths.amount(column, *amount, result.formatFor(index));
@@ -207,7 +202,7 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
             return false;
         const std::size_t index = static_cast<std::size_t>(row) - 1;
         for (int column = 0; column < ColumnCount; ++column) {
-            if (IsAmountColumn(column)) {
+            if (ReportColumns::IsAmount(column)) {
                 if (const std::optional<Money> value = m_table.amount(row, column))
                     sheet.writeMoney(row, column, *value,
                                      own ? amounts.of(result.currencyOf(index)) : amount);
