@@ -10,13 +10,13 @@
 namespace quillet {
 
 LaidOutDocument::LaidOutDocument(QString title, int pageCount, PageLayouter layoutPage)
-    : m_title(std::move(title)), m_pageCount(pageCount), m_layoutPage(std::move(layoutPage))
+    : m_title(std::move(title)), m_pageCount(pageCount), m_pages(std::move(layoutPage))
 {
 }
 
 void LaidOutDocument::paintSheet(QPainter& painter, int number)
 {
-    PagePainter(painter, QPointF(0, 0)).paint(m_layoutPage(number));
+    PagePainter(painter, QPointF(0, 0)).paint(m_pages.page(number));
 }
 
 int LaidOutDocument::render(QPagedPaintDevice& device, int firstPage, int lastPage)
@@ -31,7 +31,7 @@ int LaidOutDocument::render(QPagedPaintDevice& device, int firstPage, int lastPa
     for (int number = first; number <= last; ++number, ++painted) {
         if (painted > 0)
             device.newPage();
-        pagePainter.paint(m_layoutPage(number));
+        pagePainter.paint(m_pages.page(number));
     }
     return painted;
 }

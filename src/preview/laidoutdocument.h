@@ -1,18 +1,15 @@
 #pragma once
 
-#include "output/printlayout.h"
+#include "preview/keptpages.h"
 #include "preview/previewdocument.h"
-
-#include <functional>
 
 namespace quillet {
 
-// Pages of the program's layout, each laid out when it is shown, printed or
-// saved, as a grid's are.
+// Pages of the program's layout, as a grid's are, each laid out once while kept.
 class LaidOutDocument : public PreviewDocument
 {
 public:
-    using PageLayouter = std::function<Page(int number)>;
+    using PageLayouter = KeptPages::PageLayouter;
 
     LaidOutDocument(QString title, int pageCount, PageLayouter layoutPage);
 
@@ -24,7 +21,7 @@ public:
 private:
     QString m_title;
     int m_pageCount;
-    PageLayouter m_layoutPage;
+    KeptPages m_pages;
 };
 
 } // namespace quillet

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "output/printlayout.h"
+#include "preview/keptpages.h"
 #include "preview/previewdocument.h"
-
-#include <QCache>
-
-#include <functional>
 
 namespace quillet {
 
@@ -16,7 +12,7 @@ class TfrmPrint;
 class ReportDocument : public PreviewDocument
 {
 public:
-    using PageLayouter = std::function<Page(int number)>;
+    using PageLayouter = KeptPages::PageLayouter;
 
     explicit ReportDocument(TfrmPrint& form);
     // 'layoutPage' in place of the form's own, for watching when pages are laid out.
@@ -28,11 +24,8 @@ public:
     int render(QPagedPaintDevice& device, int firstPage, int lastPage) override;
 
 private:
-    const Page& layout(int number);
-
     TfrmPrint& m_form;
-    PageLayouter m_layoutPage;
-    QCache<int, Page> m_layouts;
+    KeptPages m_pages;
 };
 
 } // namespace quillet
