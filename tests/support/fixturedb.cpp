@@ -8,7 +8,6 @@
 
 namespace quillet::test {
 
-
 std::string TempDir()
 {
     static QTemporaryDir dir;
@@ -39,6 +38,11 @@ std::string MakeDb(const std::string& sql)
 std::string MakeFinanceDb(const std::string& sql)
 {
     return MakeDb(std::string(FinanceSchemaSql) + sql);
+}
+
+std::string MakeCurrentFinanceDb(const std::string& sql)
+{
+    return MakeDb(std::string(CurrentFinanceSchemaSql) + sql);
 }
 
 } // namespace quillet::test
