@@ -72,7 +72,11 @@ void TfrmMain::runReport(TQVReport& report)
 
 void TfrmMain::showFilter(const TQVReport& report)
 {
-    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter());
+    // Nested categories make a filter text of paths; a person reads the choice it was made from.
+    const ReportData& data = report.data();
+    const bool readable = data.categoryTree().nested() && !data.filterChoice().empty();
+    QString text = QString::fromLatin1(panel::FilterPrefix) +
+                   ToQString(readable ? FilterChoiceText(data.filterChoice(), data.categoryTree()) : report.Filter());
     if (!report.searchText().empty())
         text += QStringLiteral("  Search: ") + ToQString(report.searchText());
     if (!report.narrowingText().isEmpty())

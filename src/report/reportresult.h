@@ -44,8 +44,11 @@ public:
     // With currencies (a run over accounts of several currencies) the result also
     // sums each currency apart; with ownCurrencies every amount is the one shown
     // in its own account's currency and written in that currency's format.
+    // categoryDelimiter joins the names in SUBCATEGORY of a file of nested
+    // categories; empty where a sub-category is one name.
     ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
-                 std::shared_ptr<const RowCurrencies> currencies = nullptr, bool ownCurrencies = false);
+                 std::shared_ptr<const RowCurrencies> currencies = nullptr, bool ownCurrencies = false,
+                 std::string categoryDelimiter = {});
 
     DateValue startDate() const { return m_startDate; }
     DateValue endDate() const { return m_endDate; }
@@ -55,6 +58,8 @@ public:
     std::size_t rowCount() const { return m_rows ? m_rows->order.size() : 0; }
     Money total() const { return m_total; }
     const TMoneyFormat& format() const { return m_format; }
+    // Empty unless SUBCATEGORY holds paths of nested categories joined by it.
+    const std::string& categoryDelimiter() const { return m_categoryDelimiter; }
 
     // Null when every shown row was read: an EConvertError for an amount,
     // "'%s' is not a valid floating point value", or a std::overflow_error for the total.
@@ -101,6 +106,7 @@ private:
     std::shared_ptr<const RealAmounts> m_amounts;
     Money m_total = 0;
     TMoneyFormat m_format;
+    std::string m_categoryDelimiter;
     std::shared_ptr<const RowCurrencies> m_currencies;
     bool m_own = false;
     std::vector<CurrencyTotal> m_currencyTotals;

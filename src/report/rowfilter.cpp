@@ -67,6 +67,14 @@ public:
         fail("OR or AND expected");
     }
 
+    bool take(std::string_view word)
+    {
+        if (m_text.substr(m_pos, word.size()) != word)
+            return false;
+        m_pos += word.size();
+        return true;
+    }
+
     [[noreturn]] void fail(const std::string& reason) const { fail(reason, m_pos); }
 
     [[noreturn]] void fail(const std::string& reason, std::size_t pos) const
@@ -76,34 +84,29 @@ public:
     }
 
 private:
-    bool take(std::string_view word)
-    {
-        if (m_text.substr(m_pos, word.size()) != word)
-            return false;
-        m_pos += word.size();
-        return true;
-    }
-
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
 
 } // namespace
 
-RowFilter::RowFilter(std::string_view text, const RowSet& rows)
+RowFilter::RowFilter(std::string_view text, const RowSet& rows, std::string_view pathDelimiter)
+    : m_pathDelimiter(pathDelimiter)
 {
     FilterReader reader(text);
     reader.skipBlanks();
     bool andWithPrevious = false;
     while (!reader.atEnd()) {
         const std::string_view name = reader.columnName();
-        reader.expect('=', "\"=\" expected after the column name");
+        const bool within = reader.take(" WITHIN ");
+        if (!within)
+            reader.expect('=', "\"=\" expected after the column name");
         std::string value = reader.quotedValue();
         const int column = rows.columnIndex(name);
         if (column < 0)
             throw EFilterError("Unknown column \"" + std::string(name) + "\" in the filter \"" +
                                std::string(text) + "\"");
-        m_conditions.push_back({column, std::move(value), andWithPrevious});
+        m_conditions.push_back({column, std::move(value), andWithPrevious, within});
         const bool blankBefore = reader.skipBlanks();
         if (reader.atEnd())
             break;
@@ -122,8 +125,9 @@ bool RowFilter::matches(const RowSet& rows, std::size_t row) const
     if (m_conditions.empty())
         return true;
     const auto holds = [&](const Condition& condition) {
-        if (rows.text(row, condition.column) != condition.value)
-            return false;
+        const std::string_view cell = rows.text(row, condition.column);
+        if (cell != condition.value)
+            return condition.within && isBelow(cell, condition.value);
         // Only an empty value needs the NULL check: NULL reads as empty text too.
         return !condition.value.empty() || !rows.isNull(row, condition.column);
     };
@@ -135,6 +139,12 @@ bool RowFilter::matches(const RowSet& rows, std::size_t row) const
             result = holds(condition);
     }
     return result;
+}
+
+bool RowFilter::isBelow(std::string_view cell, std::string_view path) const
+{
+    return !m_pathDelimiter.empty() && cell.size() > path.size() + m_pathDelimiter.size() &&
+           cell.substr(0, path.size()) == path && cell.substr(path.size(), m_pathDelimiter.size()) == m_pathDelimiter;
 }
 
 } // namespace quillet

@@ -1,0 +1,59 @@
+#include "report/filterchoice.h"
+
+#include "report/categorytree.h"
+
+namespace quillet {
+
+namespace {
+
+std::vector<std::string> SlashedNames(const std::string& category, const std::string& subCategory)
+{
+    std::vector<std::string> names{category};
+    std::size_t start = 0;
+    for (std::size_t slash; (slash = subCategory.find('/', start)) != std::string::npos; start = slash + 1)
+        names.push_back(subCategory.substr(start, slash - start));
+    names.push_back(subCategory.substr(start));
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& texts, const std::string& between)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : between) + text;
+    return joined;
+}
+
+} // namespace
+
+FilterChoice InTreeTerms(FilterChoice choice, const CategoryTree& tree)
+{
+    if (!tree.nested() || choice.node != FilterChoice::Node::SubCategory ||
+        tree.find(choice.category, choice.subCategory))
+        return choice;
+    std::vector<std::string> names = SlashedNames(choice.category, choice.subCategory);
+    if (const std::optional<int> node = tree.findPath(names)) {
+        choice.subCategory = tree.node(*node).subPath;
+        return choice;
+    }
+    names.erase(names.begin());
+    choice.subCategory = Joined(names, tree.delimiter());
+    return choice;
+}
+
+std::string FilterChoiceText(const FilterChoice& choice, const CategoryTree& tree)
+{
+    std::string text = Joined(choice.types, " or ");
+    if (choice.node == FilterChoice::Node::None)
+        return text;
+    const bool sub = choice.node == FilterChoice::Node::SubCategory;
+    std::string node = choice.category.empty() && !sub ? "(no category)" : choice.category;
+    if (sub)
+        node += tree.delimiter() + choice.subCategory;
+    const std::optional<int> found = tree.find(choice.category, sub ? choice.subCategory : std::string());
+    if (found && !tree.node(*found).children.empty())
+        node += " and below";
+    return text.empty() ? node : text + " in " + node;
+}
+
+} // namespace quillet
