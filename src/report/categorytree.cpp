@@ -108,6 +108,25 @@ std::vector<std::string> CategoryTree::path(int id) const
     return names;
 }
 
+bool AtOrBelow(std::string_view cell, std::string_view path, std::string_view delimiter)
+{
+    if (cell == path)
+        return true;
+    return !delimiter.empty() && cell.size() > path.size() + delimiter.size() && cell.starts_with(path) &&
+           cell.substr(path.size(), delimiter.size()) == delimiter;
+}
+
+std::string JoinedNames(const std::vector<std::string_view>& names, std::string_view delimiter)
+{
+    std::string joined;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (index > 0)
+            joined += delimiter;
+        joined += names[index];
+    }
+    return joined;
+}
+
 ResultCategories CategoriesOfResult(const ReportResult& result)
 {
     ResultCategories categories{CategoryTree(result.categoryDelimiter()), {}};

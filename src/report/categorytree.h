@@ -20,7 +20,7 @@ class TQVRCategories;
 // ("Groceries : Organic"), and every name on it is a node; in an older file it
 // is one name, never split. Nodes are only added, a parent always before its
 // children, so a walk from the last id to the first meets every child before
-// its parent (as RollUp does). Node 0 is the root above the top categories.
+// its parent (as RollUp walks). Node 0 is the root above the top categories.
 class CategoryTree
 {
 public:
@@ -88,15 +88,24 @@ struct ResultCategories
 };
 ResultCategories CategoriesOfResult(const ReportResult& result);
 
-// Adds each node's figure into its parent's, deepest first: figures, one per
-// node id, go in holding every node's own figure and come out holding each
-// node's own and everything below it, in one pass. add(into, from) answers
-// false when the sum cannot be made; RollUp then stops and answers false.
-template <typename Figure, typename Add>
-bool RollUp(const CategoryTree& tree, std::vector<Figure>& figures, Add add)
+// Whether a SUBCATEGNAME cell names the path or a category below it: "Groceries"
+// and "Groceries : Organic" are at or below "Groceries" when " : " joins the
+// names. Without a delimiter only the equal cell is.
+bool AtOrBelow(std::string_view cell, std::string_view path, std::string_view delimiter);
+
+// The names joined as SUBCATEGNAME joins them.
+std::string JoinedNames(const std::vector<std::string_view>& names, std::string_view delimiter);
+
+// Adds the figures of every node into its parent's, the deepest first, so that
+// each node, which held its own figures, ends up holding its own and those of
+// everything below it, in one pass. Nodes are numbered 0 to count - 1, every
+// parent before its children (as CategoryTree numbers them); parentOf(id) is
+// -1 for a node without one. addInto(parent, child) answers false when a sum
+// cannot be made, which ends the pass: RollUp then answers false.
+template <typename ParentOf, typename AddInto> bool RollUp(int count, ParentOf parentOf, AddInto addInto)
 {
-    for (int id = tree.nodeCount() - 1; id > CategoryTree::Root; --id)
-        if (!add(figures[static_cast<std::size_t>(tree.node(id).parent)], figures[static_cast<std::size_t>(id)]))
+    for (int id = count - 1; id >= 0; --id)
+        if (const int parent = parentOf(id); parent >= 0 && !addInto(parent, id))
             return false;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "report/rowfilter.h"
 
+#include "report/categorytree.h"
+
 namespace quillet {
 
 namespace {
@@ -127,7 +129,7 @@ bool RowFilter::matches(const RowSet& rows, std::size_t row) const
     const auto holds = [&](const Condition& condition) {
         const std::string_view cell = rows.text(row, condition.column);
         if (cell != condition.value)
-            return condition.within && isBelow(cell, condition.value);
+            return condition.within && AtOrBelow(cell, condition.value, m_pathDelimiter);
         // Only an empty value needs the NULL check: NULL reads as empty text too.
         return !condition.value.empty() || !rows.isNull(row, condition.column);
     };
@@ -139,12 +141,6 @@ bool RowFilter::matches(const RowSet& rows, std::size_t row) const
             result = holds(condition);
     }
     return result;
-}
-
-bool RowFilter::isBelow(std::string_view cell, std::string_view path) const
-{
-    return !m_pathDelimiter.empty() && cell.size() > path.size() + m_pathDelimiter.size() &&
-           cell.substr(0, path.size()) == path && cell.substr(path.size(), m_pathDelimiter.size()) == m_pathDelimiter;
 }
 
 } // namespace quillet

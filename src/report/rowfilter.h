@@ -38,8 +38,6 @@ private:
         bool andWithPrevious;
         bool within;
     };
-    bool isBelow(std::string_view cell, std::string_view path) const;
-
     std::vector<Condition> m_conditions;
     std::string m_pathDelimiter;
 };

@@ -1,8 +1,10 @@
 #include "summary/summarytree.h"
 
+#include "report/categorytree.h"
 #include "report/reportcolumns.h"
 #include "report/reportresult.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -151,6 +153,14 @@ std::vector<int> SummaryTree::depthFirst() const
     return order;
 }
 
+std::string SummaryTree::subCategoryPath(int id) const
+{
+    std::vector<std::string_view> names;
+    for (; id != Root && node(id).field == GroupField::SubCategory; id = node(id).parent)
+        names.insert(names.begin(), node(id).name);
+    return JoinedNames(names, m_categoryDelimiter);
+}
+
 // Builds the tree in one pass over the rows. The names stay views into the
 // report's stored rows until the pass is over.
 class SummaryBuilder
@@ -162,6 +172,9 @@ public:
         const std::vector<CurrencyTotal>& totals = result.currencyTotals();
         const bool own = asShown && result.ownCurrencies();
         m_tree.m_levels = LevelsOf(grouping, own && totals.size() > 1);
+        m_tree.m_categoryDelimiter = result.categoryDelimiter();
+        if (std::find(m_tree.m_levels.begin(), m_tree.m_levels.end(), GroupField::Category) != m_tree.m_levels.end())
+            m_categories = CategoriesOfResult(result);
         m_names.emplace_back();
         if (own && totals.size() > 1)
             addCurrencyGroups();
@@ -180,6 +193,14 @@ public:
             if (!add(id, amount))
                 return failed(TotalTooLargeText);
             for (const GroupField field : m_tree.m_levels) {
+                // A row's category path gives the sub-category levels too.
+                if (field == GroupField::SubCategory)
+                    continue;
+                if (field == GroupField::Category) {
+                    if (!addCategoryPath(id, row, amount))
+                        return failed(TotalTooLargeText);
+                    continue;
+                }
                 id = field == GroupField::Currency ? currencyGroup(row)
                                                    : child(id, field, GroupKey(m_result, row, field));
                 if (!add(id, amount))
@@ -208,6 +229,28 @@ private:
             node.format = std::make_shared<const TMoneyFormat>(m_result.currencyFormat(total.currency));
             m_groupOfCurrency[total.currency] = id;
         }
+    }
+
+    // The groups of the row's category from its top down, then, for a category
+    // with rows below it, the group of its own rows; id ends at the last.
+    bool addCategoryPath(int& id, std::size_t row, Money amount)
+    {
+        const CategoryTree& categories = m_categories->tree;
+        const int category = m_categories->nodeOfRow[row];
+        m_path.clear();
+        for (int node = category; node != CategoryTree::Root; node = categories.node(node).parent)
+            m_path.push_back(node);
+        for (auto node = m_path.rbegin(); node != m_path.rend(); ++node) {
+            const CategoryTree::Node& shown = categories.node(*node);
+            id = child(id, shown.parent == CategoryTree::Root ? GroupField::Category : GroupField::SubCategory,
+                       shown.name);
+            if (!add(id, amount))
+                return false;
+        }
+        if (categories.node(category).children.empty())
+            return true;
+        id = child(id, GroupField::SubCategory, {});
+        return add(id, amount);
     }
 
     int currencyGroup(std::size_t row)
@@ -261,12 +304,14 @@ private:
         return tree;
     }
 
-    // A category none of whose rows has a sub-category shows no sub-category
-    // level: the level below it moves up.
+    // A category none of whose rows lies below it, within its currency or
+    // its group of the first level, shows no sub-category level: the level
+    // below it moves up.
     void dropLoneEmptySubCategories()
     {
         for (SummaryNode& node : m_tree.m_nodes) {
-            if (node.field != GroupField::Category || node.children.size() != 1)
+            const bool category = node.field == GroupField::Category || node.field == GroupField::SubCategory;
+            if (!category || node.children.size() != 1)
                 continue;
             const int lone = node.children.front();
             SummaryNode& sub = m_tree.m_nodes[static_cast<std::size_t>(lone)];
@@ -286,6 +331,8 @@ private:
     std::vector<std::string_view> m_names;
     std::unordered_map<ChildKey, int, ChildKeyHash> m_children;
     std::vector<int> m_groupOfCurrency;
+    std::optional<ResultCategories> m_categories;
+    std::vector<int> m_path;
 };
 
 SummaryTree GroupRows(const ReportResult& result, const Grouping& grouping)
