@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <functional>
 
 namespace quillet {
 
@@ -43,18 +44,24 @@ void OverTimeModel::setColors(const ViewColors& colors)
 void OverTimeModel::arrange()
 {
     m_shownLines.clear();
-    for (const int top : m_grid.topLines()) {
-        m_shownLines.push_back(top);
-        if (isExpanded(top))
-            m_shownLines.insert(m_shownLines.end(), m_grid.line(top).children.begin(),
-                                m_grid.line(top).children.end());
-    }
+    const std::function<void(int)> show = [&](int line) {
+        m_shownLines.push_back(line);
+        if (isExpanded(line))
+            for (const int child : m_grid.line(line).children)
+                show(child);
+    };
+    for (const int top : m_grid.topLines())
+        show(top);
     m_rows = m_grid.withTotals(m_shownLines);
 }
 
 std::pair<std::string, std::string> OverTimeModel::expandKey(int line) const
 {
-    return {m_grid.blocks()[static_cast<std::size_t>(m_grid.blockOf(line))].name, m_grid.line(line).name};
+    // By the names from the top down: a name may lie under several categories.
+    std::string path;
+    for (int above = line; above >= 0; above = m_grid.line(above).parent)
+        path = m_grid.line(above).name + (above == line ? "" : "\n") + path;
+    return {m_grid.blocks()[static_cast<std::size_t>(m_grid.blockOf(line))].name, path};
 }
 
 bool OverTimeModel::toggle(int line)
@@ -73,9 +80,9 @@ void OverTimeModel::setAllExpanded(bool expanded)
 {
     m_expanded.clear();
     if (expanded)
-        for (const int top : m_grid.topLines())
-            if (!m_grid.line(top).children.empty())
-                m_expanded.insert(expandKey(top));
+        for (int line = 0; line < m_grid.lineCount(); ++line)
+            if (!m_grid.line(line).children.empty())
+                m_expanded.insert(expandKey(line));
     beginResetModel();
     arrange();
     endResetModel();
@@ -145,13 +152,11 @@ QVariant OverTimeModel::data(const QModelIndex& index, int role) const
         }
         if (OverTimeGrid::IsTotal(line) || m_grid.line(line).heading)
             return ToQString(m_grid.lineText(line));
-        const OverTimeLine& shown = m_grid.line(line);
         const QString name = ToQString(m_grid.lineText(line));
-        if (shown.parent >= 0)
-            return QStringLiteral("      ") + name;
-        if (shown.children.empty())
-            return QStringLiteral("   ") + name;
-        return (isExpanded(line) ? QStringLiteral("\u25BE ") : QStringLiteral("\u25B8 ")) + name;
+        const QString indent(3 * m_grid.depth(line), QLatin1Char(' '));
+        if (m_grid.line(line).children.empty())
+            return indent + QStringLiteral("   ") + name;
+        return indent + (isExpanded(line) ? QStringLiteral("\u25BE ") : QStringLiteral("\u25B8 ")) + name;
     }
     case Qt::TextAlignmentRole:
         return column == LabelColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

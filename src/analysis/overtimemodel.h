@@ -34,7 +34,7 @@ public:
     void setShading(bool shading);
     void setColors(const ViewColors& colors);
 
-    // Shows or hides the sub-category lines of a category line; true when it has any.
+    // Shows or hides the lines under a category line; true when it has any.
     bool toggle(int line);
     void setAllExpanded(bool expanded);
     bool isExpanded(int line) const { return m_expanded.count(expandKey(line)) > 0; }
@@ -54,7 +54,7 @@ public:
 
 private:
     void arrange();
-    // A category by its currency's name and its own.
+    // A category by its currency's name and the names from its top down.
     std::pair<std::string, std::string> expandKey(int line) const;
     int totalColumn() const { return m_grid.periodCount() + 1; }
     QVariant shade(int row, int column) const;
@@ -63,7 +63,7 @@ private:
     OverTimeFigure m_figure = OverTimeFigure::Net;
     bool m_shading = false;
     ViewColors m_colors;
-    // Expanded categories by name, so that they stay open over a refresh.
+    // Expanded categories by their names, so that they stay open over a refresh.
     std::set<std::pair<std::string, std::string>> m_expanded;
     std::vector<int> m_shownLines;
     // The grid line of every table row.

@@ -144,7 +144,7 @@ private:
             band.items.push_back(
                 Placed(TotalLabelItem, LabelLeft, top + CellTop, LabelWidth, m_grid.lineText(line)));
         } else {
-            const Mm100 indent = m_grid.line(line).parent >= 0 ? SubLineIndent : 0;
+            const Mm100 indent = m_grid.depth(line) * SubLineIndent;
             band.items.push_back(Placed(LabelItem, LabelLeft + indent, top + CellTop, LabelWidth - indent,
                                         m_grid.lineText(line)));
         }
