@@ -1,6 +1,7 @@
 #include "overtime/overtimegrid.h"
 
 #include "report/categorytree.h"
+#include "report/groupfigures.h"
 #include "report/reportcolumns.h"
 #include "report/reportresult.h"
 #include "text/moneytext.h"
@@ -67,19 +68,7 @@ int ColumnOf(OverTimeRows rows)
 
 std::string EmptyLineText(OverTimeRows rows, bool subLine)
 {
-    if (subLine)
-        return "(no sub-category)";
-    switch (rows) {
-    case OverTimeRows::Category:
-        return "(no category)";
-    case OverTimeRows::Payee:
-        return "(no payee)";
-    case OverTimeRows::Account:
-        return "(no account)";
-    case OverTimeRows::Type:
-        return "(no type)";
-    }
-    return {};
+    return EmptyGroupNameOf(subLine ? ReportColumns::SubCategoryColumn : ColumnOf(rows));
 }
 
 // By name without regard to ASCII case, rows without a name last.
@@ -322,14 +311,14 @@ std::pair<std::string, std::string> OverTimeGrid::periodDates(int period) const
     return {year + Digits(firstMonth, 2) + "-01", year + Digits(firstMonth + monthsLong - 1, 2) + "-31"};
 }
 
-const OverTimeGrid::Sums& OverTimeGrid::sums(int line, int period) const
+const SplitSums& OverTimeGrid::sums(int line, int period) const
 {
     const std::size_t row = IsTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
                                           : static_cast<std::size_t>(line);
     return m_cells[row * static_cast<std::size_t>(m_periodCount) + static_cast<std::size_t>(period)];
 }
 
-const OverTimeGrid::Sums& OverTimeGrid::totals(int line) const
+const SplitSums& OverTimeGrid::totals(int line) const
 {
     return m_lineTotals[IsTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
                                       : static_cast<std::size_t>(line)];
@@ -546,22 +535,16 @@ private:
     // currency keep the single block, written in that currency's format.
     void makeBlocks()
     {
-        const std::vector<CurrencyTotal>& totals = m_result.currencyTotals();
-        if (totals.empty())
+        std::vector<CurrencyBlock> blocks = ShownCurrencyBlocks(m_result);
+        if (blocks.size() == 1)
+            m_grid.m_blocks.front().format = blocks.front().format;
+        if (blocks.size() < 2)
             return;
-        const auto formatOf = [&](std::uint32_t currency) {
-            return std::make_shared<const TMoneyFormat>(m_result.currencyFormat(currency));
-        };
-        if (totals.size() == 1) {
-            m_grid.m_blocks.front().format = formatOf(totals.front().currency);
-            return;
-        }
         m_grid.m_blocks.clear();
         m_blockOfCurrency.assign(m_result.currencies()->book().currencyCount(), 0);
-        for (const CurrencyTotal& total : totals) {
-            m_blockOfCurrency[total.currency] = static_cast<int>(m_grid.m_blocks.size());
-            m_grid.m_blocks.push_back({m_result.currencies()->book().currency(total.currency).name,
-                                       total.currency, formatOf(total.currency), -1});
+        for (CurrencyBlock& block : blocks) {
+            m_blockOfCurrency[block.currency] = static_cast<int>(m_grid.m_blocks.size());
+            m_grid.m_blocks.push_back({std::move(block.name), block.currency, std::move(block.format), -1});
         }
     }
 
@@ -708,7 +691,7 @@ private:
         const std::size_t lineCount = firstTotal + m_grid.m_blocks.size();
         m_grid.m_cells.assign(lineCount * periods, {});
         m_grid.m_lineTotals.assign(lineCount, {});
-        const auto cell = [&](std::size_t line, std::size_t period) -> OverTimeGrid::Sums& {
+        const auto cell = [&](std::size_t line, std::size_t period) -> SplitSums& {
             return m_grid.m_cells[line * periods + period];
         };
         for (std::size_t row = 0; row < m_rowLine.size(); ++row) {
@@ -720,15 +703,15 @@ private:
                 found = entry(found).parent;
             const auto line = static_cast<std::size_t>(m_newIndex[static_cast<std::size_t>(found)]);
             const std::size_t totalLine = firstTotal + static_cast<std::size_t>(m_grid.m_lines[line].block);
-            if (!add(cell(line, period), amount) || !add(cell(totalLine, period), amount))
+            if (!cell(line, period).add(amount) || !cell(totalLine, period).add(amount))
                 return false;
         }
         const bool rolledUp = RollUp(
             static_cast<int>(firstTotal), [&](int line) { return m_grid.line(line).parent; },
             [&](int parent, int child) {
                 for (std::size_t period = 0; period < periods; ++period)
-                    if (!add(cell(static_cast<std::size_t>(parent), period),
-                             cell(static_cast<std::size_t>(child), period)))
+                    if (!cell(static_cast<std::size_t>(parent), period)
+                             .add(cell(static_cast<std::size_t>(child), period)))
                         return false;
                 return true;
             });
@@ -737,30 +720,8 @@ private:
         // A line's total from its cells, so that a row is added only into cells.
         for (std::size_t line = 0; line < lineCount; ++line)
             for (std::size_t period = 0; period < periods; ++period)
-                if (!add(m_grid.m_lineTotals[line], cell(line, period)))
+                if (!m_grid.m_lineTotals[line].add(cell(line, period)))
                     return false;
-        return true;
-    }
-
-    static bool add(OverTimeGrid::Sums& sums, const OverTimeGrid::Sums& more)
-    {
-        const std::optional<Money> moneyIn = CheckedSum(sums.moneyIn, more.moneyIn);
-        const std::optional<Money> moneyOut = CheckedSum(sums.moneyOut, more.moneyOut);
-        if (!moneyIn || !moneyOut)
-            return false;
-        sums = {*moneyIn, *moneyOut, sums.countIn + more.countIn, sums.countOut + more.countOut};
-        return true;
-    }
-
-    static bool add(OverTimeGrid::Sums& sums, Money amount)
-    {
-        const bool in = amount > 0;
-        Money& sum = in ? sums.moneyIn : sums.moneyOut;
-        const std::optional<Money> added = CheckedSum(sum, amount);
-        if (!added)
-            return false;
-        sum = *added;
-        ++(in ? sums.countIn : sums.countOut);
         return true;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/groupfigures.h"
 #include "report/rownarrowing.h"
 #include "text/money.h"
 
@@ -160,13 +161,7 @@ public:
 
 private:
     friend class OverTimeBuilder;
-    struct Sums
-    {
-        Money moneyIn = 0;
-        Money moneyOut = 0;
-        std::uint32_t countIn = 0;
-        std::uint32_t countOut = 0;
-    };
+    using Sums = SplitSums;
     const Sums& sums(int line, int period) const;
     const Sums& totals(int line) const;
     int topOf(int line) const;

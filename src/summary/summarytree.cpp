@@ -1,10 +1,12 @@
 #include "summary/summarytree.h"
 
 #include "report/categorytree.h"
+#include "report/groupfigures.h"
 #include "report/reportcolumns.h"
 #include "report/reportresult.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -117,19 +119,19 @@ std::string EmptyGroupName(GroupField field)
 {
     switch (field) {
     case GroupField::Category:
-        return "(no category)";
+        return EmptyGroupNameOf(ReportColumns::CategoryColumn);
     case GroupField::SubCategory:
-        return "(no sub-category)";
+        return EmptyGroupNameOf(ReportColumns::SubCategoryColumn);
     case GroupField::Payee:
-        return "(no payee)";
+        return EmptyGroupNameOf(ReportColumns::PayeeColumn);
     case GroupField::Account:
-        return "(no account)";
+        return EmptyGroupNameOf(ReportColumns::FromAccountColumn);
     case GroupField::Type:
-        return "(no type)";
+        return EmptyGroupNameOf(ReportColumns::CodeColumn);
     case GroupField::Month:
     case GroupField::Year:
     case GroupField::Day:
-        return "(no date)";
+        return EmptyGroupNameOf(ReportColumns::DateColumn);
     case GroupField::Currency:
         return "(no currency)";
     }
@@ -169,18 +171,17 @@ public:
     // asShown: the amounts as the report shows them, each in its own currency when it does.
     SummaryBuilder(const ReportResult& result, const Grouping& grouping, bool asShown) : m_result(result)
     {
-        const std::vector<CurrencyTotal>& totals = result.currencyTotals();
-        const bool own = asShown && result.ownCurrencies();
-        m_tree.m_levels = LevelsOf(grouping, own && totals.size() > 1);
+        const std::vector<CurrencyBlock> blocks =
+            asShown ? ShownCurrencyBlocks(result) : std::vector<CurrencyBlock>();
+        m_tree.m_levels = LevelsOf(grouping, blocks.size() > 1);
         m_tree.m_categoryDelimiter = result.categoryDelimiter();
         if (std::find(m_tree.m_levels.begin(), m_tree.m_levels.end(), GroupField::Category) != m_tree.m_levels.end())
             m_categories = CategoriesOfResult(result);
         m_names.emplace_back();
-        if (own && totals.size() > 1)
-            addCurrencyGroups();
-        else if (own && totals.size() == 1)
-            m_tree.m_nodes.front().format =
-                std::make_shared<const TMoneyFormat>(result.currencyFormat(totals.front().currency));
+        if (blocks.size() > 1)
+            addCurrencyGroups(blocks);
+        else if (blocks.size() == 1)
+            m_tree.m_nodes.front().format = blocks.front().format;
     }
 
     SummaryTree build()
@@ -218,16 +219,16 @@ private:
     // they stand in the order of the totals; each group's nodes write its format.
     // The groups are found by the currency, not by its name: two currency rows
     // may carry one name and must still not be added together.
-    void addCurrencyGroups()
+    void addCurrencyGroups(const std::vector<CurrencyBlock>& blocks)
     {
         m_groupOfCurrency.assign(m_result.currencies()->book().currencyCount(), SummaryTree::Root);
-        for (const CurrencyTotal& total : m_result.currencyTotals()) {
-            const int id = newNode(SummaryTree::Root, GroupField::Currency,
-                                   m_result.currencies()->book().currency(total.currency).name);
+        for (const CurrencyBlock& block : blocks) {
+            m_blockNames.push_back(block.name);
+            const int id = newNode(SummaryTree::Root, GroupField::Currency, m_blockNames.back());
             SummaryNode& node = m_tree.m_nodes[static_cast<std::size_t>(id)];
-            node.currency = total.currency;
-            node.format = std::make_shared<const TMoneyFormat>(m_result.currencyFormat(total.currency));
-            m_groupOfCurrency[total.currency] = id;
+            node.currency = block.currency;
+            node.format = block.format;
+            m_groupOfCurrency[block.currency] = id;
         }
     }
 
@@ -288,12 +289,7 @@ private:
     {
         SummaryNode& node = m_tree.m_nodes[static_cast<std::size_t>(id)];
         ++node.count;
-        Money& sum = amount > 0 ? node.moneyIn : node.moneyOut;
-        const std::optional<Money> added = CheckedSum(sum, amount);
-        if (!added)
-            return false;
-        sum = *added;
-        return true;
+        return AddSplit(node.moneyIn, node.moneyOut, amount);
     }
 
     SummaryTree failed(const std::string& error)
@@ -331,6 +327,8 @@ private:
     std::vector<std::string_view> m_names;
     std::unordered_map<ChildKey, int, ChildKeyHash> m_children;
     std::vector<int> m_groupOfCurrency;
+    // The names the currency groups' views point to.
+    std::deque<std::string> m_blockNames;
     std::optional<ResultCategories> m_categories;
     std::vector<int> m_path;
 };
