@@ -43,17 +43,20 @@ FilterChoice InTreeTerms(FilterChoice choice, const CategoryTree& tree)
 
 std::string FilterChoiceText(const FilterChoice& choice, const CategoryTree& tree)
 {
-    std::string text = Joined(choice.types, " or ");
-    if (choice.node == FilterChoice::Node::None)
-        return text;
-    const bool sub = choice.node == FilterChoice::Node::SubCategory;
-    std::string node = choice.category.empty() && !sub ? "(no category)" : choice.category;
-    if (sub)
-        node += tree.delimiter() + choice.subCategory;
-    const std::optional<int> found = tree.find(choice.category, sub ? choice.subCategory : std::string());
-    if (found && !tree.node(*found).children.empty())
-        node += " and below";
-    return text.empty() ? node : text + " in " + node;
+    std::vector<std::string> parts;
+    if (!choice.types.empty())
+        parts.push_back((choice.types.size() == 1 ? "Type: " : "Types: ") + Joined(choice.types, ", "));
+    if (choice.node != FilterChoice::Node::None) {
+        const bool sub = choice.node == FilterChoice::Node::SubCategory;
+        std::string node = choice.category.empty() && !sub ? "(no category)" : choice.category;
+        if (sub)
+            node += tree.delimiter() + choice.subCategory;
+        const std::optional<int> found = tree.find(choice.category, sub ? choice.subCategory : std::string());
+        if (found && !tree.node(*found).children.empty())
+            node += " and below";
+        parts.push_back("Category: " + node);
+    }
+    return Joined(parts, " \u00b7 ");
 }
 
 } // namespace quillet

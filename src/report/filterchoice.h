@@ -33,8 +33,8 @@ struct FilterChoice
 FilterChoice InTreeTerms(FilterChoice choice, const CategoryTree& tree);
 
 // The filter of a choice as a person reads it, for a file of nested
-// categories: "Withdrawal or Transfer in Food : Groceries and below", or
-// "Food : Groceries and below" without types.
+// categories: "Types: Withdrawal, Transfer \u00b7 Category: Food : Groceries and
+// below", where "and below" says that the categories under it count too.
 std::string FilterChoiceText(const FilterChoice& choice, const CategoryTree& tree);
 
 } // namespace quillet

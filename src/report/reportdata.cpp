@@ -260,6 +260,24 @@ void ReportData::setSearch(const std::string& text)
         makeResult();
 }
 
+void ReportData::setMoreFilters(MoreFilters filters)
+{
+    m_view.setMoreFilters(std::move(filters));
+    if (m_view.shown())
+        makeResult();
+}
+
+std::string ReportData::filterDescription() const
+{
+    // Nested categories make a filter text of paths; a person reads the choice it was made from.
+    const bool readable = m_categoryTree.nested() && !m_filterChoice.empty();
+    const std::string filter = readable ? FilterChoiceText(m_filterChoice, m_categoryTree) : m_filterText;
+    const std::string more = moreFilters().description();
+    if (more.empty())
+        return filter;
+    return filter.empty() ? more : filter + " \u00b7 " + more;
+}
+
 void ReportData::setNarrowing(std::optional<RowNarrowing> narrowing)
 {
     m_view.setNarrowing(std::move(narrowing));

@@ -220,7 +220,7 @@ TEST_F(NestedFilterPanelTest, ANodeKeepsItsRowsAndTheRowsOfEveryNodeUnderIt)
          {},
          {"Food"},
          "CATEGNAME='Food'",
-         " Filter: Food and below",
+         " Filter: Category: Food and below",
          {"2024-01-02 -$10.00 Withdrawal Food/", "2024-01-03 -$20.00 Withdrawal Food/Groceries",
           "2024-01-04 -$30.00 Withdrawal Food/Groceries : Organic", "2024-01-05 -$40.00 Withdrawal Food/Dining"}},
         // Bills has a Groceries of its own, which stays out.
@@ -228,19 +228,19 @@ TEST_F(NestedFilterPanelTest, ANodeKeepsItsRowsAndTheRowsOfEveryNodeUnderIt)
          {},
          {"Food", "Groceries"},
          "CATEGNAME='Food' AND SUBCATEGNAME WITHIN 'Groceries'",
-         " Filter: Food : Groceries and below",
+         " Filter: Category: Food : Groceries and below",
          {"2024-01-03 -$20.00 Withdrawal Food/Groceries", "2024-01-04 -$30.00 Withdrawal Food/Groceries : Organic"}},
         {"the deepest category, with a type",
          {"Withdrawal"},
          {"Food", "Groceries", "Organic"},
          "TRANSCODE='Withdrawal' AND CATEGNAME='Food' AND SUBCATEGNAME WITHIN 'Groceries : Organic'",
-         " Filter: Withdrawal in Food : Groceries : Organic",
+         " Filter: Type: Withdrawal \u00b7 Category: Food : Groceries : Organic",
          {"2024-01-04 -$30.00 Withdrawal Food/Groceries : Organic"}},
-        {"a category whose parent is missing", {}, {"Orphan"}, "CATEGNAME='Orphan'", " Filter: Orphan",
+        {"a category whose parent is missing", {}, {"Orphan"}, "CATEGNAME='Orphan'", " Filter: Category: Orphan",
          {"2024-01-07 $100.00 Deposit Orphan/"}},
         {"a category that is its own parent", {"Deposit", "Withdrawal"}, {"Loop"},
          "TRANSCODE='Withdrawal' OR TRANSCODE='Deposit' AND CATEGNAME='Loop'",
-         " Filter: Withdrawal or Deposit in Loop", {"2024-01-08 -$7.00 Withdrawal Loop/"}},
+         " Filter: Types: Withdrawal, Deposit \u00b7 Category: Loop", {"2024-01-08 -$7.00 Withdrawal Loop/"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
