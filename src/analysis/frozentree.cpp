@@ -75,6 +75,15 @@ void FrozenTree::resizeEvent(QResizeEvent* event)
     placeFrozen();
 }
 
+void FrozenTree::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    // The names' column fits its contents again as lines unfold, which the header may not tell.
+    if (m_frozen->columnWidth(0) != columnWidth(0))
+        m_frozen->setColumnWidth(0, columnWidth(0));
+    placeFrozen();
+}
+
 void FrozenTree::placeFrozen()
 {
     m_frozen->setGeometry(frameWidth(), frameWidth(), columnWidth(0), viewport()->height() + header()->height());
