@@ -127,29 +127,52 @@ std::string JoinedNames(const std::vector<std::string_view>& names, std::string_
     return joined;
 }
 
+namespace {
+
+// Where a row's two category texts lie. Texts that repeat are stored once, so
+// most rows find their category by where their texts lie, without hashing them.
+struct TextsAt
+{
+    const char* category;
+    std::size_t categorySize;
+    const char* subCategory;
+    std::size_t subCategorySize;
+
+    bool operator==(const TextsAt&) const = default;
+};
+
+struct TextsAtHash
+{
+    std::size_t operator()(const TextsAt& at) const
+    {
+        return std::hash<const char*>()(at.category) * 31 ^ std::hash<const char*>()(at.subCategory) ^
+               at.categorySize ^ (at.subCategorySize << 16);
+    }
+};
+
+// A column whose texts do not repeat stops adding places here once it has many.
+constexpr std::size_t MostPlaces = 4096;
+
+} // namespace
+
 ResultCategories CategoriesOfResult(const ReportResult& result)
 {
     ResultCategories categories{CategoryTree(result.categoryDelimiter()), {}};
     categories.nodeOfRow.reserve(result.rowCount());
-    // Texts that repeat are stored once, so a row of the same category as the one before
-    // it is mostly told by where its texts lie, without hashing them.
-    const char* lastCategory = nullptr;
-    const char* lastSubCategory = nullptr;
-    std::size_t lastSizes[2] = {0, 0};
-    int lastNode = CategoryTree::Root;
+    std::unordered_map<TextsAt, int, TextsAtHash> places;
     for (std::size_t row = 0; row < result.rowCount(); ++row) {
         const std::string_view category = result.text(row, ReportColumns::CategoryColumn);
         const std::string_view subCategory = result.text(row, ReportColumns::SubCategoryColumn);
-        if (lastNode == CategoryTree::Root || category.data() != lastCategory ||
-            subCategory.data() != lastSubCategory || category.size() != lastSizes[0] ||
-            subCategory.size() != lastSizes[1]) {
-            lastNode = categories.tree.add(category, subCategory);
-            lastCategory = category.data();
-            lastSubCategory = subCategory.data();
-            lastSizes[0] = category.size();
-            lastSizes[1] = subCategory.size();
+        const TextsAt at{category.data(), category.size(), subCategory.data(), subCategory.size()};
+        const auto place = places.find(at);
+        if (place != places.end()) {
+            categories.nodeOfRow.push_back(place->second);
+            continue;
         }
-        categories.nodeOfRow.push_back(lastNode);
+        const int node = categories.tree.add(category, subCategory);
+        if (places.size() < MostPlaces)
+            places.emplace(at, node);
+        categories.nodeOfRow.push_back(node);
     }
     return categories;
 }
