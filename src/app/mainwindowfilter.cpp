@@ -2,6 +2,8 @@
 #include "app/mainwindow.h"
 
 #include "app/checklistbox.h"
+#include "report/groupfigures.h"
+#include "report/reportcolumns.h"
 #include "reportview/qvreport.h"
 #include "text/utf8.h"
 
@@ -37,7 +39,8 @@ void AddChildren(QTreeWidgetItem& item, const CategoryTree& tree, int node, cons
         childItem->setData(0, SubCategoryRole, ToQString(shown.subPath));
         // The rows without a category have a blank node; a screen reader says what it stands for.
         if (shown.name.empty() && node == CategoryTree::Root)
-            childItem->setData(0, Qt::AccessibleTextRole, QStringLiteral("(no category)"));
+            childItem->setData(0, Qt::AccessibleTextRole,
+                               ToQString(EmptyGroupNameOf(ReportColumns::CategoryColumn)));
         AddChildren(*childItem, tree, child, collator);
     }
 }

@@ -232,7 +232,7 @@ std::string OverTimeGrid::lineText(int index) const
         return "Total";
     const OverTimeLine& shown = line(index);
     if (shown.heading)
-        return shown.name.empty() ? "(no currency)" : shown.name;
+        return shown.name.empty() ? EmptyCurrencyName() : shown.name;
     return shown.name.empty() ? EmptyLineText(m_rows, shown.parent >= 0) : shown.name;
 }
 

@@ -1,6 +1,8 @@
 #include "report/filterchoice.h"
 
 #include "report/categorytree.h"
+#include "report/groupfigures.h"
+#include "report/reportcolumns.h"
 
 namespace quillet {
 
@@ -48,7 +50,8 @@ std::string FilterChoiceText(const FilterChoice& choice, const CategoryTree& tre
         parts.push_back((choice.types.size() == 1 ? "Type: " : "Types: ") + Joined(choice.types, ", "));
     if (choice.node != FilterChoice::Node::None) {
         const bool sub = choice.node == FilterChoice::Node::SubCategory;
-        std::string node = choice.category.empty() && !sub ? "(no category)" : choice.category;
+        std::string node =
+            choice.category.empty() && !sub ? EmptyGroupNameOf(ReportColumns::CategoryColumn) : choice.category;
         if (sub)
             node += tree.delimiter() + choice.subCategory;
         const std::optional<int> found = tree.find(choice.category, sub ? choice.subCategory : std::string());

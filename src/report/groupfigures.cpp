@@ -26,6 +26,11 @@ std::string EmptyGroupNameOf(int reportColumn)
     }
 }
 
+std::string EmptyCurrencyName()
+{
+    return "(no currency)";
+}
+
 bool AddSplit(Money& moneyIn, Money& moneyOut, Money amount)
 {
     Money& sum = amount > 0 ? moneyIn : moneyOut;

@@ -18,6 +18,8 @@ class ReportResult;
 // What a group of rows without a value in a report column is called on screen
 // and in files, such as "(no category)"; "(no date)" for the date column.
 std::string EmptyGroupNameOf(int reportColumn);
+// What a currency without a name is called.
+std::string EmptyCurrencyName();
 
 // Adds the amount to moneyIn when above zero, else to moneyOut; false, with
 // both as they were, when the sum would leave the Money range.

@@ -133,7 +133,7 @@ std::string EmptyGroupName(GroupField field)
     case GroupField::Day:
         return EmptyGroupNameOf(ReportColumns::DateColumn);
     case GroupField::Currency:
-        return "(no currency)";
+        return EmptyCurrencyName();
     }
     return {};
 }
