@@ -503,7 +503,7 @@ public:
         if (result.ownCurrencies())
             makeBlocks();
         if (rows == OverTimeRows::Category) {
-            m_categories = CategoriesOfResult(result);
+            m_categories = &result.categories();
             const std::vector<int> none(static_cast<std::size_t>(m_categories->tree.nodeCount()), -1);
             m_foundOfCategory.assign(m_grid.m_blocks.size(), none);
             m_foundOfOwnRows.assign(m_grid.m_blocks.size(), none);
@@ -748,7 +748,7 @@ private:
     LinesByAddress m_seen;
     // With categories for lines: the tree of the rows' categories and, block
     // by block, the found line of each category and of its own rows; -1 for none yet.
-    std::optional<ResultCategories> m_categories;
+    const ResultCategories* m_categories = nullptr;
     std::vector<std::vector<int>> m_foundOfCategory;
     std::vector<std::vector<int>> m_foundOfOwnRows;
 };

@@ -80,7 +80,8 @@ private:
 };
 
 // The categories of a result's rows, split by the result's delimiter, and
-// the node of every row of it, in the result's order.
+// the node of every row of it, in the result's order. Views read them once
+// made, from ReportResult::categories.
 struct ResultCategories
 {
     CategoryTree tree;

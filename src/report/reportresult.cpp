@@ -115,6 +115,13 @@ std::uint32_t ReportResult::sourceRow(std::size_t index) const
     return index < rowCount() ? m_rows->order[index] : m_stoppedRow;
 }
 
+const ResultCategories& ReportResult::categories() const
+{
+    std::call_once(m_categoriesMade,
+                   [this] { m_categories = std::make_unique<const ResultCategories>(CategoriesOfResult(*this)); });
+    return *m_categories;
+}
+
 std::string_view ReportResult::text(std::size_t index, int column) const
 {
     return m_columns->text(*m_rows->rows, sourceRow(index), column);

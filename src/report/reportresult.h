@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/categorytree.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/rowcurrencies.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +64,9 @@ public:
     const TMoneyFormat& format() const { return m_format; }
     // Empty unless SUBCATEGORY holds paths of nested categories joined by it.
     const std::string& categoryDelimiter() const { return m_categoryDelimiter; }
+    // The categories of the rows as a tree, and the node of every row: made
+    // once, on first use, for every view that groups the rows by category.
+    const ResultCategories& categories() const;
 
     // Null when every shown row was read: an EConvertError for an amount,
     // "'%s' is not a valid floating point value", or a std::overflow_error for the total.
@@ -109,6 +114,8 @@ private:
     Money m_total = 0;
     TMoneyFormat m_format;
     std::string m_categoryDelimiter;
+    mutable std::once_flag m_categoriesMade;
+    mutable std::unique_ptr<const ResultCategories> m_categories;
     std::shared_ptr<const RowCurrencies> m_currencies;
     bool m_own = false;
     std::vector<CurrencyTotal> m_currencyTotals;

@@ -176,7 +176,7 @@ public:
         m_tree.m_levels = LevelsOf(grouping, blocks.size() > 1);
         m_tree.m_categoryDelimiter = result.categoryDelimiter();
         if (std::find(m_tree.m_levels.begin(), m_tree.m_levels.end(), GroupField::Category) != m_tree.m_levels.end())
-            m_categories = CategoriesOfResult(result);
+            m_categories = &result.categories();
         m_names.emplace_back();
         if (blocks.size() > 1)
             addCurrencyGroups(blocks);
@@ -329,7 +329,7 @@ private:
     std::vector<int> m_groupOfCurrency;
     // The names the currency groups' views point to.
     std::deque<std::string> m_blockNames;
-    std::optional<ResultCategories> m_categories;
+    const ResultCategories* m_categories = nullptr;
     std::vector<int> m_path;
 };
 
