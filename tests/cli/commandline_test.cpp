@@ -160,6 +160,28 @@ TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
               (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
 }
 
+// An account named in another letter case selects the account FindAccount finds
+// by that name, from the options and from a saved report alike.
+TEST_F(CommandLineTest, AccountsNamedInAnyLetterCaseSelectTheirRows)
+{
+    const QStringList allDates = {"--export", "-", "--period", "all-dates"};
+    const std::vector<std::string> every{"2024-02-10", "2024-03-05", "2024-04-02"};
+    const Outcome both = run(allDates + QStringList{"--account", "cheque", "--account", "SAVINGS", database});
+    EXPECT_EQ(both.status, ExitWritten) << both.err;
+    EXPECT_EQ(Dates(both.out), every);
+    const Outcome one = run(allDates + QStringList{"--account", "cHEQUE", database});
+    EXPECT_EQ(one.status, ExitWritten) << one.err;
+    EXPECT_EQ(Dates(one.out), (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
+
+    SavedReport saved;
+    saved.accounts = {"savings", "Cheque"};
+    const QString file = folder + "/cased.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+    const Outcome fromFile = run(allDates + QStringList{"--report", file, database});
+    EXPECT_EQ(fromFile.status, ExitWritten) << fromFile.err;
+    EXPECT_EQ(Dates(fromFile.out), every);
+}
+
 TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
 {
     const QString workbook = folder + "/year.xlsx";
