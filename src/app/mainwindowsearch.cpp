@@ -175,9 +175,9 @@ void TfrmMain::showAllDates(const TQVReport& report)
 void TfrmMain::connectReport(TQVReport& report)
 {
     connect(&report, &TQVReport::selectionChanged, &m_handlerScope, Guarded([this, &report] {
-                if (activeReport() == &report)
-                    sbarMain->setMessage(report.selectionText());
-            }));
+        if (activeReport() == &report)
+            sbarMain->setMessage(report.selectionText());
+    }));
     connect(&report, &TQVReport::offerTaken, &m_handlerScope,
             Guarded([this, &report] { showAllDates(report); }));
     connect(&report, &TQVReport::reading, &m_handlerScope,
@@ -216,7 +216,7 @@ void TfrmMain::edtSearchChange()
 void TfrmMain::showReportView(const TQVReport& report)
 {
     const ReportResult& result = *report.result();
-    if (result.startDate() != 0 || result.endDate() != 0) {
+    if (result.hasDates()) {
         const QDate from = ToQDate(result.startDate());
         const QDate to = ToQDate(result.endDate());
         if (from != dtpFromDate->date() || to != dtpToDate->date()) {

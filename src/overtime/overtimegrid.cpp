@@ -538,7 +538,7 @@ private:
         LinesByAddress seen;
         std::optional<int> first;
         std::optional<int> last;
-        if (m_result.startDate() > 0 && m_result.endDate() >= m_result.startDate()) {
+        if (m_result.hasDates() && m_result.endDate() >= m_result.startDate()) {
             first = PeriodOfDate(m_result.startDate(), m_grid.m_period);
             last = PeriodOfDate(m_result.endDate(), m_grid.m_period);
         }

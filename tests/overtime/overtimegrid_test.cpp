@@ -1,4 +1,5 @@
 #include "overtime/overtimegrid.h"
+#include "report/reportresult.h"
 #include "reporttesting.h"
 #include "support/querylines.h"
 
@@ -272,6 +273,37 @@ TEST_F(OverTimeYearsTest, TenYearsOfMonthsWithRowsInAFew)
     EXPECT_EQ(grid.lineAverage(OverTimeGrid::TotalLine, OverTimeFigure::Net), 7291);
     // -12.51 / 120 = -0.10425 exactly: a tie goes away from zero.
     EXPECT_EQ(grid.lineAverage(OverTimeGrid::TotalLine, OverTimeFigure::MoneyOut), -1043);
+}
+
+// Dates on or before day 0 (30 December 1899) are dates like any other: the
+// periods still run from the report's first date; a report before its first
+// fill has none.
+TEST_F(OverTimeYearsTest, RangesFromDayZeroAndBeforeKeepTheirPeriods)
+{
+    EXPECT_EQ(BuildOverTime(ReportResult(), OverTimeRows::Type, OverTimePeriod::Month).periodCount(), 0);
+    MakeReport(Transactions("(1, 1, -1, 1, 'Withdrawal', 12.5, 'R', 'a', 1, 1, '2005-03-09')"));
+    Select({"Cash"});
+    const struct
+    {
+        int year, month, day;
+        int periods;
+        const char* first;
+        Money average;
+    } cases[] = {
+        {1899, 12, 30, 1264, "1899-12", -99},
+        {1899, 12, 29, 1264, "1899-12", -99},
+        {1850, 1, 1, 1863, "1850-01", -67},
+        {1900, 1, 1, 1263, "1900-01", -99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        ASSERT_EQ(Run(c.year, c.month, c.day, 2005, 3, 31), ReportData::RunOutcome::Filled);
+        const OverTimeGrid grid =
+            BuildOverTime(*m_report->result(), OverTimeRows::Type, OverTimePeriod::Month);
+        EXPECT_EQ(grid.periodCount(), c.periods);
+        EXPECT_EQ(grid.periodName(0), c.first);
+        EXPECT_EQ(grid.lineAverage(OverTimeGrid::TotalLine, OverTimeFigure::Net), c.average);
+    }
 }
 
 TEST_F(OverTimeYearsTest, AStoppedFillGivesItsErrorAndNoFigure)
