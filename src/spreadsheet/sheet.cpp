@@ -17,7 +17,7 @@ constexpr std::uint8_t A4Paper = 9;
 // Points; spreadsheets allow no higher row.
 constexpr double HighestRow = 409;
 
-static_assert(SheetRows == LXW_ROW_MAX);
+static_assert(SheetRows == LXW_ROW_MAX && SheetColumns == LXW_COL_MAX);
 
 lxw_row_t Row(int row)
 {
@@ -34,7 +34,7 @@ lxw_col_t Column(int column)
 void CheckWorkbook(lxw_error result)
 {
     if (result != LXW_NO_ERROR)
-        throw EFileError(StreamWriteError);
+        throw EFileError(lxw_strerror(result));
 }
 
 CellFormat Sheet::format(const CellLook& look)

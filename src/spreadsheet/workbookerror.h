@@ -4,8 +4,7 @@
 
 namespace quillet {
 
-// Throws EFileError StreamWriteError for any result but success: the library
-// tells no more than that one of its files could not be written.
+// Throws EFileError with the library's text for any result but success.
 void CheckWorkbook(lxw_error result);
 
 } // namespace quillet
