@@ -33,8 +33,12 @@ lxw_col_t Column(int column)
 
 void CheckWorkbook(lxw_error result)
 {
-    if (result != LXW_NO_ERROR)
-        throw EFileError(lxw_strerror(result));
+    if (result == LXW_NO_ERROR)
+        return;
+    // The library's files and archive could not be written, as on a full disk: a write error like any other.
+    if (result >= LXW_ERROR_CREATING_XLSX_FILE && result <= LXW_ERROR_ZIP_CLOSE)
+        throw EFileError(StreamWriteError);
+    throw EFileError(lxw_strerror(result));
 }
 
 CellFormat Sheet::format(const CellLook& look)

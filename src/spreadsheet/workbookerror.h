@@ -4,7 +4,8 @@
 
 namespace quillet {
 
-// Throws EFileError with the library's text for any result but success.
+// Throws EFileError for any result but success: "Stream write error" where the
+// library's files could not be written, else the library's text.
 void CheckWorkbook(lxw_error result);
 
 } // namespace quillet
