@@ -3,6 +3,8 @@
 #include "reporttesting.h"
 #include "support/querylines.h"
 
+#include <QLocale>
+
 #include <map>
 #include <sstream>
 
@@ -304,6 +306,32 @@ TEST_F(OverTimeYearsTest, RangesFromDayZeroAndBeforeKeepTheirPeriods)
         EXPECT_EQ(grid.periodName(0), c.first);
         EXPECT_EQ(grid.lineAverage(OverTimeGrid::TotalLine, OverTimeFigure::Net), c.average);
     }
+}
+
+// Lines go in the order of names every view shows: a name starting with a
+// letter outside ASCII sorts with its letter, numbers by their value.
+TEST_F(OverTimeYearsTest, LinesFollowTheOrderOfNamesOfEveryView)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    MakeReport(
+        "INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (5, 'Éclair'), (6, 'Flat 10'), (7, 'Flat 2'), "
+        "(8, 'Automobile');" +
+        Transactions("(1, 1, -1, 5, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09'),"
+                     "(2, 1, -1, 6, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09'),"
+                     "(3, 1, -1, 7, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09'),"
+                     "(4, 1, -1, 8, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09'),"
+                     "(5, 1, -1, 1, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09'),"
+                     "(6, 1, -1, -1, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09')"));
+    Select({"Cash"});
+    ASSERT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
+    const OverTimeGrid grid = BuildOverTime(*m_report->result(), OverTimeRows::Payee, OverTimePeriod::Month);
+    std::vector<std::string> lines;
+    for (const int line : grid.topLines())
+        lines.push_back(grid.lineText(line));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Automobile", "Éclair", "Flat 2", "Flat 10", "Shop", "(no payee)"}));
+    QLocale::setDefault(before);
 }
 
 TEST_F(OverTimeYearsTest, AStoppedFillGivesItsErrorAndNoFigure)
