@@ -179,7 +179,11 @@ private:
     static std::string PagesFootnote(const TQVReport& report);
     // Sets the Selected flag of the report's account for each account entry.
     void selectAccounts(TQVReport& report) const;
-    void runReport(TQVReport& report);
+    // Runs the report of the tab; false when the tab was closed meanwhile, which
+    // waits until the run has returned: the tab and its report are gone.
+    bool runReport(QWidget& tab, TQVReport& report);
+    // Closes the tab; the one to its right takes its place when it is the active one.
+    void closeTab(QWidget& tab);
     // The report's filter from the checked types and the category node.
     void rebuildFilter(TQVReport& report, const QTreeWidgetItem* node);
     void showFilter(const TQVReport& report);
@@ -202,6 +206,8 @@ private:
     FileProtection m_protection;
     TfrmAbout* m_about = nullptr;
     QPointer<TfrmPrint> m_print;
+    // A tab closed while its report ran, to close once the run has returned.
+    QPointer<QWidget> m_closeAfterRun;
 
     QFrame* pnlMainToolbar = nullptr;
     QToolButton* btnExit = nullptr;

@@ -22,6 +22,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -54,20 +55,33 @@ void TfrmMain::selectAccounts(TQVReport& report) const
             account->Selected = clbAccounts->isChecked(row);
 }
 
-void TfrmMain::runReport(TQVReport& report)
+bool TfrmMain::runReport(QWidget& tab, TQVReport& report)
 {
-    // The window keeps painting while the rows are read, so this shows until they are in.
-    sbarMain->setMessage(ReadingText(0, 0, locale()));
-    const QScopeGuard cleared([this] { sbarMain->setMessage({}); });
-    try {
-        report.RunReport(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
-        // Run from the keyboard with the search field still focused: a search may follow at once.
-        if (edtSearch->hasFocus())
-            report.prepareSearch();
-    } catch (const std::exception& failure) {
-        dialogs().message(MessageKind::Error, std::string(RunFailedText) + MessageLineBreak + failure.what());
+    const QPointer<TQVReport> kept(&report);
+    {
+        // The window keeps painting while the rows are read, so this shows until they are in.
+        sbarMain->setMessage(ReadingText(0, 0, locale()));
+        const QScopeGuard cleared([this] { sbarMain->setMessage({}); });
+        try {
+            report.RunReport(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
+            // Run from the keyboard with the search field still focused: a search may follow at once.
+            if (edtSearch->hasFocus())
+                report.prepareSearch();
+        } catch (const std::exception& failure) {
+            dialogs().message(MessageKind::Error,
+                              std::string(RunFailedText) + MessageLineBreak + failure.what());
+        }
     }
+    if (m_closeAfterRun == &tab) {
+        m_closeAfterRun = nullptr;
+        closeTab(tab);
+        return false;
+    }
+    // Closed while the failure was told.
+    if (!kept)
+        return false;
     hintEmptyReport(report);
+    return true;
 }
 
 void TfrmMain::showFilter(const TQVReport& report)
@@ -104,7 +118,8 @@ void TfrmMain::btnNewClick()
     });
     report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
-    runReport(*report);
+    if (!runReport(*tab, *report))
+        return;
     {
         const QSignalBlocker programChange(pcReports);
         pcReports->setCurrentWidget(tab);
@@ -120,7 +135,8 @@ void TfrmMain::btnUpdateClick()
     selectAccounts(*report);
     const DateValue from = ToDateValue(dtpFromDate->date());
     const DateValue to = ToDateValue(dtpToDate->date());
-    runReport(*report);
+    if (!runReport(*pcReports->currentWidget(), *report))
+        return;
     // The caption names the range the report now holds.
     if (report->result()->startDate() == from && report->result()->endDate() == to)
         pcReports->setTabText(pcReports->currentIndex(), ReportTabCaption(from, to));
@@ -132,13 +148,26 @@ void TfrmMain::Close1Click()
     QWidget* tab = pcReports->currentWidget();
     if (!tab)
         return;
+    // A report reading its rows is below this on the stack: its run is stopped,
+    // and the tab goes once the run has returned.
+    if (TQVReport* report = ReportOfTab(*tab); report && report->isRunning()) {
+        m_closeAfterRun = tab;
+        report->stopRun();
+        return;
+    }
+    closeTab(*tab);
+}
+
+void TfrmMain::closeTab(QWidget& tab)
+{
     {
         const QSignalBlocker programChange(pcReports);
-        const int index = pcReports->currentIndex();
-        delete tab;
+        const int index = pcReports->indexOf(&tab);
+        const bool active = index == pcReports->currentIndex();
+        delete &tab;
         GiveBackFreedMemory();
         // The tab to the right takes the closed one's place; after the last, the first.
-        if (pcReports->count() > 0)
+        if (active && pcReports->count() > 0)
             pcReports->setCurrentIndex(index < pcReports->count() ? index : 0);
     }
     pcReportsChange();
