@@ -221,7 +221,10 @@ std::string PlainMoneyText(Money value)
 
 std::string PlainMoneyText(const TMoneyFormat& format, Money value)
 {
-    const RoundedMoney rounded = RoundMoney(value, format.CurrencyDigits);
+    // Without the currency's own digits, never fewer than the cents a report's amounts carry.
+    constexpr int Cents = 2;
+    const RoundedMoney rounded = RoundMoney(
+        value, format.ScaleDigits ? *format.ScaleDigits : std::max<int>(format.CurrencyDigits, Cents));
     const std::string body = rounded.body({}, ".");
     return rounded.negative ? "-" + body : body;
 }
