@@ -83,6 +83,10 @@ public:
     // The tab strip's choice to show each account in its own currency, in every report.
     void setUpOwnCurrencies();
     void ownCurrenciesClick(bool on);
+    // The tab strip's choice to count every transaction that is not void, for the open file.
+    void setUpIncludeUnreconciled();
+    void restoreIncludeUnreconciled();
+    void includeUnreconciledClick(bool on);
     void pcReportsChange();
     void btnExportClick();
     // Both act on the view shown, the report's table or its summary.
@@ -179,11 +183,19 @@ private:
     static std::string PagesFootnote(const TQVReport& report);
     // Sets the Selected flag of the report's account for each account entry.
     void selectAccounts(TQVReport& report) const;
-    // Runs the report of the tab; false when the tab was closed meanwhile, which
-    // waits until the run has returned: the tab and its report are gone.
-    bool runReport(QWidget& tab, TQVReport& report);
+    // Runs the report over the dates chosen, or the dates given; false when its
+    // tab was closed meanwhile, which waits until the run has returned: the tab
+    // and the report are gone.
+    bool runReport(TQVReport& report);
+    bool runReport(TQVReport& report, DateValue from, DateValue to);
     // Closes the tab; the one to its right takes its place when it is the active one.
     void closeTab(QWidget& tab);
+    // How many transactions of the report's dates it leaves out for not being
+    // reconciled, in words; empty when none. Offered in the status bar.
+    QString notReconciledNote(const TQVReport& report) const;
+    void offerUnreconciled(const TQVReport& report);
+    // Takes the status bar's offer to include them; false for any other link.
+    bool takeIncludeUnreconciledLink(const QString& link);
     // The report's filter from the checked types and the category node.
     void rebuildFilter(TQVReport& report, const QTreeWidgetItem* node);
     void showFilter(const TQVReport& report);
@@ -206,8 +218,8 @@ private:
     FileProtection m_protection;
     TfrmAbout* m_about = nullptr;
     QPointer<TfrmPrint> m_print;
-    // A tab closed while its report ran, to close once the run has returned.
-    QPointer<QWidget> m_closeAfterRun;
+    // A report whose tab was closed while it ran, to close once the run has returned.
+    QPointer<TQVReport> m_closeAfterRun;
 
     QFrame* pnlMainToolbar = nullptr;
     QToolButton* btnExit = nullptr;
@@ -246,6 +258,7 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* Close1 = nullptr;
     QAction* actOwnCurrencies = nullptr;
+    QAction* actIncludeUnreconciled = nullptr;
 
     TStatusBar* sbarMain = nullptr;
 

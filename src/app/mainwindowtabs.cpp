@@ -55,7 +55,12 @@ void TfrmMain::selectAccounts(TQVReport& report) const
             account->Selected = clbAccounts->isChecked(row);
 }
 
-bool TfrmMain::runReport(QWidget& tab, TQVReport& report)
+bool TfrmMain::runReport(TQVReport& report)
+{
+    return runReport(report, ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
+}
+
+bool TfrmMain::runReport(TQVReport& report, DateValue from, DateValue to)
 {
     const QPointer<TQVReport> kept(&report);
     {
@@ -63,7 +68,7 @@ bool TfrmMain::runReport(QWidget& tab, TQVReport& report)
         sbarMain->setMessage(ReadingText(0, 0, locale()));
         const QScopeGuard cleared([this] { sbarMain->setMessage({}); });
         try {
-            report.RunReport(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
+            report.RunReport(from, to);
             // Run from the keyboard with the search field still focused: a search may follow at once.
             if (edtSearch->hasFocus())
                 report.prepareSearch();
@@ -72,21 +77,26 @@ bool TfrmMain::runReport(QWidget& tab, TQVReport& report)
                               std::string(RunFailedText) + MessageLineBreak + failure.what());
         }
     }
-    if (m_closeAfterRun == &tab) {
+    if (kept && m_closeAfterRun == kept) {
         m_closeAfterRun = nullptr;
-        closeTab(tab);
+        for (int index = 0; index < pcReports->count(); ++index)
+            if (ReportOfTab(*pcReports->widget(index)) == &report) {
+                closeTab(*pcReports->widget(index));
+                break;
+            }
         return false;
     }
     // Closed while the failure was told.
     if (!kept)
         return false;
     hintEmptyReport(report);
+    offerUnreconciled(report);
     return true;
 }
 
 void TfrmMain::showFilter(const TQVReport& report)
 {
-    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter());
+    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.data().filterDescription());
     if (!report.searchText().empty())
         text += QStringLiteral("  Search: ") + ToQString(report.searchText());
     if (!report.narrowingText().isEmpty())
@@ -109,6 +119,7 @@ void TfrmMain::btnNewClick()
     LayOutReportViews(*tab, *report);
     report->show();
     report->data().setOwnCurrencies(actOwnCurrencies->isChecked());
+    report->data().setIncludeUnreconciled(actIncludeUnreconciled->isChecked());
     connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
     connectReport(*report);
@@ -118,7 +129,7 @@ void TfrmMain::btnNewClick()
     });
     report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
-    if (!runReport(*tab, *report))
+    if (!runReport(*report))
         return;
     {
         const QSignalBlocker programChange(pcReports);
@@ -135,7 +146,7 @@ void TfrmMain::btnUpdateClick()
     selectAccounts(*report);
     const DateValue from = ToDateValue(dtpFromDate->date());
     const DateValue to = ToDateValue(dtpToDate->date());
-    if (!runReport(*pcReports->currentWidget(), *report))
+    if (!runReport(*report))
         return;
     // The caption names the range the report now holds.
     if (report->result()->startDate() == from && report->result()->endDate() == to)
@@ -151,7 +162,7 @@ void TfrmMain::Close1Click()
     // A report reading its rows is below this on the stack: its run is stopped,
     // and the tab goes once the run has returned.
     if (TQVReport* report = ReportOfTab(*tab); report && report->isRunning()) {
-        m_closeAfterRun = tab;
+        m_closeAfterRun = report;
         report->stopRun();
         return;
     }

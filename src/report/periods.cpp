@@ -1,7 +1,8 @@
 #include "report/periods.h"
 
+#include "db/connection.h"
 #include "db/query.h"
-#include "report/shownstatus.h"
+#include "report/reportstatement.h"
 
 #include <QString>
 
@@ -88,10 +89,10 @@ DateRange PeriodRange(Period period, QDate today, std::optional<DateRange> span)
 std::optional<DateRange> ReadDateSpan(Query& query, bool includeUnreconciled)
 {
     const std::string day = "substr(CHECKINGACCOUNT_V1.TRANSDATE,1,10)";
+    const StatementChoice counted{ReadFileLayout(query.connection().handle()), includeUnreconciled};
     // The engine's date() gives a valid day back unchanged, and no year before 1 is a QDate.
-    const std::string where =
-        " WHERE " + ShownTransactionsCondition(includeUnreconciled, KeepsDeletedTransactions(query)) +
-        " AND date(" + day + ")=" + day + " AND " + day + ">='0001-01-01'";
+    const std::string where = " WHERE " + CountedRowsCondition(counted) + " AND date(" + day + ")=" + day +
+                              " AND " + day + ">='0001-01-01'";
     // In the order of the whole texts, which the date index keeps: the first valid one has the lowest day.
     const auto end = [&](const char* direction) {
         return "(SELECT " + day + " FROM CHECKINGACCOUNT_V1" + where +
