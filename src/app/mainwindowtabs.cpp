@@ -201,6 +201,7 @@ void TfrmMain::pcReportsChange()
     FillCategoryTree();
     showReportView(*report);
     showFilter(*report);
+    showMoreFilters();
 }
 
 void TfrmMain::btnExportClick()
