@@ -7,8 +7,7 @@
 namespace quillet {
 
 // Sorts the summary's groups at every level by the clicked column: names in the
-// NameOrder, counts and amounts by value. The
-// total row stays last in either order.
+// NameOrder, counts and amounts by value. The total row stays last in either order.
 class SummarySortModel : public QSortFilterProxyModel
 {
     Q_OBJECT

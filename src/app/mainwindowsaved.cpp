@@ -52,12 +52,12 @@ std::optional<ChartKind> ChartNamed(const std::string& name)
     return std::nullopt;
 }
 
-// The entries of the list that are not among the names.
 bool SameText(std::string_view first, std::string_view second)
 {
     return first == second;
 }
 
+// The names that no entry of the list has, as 'same' compares them.
 std::vector<std::string> Unlisted(const std::vector<std::string>& names, const TCheckListBox& list,
                                   bool (*same)(std::string_view, std::string_view))
 {
