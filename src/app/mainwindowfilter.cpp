@@ -5,9 +5,9 @@
 #include "report/groupfigures.h"
 #include "report/reportcolumns.h"
 #include "reportview/qvreport.h"
+#include "text/nameorder.h"
 #include "text/utf8.h"
 
-#include <QCollator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -21,16 +21,15 @@ namespace {
 constexpr int CategoryRole = Qt::UserRole;
 constexpr int SubCategoryRole = Qt::UserRole + 1;
 
-// Adds the node's children under item, each level in the locale's collation
-// with letter case significant, at every depth.
-void AddChildren(QTreeWidgetItem& item, const CategoryTree& tree, int node, const QCollator& collator)
+// Adds the node's children under item, each level in the one order of names, at every depth.
+void AddChildren(QTreeWidgetItem& item, const CategoryTree& tree, int node, const NameOrder& order)
 {
     std::vector<int> children = tree.node(node).children;
     std::vector<QString> names(static_cast<std::size_t>(tree.nodeCount()));
     for (const int child : children)
         names[static_cast<std::size_t>(child)] = ToQString(tree.node(child).name);
     std::stable_sort(children.begin(), children.end(), [&](int a, int b) {
-        return collator.compare(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]) < 0;
+        return order.less(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]);
     });
     for (const int child : children) {
         const CategoryTree::Node& shown = tree.node(child);
@@ -41,7 +40,7 @@ void AddChildren(QTreeWidgetItem& item, const CategoryTree& tree, int node, cons
         if (shown.name.empty() && node == CategoryTree::Root)
             childItem->setData(0, Qt::AccessibleTextRole,
                                ToQString(EmptyGroupNameOf(ReportColumns::CategoryColumn)));
-        AddChildren(*childItem, tree, child, collator);
+        AddChildren(*childItem, tree, child, order);
     }
 }
 
@@ -70,6 +69,8 @@ void TfrmMain::btnClearFilterClick()
         clbTransactionTypes->setChecked(row, false);
     clearCategorySelection();
     report->SetFilter("");
+    report->data().setMoreFilters({});
+    showMoreFilters();
     showFilter(*report);
 }
 
@@ -81,10 +82,8 @@ void TfrmMain::FillCategoryTree()
     const TQVReport* report = activeReport();
     if (!report)
         return;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseSensitive);
     AddChildren(*tviewCategories->invisibleRootItem(), report->data().categoryTree(), CategoryTree::Root,
-                collator);
+                NameOrder());
 }
 
 void TfrmMain::rebuildFilter(TQVReport& report, const QTreeWidgetItem* node)
