@@ -1,4 +1,5 @@
 // Every command that writes a file, onto every file it must not replace.
+#include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "output/print.h"
 #include "preview/previewdialog.h"
@@ -9,6 +10,7 @@
 #include "windowtesting.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -43,6 +45,8 @@ struct Door
     bool lastResort;
     // The chart's kind follows the name: this one is given a link named *.svg to the path.
     bool svgName;
+    // Answered in the print dialog, with the printer writing to the path.
+    bool printToFile = false;
 };
 
 // The finance file kept in WAL mode by the finance application, which is still
@@ -63,7 +67,10 @@ protected:
 
         openEmptyWindow();
         window->setPrintForm(&m_print);
-        m_print.setPreview([](TfrmPrint& form) { PreviewDialog(form).savePdf(); });
+        m_print.setPreview([this](TfrmPrint& form) {
+            PreviewDialog preview(form);
+            m_printToFile ? preview.print() : preview.savePdf();
+        });
         setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
         click("btnNew");
         ASSERT_NE(report(), nullptr);
@@ -99,11 +106,24 @@ protected:
             {"Export as a workbook", [this] { click("btnExport"); }, 1, false, true, false},
             {"PDF", [this] { onTransactions("btnPdf"); }, 0, false, true, false},
             {"the print preview's PDF", [this] { onTransactions("btnPrint"); }, 0, false, false, false},
+            {"the print preview's Print to File",
+             [this] {
+                 m_printToFile = true;
+                 onTransactions("btnPrint");
+                 m_printToFile = false;
+             },
+             0, false, false, false, true},
             {"the summary's CSV", [this] { m_summary->exportFile(); }, 0, false, false, false},
             {"the summary's workbook", [this] { m_summary->exportFile(); }, 1, false, false, false},
             {"the summary's PDF", [this] { m_summary->savePdf(); }, 0, false, false, false},
             {"the chart as PNG", [this] { m_summary->saveChart(); }, 0, false, false, false},
             {"the chart as SVG", [this] { m_summary->saveChart(); }, 0, false, false, true},
+            {"the over time CSV", [this] { onOverTime(&OverTimePanel::exportFile); }, 0, false, false, false},
+            {"the over time workbook", [this] { onOverTime(&OverTimePanel::exportFile); }, 1, false, false,
+             false},
+            {"the over time PDF", [this] { onOverTime(&OverTimePanel::savePdf); }, 0, false, false, false},
+            {"the saved report", [this] { test::Control<QAction>(*window, "SaveReport1")->trigger(); }, 0,
+             false, true, false},
         };
     }
 
@@ -113,7 +133,13 @@ protected:
         const std::string given = door.svgName ? folder() + "/chart.svg" : path;
         if (door.svgName)
             fs::create_symlink(path, given);
-        fake.fileAnswers.push_back(FileChoice{given, door.filterIndex, door.optionChecked});
+        if (door.printToFile)
+            fake.printAnswers.push_back([given](QPrinter& printer) {
+                printer.setOutputFileName(QString::fromStdString(given));
+                return true;
+            });
+        else
+            fake.fileAnswers.push_back(FileChoice{given, door.filterIndex, door.optionChecked});
         door.command();
         if (door.svgName)
             fs::remove(given);
@@ -128,7 +154,16 @@ protected:
         m_views->setCurrentIndex(1);
     }
 
+    void onOverTime(void (OverTimePanel::*command)())
+    {
+        m_views->setCurrentIndex(2);
+        QApplication::processEvents();
+        (m_views->parentWidget()->findChild<OverTimePanel*>()->*command)();
+        m_views->setCurrentIndex(1);
+    }
+
     TfrmPrint m_print;
+    bool m_printToFile = false;
     QTabBar* m_views = nullptr;
     SummaryPanel* m_summary = nullptr;
 
@@ -166,6 +201,7 @@ TEST_F(GuardedDoorsTest, NoCommandReplacesTheFinanceFileItsWorkingFilesTheSettin
         {SettingsPath(folder()), kept},
         {memoryFile().toStdString(), kept},
         {"/dev/null", " is a device" + notAFile},
+        {"/dev/full", " is a device" + notAFile},
         {links() + "/device", " is a device" + notAFile},
         {links() + "/pipe", " is a pipe" + notAFile},
         {links() + "/folder", " is a folder" + notAFile},
