@@ -194,6 +194,7 @@ TEST_F(GuardedDoorsTest, NoCommandReplacesTheFinanceFileItsWorkingFilesTheSettin
         {database(), kept},
         {links() + "/../real/./ledger.qvb", kept},
         {links() + "/hard.qvb", kept},
+        {links() + "/hard.qvb-wal", kept},
         {links() + "/log", kept},
         {database() + "-wal", kept},
         {database() + "-shm", kept},

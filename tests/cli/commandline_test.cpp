@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace quillet {
 namespace {
 
@@ -121,6 +123,8 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
 
 TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUsed)
 {
+    const QString hardLink = folder + "/hard.qvb";
+    std::filesystem::create_hard_link(database.toStdString(), hardLink.toStdString());
     const QByteArray before = [&] {
         QFile file(database);
         file.open(QIODevice::ReadOnly);
@@ -133,6 +137,8 @@ TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUs
     };
     const Case cases[] = {
         {{"--export", database, "--format", "csv", database}, "belongs to the open database"},
+        {{"--export", database + "-wal", "--format", "csv", hardLink}, "belongs to the open database"},
+        {{"--export", hardLink + "-journal", "--format", "csv", database}, "belongs to the open database"},
         {{"--export", folder + "/out.csv", folder + "/missing.qvb"}, "Cannot open database"},
         {{"--export", folder, "--format", "csv", database}, "not saved"},
         {{"--export", folder + "/out.csv", "--report", folder + "/missing.qvr", database},
@@ -148,6 +154,8 @@ TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUs
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_FALSE(QFile::exists(folder + "/out.csv"));
+    EXPECT_FALSE(QFile::exists(database + "-wal"));
+    EXPECT_FALSE(QFile::exists(hardLink + "-journal"));
 }
 
 TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)

@@ -103,8 +103,9 @@ TEST_F(SaveFileTest, WritesTheBytesAndReplacesAWholeFileKeepingItsPermissionsAnd
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
 }
 
-// The database reached through a link, as a user may open it, with its log
-// beside the real file; the settings files; and every spelling that leads to one.
+// The database reached through a link or a hard link, as a user may open it,
+// with its log beside the real file; the settings files; every spelling that
+// leads to one; and the working files beside each of the database's names.
 TEST_F(SaveFileTest, RefusesTheProtectedFilesHoweverTheyAreSpelt)
 {
     for (const char* sub : {"/real", "/links", "/settings"})
@@ -127,6 +128,10 @@ TEST_F(SaveFileTest, RefusesTheProtectedFilesHoweverTheyAreSpelt)
         dir + "/real/ledger.qvb-shm",
         dir + "/real/ledger.qvb-journal",
         dir + "/links/ledger.qvb-wal",
+        dir + "/links/hard.qvb-wal",
+        dir + "/links/hard.qvb-shm",
+        dir + "/links/hard.qvb-journal",
+        dir + "/real/ledger.qvb-mj1A2B3C94F",
         dir + "/settings/qvreports.ini",
         dir + "/settings/../settings/window.ini",
     };
@@ -135,12 +140,12 @@ TEST_F(SaveFileTest, RefusesTheProtectedFilesHoweverTheyAreSpelt)
                            FolderState(dir + "/settings")};
     };
     const auto before = states();
-    {
+    for (const char* opened : {"/links/ledger.qvb", "/links/hard.qvb"}) {
         FileProtection protection;
-        protection.setDatabase(dir + "/links/ledger.qvb");
+        protection.setDatabase(dir + opened);
         protection.setSettingsFiles({dir + "/settings/qvreports.ini", dir + "/settings/window.ini"});
         for (const std::string& target : targets) {
-            SCOPED_TRACE(target);
+            SCOPED_TRACE(std::string(opened) + " protects " + target);
             bool written = true;
             EXPECT_EQ(
                 saveAndSay(target, written),
@@ -150,6 +155,10 @@ TEST_F(SaveFileTest, RefusesTheProtectedFilesHoweverTheyAreSpelt)
             EXPECT_FALSE(written);
         }
         EXPECT_EQ(states(), before);
+        // The working files' names of another file are ordinary names.
+        bool written = false;
+        EXPECT_EQ(saveAndSay(dir + "/settings/ledger.qvb-wal", written), "saved");
+        fs::remove(dir + "/settings/ledger.qvb-wal");
     }
     // Protected only while the protection lives.
     bool written = false;
