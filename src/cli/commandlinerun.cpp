@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/dberror.h"
 #include "db/query.h"
+#include "db/readonlyopen.h"
 #include "db/schema.h"
 #include "output/fileerror.h"
 #include "output/protectedfiles.h"
@@ -211,6 +212,8 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     } catch (const EDatabaseError& error) {
         throw std::runtime_error("Cannot open database " + line.database + ": " + error.what());
     }
+    if (const std::string& notice = connection.file()->notice(); !notice.empty())
+        Write(context.standardError, std::string(ProgramName) + ": " + notice + "\n");
     ReportData report(connection);
     UseDatabaseCurrencies(connection, report.accounts());
     const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);

@@ -1,5 +1,6 @@
 #include "cli/commandlinerun.h"
 #include "output/savedreportfile.h"
+#include "support/filestates.h"
 #include "support/fixturedb.h"
 
 #include <QBuffer>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace quillet {
 namespace {
@@ -156,6 +158,20 @@ TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUs
     EXPECT_FALSE(QFile::exists(folder + "/out.csv"));
     EXPECT_FALSE(QFile::exists(database + "-wal"));
     EXPECT_FALSE(QFile::exists(hardLink + "-journal"));
+}
+
+// The report is written as usual; the note goes to the standard error.
+TEST_F(CommandLineTest, SaysOnceThatADamagedLogWasLeftOut)
+{
+    const std::string path = test::MakeCleanWal(folder.toStdString(), BookSql);
+    std::ofstream(path + "-wal", std::ios::binary) << std::string(4096, 'x');
+    std::ofstream(path + "-shm", std::ios::binary) << std::string(100, '\0');
+    const Outcome result = run({"--export", "-", "--period", "All dates", QString::fromStdString(path)});
+    EXPECT_EQ(result.status, ExitWritten);
+    EXPECT_EQ(Dates(result.out), (std::vector<std::string>{"2024-02-10", "2024-03-05", "2024-04-02"}));
+    EXPECT_EQ(result.err, "quillet-reports: The log beside the finance file (" + path +
+                              "-wal) is damaged and was left out: the report shows the file without the "
+                              "changes in that log.\n");
 }
 
 TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
