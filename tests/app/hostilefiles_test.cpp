@@ -70,6 +70,13 @@ const std::map<std::string, Told>& expectedMessages()
            "shows the file without the changes in that log."},
           {Save, Exit},
           300}},
+        // The log beside the other name is not found.
+        {"WAL opened through a hard link",
+         {{"Information: The finance file FILE has more than one name (a hard link). Changes still in its "
+           "log "
+           "under another name may be missing from the report."},
+          {Save, Exit},
+          300}},
         {"hot journal", {{}, {Save, Exit}, 300}},
         // Once the writer has let go, New opens the file by itself.
         {"locked by a writer",

@@ -183,6 +183,12 @@ SELECT ACCOUNTID, -1, 1, 'Deposit', 1, 'R', '2024-01-01' FROM ACCOUNTLIST_V1;
              }
              return path;
          }},
+        {"WAL opened through a hard link",
+         [](const std::string& folder) {
+             const std::string path = MakeWalWithLog(folder, LedgerSql, LaterRowsSql, true);
+             fs::create_hard_link(path, folder + "/other name.qvb");
+             return folder + "/other name.qvb";
+         }},
         {"hot journal",
          [](const std::string& folder) { return MakeHotJournal(folder, LedgerSql, UnfinishedSql); }},
         {"locked by a writer", [](const std::string& folder) { return financeFile(folder, LedgerSql); },
