@@ -6,9 +6,11 @@
 #include "db/query.h"
 #include "db/readonlyopen.h"
 #include "db/schema.h"
+#include "output/descriptordevice.h"
 #include "output/fileerror.h"
 #include "output/protectedfiles.h"
 #include "output/savedreportfile.h"
+#include "output/savefile.h"
 #include "report/currencyformat.h"
 #include "report/readwait.h"
 #include "report/reportdata.h"
@@ -205,6 +207,8 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     FileProtection protection;
     protection.setDatabase(line.database);
     protection.setSettingsFiles(context.settingsFiles);
+    if (line.output == "-")
+        RefuseProtectedOutput(context.standardOutputDescriptor, "the standard output");
     Connection connection;
     connection.setPath(line.database);
     try {
@@ -302,12 +306,12 @@ int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    QFile standardOutput;
+    DescriptorDevice standardOutput(STDOUT_FILENO);
     QFile standardError;
-    standardOutput.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     standardError.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
     CommandLineContext context{
-        standardOutput, standardError, QDate::currentDate(), {}, isatty(STDERR_FILENO) == 1, {}};
+        standardOutput, standardError, QDate::currentDate(), {}, isatty(STDERR_FILENO) == 1, {},
+        STDOUT_FILENO};
 
     // Pages need fonts, which a screen-less platform gives without an X server.
     bool paints = false;
@@ -324,7 +328,14 @@ int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::
         application = std::make_unique<QCoreApplication>(argc, argv);
     context.settingsFiles = settingsFiles();
     LoadMoneyFormat();
-    return RunCommandLine(arguments, context);
+    const int status = RunCommandLine(arguments, context);
+    // A full disk or a closed output may show only at the last write or at the close.
+    const bool delivered =
+        !standardOutput.wasWritten() || (standardOutput.writeOut() && ::close(STDOUT_FILENO) == 0);
+    if (delivered || status != ExitWritten)
+        return status;
+    Write(standardError, std::string(ProgramName) + ": " + StreamWriteError + "\n");
+    return ExitFailed;
 }
 
 } // namespace quillet

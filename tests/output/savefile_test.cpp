@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/socket.h>
@@ -163,6 +164,43 @@ TEST_F(SaveFileTest, RefusesTheProtectedFilesHoweverTheyAreSpelt)
     // Protected only while the protection lives.
     bool written = false;
     EXPECT_EQ(saveAndSay(dir + "/real/ledger.qvb-shm", written), "saved");
+}
+
+// A standard output the shell opened onto a protected file, under any of its names.
+TEST_F(SaveFileTest, AnOutputDescriptorOntoAProtectedFileIsRefused)
+{
+    fs::create_directory(dir + "/other");
+    PutBytes(dir + "/ledger.qvb", "the finance file");
+    PutBytes(dir + "/qvreports.ini", "last_db=x\r\n");
+    PutBytes(dir + "/other/hard.qvb-wal", "");
+    PutBytes(dir + "/report.csv", "");
+    fs::create_hard_link(dir + "/ledger.qvb", dir + "/other/hard.qvb");
+    FileProtection protection;
+    protection.setDatabase(dir + "/ledger.qvb");
+    protection.setSettingsFiles({dir + "/qvreports.ini"});
+    const struct
+    {
+        std::string path;
+        bool refused;
+    } cases[] = {
+        {dir + "/ledger.qvb", true},    {dir + "/other/hard.qvb", true}, {dir + "/other/hard.qvb-wal", true},
+        {dir + "/qvreports.ini", true}, {dir + "/report.csv", false},    {"/dev/null", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const int descriptor = ::open(c.path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0);
+        try {
+            RefuseProtectedOutput(descriptor, "the standard output");
+            EXPECT_FALSE(c.refused);
+        } catch (const ESaveRefused& refusal) {
+            EXPECT_TRUE(c.refused);
+            EXPECT_STREQ(refusal.what(),
+                         "The report was not saved: the standard output belongs to the open "
+                         "database or holds the program's settings. Choose another file name.");
+        }
+        ::close(descriptor);
+    }
 }
 
 TEST_F(SaveFileTest, RefusesWhatIsNotAFileWithoutOpeningIt)
