@@ -1,8 +1,7 @@
 #pragma once
 
+#include "db/processfolder.h"
 #include "spreadsheet/sheet.h"
-
-#include <QTemporaryDir>
 
 #include <ctime>
 #include <map>
@@ -25,7 +24,8 @@ struct WorkbookProperties
 // A workbook file being made in a temporary folder of its own, its sheets in
 // constant memory: each row goes to a temporary file as soon as the next one
 // begins, so a sheet of a million rows takes no more memory than one of ten.
-// The folder and all in it go with the object. A failure throws EFileError
+// The folder and all in it go with the object; one that a killed process left is
+// removed by the next workbook made. A failure throws EFileError
 // "Stream write error".
 class Workbook
 {
@@ -44,7 +44,7 @@ public:
     void writeTo(QIODevice& device);
 
 private:
-    QTemporaryDir m_folder;
+    ProcessFolder m_folder;
     std::string m_folderPath;
     lxw_workbook* m_book = nullptr;
     std::map<CellLook, CellFormat> m_formats;
