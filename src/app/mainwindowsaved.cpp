@@ -11,6 +11,7 @@
 #include "output/savedreportfile.h"
 #include "reportview/qvreport.h"
 #include "summary/summarytree.h"
+#include "text/shortlist.h"
 #include "text/utf8.h"
 
 #include <QAction>
@@ -188,10 +189,10 @@ void TfrmMain::openSavedReport(const std::string& path)
     m_memory.addRecentReport(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
     std::vector<std::string> notes;
     if (const std::vector<std::string> missing = Unlisted(saved.accounts, *clbAccounts); !missing.empty())
-        notes.push_back("The database has no open account " + Joined(missing, ", ") + ".");
+        notes.push_back("The database has no open account " + ShortList(missing) + ".");
     if (const std::vector<std::string> missing = Unlisted(saved.filter.types, *clbTransactionTypes);
         !missing.empty())
-        notes.push_back("The database has no transaction type " + Joined(missing, ", ") + ".");
+        notes.push_back("The database has no transaction type " + ShortList(missing) + ".");
 
     bool anyAccount = false;
     for (int row = 0; row < clbAccounts->count(); ++row) {

@@ -4,6 +4,7 @@
 #include "overtime/overtimegrid.h"
 #include "report/periods.h"
 #include "summary/summarytree.h"
+#include "text/shortlist.h"
 
 #include <QCommandLineParser>
 
@@ -139,10 +140,7 @@ std::vector<std::string> Values(const QCommandLineParser& parser, const QString&
 
 std::string Listed(const std::vector<std::string>& names)
 {
-    std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "" : ", ") + name;
-    return list;
+    return ShortList(names);
 }
 
 bool SameName(std::string_view typed, std::string_view name)

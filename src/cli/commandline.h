@@ -61,7 +61,7 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // The text of --help.
 std::string HelpText();
 
-// The names joined by ", ", as messages list them.
+// The names joined by ", ", as messages list them; a long list cut short (ShortList).
 std::string Listed(const std::vector<std::string>& names);
 
 // A name as the user may type it: letter case, dashes and underscores for blanks do not matter.

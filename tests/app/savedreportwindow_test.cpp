@@ -89,7 +89,9 @@ TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRea
     SavedReport saved;
     saved.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)};
     saved.accounts = {"Savings", "Gone"};
-    saved.filter.types = {"Refund"};
+    // A list as long as this is cut short, so that the box fits the screen.
+    for (int type = 0; type < 10000; ++type)
+        saved.filter.types.push_back("T" + std::to_string(type));
     saved.view = SavedReport::View::Summary;
     const std::string file = folder() + "/old.qvr";
     WriteSavedReport(file, saved);
@@ -97,7 +99,8 @@ TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRea
     EXPECT_EQ(test::Entries(*window, "clbAccounts"), (test::Lines{"(Cheque)", "(Holiday)", "Savings"}));
     ASSERT_FALSE(fake.log.empty());
     EXPECT_EQ(fake.log.back(), "Information: The database has no open account Gone. The database has no "
-                               "transaction type Refund.");
+                               "transaction type T0, T1, T2, T3, T4, T5, T6, T7, T8, T9, \u2026 and 9,990 "
+                               "more.");
     EXPECT_EQ(window->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->currentIndex(), 1);
 
     const std::string broken = folder() + "/broken.qvr";
