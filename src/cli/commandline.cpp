@@ -152,7 +152,9 @@ bool SameName(std::string_view typed, std::string_view name)
 bool WantsCommandLine(const QStringList& arguments)
 {
     return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
-                       [](const QString& argument) { return argument.startsWith(QLatin1String("--")); });
+                       [](const QString& argument) {
+                           return argument.startsWith(QLatin1String("--")) || argument == QLatin1String("-h");
+                       });
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments)
@@ -169,6 +171,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                        QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
+    // Given twice, one value would silently win over the other.
+    for (const QString& option : {Export, Format, Report, PeriodOption, From, To, Category, Search, Group,
+                                  ThenBy, Rows, Columns, Figure})
+        if (parser.values(option).size() > 1)
+            throw EUsageError("--" + option.toStdString() + " is given more than once; give it once.");
+    for (const QString& option : {Format, Report, Category})
+        if (parser.isSet(option) && parser.value(option).isEmpty())
+            throw EUsageError("--" + option.toStdString() + ": the name is empty.");
 
     CommandLine line;
     if (parser.isSet(Help)) {

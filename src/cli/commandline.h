@@ -52,7 +52,7 @@ struct CommandLine
 };
 
 // Whether the arguments are for the command line rather than the window: any
-// option written with two dashes. "quillet-reports FILE" opens the window.
+// option written with two dashes, or -h. "quillet-reports FILE" opens the window.
 bool WantsCommandLine(const QStringList& arguments);
 
 // Reads the arguments, the program's name first. Throws EUsageError.

@@ -127,6 +127,27 @@ std::vector<std::string> KnownTypes(Connection& connection, const std::vector<st
     return types;
 }
 
+// Throws EUsageError, naming those there are, when no row read has the category
+// or sub-category: the window's category tree offers those of the rows.
+void CheckCategory(const TQVRCategories& categories, const std::string& given, const FilterChoice& filter)
+{
+    const TQVRCategory* category = categories.Find(filter.category);
+    if (category && (filter.node == FilterChoice::Node::Category ||
+                     !category->FindSubCategory(filter.subCategory).empty()))
+        return;
+    std::vector<std::string> names;
+    for (int i = 0; i < categories.Count(); ++i) {
+        const TQVRCategory& listed = *categories.Items(i);
+        if (listed.CategName.empty())
+            continue;
+        names.push_back(listed.CategName);
+        for (const std::string& sub : listed.SubCategories)
+            names.push_back(listed.CategName + "/" + sub);
+    }
+    throw EUsageError("No row of the report has the category " + given + ". Categories: " + Listed(names) +
+                      ".");
+}
+
 // The money format the window takes on opening the database: the currency of each open account in turn.
 void UseDatabaseCurrencies(Connection& connection, TQVRAccounts& accounts)
 {
@@ -232,6 +253,8 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     if (report.RunReport(ToDateValue(range.from), ToDateValue(range.to), wait) ==
         ReportData::RunOutcome::NoAccount)
         throw std::runtime_error("The database has no open account.");
+    if (line.category)
+        CheckCategory(report.categories(), *line.category, filter);
     {
         ReportData::FilterBatch batch(report);
         report.SetFilterChoice(filter);

@@ -110,6 +110,19 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
          "--figure: unknown figure \"gross\". Figures: Net, Money in, Money out."},
         {{"--export", "-", "--format", "summary-csv", "--figure", "net", database},
          "--figure is for the formats over-time-csv, over-time-plain-csv, not summary-csv."},
+        {{"--export", "-", "--period", "All dates", "--category", "Nope", database},
+         "No row of the report has the category Nope. Categories: Food."},
+        {{"--export", "-", "--period", "All dates", "--category", "Food/Nope", database},
+         "No row of the report has the category Food/Nope. Categories: Food."},
+        {{"--export", "-", "--category", "", database}, "--category: the name is empty."},
+        {{"--export", "-", "--format", "", database}, "--format: the name is empty."},
+        {{"--export", "-", "--report", "", database}, "--report: the name is empty."},
+        {{"--export", "-", "--export", "other.csv", database},
+         "--export is given more than once; give it once."},
+        {{"--export", "-", "--format", "csv", "--format", "plain-csv", database},
+         "--format is given more than once; give it once."},
+        {{"--export", "-", "--period", "today", "--period", "last month", database},
+         "--period is given more than once; give it once."},
         {{"--export", "-"}, "Name the database to read."},
         {{database}, "Name the file to write with --export OUT."},
     };
@@ -295,6 +308,9 @@ TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
           "From account", "--rows FIELD", "--columns PERIOD", "--figure FIGURE", "Money in"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(help.err, "");
+    EXPECT_EQ(run({"-h"}).out, help.out);
+    EXPECT_TRUE(WantsCommandLine({"quillet-reports", "-h"}));
+    EXPECT_FALSE(WantsCommandLine({"quillet-reports", "ledger.qvb"}));
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, ExitWritten);
     EXPECT_EQ(version.out.rfind("quillet-reports ", 0), 0u);
