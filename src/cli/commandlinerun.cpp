@@ -220,16 +220,16 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     const std::function<void(const std::string&)> progress =
         context.progress ? [&context](const std::string& text) { Write(context.standardError, text + "\n"); }
                          : std::function<void(const std::string&)>();
-    const SavedReport request = Requested(line);
-    const Grouping grouping = format.view == ExportView::Summary ? RequestedGrouping(request) : Grouping{};
-    const OverTimeOptions overTime =
-        format.view == ExportView::OverTime ? RequestedOverTime(request) : OverTimeOptions{};
-
     FileProtection protection;
     protection.setDatabase(line.database);
     protection.setSettingsFiles(context.settingsFiles);
     if (line.output == "-")
         RefuseProtectedOutput(context.standardOutputDescriptor, "the standard output");
+
+    const SavedReport request = Requested(line);
+    const Grouping grouping = format.view == ExportView::Summary ? RequestedGrouping(request) : Grouping{};
+    const OverTimeOptions overTime =
+        format.view == ExportView::OverTime ? RequestedOverTime(request) : OverTimeOptions{};
     Connection connection;
     connection.setPath(line.database);
     try {

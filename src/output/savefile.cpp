@@ -35,19 +35,6 @@ std::string cannotCreate(const std::string& path)
     return "Cannot create file " + path;
 }
 
-const char* kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISFIFO(mode))
-        return "a pipe";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a file";
-}
-
 // What a save may replace, and why not when it may not.
 struct Target
 {
@@ -74,8 +61,8 @@ Target exportTarget(const std::string& path)
     if (FileProtection::all().contain(*place))
         target.refusal = protectedRefusal(path);
     else if (place->entry && !S_ISREG(place->entry->st_mode))
-        target.refusal =
-            notSaved + " is " + kindOf(place->entry->st_mode) + ", not a file. Choose another file name.";
+        target.refusal = notSaved + " is " + KindOfEntry(place->entry->st_mode) +
+                         ", not a file. Choose another file name.";
     return target;
 }
 

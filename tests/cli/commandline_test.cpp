@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace quillet {
 namespace {
@@ -145,19 +146,35 @@ TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUs
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }();
+    const std::string reports = folder.toStdString() + "/reports";
+    std::filesystem::create_directory(reports);
+    ASSERT_EQ(::mkfifo((reports + "/pipe.qvr").c_str(), 0600), 0);
+    std::ofstream(reports + "/large.qvr", std::ios::binary) << std::string(SavedReport::FileLimit + 1, ' ');
+    const auto savedReport = [&](const QString& path) {
+        return QStringList{"--export", folder + "/out.csv", "--report", path, database};
+    };
+    const auto cannotOpen = [](const QString& path, const char* reason) {
+        return "quillet-reports: Cannot open file " + path.toStdString() + ": " + reason + ".\n";
+    };
+    const QString qReports = QString::fromStdString(reports);
     struct Case
     {
         QStringList arguments;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
+        {savedReport(folder + "/missing.qvr"), cannotOpen(folder + "/missing.qvr", "it does not exist")},
+        {savedReport(qReports + "/pipe.qvr"), cannotOpen(qReports + "/pipe.qvr", "it is a pipe")},
+        {savedReport(qReports), cannotOpen(qReports, "it is a folder")},
+        {savedReport("/dev/zero"), cannotOpen("/dev/zero", "it is a device")},
+        {savedReport(qReports + "/large.qvr"),
+         cannotOpen(qReports + "/large.qvr", "it is larger than 256 KiB")},
+        {savedReport(hardLink), cannotOpen(hardLink, "it belongs to the open finance file")},
         {{"--export", database, "--format", "csv", database}, "belongs to the open database"},
         {{"--export", database + "-wal", "--format", "csv", hardLink}, "belongs to the open database"},
         {{"--export", hardLink + "-journal", "--format", "csv", database}, "belongs to the open database"},
         {{"--export", folder + "/out.csv", folder + "/missing.qvb"}, "Cannot open database"},
         {{"--export", folder, "--format", "csv", database}, "not saved"},
-        {{"--export", folder + "/out.csv", "--report", folder + "/missing.qvr", database},
-         "Cannot open file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
