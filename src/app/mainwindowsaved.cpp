@@ -242,7 +242,10 @@ void TfrmMain::openSavedReport(const std::string& path)
     if (auto* summary = tab->findChild<SummaryPanel*>()) {
         const std::optional<GroupField> first = ChoosableGroupFieldNamed(saved.groupBy);
         const std::optional<GroupField> second = ChoosableGroupFieldNamed(saved.thenBy);
-        if (first)
+        const bool twice = first && first == second;
+        if (twice)
+            notes.push_back(GroupedTwiceText(*first) + "; the first choices are shown.");
+        else if (first)
             summary->setGrouping({*first, second});
         if (const std::optional<ChartKind> chart = ChartNamed(saved.chart))
             summary->setChartKind(*chart);

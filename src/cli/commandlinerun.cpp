@@ -176,8 +176,7 @@ Grouping RequestedGrouping(const SavedReport& request)
     if (!request.thenBy.empty())
         grouping.second = ChoosableGroupFieldNamed(request.thenBy);
     if (grouping.second == grouping.first)
-        throw EUsageError("The summary cannot be grouped by " + GroupFieldName(grouping.first) +
-                          " twice; give --then-by another field or nothing.");
+        throw EUsageError(GroupedTwiceText(grouping.first) + "; give --then-by another field or nothing.");
     return grouping;
 }
 

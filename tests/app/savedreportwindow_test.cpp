@@ -1,4 +1,5 @@
 #include "analysis/overtimepanel.h"
+#include "analysis/summarypanel.h"
 #include "output/savedreportfile.h"
 #include "reportview/qvreport.h"
 #include "windowtesting.h"
@@ -47,6 +48,24 @@ TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
     EXPECT_TRUE(std::none_of(fake.log.begin(), fake.log.end(), [](const std::string& line) {
         return line.rfind("save", 0) != 0;
     })) << fake.log.back();
+}
+
+// The command line refuses such a summary; the window says the same and shows the first choices.
+TEST_F(SavedReportWindowTest, ASummaryGroupedTwiceByOneFieldIsToldAsTheCommandLineTellsIt)
+{
+    openWindow(test::LedgerSql);
+    SavedReport saved;
+    saved.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)};
+    saved.groupBy = "Payee";
+    saved.thenBy = "Payee";
+    saved.view = SavedReport::View::Summary;
+    const std::string file = folder() + "/twice.qvr";
+    WriteSavedReport(file, saved);
+    window->openSavedReport(file);
+    ASSERT_FALSE(fake.log.empty());
+    EXPECT_EQ(fake.log.back(),
+              "Information: The summary cannot be grouped by Payee twice; the first choices are shown.");
+    EXPECT_EQ(report()->parentWidget()->findChild<SummaryPanel*>()->grouping(), Grouping{});
 }
 
 TEST_F(SavedReportWindowTest, TheOverTimeViewComesBackWithItsLayout)
