@@ -329,5 +329,29 @@ TEST_F(SettingsGuardTest, ALinkInPlaceOfASettingsFileNeverWritesTheFinanceFile)
     EXPECT_EQ(FolderState(real), before);
 }
 
+// A real finance file is larger than any settings file: a link to one is not
+// read at all, and stays until a database is opened.
+TEST_F(SettingsGuardTest, ALinkToALargeFinanceFileIsNotReadAndIsReplacedOnceAFileIsOpened)
+{
+    const std::string database = folder() + "/large.qvb";
+    fs::copy_file(test::MakeFinanceDb(std::string(test::LedgerSql) + R"sql(
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
+INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) SELECT 100 + i, printf('payee %.60c', 'x') FROM n;)sql"),
+                  database);
+    ASSERT_GT(fs::file_size(database), SettingsFileLimit);
+    const std::string before = FileBytes(database);
+    fs::create_symlink(database, settingsPath());
+    openEmptyWindow();
+    EXPECT_EQ(fake.log, Lines{"fatal: Cannot open file " + settingsPath() + "."});
+    EXPECT_FALSE(window->connection().IsOpen());
+    EXPECT_TRUE(fs::is_symlink(settingsPath()));
+
+    const std::string other = test::MakeFinanceDb(test::LedgerSql);
+    window->openDatabase(other);
+    EXPECT_FALSE(fs::is_symlink(settingsPath()));
+    EXPECT_EQ(FileBytes(settingsPath()), "last_db=" + other + "\r\n");
+    EXPECT_EQ(FileBytes(database), before);
+}
+
 } // namespace
 } // namespace quillet
