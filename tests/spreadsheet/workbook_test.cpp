@@ -1,10 +1,9 @@
 #include "spreadsheet/workbook.h"
-#include "support/fixturedb.h"
+#include "support/owntemporaryfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -19,34 +18,15 @@ namespace fs = std::filesystem;
 class WorkbookFolderTest : public ::testing::Test
 {
 protected:
-    WorkbookFolderTest()
-    {
-        if (const char* old = std::getenv("TMPDIR"))
-            m_oldTemporary = old;
-        fs::remove_all(m_temporary);
-        fs::create_directories(m_temporary);
-        setenv("TMPDIR", m_temporary.c_str(), 1);
-    }
-    ~WorkbookFolderTest() override
-    {
-        if (m_oldTemporary.empty())
-            unsetenv("TMPDIR");
-        else
-            setenv("TMPDIR", m_oldTemporary.c_str(), 1);
-    }
-
     std::size_t folders() const
     {
         std::size_t count = 0;
-        for (const fs::directory_entry& entry : fs::directory_iterator(m_temporary))
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_temporary.path()))
             count += entry.path().filename().string().starts_with("quillet-workbook-") ? 1 : 0;
         return count;
     }
 
-    const fs::path m_temporary = fs::path(test::TempDir()) / "workbook-temporary";
-
-private:
-    std::string m_oldTemporary;
+    const test::OwnTemporaryFolder m_temporary{"workbook-temporary"};
 };
 
 TEST_F(WorkbookFolderTest, TheFolderOfAKilledExportGoesWithTheNextWorkbook)
