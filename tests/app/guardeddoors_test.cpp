@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,12 @@ protected:
             {"the over time workbook", [this] { onOverTime(&OverTimePanel::exportFile); }, 1, false, false,
              false},
             {"the over time PDF", [this] { onOverTime(&OverTimePanel::savePdf); }, 0, false, false, false},
+            {"the summary preview's Print to File",
+             [this] { printFromPreview([this] { m_summary->printSummary(); }); }, 0, false, false, false,
+             true},
+            {"the over time preview's Print to File",
+             [this] { printFromPreview([this] { onOverTime(&OverTimePanel::printGrid); }); }, 0, false, false,
+             false, true},
             {"the saved report", [this] { test::Control<QAction>(*window, "SaveReport1")->trigger(); }, 0,
              false, true, false},
         };
@@ -152,6 +159,22 @@ protected:
         m_views->setCurrentIndex(0);
         click(button);
         m_views->setCurrentIndex(1);
+    }
+
+    // The preview opens modal: once it is shown, it prints and closes.
+    static void printFromPreview(const std::function<void()>& open)
+    {
+        QTimer waiting;
+        QObject::connect(&waiting, &QTimer::timeout, [&waiting] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* preview = qobject_cast<PreviewDialog*>(widget); preview && preview->isVisible()) {
+                    waiting.stop();
+                    preview->print();
+                    preview->reject();
+                }
+        });
+        waiting.start(10);
+        open();
     }
 
     void onOverTime(void (OverTimePanel::*command)())
