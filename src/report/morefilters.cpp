@@ -6,6 +6,7 @@
 #include "text/moneytext.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 namespace quillet {
@@ -21,18 +22,42 @@ bool SameLetters(std::string_view a, std::string_view b)
     });
 }
 
-bool HoldsTag(std::string_view tagList, const std::vector<std::string>& tags)
+// Calls take(tag) for each tag of the list until it answers true; answers whether one did.
+template <typename Take> bool AnyTag(std::string_view tagList, Take take)
 {
     while (!tagList.empty()) {
         const std::size_t end = tagList.find(TagSeparator);
-        const std::string_view tag = tagList.substr(0, end);
-        if (std::any_of(tags.begin(), tags.end(), [&](const std::string& wanted) { return SameLetters(tag, wanted); }))
+        if (take(tagList.substr(0, end)))
             return true;
         if (end == std::string_view::npos)
             break;
         tagList.remove_prefix(end + TagSeparator.size());
     }
     return false;
+}
+
+bool HoldsTag(std::string_view tagList, const std::vector<std::string>& tags)
+{
+    return AnyTag(tagList, [&](std::string_view tag) {
+        return std::any_of(tags.begin(), tags.end(), [&](const std::string& wanted) { return SameLetters(tag, wanted); });
+    });
+}
+
+std::string Folded(std::string_view text)
+{
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    return folded;
+}
+
+std::vector<std::string> InNameOrder(const std::set<std::string_view>& names)
+{
+    std::vector<std::string> sorted(names.begin(), names.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const std::string& a, const std::string& b) { return Folded(a) < Folded(b); });
+    return sorted;
 }
 
 std::string Joined(const std::vector<std::string>& names)
@@ -66,6 +91,27 @@ bool MoreFilters::matches(const RowSet& rows, const ReportColumns& columns, cons
         amounts.at(row) == Money{0})
         return false;
     return true;
+}
+
+std::vector<std::string> PayeesOf(const RowSet& rows, const ReportColumns& columns)
+{
+    std::set<std::string_view> names;
+    for (std::uint32_t row = 0; row < rows.rowCount(); ++row)
+        if (const std::string_view payee = columns.text(rows, row, ReportColumns::PayeeColumn); !payee.empty())
+            names.insert(payee);
+    return InNameOrder(names);
+}
+
+std::vector<std::string> TagsOf(const RowSet& rows, const ReportColumns& columns)
+{
+    std::set<std::string_view> names;
+    if (columns.count() > ReportColumns::TagsColumn)
+        for (std::uint32_t row = 0; row < rows.rowCount(); ++row)
+            AnyTag(columns.text(rows, row, ReportColumns::TagsColumn), [&](std::string_view tag) {
+                names.insert(tag);
+                return false;
+            });
+    return InNameOrder(names);
 }
 
 std::string MoreFilters::description() const

@@ -40,4 +40,8 @@ struct MoreFilters
     friend bool operator==(const MoreFilters&, const MoreFilters&) = default;
 };
 
+// The payees and the tags the rows hold, each once, in name order with letter case aside.
+std::vector<std::string> PayeesOf(const RowSet& rows, const ReportColumns& columns);
+std::vector<std::string> TagsOf(const RowSet& rows, const ReportColumns& columns);
+
 } // namespace quillet

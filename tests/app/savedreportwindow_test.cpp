@@ -107,7 +107,8 @@ TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRea
     openWindow(test::LedgerSql);
     SavedReport saved;
     saved.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)};
-    saved.accounts = {"Savings", "Gone"};
+    // An account is found by its name in any letter case.
+    saved.accounts = {"sAVINGS", "Gone"};
     // A list as long as this is cut short, so that the box fits the screen.
     for (int type = 0; type < 10000; ++type)
         saved.filter.types.push_back("T" + std::to_string(type));
