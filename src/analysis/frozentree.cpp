@@ -86,7 +86,8 @@ void FrozenTree::updateGeometries()
 
 void FrozenTree::placeFrozen()
 {
-    m_frozen->setGeometry(frameWidth(), frameWidth(), columnWidth(0), viewport()->height() + header()->height());
+    m_frozen->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
+                          viewport()->height() + header()->height());
 }
 
 QModelIndex FrozenTree::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

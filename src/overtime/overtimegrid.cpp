@@ -598,7 +598,8 @@ private:
 
     int lineOfCategory(int category, int block)
     {
-        const int known = m_foundOfCategory[static_cast<std::size_t>(block)][static_cast<std::size_t>(category)];
+        const int known =
+            m_foundOfCategory[static_cast<std::size_t>(block)][static_cast<std::size_t>(category)];
         if (known >= 0)
             return known;
         const CategoryTree::Node& node = m_categories->tree.node(category);
@@ -681,7 +682,8 @@ private:
             m_grid.m_lines[static_cast<std::size_t>(parent)].children.push_back(index);
         m_newIndex[static_cast<std::size_t>(found)] = index;
         std::vector<int>& children = entry(found).children;
-        if (children.size() == 1 && entry(children.front()).name.empty() && entry(children.front()).children.empty())
+        if (children.size() == 1 && entry(children.front()).name.empty() &&
+            entry(children.front()).children.empty())
             return;
         std::sort(children.begin(), children.end(), [&](int a, int b) { return nameBefore(a, b); });
         for (const int child : children)

@@ -46,8 +46,8 @@ int CategoryTree::add(std::string_view category, std::string_view subCategory)
     int parent = top;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t end =
-            nested() ? std::min(subCategory.find(m_delimiter, start), subCategory.size()) : subCategory.size();
+        const std::size_t end = nested() ? std::min(subCategory.find(m_delimiter, start), subCategory.size())
+                                         : subCategory.size();
         const std::string_view prefix = subCategory.substr(0, end);
         auto entry = below.find(prefix);
         if (entry == below.end())
@@ -82,8 +82,8 @@ std::optional<int> CategoryTree::findPath(const std::vector<std::string>& names)
     int id = Root;
     for (const std::string& name : names) {
         const std::vector<int>& children = node(id).children;
-        const auto child =
-            std::find_if(children.begin(), children.end(), [&](int child) { return node(child).name == name; });
+        const auto child = std::find_if(children.begin(), children.end(),
+                                        [&](int child) { return node(child).name == name; });
         if (child == children.end())
             return std::nullopt;
         id = *child;

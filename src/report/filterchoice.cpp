@@ -50,8 +50,8 @@ std::string FilterChoiceText(const FilterChoice& choice, const CategoryTree& tre
         parts.push_back((choice.types.size() == 1 ? "Type: " : "Types: ") + Joined(choice.types, ", "));
     if (choice.node != FilterChoice::Node::None) {
         const bool sub = choice.node == FilterChoice::Node::SubCategory;
-        std::string node =
-            choice.category.empty() && !sub ? EmptyGroupNameOf(ReportColumns::CategoryColumn) : choice.category;
+        std::string node = choice.category.empty() && !sub ? EmptyGroupNameOf(ReportColumns::CategoryColumn)
+                                                           : choice.category;
         if (sub)
             node += tree.delimiter() + choice.subCategory;
         const std::optional<int> found = tree.find(choice.category, sub ? choice.subCategory : std::string());

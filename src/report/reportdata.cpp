@@ -172,7 +172,8 @@ void ReportData::SetFilterChoice(const FilterChoice& given)
         AddFilter(std::string(schema::col::TransCode), type, "OR");
     if (choice.node == FilterChoice::Node::SubCategory && m_categoryTree.nested()) {
         AddFilter(std::string(schema::col::CategName), choice.category, "AND");
-        addCondition(std::string(schema::col::SubCategName) + " WITHIN " + QuoteText(choice.subCategory), "AND");
+        addCondition(std::string(schema::col::SubCategName) + " WITHIN " + QuoteText(choice.subCategory),
+                     "AND");
     } else if (choice.node == FilterChoice::Node::SubCategory) {
         AddFilter(std::string(schema::col::SubCategName), choice.subCategory, "AND");
     } else if (choice.node == FilterChoice::Node::Category) {

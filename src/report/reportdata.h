@@ -1,8 +1,8 @@
 #pragma once
 
 #include "db/query.h"
-#include "report/currencybook.h"
 #include "report/categorytree.h"
+#include "report/currencybook.h"
 #include "report/entities.h"
 #include "report/filelayout.h"
 #include "report/filterchoice.h"

@@ -35,7 +35,8 @@ ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue sta
     : m_hasDates(true), m_startDate(startDate), m_endDate(endDate), m_columns(std::in_place, *shown->rows),
       m_amounts(shown->realAmounts ? shown->realAmounts
                                    : std::make_shared<const RealAmounts>(*shown->rows, *m_columns)),
-      m_format(MoneyFormat), m_categoryDelimiter(std::move(categoryDelimiter)), m_currencies(std::move(currencies)), m_own(ownCurrencies && m_currencies)
+      m_format(MoneyFormat), m_categoryDelimiter(std::move(categoryDelimiter)),
+      m_currencies(std::move(currencies)), m_own(ownCurrencies && m_currencies)
 {
     const RowSet& rows = *shown->rows;
     std::vector<CurrencyTotal> sums(m_currencies ? m_currencies->book().currencyCount() : 0);
@@ -153,8 +154,9 @@ std::uint32_t ReportResult::sourceRow(std::size_t index) const
 
 const ResultCategories& ReportResult::categories() const
 {
-    std::call_once(m_categoriesMade,
-                   [this] { m_categories = std::make_unique<const ResultCategories>(CategoriesOfResult(*this)); });
+    std::call_once(m_categoriesMade, [this] {
+        m_categories = std::make_unique<const ResultCategories>(CategoriesOfResult(*this));
+    });
     return *m_categories;
 }
 

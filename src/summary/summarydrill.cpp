@@ -56,9 +56,9 @@ void NarrowSubCategory(RowNarrowing& narrowing, const SummaryTree& tree, int nod
 {
     const std::string path = tree.subCategoryPath(node);
     if (tree.categoryDelimiter().empty() || tree.node(node).name.empty()) {
-        narrowing.equalCells.emplace_back(ReportColumns::SubCategoryColumn,
-                                          tree.node(node).name.empty() ? tree.subCategoryPath(tree.node(node).parent)
-                                                                       : path);
+        narrowing.equalCells.emplace_back(
+            ReportColumns::SubCategoryColumn,
+            tree.node(node).name.empty() ? tree.subCategoryPath(tree.node(node).parent) : path);
         return;
     }
     narrowing.cellsAtOrBelow.emplace_back(ReportColumns::SubCategoryColumn, path);

@@ -34,10 +34,10 @@ std::vector<GroupField> LevelsOf(const Grouping& grouping, bool byCurrency)
 std::string_view GroupKey(const ReportResult& result, std::size_t row, GroupField field)
 {
     switch (field) {
+    // A row's category path gives its category groups (SummaryBuilder::addCategoryPath).
     case GroupField::Category:
-        return result.text(row, ReportColumns::CategoryColumn);
     case GroupField::SubCategory:
-        return result.text(row, ReportColumns::SubCategoryColumn);
+        return {};
     case GroupField::Payee:
         return result.text(row, ReportColumns::PayeeColumn);
     case GroupField::Account:
@@ -180,7 +180,8 @@ public:
             asShown ? ShownCurrencyBlocks(result) : std::vector<CurrencyBlock>();
         m_tree.m_levels = LevelsOf(grouping, blocks.size() > 1);
         m_tree.m_categoryDelimiter = result.categoryDelimiter();
-        if (std::find(m_tree.m_levels.begin(), m_tree.m_levels.end(), GroupField::Category) != m_tree.m_levels.end())
+        if (std::find(m_tree.m_levels.begin(), m_tree.m_levels.end(), GroupField::Category) !=
+            m_tree.m_levels.end())
             m_categories = &result.categories();
         m_names.emplace_back();
         if (blocks.size() > 1)
@@ -248,8 +249,9 @@ private:
             m_path.push_back(node);
         for (auto node = m_path.rbegin(); node != m_path.rend(); ++node) {
             const CategoryTree::Node& shown = categories.node(*node);
-            id = child(id, shown.parent == CategoryTree::Root ? GroupField::Category : GroupField::SubCategory,
-                       shown.name);
+            id =
+                child(id, shown.parent == CategoryTree::Root ? GroupField::Category : GroupField::SubCategory,
+                      shown.name);
             if (!add(id, amount))
                 return false;
         }

@@ -40,7 +40,8 @@ TEST_F(NestedOverTimeModelTest, IsATreeOfTheGridsLinesAsDeepAsTheyNest)
                            "Orphan $100.00\n"
                            "Total -$9.00\n");
     const QModelIndex organic = model.index(0, 0, model.index(1, 0, model.index(1, 0)));
-    EXPECT_EQ(model.lineKey(model.lineOf(organic)), (std::pair<std::string, std::string>{"", "Food\nGroceries\nOrganic"}));
+    EXPECT_EQ(model.lineKey(model.lineOf(organic)),
+              (std::pair<std::string, std::string>{"", "Food\nGroceries\nOrganic"}));
     EXPECT_EQ(model.indexOfLine(model.lineOf(organic)), organic);
     EXPECT_EQ(model.narrowing(organic.siblingAtColumn(1))->label, "Food / Groceries / Organic, 2024");
 }

@@ -153,7 +153,6 @@ TEST_F(OverTimePanelTest, EscapeAndTheBarsButtonShowEveryRowAgain)
 TEST_F(OverTimePanelTest, CategoriesFoldAndCopyGivesPlainNumbers)
 {
     show(2);
-    const OverTimeModel& model = m_panel->model();
     const int folded = m_panel->shownRowCount();
     // A double-click on a category with sub-categories opens it.
     int bills = -1;
@@ -190,7 +189,6 @@ TEST_F(OverTimePanelTest, TheFirstColumnStaysWhileTheOthersScroll)
 TEST_F(OverTimePanelTest, PrintAndPdfShowTheLinesTheTableShows)
 {
     show(2);
-    const OverTimeModel& model = m_panel->model();
     // Bills unfolded: its sub-categories are printed under it, Food's are not.
     for (int row = 0; row < m_panel->shownRowCount(); ++row)
         if (m_panel->shownIndex(row, 0).data().toString().contains(QStringLiteral("Bills")))
@@ -465,7 +463,8 @@ TEST_F(CurrencyOverTimePanelTest, EachCurrencyHasItsLinesItsTotalAndItsRows)
     ASSERT_GT(bills, euro);
     EXPECT_EQ(m_panel->shownIndex(bills, 2).data().toString(), QString::fromUtf8("-99,99€"));
     EXPECT_EQ(m_panel->shownIndex(bills, 2).data(Qt::ForegroundRole).value<QColor>(), colors.negative);
-    EXPECT_EQ(m_panel->shownIndex(rowOf(QStringLiteral("Food")), 1).data().toString(), QStringLiteral("-$12.35"));
+    EXPECT_EQ(m_panel->shownIndex(rowOf(QStringLiteral("Food")), 1).data().toString(),
+              QStringLiteral("-$12.35"));
 
     // The euros' Bills unfold alone, the dollars' Food stays folded.
     const int folded = m_panel->shownRowCount();

@@ -153,14 +153,14 @@ Lines ReportWindowTest::tree() const
 {
     Lines result;
     const auto* nodes = Control<QTreeWidget>(*window, "tviewCategories");
-    const std::function<void(const QTreeWidgetItem&, const std::string&)> add = [&](const QTreeWidgetItem& node,
-                                                                                  const std::string& indent) {
-        for (int child = 0; child < node.childCount(); ++child) {
-            const QTreeWidgetItem& shown = *node.child(child);
-            result.push_back(indent + shown.text(0).toStdString() + (shown.isSelected() ? " *" : ""));
-            add(shown, indent + "  ");
-        }
-    };
+    const std::function<void(const QTreeWidgetItem&, const std::string&)> add =
+        [&](const QTreeWidgetItem& node, const std::string& indent) {
+            for (int child = 0; child < node.childCount(); ++child) {
+                const QTreeWidgetItem& shown = *node.child(child);
+                result.push_back(indent + shown.text(0).toStdString() + (shown.isSelected() ? " *" : ""));
+                add(shown, indent + "  ");
+            }
+        };
     add(*nodes->invisibleRootItem(), "");
     return result;
 }

@@ -354,7 +354,8 @@ int LineAt(const OverTimeGrid& grid, const std::vector<std::string>& path)
     int found = -1;
     for (const std::string& name : path) {
         const std::vector<int>& lines = found < 0 ? grid.topLines() : grid.line(found).children;
-        const auto next = std::find_if(lines.begin(), lines.end(), [&](int line) { return grid.line(line).name == name; });
+        const auto next =
+            std::find_if(lines.begin(), lines.end(), [&](int line) { return grid.line(line).name == name; });
         if (next == lines.end())
             return -1;
         found = *next;
@@ -364,7 +365,8 @@ int LineAt(const OverTimeGrid& grid, const std::vector<std::string>& path)
 
 TEST_F(NestedOverTimeTest, EveryCategoryLineSumsItselfAndEverythingBelowItInEachMonthAndDrillsDown)
 {
-    const OverTimeGrid grid = BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Month);
+    const OverTimeGrid grid =
+        BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Month);
     ASSERT_EQ(grid.periodCount(), 12);
     for (const Category& category : Categories()) {
         SCOPED_TRACE(category.path.back() + " " + std::to_string(category.id));
@@ -372,7 +374,8 @@ TEST_F(NestedOverTimeTest, EveryCategoryLineSumsItselfAndEverythingBelowItInEach
         ASSERT_GE(line, 0);
         for (int month = 0; month < 2; ++month) {
             const auto [from, to] = grid.periodDates(month);
-            EXPECT_EQ(grid.cell(line, month, OverTimeFigure::Net).value_or(0), sqlCents(category.id, from, to) * 100)
+            EXPECT_EQ(grid.cell(line, month, OverTimeFigure::Net).value_or(0),
+                      sqlCents(category.id, from, to) * 100)
                 << from;
         }
         EXPECT_EQ(grid.lineTotal(line, OverTimeFigure::Net), sqlCents(category.id) * 100);
@@ -383,7 +386,8 @@ TEST_F(NestedOverTimeTest, EveryCategoryLineSumsItselfAndEverythingBelowItInEach
 
 TEST_F(NestedOverTimeTest, CsvWritesThePathBelowTheTopAndACategorysOwnRowsApart)
 {
-    const OverTimeGrid grid = BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Quarter);
+    const OverTimeGrid grid =
+        BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Quarter);
     EXPECT_EQ(OverTimeCsv(grid, OverTimeFigure::Net, CsvAmounts::Plain),
               "Category,Sub-category,2024-Q1,2024-Q2,2024-Q3,2024-Q4,Total,Average\r\n"
               "Bills,,-5.00,,,,-5.00,-1.25\r\n"

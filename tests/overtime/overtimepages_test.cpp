@@ -89,10 +89,12 @@ using NestedOverTimePagesTest = NestedReportTest;
 // Each level of nested categories stands in from the one above it.
 TEST_F(NestedOverTimePagesTest, NestedCategoriesStandInOneStepALevel)
 {
-    const OverTimeGrid grid = BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Year);
+    const OverTimeGrid grid =
+        BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Year);
     std::vector<int> lines = grid.everyLine();
     std::erase_if(lines, OverTimeGrid::IsTotal);
-    const std::vector<Page> pages = OverTimePages(grid, OverTimeFigure::Net, lines, {"Over time", "Accounts"});
+    const std::vector<Page> pages =
+        OverTimePages(grid, OverTimeFigure::Net, lines, {"Over time", "Accounts"});
     ASSERT_EQ(pages.size(), 1u);
     std::map<std::string, Mm100> indents;
     for (const PlacedBand& band : pages[0].bands)

@@ -103,10 +103,14 @@ NestedReportTest::NestedReportTest() : m_path(MakeCurrentFinanceDb(NestedLedgerS
 
 const std::vector<NestedReportTest::Category>& NestedReportTest::Categories()
 {
-    static const std::vector<Category> categories = {
-        {{"Food"}, 1},   {{"Food", "Groceries"}, 2}, {{"Food", "Groceries", "Organic"}, 3},
-        {{"Food", "Dining"}, 4}, {{"Bills"}, 5}, {{"Bills", "Groceries"}, 8},
-        {{"Orphan"}, 6}, {{"Loop"}, 7}};
+    static const std::vector<Category> categories = {{{"Food"}, 1},
+                                                     {{"Food", "Groceries"}, 2},
+                                                     {{"Food", "Groceries", "Organic"}, 3},
+                                                     {{"Food", "Dining"}, 4},
+                                                     {{"Bills"}, 5},
+                                                     {{"Bills", "Groceries"}, 8},
+                                                     {{"Orphan"}, 6},
+                                                     {{"Loop"}, 7}};
     return categories;
 }
 

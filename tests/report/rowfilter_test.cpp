@@ -157,9 +157,12 @@ TEST_F(RowFilterTest, RefusesTextItCannotRead)
 TEST(RowFilterWithin, KeepsAPathAndThePathsBelowIt)
 {
     RowSet rows({"ID", "SUBCATEGNAME"});
-    for (const auto& [id, sub] : {std::pair{"g", "Groceries"}, {"go", "Groceries : Organic"},
-                                  {"gol", "Groceries : Organic : Local"}, {"gx", "Groceries extra"},
-                                  {"gc", "Groceries :"}, {"o", "Organic"}}) {
+    for (const auto& [id, sub] : {std::pair{"g", "Groceries"},
+                                  {"go", "Groceries : Organic"},
+                                  {"gol", "Groceries : Organic : Local"},
+                                  {"gx", "Groceries extra"},
+                                  {"gc", "Groceries :"},
+                                  {"o", "Organic"}}) {
         rows.addCell(id);
         rows.addCell(sub);
         rows.endRow();
