@@ -194,26 +194,28 @@ public:
     {
         if (m_result.failure())
             return failed(m_result.error());
+        // Each row is added into its own group, the deepest; every group then
+        // adds its sums into the one above it, so that each holds its own rows
+        // and those of every group under it.
         for (std::size_t row = 0; row < m_result.rowCount(); ++row) {
-            const Money amount = m_result.realAmount(row);
             int id = SummaryTree::Root;
-            if (!add(id, amount))
-                return failed(TotalTooLargeText);
             for (const GroupField field : m_tree.m_levels) {
                 // A row's category path gives the sub-category levels too.
                 if (field == GroupField::SubCategory)
                     continue;
-                if (field == GroupField::Category) {
-                    if (!addCategoryPath(id, row, amount))
-                        return failed(TotalTooLargeText);
-                    continue;
-                }
-                id = field == GroupField::Currency ? currencyGroup(row)
-                                                   : child(id, field, GroupKey(m_result, row, field));
-                if (!add(id, amount))
-                    return failed(TotalTooLargeText);
+                if (field == GroupField::Category)
+                    id = categoryGroup(id, row);
+                else
+                    id = field == GroupField::Currency ? currencyGroup(row)
+                                                       : child(id, field, GroupKey(m_result, row, field));
             }
+            if (!add(id, m_result.realAmount(row)))
+                return failed(TotalTooLargeText);
         }
+        const auto parentOf = [this](int id) { return m_tree.node(id).parent; };
+        if (!RollUp(m_tree.nodeCount(), parentOf,
+                    [this](int parent, int child) { return addInto(parent, child); }))
+            return failed(TotalTooLargeText);
         for (std::size_t id = 0; id < m_names.size(); ++id)
             m_tree.m_nodes[id].name = std::string(m_names[id]);
         dropLoneEmptySubCategories();
@@ -238,9 +240,10 @@ private:
         }
     }
 
-    // The groups of the row's category from its top down, then, for a category
-    // with rows below it, the group of its own rows; id ends at the last.
-    bool addCategoryPath(int& id, std::size_t row, Money amount)
+    // The group of the row's category, under the groups of the categories
+    // above it, from its top down; for a category with rows below it, the
+    // group of its own rows under it.
+    int categoryGroup(int id, std::size_t row)
     {
         const CategoryTree& categories = m_categories->tree;
         const int category = m_categories->nodeOfRow[row];
@@ -252,13 +255,8 @@ private:
             id =
                 child(id, shown.parent == CategoryTree::Root ? GroupField::Category : GroupField::SubCategory,
                       shown.name);
-            if (!add(id, amount))
-                return false;
         }
-        if (categories.node(category).children.empty())
-            return true;
-        id = child(id, GroupField::SubCategory, {});
-        return add(id, amount);
+        return categories.node(category).children.empty() ? id : child(id, GroupField::SubCategory, {});
     }
 
     int currencyGroup(std::size_t row)
@@ -297,6 +295,20 @@ private:
         SummaryNode& node = m_tree.m_nodes[static_cast<std::size_t>(id)];
         ++node.count;
         return AddSplit(node.moneyIn, node.moneyOut, amount);
+    }
+
+    bool addInto(int parent, int child)
+    {
+        SummaryNode& into = m_tree.m_nodes[static_cast<std::size_t>(parent)];
+        const SummaryNode& from = m_tree.node(child);
+        const std::optional<Money> moneyIn = CheckedSum(into.moneyIn, from.moneyIn);
+        const std::optional<Money> moneyOut = CheckedSum(into.moneyOut, from.moneyOut);
+        if (!moneyIn || !moneyOut)
+            return false;
+        into.count += from.count;
+        into.moneyIn = *moneyIn;
+        into.moneyOut = *moneyOut;
+        return true;
     }
 
     SummaryTree failed(const std::string& error)
