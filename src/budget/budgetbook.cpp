@@ -118,6 +118,14 @@ BudgetBook ReadBudgetBook(sqlite3* db, const FileLayout& layout)
     return BudgetBook(std::move(kept));
 }
 
+std::optional<int> ChosenBudgetYear(const BudgetBook& book, std::string_view name, int fromYear)
+{
+    const std::optional<int> year = name.empty() ? fromYear : BudgetYearOfName(name);
+    if (!year || !book.hasYear(*year))
+        return std::nullopt;
+    return year;
+}
+
 std::optional<int> BudgetYearOfName(std::string_view name)
 {
     const auto plan = PlanOfName(name);

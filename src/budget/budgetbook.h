@@ -62,6 +62,10 @@ private:
 // out; a file without the tables has no budgets. A database failure passes out.
 BudgetBook ReadBudgetBook(sqlite3* db, const FileLayout& layout);
 
+// The budget year a report shows: the one named ("2024"), or without a name
+// the year of the report's From; empty where the book has no such year.
+std::optional<int> ChosenBudgetYear(const BudgetBook& book, std::string_view name, int fromYear);
+
 // The year a budget name such as "2024" gives; empty for any other text.
 std::optional<int> BudgetYearOfName(std::string_view name);
 // "2024".
