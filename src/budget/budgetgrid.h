@@ -134,7 +134,7 @@ private:
     std::vector<int> m_topLines;
     // Line by line, month by month, the Total line last; then per line over the range.
     std::vector<BudgetFigures> m_cells;
-    std::vector<BudgetFigures> m_ranges;
+    std::vector<BudgetFigures> m_ranges = std::vector<BudgetFigures>(1);
 };
 
 // The grid of the budget year over the actuals' months. Months outside the year have no budget.

@@ -166,11 +166,16 @@ UNION ALL SELECT LINE, '', CAST(ROUND(SUM(B) * 10000) AS INTEGER), CAST(ROUND(SU
     return sums;
 }
 
+std::string MakeLayoutDb(Layout layout, const std::string& sql)
+{
+    return layout == Layout::Nested ? MakeCurrentFinanceDb(sql) : MakeFinanceDb(sql);
+}
+
 ReportData& BudgetReportTest::MakeReport(Layout layout, const std::string& sql)
 {
     m_report.reset();
     m_connection.Close();
-    m_connection.setPath(layout == Layout::Nested ? MakeCurrentFinanceDb(sql) : MakeFinanceDb(sql));
+    m_connection.setPath(MakeLayoutDb(layout, sql));
     m_connection.Open();
     m_report = std::make_unique<ReportData>(m_connection);
     SelectAccounts(m_report->accounts(), {"Cash"});

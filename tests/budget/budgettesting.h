@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ std::string BudgetFileSql(Layout layout);
 // each empty where nothing counts.
 std::map<std::string, std::string> ExpectedBudget(const std::string& path, Layout layout, const std::string& from,
                                                   const std::string& to, int year);
+
+// A fresh finance file of the layout: its schema, then the SQL.
+std::string MakeLayoutDb(Layout layout, const std::string& sql);
 
 // A report of Cash on a finance file of either layout.
 class BudgetReportTest : public ::testing::Test

@@ -1,0 +1,190 @@
+#include "budgettesting.h"
+
+#include "analysis/budgetmodel.h"
+#include "analysis/budgetpanel.h"
+#include "analysis/frozentable.h"
+#include "analysis/reportviews.h"
+#include "budget/budgetcsv.h"
+#include "reportview/qvreport.h"
+#include "reportview/viewcolors.h"
+#include "support/darkpalette.h"
+#include "support/fakedialogs.h"
+#include "support/fixturedb.h"
+#include "text/moneytext.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QTabBar>
+
+namespace quillet::test {
+namespace {
+
+constexpr int BudgetView = 3;
+
+class BudgetPanelTest : public ::testing::Test
+{
+protected:
+    void open(Layout layout, const std::string& sql, DateValue from, DateValue to)
+    {
+        m_tab = std::make_unique<QWidget>();
+        m_connection.Close();
+        m_connection.setPath(MakeLayoutDb(layout, sql));
+        m_connection.Open();
+        m_report = new TQVReport(m_tab.get(), m_connection);
+        m_report->setObjectName(QStringLiteral("QVReport"));
+        m_report->data().accounts().FindAccount("Cash")->Selected = true;
+        m_report->RunReport(from, to);
+        LayOutReportViews(*m_tab, *m_report);
+        m_tab->resize(900, 600);
+        m_tab->show();
+        m_panel = m_tab->findChild<BudgetPanel*>();
+        m_switch = m_tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"));
+        show(BudgetView);
+    }
+
+    void show(int view)
+    {
+        m_switch->setCurrentIndex(view);
+        QApplication::processEvents();
+    }
+
+    QComboBox& yearChoice() { return *m_panel->findChild<QComboBox*>(QStringLiteral("budgetYear")); }
+
+    MoneyFormatGuard m_format{DollarFormat()};
+    FakeDialogs m_dialogs;
+    Connection m_connection;
+    // Made again for every file the test opens.
+    std::unique_ptr<QWidget> m_tab;
+    TQVReport* m_report = nullptr;
+    BudgetPanel* m_panel = nullptr;
+    QTabBar* m_switch = nullptr;
+};
+
+TEST_F(BudgetPanelTest, TheViewComesAfterTheOthersAndStartsOnTheYearOfFrom)
+{
+    open(Layout::Nested, BudgetFileSql(Layout::Nested), EncodeDate(2023, 12, 20), EncodeDate(2024, 2, 10));
+    ASSERT_NE(m_panel, nullptr);
+    EXPECT_EQ(m_switch->count(), 4);
+    EXPECT_EQ(m_switch->tabText(2), QStringLiteral("Over time"));
+    EXPECT_EQ(m_switch->tabText(BudgetView), QStringLiteral("Budget"));
+    ASSERT_EQ(yearChoice().count(), 2);
+    EXPECT_EQ(yearChoice().itemText(0), QStringLiteral("2023"));
+    EXPECT_EQ(m_panel->year(), 2023);
+    const BudgetModel& model = m_panel->model();
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("2023-12 Budget"));
+    EXPECT_EQ(model.headerData(model.columnCount() - 1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("% used"));
+    // Three months of three figures, the range's three and its share used.
+    EXPECT_EQ(model.columnCount(), 1 + 3 * 3 + 4);
+
+    yearChoice().setCurrentIndex(1);
+    EXPECT_EQ(m_panel->year(), 2024);
+    EXPECT_EQ(model.grid().year(), 2024);
+}
+
+TEST_F(BudgetPanelTest, EveryActualOpensTheTransactionsWhoseTotalItIsAndCategoriesFold)
+{
+    open(Layout::Described, BudgetFileSql(Layout::Described), EncodeDate(2024, 1, 15), EncodeDate(2024, 3, 10));
+    const BudgetModel& model = m_panel->model();
+    QAbstractItemModelTester tester(const_cast<BudgetModel*>(&model),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    const int folded = model.rowCount();
+    int food = -1;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.index(row, 0).data().toString() == QStringLiteral("Food"))
+            food = row;
+    ASSERT_GE(food, 0);
+    EXPECT_TRUE(model.index(food, 0).data(BudgetModel::FoldsRole).toBool());
+    EXPECT_FALSE(m_panel->openCell(food, 0));
+    EXPECT_EQ(model.rowCount(), folded + 2);
+    EXPECT_EQ(model.index(food + 1, 0).data().toString(), QStringLiteral("Groceries"));
+    EXPECT_EQ(model.index(food + 1, 0).data(BudgetModel::DepthRole).toInt(), 1);
+
+    const BudgetGrid& grid = model.grid();
+    const std::vector<BudgetColumn> columns = BudgetColumns(grid);
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int column = 1; column < model.columnCount(); ++column) {
+            const BudgetColumn& figures = columns[static_cast<std::size_t>(column - 1)];
+            if (figures.figure != BudgetColumn::Figure::Actual)
+                continue;
+            const std::optional<Money> actual = BudgetColumnAmount(grid, model.lineOfRow(row), figures);
+            SCOPED_TRACE(model.index(row, 0).data().toString().toStdString() + " column " + std::to_string(column));
+            EXPECT_TRUE(m_panel->openCell(row, column));
+            EXPECT_TRUE(m_report->isVisible());
+            EXPECT_EQ(m_report->result()->total(), actual.value_or(0));
+            show(BudgetView);
+            EXPECT_FALSE(m_report->data().narrowing());
+        }
+}
+
+TEST_F(BudgetPanelTest, LinesOverBudgetAreMarkedInTheViewsColoursOnEitherDesktop)
+{
+    open(Layout::Described, BudgetFileSql(Layout::Described), EncodeDate(2024, 1, 15), EncodeDate(2024, 3, 10));
+    const BudgetModel& model = m_panel->model();
+    for (const QPalette& palette : {QApplication::palette(), FusionDarkPalette()}) {
+        m_panel->setPalette(palette);
+        const ViewColors& colors = ViewColorsFor(palette);
+        int marked = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex label = model.index(row, 0);
+            const bool over = model.grid().rangeFigures(model.lineOfRow(row)).overBudget();
+            EXPECT_EQ(label.data(BudgetModel::OverBudgetRole).toBool(), over);
+            if (!over)
+                continue;
+            ++marked;
+            EXPECT_EQ(label.data(Qt::ForegroundRole).value<QColor>(), colors.negative);
+            EXPECT_TRUE(label.data(Qt::BackgroundRole).isValid());
+            // The tint lies lightly over the row: the mark's text keeps its contrast.
+            const QColor tint = label.data(Qt::BackgroundRole).value<QColor>();
+            const QColor under = MixedColour(colors.oddRow, QColor(tint.red(), tint.green(), tint.blue()),
+                                             tint.alphaF());
+            EXPECT_GE(ContrastRatio(colors.negative, under), 3.0);
+        }
+        EXPECT_GT(marked, 0);
+    }
+}
+
+TEST_F(BudgetPanelTest, ExportWritesTheGridAsCsvOrWorkbook)
+{
+    open(Layout::Nested, BudgetFileSql(Layout::Nested), EncodeDate(2024, 1, 15), EncodeDate(2024, 3, 10));
+    const std::string folder = TempDir();
+    const std::string csv = folder + "/budget.csv";
+    m_dialogs.fileAnswers.push_back(FileChoice{csv, 0, true});
+    m_panel->exportFile();
+    QFile written(QString::fromStdString(csv));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), BudgetCsv(m_panel->model().grid(), CsvAmounts::Plain));
+
+    const std::string workbook = folder + "/budget.xlsx";
+    m_dialogs.fileAnswers.push_back(FileChoice{workbook, 0, false});
+    m_panel->exportFile();
+    QFile book(QString::fromStdString(workbook));
+    ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+    EXPECT_EQ(book.read(4).toStdString(), "PK\x03\x04");
+}
+
+TEST_F(BudgetPanelTest, AFileWithoutBudgetsShowsOneSentenceAndNothingElse)
+{
+    const char* const noBudgets = R"sql(
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, INITIALBAL, CURRENCYID)
+  VALUES (1, 'Cash', 'Cash', 'Open', 0, 1);
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  TRANSDATE) VALUES (1, 1, -1, 1, 'Withdrawal', 5, 'R', '2024-01-02');
+)sql";
+    for (const Layout layout : {Layout::Described, Layout::Nested}) {
+        open(layout, noBudgets, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+        const auto* message = m_panel->findChild<QLabel*>(QStringLiteral("budgetMessage"));
+        ASSERT_NE(message, nullptr);
+        EXPECT_TRUE(message->isVisible());
+        EXPECT_EQ(message->text(), QStringLiteral("The file has no budgets."));
+        EXPECT_FALSE(m_panel->table().isVisible());
+        EXPECT_FALSE(yearChoice().isVisible());
+        EXPECT_EQ(m_dialogs.log, std::vector<std::string>{});
+    }
+}
+
+} // namespace
+} // namespace quillet::test
