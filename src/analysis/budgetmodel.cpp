@@ -130,7 +130,7 @@ QVariant BudgetModel::data(const QModelIndex& index, int role) const
     }
     case Qt::FontRole: {
         QFont font;
-        font.setBold(line == BudgetGrid::TotalLine || !figures || !figures->month);
+        font.setBold(line == BudgetGrid::TotalLine || (figures && !figures->month));
         font.setItalic(!figures && line != BudgetGrid::TotalLine &&
                        (m_grid.line(line).parent >= 0 ? m_grid.line(line).key.path.empty()
                                                       : m_grid.line(line).key.category.empty()));

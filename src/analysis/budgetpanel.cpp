@@ -89,9 +89,11 @@ void BudgetPanel::buildControls()
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->frozenColumn().setAlternatingRowColors(true);
-    m_table->frozenColumn().setItemDelegateForColumn(
-        BudgetModel::LabelColumn, new FoldingDelegate(BudgetModel::DepthRole, BudgetModel::FoldsRole,
-                                                      BudgetModel::ExpandedRole, m_table));
+    // Both views draw the names, so that the column is as wide as the indented names need.
+    auto* names = new FoldingDelegate(BudgetModel::DepthRole, BudgetModel::FoldsRole, BudgetModel::ExpandedRole,
+                                      m_table);
+    m_table->setItemDelegateForColumn(BudgetModel::LabelColumn, names);
+    m_table->frozenColumn().setItemDelegateForColumn(BudgetModel::LabelColumn, names);
     m_table->setToolTip(QStringLiteral("Double-click a figure to see its transactions"));
 
     m_pages = LayOutPanel(*this, bar, m_table, m_message, QStringLiteral("budgetMessage"));

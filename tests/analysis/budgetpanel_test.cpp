@@ -188,3 +188,17 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
 
 } // namespace
 } // namespace quillet::test
+namespace quillet::test {
+TEST_F(BudgetPanelTest, ZZShot)
+{
+    open(Layout::Nested, BudgetFileSql(Layout::Nested), EncodeDate(2024, 1, 15), EncodeDate(2024, 4, 10));
+    m_tab->resize(1200, 560);
+    const_cast<BudgetModel&>(m_panel->model()).setAllExpanded(true);
+    QApplication::processEvents();
+    m_tab->grab().save("/tmp/wt43-light.png");
+    m_panel->setPalette(FusionDarkPalette());
+    m_panel->table().setPalette(FusionDarkPalette());
+    QApplication::processEvents();
+    m_tab->grab().save("/tmp/wt43-dark.png");
+}
+}
