@@ -43,6 +43,8 @@ public:
     bool isExpanded(int line) const;
 
     int lineOfRow(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
+    // The grid lines of the rows shown, in their order, the Total line last.
+    const std::vector<int>& shownLines() const { return m_rows; }
     // The rows behind a cell's actual: a month's figures or the range's; empty for a label.
     std::optional<RowNarrowing> narrowing(int row, int column) const;
 

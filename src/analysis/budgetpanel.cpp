@@ -1,6 +1,7 @@
 #include "analysis/budgetpanel.h"
 
 #include "analysis/budgetmodel.h"
+#include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
 #include "analysis/foldingdelegate.h"
 #include "analysis/frozentable.h"
@@ -8,10 +9,16 @@
 #include "analysis/viewexport.h"
 #include "budget/budgetcsv.h"
 #include "budget/budgetgrid.h"
+#include "budget/budgetpages.h"
 #include "budget/budgetsheet.h"
 #include "db/connection.h"
 #include "db/dberror.h"
 #include "output/exportfiletypes.h"
+#include "output/pdfexport.h"
+#include "preview/documentpdf.h"
+#include "preview/laidoutdocument.h"
+#include "preview/previewdialog.h"
+#include "report/currencynotice.h"
 #include "report/reportresult.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
@@ -49,6 +56,8 @@ BudgetPanel::BudgetPanel(TQVReport& report, QWidget* parent) : QWidget(parent), 
     m_exportDialog.filters = ExportFilters();
     m_exportDialog.option = PlainNumbersOption;
     m_exportDialog.defaultSuffix = "csv";
+    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
+    m_pdfDialog.defaultSuffix = "pdf";
     buildControls();
     // Queued: the fill that made the result goes on to its end first.
     connect(&report, &TQVReport::resultShown, this, &BudgetPanel::reportFilled, Qt::QueuedConnection);
@@ -64,6 +73,8 @@ void BudgetPanel::buildControls()
     auto* expand = PanelButton(QStringLiteral("Expand all"), QStringLiteral("budgetExpand"), this);
     auto* collapse = PanelButton(QStringLiteral("Collapse all"), QStringLiteral("budgetCollapse"), this);
     auto* exportFile = PanelButton(QStringLiteral("Export..."), QStringLiteral("budgetExport"), this);
+    auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("budgetPrint"), this);
+    auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("budgetSavePdf"), this);
 
     m_bar = new QWidget(this);
     // The bar wraps rather than cut its buttons on a narrow window.
@@ -74,6 +85,8 @@ void BudgetPanel::buildControls()
     flow->addWidget(collapse);
     flow->addStretch();
     flow->addWidget(exportFile);
+    flow->addWidget(print);
+    flow->addWidget(pdf);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addWidget(m_bar);
@@ -102,6 +115,8 @@ void BudgetPanel::buildControls()
     connect(expand, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(true); });
     connect(collapse, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(false); });
     connect(exportFile, &QToolButton::clicked, this, &BudgetPanel::exportFile);
+    connect(print, &QToolButton::clicked, this, &BudgetPanel::printGrid);
+    connect(pdf, &QToolButton::clicked, this, &BudgetPanel::savePdf);
     const auto open = [this](const QModelIndex& index) { openCell(index.row(), index.column()); };
     connect(m_table, &QTableView::doubleClicked, this, open);
     connect(m_table, &QTableView::activated, this, open);
@@ -226,22 +241,55 @@ bool BudgetPanel::openCell(int row, int column)
     return true;
 }
 
+bool BudgetPanel::printable() const
+{
+    return m_report && m_result && year() && m_model->grid().error().empty();
+}
+
 void BudgetPanel::exportFile()
 {
-    const std::optional<int> shown = year();
-    if (!m_report || !shown || !m_result || !m_model->grid().error().empty())
+    if (!printable())
         return;
     const BudgetGrid& grid = m_model->grid();
     SaveViewExport(m_exportDialog, m_report->data(),
-                   {BudgetTitle(*m_result, *shown).toStdString(), [this] { return sheet(); },
+                   {BudgetTitle(*m_result, *year()).toStdString(), [this] { return sheet(); },
                     [&](CsvAmounts amounts) { return BudgetCsv(grid, amounts); }});
 }
 
 std::shared_ptr<const SheetWriter> BudgetPanel::sheet() const
 {
-    if (!year() || !m_result || !m_model->grid().error().empty())
+    if (!printable())
         return nullptr;
     return std::make_shared<BudgetSheet>(m_model->grid(), m_result->format());
+}
+
+std::unique_ptr<LaidOutDocument> BudgetPanel::printout() const
+{
+    const QString title = BudgetTitle(*m_result, *year());
+    GridPageTexts texts;
+    texts.title = title.toStdString();
+    texts.footnote = FootnoteWithNotice(ReportFootnote(SelectedAccountNames(m_report->data().accounts()),
+                                                       m_report->Filter(), m_report->searchText()),
+                                        NoticeOf(*m_result));
+    auto pages = std::make_shared<GridPrintout>(BudgetPrintout(m_model->grid(), m_model->shownLines(), texts));
+    return std::make_unique<LaidOutDocument>(title, pages->pageCount(),
+                                             [pages](int number) { return pages->page(number); });
+}
+
+void BudgetPanel::printGrid()
+{
+    if (printable())
+        ShowDocumentPreview(printout());
+}
+
+void BudgetPanel::savePdf()
+{
+    if (!printable())
+        return;
+    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
+        WriteDocumentPdf(*printout(), file);
+        return true;
+    });
 }
 
 } // namespace quillet

@@ -18,6 +18,7 @@ namespace quillet {
 class BudgetActuals;
 class BudgetModel;
 class FrozenTable;
+class LaidOutDocument;
 class ReportResult;
 class SheetWriter;
 class TQVReport;
@@ -49,6 +50,10 @@ public:
     void exportFile();
     // The grid's workbook sheet as it is now; null while it has no figures.
     std::shared_ptr<const SheetWriter> sheet() const;
+    // The grid's pages as the table shows its lines (folded categories stay
+    // folded), in the preview or saved as a PDF file.
+    void printGrid();
+    void savePdf();
 
 signals:
     // The report now shows the rows behind a figure.
@@ -65,6 +70,8 @@ private:
     // Offers the book's years after a new run.
     void fillChooser(int fromYear);
     void showYear();
+    bool printable() const;
+    std::unique_ptr<LaidOutDocument> printout() const;
 
     QPointer<TQVReport> m_report;
     std::shared_ptr<const ReportResult> m_result;
@@ -81,6 +88,7 @@ private:
     QStackedWidget* m_pages = nullptr;
     QLabel* m_message = nullptr;
     FileDialogRequest m_exportDialog;
+    FileDialogRequest m_pdfDialog;
 };
 
 } // namespace quillet

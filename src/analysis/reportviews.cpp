@@ -69,4 +69,9 @@ OverTimePanel* ShownOverTime(const QWidget& tab)
     return ShownView<OverTimePanel>(tab);
 }
 
+BudgetPanel* ShownBudget(const QWidget& tab)
+{
+    return ShownView<BudgetPanel>(tab);
+}
+
 } // namespace quillet

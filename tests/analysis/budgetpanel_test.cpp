@@ -5,6 +5,7 @@
 #include "analysis/frozentable.h"
 #include "analysis/reportviews.h"
 #include "budget/budgetcsv.h"
+#include "preview/previewdialog.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
 #include "support/darkpalette.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
 
 namespace quillet::test {
 namespace {
@@ -147,6 +150,27 @@ TEST_F(BudgetPanelTest, LinesOverBudgetAreMarkedInTheViewsColoursOnEitherDesktop
     }
 }
 
+TEST_F(BudgetPanelTest, PrintShowsThePreviewAndSavePdfWritesItsPages)
+{
+    open(Layout::Nested, BudgetFileSql(Layout::Nested), EncodeDate(2024, 1, 15), EncodeDate(2024, 3, 10));
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    m_panel->findChild<QToolButton*>(QStringLiteral("budgetPrint"))->click();
+    EXPECT_EQ(title.toStdString(), "Budget 2024 against actual, 1/15/24 - 3/10/24");
+
+    const std::string path = TempDir() + "/budget.pdf";
+    m_dialogs.fileAnswers.push_back(FileChoice{path, 0, false});
+    m_panel->findChild<QToolButton*>(QStringLiteral("budgetSavePdf"))->click();
+    QFile pdf(QString::fromStdString(path));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.read(5).toStdString(), "%PDF-");
+}
+
 TEST_F(BudgetPanelTest, ExportWritesTheGridAsCsvOrWorkbook)
 {
     open(Layout::Nested, BudgetFileSql(Layout::Nested), EncodeDate(2024, 1, 15), EncodeDate(2024, 3, 10));
@@ -188,17 +212,3 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
 
 } // namespace
 } // namespace quillet::test
-namespace quillet::test {
-TEST_F(BudgetPanelTest, ZZShot)
-{
-    open(Layout::Nested, BudgetFileSql(Layout::Nested), EncodeDate(2024, 1, 15), EncodeDate(2024, 4, 10));
-    m_tab->resize(1200, 560);
-    const_cast<BudgetModel&>(m_panel->model()).setAllExpanded(true);
-    QApplication::processEvents();
-    m_tab->grab().save("/tmp/wt43-light.png");
-    m_panel->setPalette(FusionDarkPalette());
-    m_panel->table().setPalette(FusionDarkPalette());
-    QApplication::processEvents();
-    m_tab->grab().save("/tmp/wt43-dark.png");
-}
-}
