@@ -73,6 +73,7 @@ int RunFigures(BenchOptions options)
     quillet::bench::PrintFigure(options, connection, facts);
     quillet::bench::PreviewFigure(options, connection, facts);
     quillet::bench::SummaryFollowFigure(options, connection);
+    quillet::bench::BudgetFigure(options, connection, facts.lastDate);
     quillet::bench::SearchSortFigure(options, connection);
     connection.Close();
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
