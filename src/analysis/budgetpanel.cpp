@@ -1,5 +1,6 @@
 #include "analysis/budgetpanel.h"
 
+#include "analysis/budgetcharts.h"
 #include "analysis/budgetmodel.h"
 #include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
@@ -25,6 +26,8 @@
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -70,6 +73,12 @@ void BudgetPanel::buildControls()
     m_yearChoice = new QComboBox(this);
     m_yearChoice->setObjectName(QStringLiteral("budgetYear"));
     NameChooser(*m_yearChoice, QStringLiteral("Budget year"));
+    m_shownChoice = new QComboBox(this);
+    m_shownChoice->setObjectName(QStringLiteral("budgetShown"));
+    m_shownChoice->addItem(QStringLiteral("Table"), static_cast<int>(Shown::Table));
+    m_shownChoice->addItem(QStringLiteral("Chart by category"), static_cast<int>(Shown::ByCategory));
+    m_shownChoice->addItem(QStringLiteral("Chart added up by month"), static_cast<int>(Shown::ByMonth));
+    NameChooser(*m_shownChoice, QStringLiteral("Show"));
     auto* expand = PanelButton(QStringLiteral("Expand all"), QStringLiteral("budgetExpand"), this);
     auto* collapse = PanelButton(QStringLiteral("Collapse all"), QStringLiteral("budgetCollapse"), this);
     auto* exportFile = PanelButton(QStringLiteral("Export..."), QStringLiteral("budgetExport"), this);
@@ -81,6 +90,7 @@ void BudgetPanel::buildControls()
     auto* flow = new FlowLayout(m_bar);
     flow->setContentsMargins(2, 2, 2, 2);
     flow->addWidget(CaptionedChooser(QStringLiteral("Budget year"), m_yearChoice, m_bar));
+    flow->addWidget(CaptionedChooser(QStringLiteral("Show"), m_shownChoice, m_bar));
     flow->addWidget(expand);
     flow->addWidget(collapse);
     flow->addStretch();
@@ -110,8 +120,14 @@ void BudgetPanel::buildControls()
     m_table->setToolTip(QStringLiteral("Double-click a figure to see its transactions"));
 
     m_pages = LayOutPanel(*this, bar, m_table, m_message, QStringLiteral("budgetMessage"));
+    m_chartView = new QChartView(this);
+    m_chartView->setObjectName(QStringLiteral("budgetChart"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setToolTip(QStringLiteral("Double-click a bar or a point of the actual to see its transactions"));
+    m_pages->addWidget(m_chartView);
 
     connect(m_yearChoice, &QComboBox::currentIndexChanged, this, &BudgetPanel::showYear);
+    connect(m_shownChoice, &QComboBox::currentIndexChanged, this, &BudgetPanel::showGrid);
     connect(expand, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(true); });
     connect(collapse, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(false); });
     connect(exportFile, &QToolButton::clicked, this, &BudgetPanel::exportFile);
@@ -152,8 +168,11 @@ void BudgetPanel::showEvent(QShowEvent* event)
 void BudgetPanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && m_model)
-        m_model->setColors(ViewColorsFor(palette()));
+    if (event->type() != QEvent::PaletteChange || !m_model)
+        return;
+    m_model->setColors(ViewColorsFor(palette()));
+    if (m_pages->currentWidget() == m_chartView)
+        showGrid();
 }
 
 void BudgetPanel::reportFilled()
@@ -223,7 +242,44 @@ void BudgetPanel::showYear()
     m_model->setGrid(BuildBudgetGrid(*m_actuals, m_book, *shown));
     const std::string& error = m_model->grid().error();
     m_message->setText(ToQString(error));
-    m_pages->setCurrentWidget(error.empty() ? static_cast<QWidget*>(m_table) : m_message);
+    if (!error.empty()) {
+        m_pages->setCurrentWidget(m_message);
+        return;
+    }
+    showGrid();
+}
+
+void BudgetPanel::setShown(Shown shown)
+{
+    m_shownChoice->setCurrentIndex(m_shownChoice->findData(static_cast<int>(shown)));
+}
+
+void BudgetPanel::showGrid()
+{
+    if (!year() || !m_model->grid().error().empty())
+        return;
+    const auto shown = static_cast<Shown>(m_shownChoice->currentData().toInt());
+    if (shown == Shown::Table) {
+        m_pages->setCurrentWidget(m_table);
+        return;
+    }
+    const ChartColours colours = ChartColours::fromPalette(palette());
+    const OpenRows open = [this](const RowNarrowing& rows) { openRows(rows); };
+    QChart* chart = shown == Shown::ByCategory ? MakeBudgetByCategoryChart(m_model->grid(), colours, open)
+                                               : MakeCumulativeBudgetChart(m_model->grid(), colours, open);
+    QChart* old = m_chartView->chart();
+    m_chartView->setChart(chart);
+    m_chartView->setAccessibleDescription(ChartDescription(*chart));
+    delete old;
+    m_pages->setCurrentWidget(m_chartView);
+}
+
+void BudgetPanel::openRows(const RowNarrowing& rows)
+{
+    if (!m_report)
+        return;
+    m_report->setNarrowing(rows);
+    emit drilledDown();
 }
 
 bool BudgetPanel::openCell(int row, int column)
@@ -234,11 +290,8 @@ bool BudgetPanel::openCell(int row, int column)
             m_model->toggle(m_model->lineOfRow(row));
         return false;
     }
-    if (!m_report)
-        return false;
-    m_report->setNarrowing(*narrowing);
-    emit drilledDown();
-    return true;
+    openRows(*narrowing);
+    return m_report != nullptr;
 }
 
 bool BudgetPanel::printable() const

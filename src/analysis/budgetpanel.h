@@ -1,6 +1,7 @@
 #pragma once
 
 #include "budget/budgetbook.h"
+#include "report/rownarrowing.h"
 #include "ui/dialogs.h"
 
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QChartView;
 class QComboBox;
 class QLabel;
 class QStackedWidget;
@@ -41,6 +43,10 @@ public:
     // Chooses the year named ("2024") where the file has it; an empty name keeps the year of From.
     void setYearName(const std::string& name);
     const BudgetModel& model() const { return *m_model; }
+    // What the view shows of the grid: its table or one of its charts.
+    enum class Shown { Table, ByCategory, ByMonth };
+    void setShown(Shown shown);
+    QChartView& chartView() const { return *m_chartView; }
     FrozenTable& table() const { return *m_table; }
 
     // Narrows the report to the rows behind a cell's actual and tells so; false
@@ -70,6 +76,9 @@ private:
     // Offers the book's years after a new run.
     void fillChooser(int fromYear);
     void showYear();
+    // The page of the grid that the chooser asks for: the table, or a chart drawn anew.
+    void showGrid();
+    void openRows(const RowNarrowing& rows);
     bool printable() const;
     std::unique_ptr<LaidOutDocument> printout() const;
 
@@ -85,6 +94,8 @@ private:
     FrozenTable* m_table = nullptr;
     QWidget* m_bar = nullptr;
     QComboBox* m_yearChoice = nullptr;
+    QComboBox* m_shownChoice = nullptr;
+    QChartView* m_chartView = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_message = nullptr;
     FileDialogRequest m_exportDialog;

@@ -1,6 +1,7 @@
 #include "budgettesting.h"
 
 #include "analysis/budgetmodel.h"
+#include "analysis/chartparts.h"
 #include "analysis/budgetpanel.h"
 #include "analysis/frozentable.h"
 #include "analysis/reportviews.h"
@@ -14,6 +15,11 @@
 #include "text/moneytext.h"
 
 #include <QAbstractItemModelTester>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -169,6 +175,54 @@ TEST_F(BudgetPanelTest, PrintShowsThePreviewAndSavePdfWritesItsPages)
     QFile pdf(QString::fromStdString(path));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdf.read(5).toStdString(), "%PDF-");
+}
+
+TEST_F(BudgetPanelTest, ChartBarsAndPointsOpenTheRowsOfTheirActual)
+{
+    open(Layout::Nested, BudgetFileSql(Layout::Nested), EncodeDate(2024, 1, 15), EncodeDate(2024, 3, 10));
+    // The model's grid is made again on each refresh; the figures stay the same.
+    const BudgetGrid grid = m_panel->model().grid();
+    m_panel->setShown(BudgetPanel::Shown::ByCategory);
+    ASSERT_TRUE(m_panel->chartView().isVisible());
+    // The chart is drawn again each time the view is shown again: its sets are asked for anew.
+    const auto barSets = [this] {
+        const QList<QAbstractSeries*> series = m_panel->chartView().chart()->series();
+        auto* bars = series.size() == 1 ? qobject_cast<QHorizontalBarSeries*>(series.front()) : nullptr;
+        return bars ? bars->barSets() : QList<QBarSet*>();
+    };
+    ASSERT_EQ(barSets().size(), 2);
+    const int tops = static_cast<int>(grid.topLines().size());
+    ASSERT_EQ(barSets()[1]->count(), tops);
+    for (int index = 0; index < tops; ++index) {
+        // The first category is on top, the last bar.
+        const int line = grid.topLines()[static_cast<std::size_t>(tops - 1 - index)];
+        const BudgetFigures figures = grid.rangeFigures(line);
+        SCOPED_TRACE(grid.lineText(line));
+        EXPECT_DOUBLE_EQ(barSets()[0]->at(index), static_cast<double>(figures.budget.value_or(0)) / 10000.0);
+        for (const int set : {0, 1}) {
+            emit barSets()[set]->doubleClicked(index);
+            EXPECT_TRUE(m_report->isVisible());
+            EXPECT_EQ(m_report->result()->total(), figures.actual.value_or(0));
+            show(BudgetView);
+        }
+    }
+
+    m_panel->setShown(BudgetPanel::Shown::ByMonth);
+    const auto actualLine = [this] {
+        const QList<QAbstractSeries*> series = m_panel->chartView().chart()->series();
+        return series.size() == 2 ? qobject_cast<QLineSeries*>(series[1]) : nullptr;
+    };
+    ASSERT_NE(actualLine(), nullptr);
+    Money soFar = 0;
+    for (int month = 0; month < grid.monthCount(); ++month) {
+        soFar += grid.figures(BudgetGrid::TotalLine, month).actual.value_or(0);
+        EXPECT_DOUBLE_EQ(actualLine()->at(month).y(), static_cast<double>(soFar) / 10000.0);
+        emit actualLine()->doubleClicked(QPointF(month + 0.2, 0));
+        EXPECT_EQ(m_report->result()->total(), soFar) << month;
+        show(BudgetView);
+    }
+    QChart* chart = m_panel->chartView().chart();
+    EXPECT_FALSE(ChartDescription(*chart).isEmpty());
 }
 
 TEST_F(BudgetPanelTest, ExportWritesTheGridAsCsvOrWorkbook)
