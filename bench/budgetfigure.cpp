@@ -75,11 +75,22 @@ void BudgetFigure(const BenchOptions& options, Connection& connection, DateValue
         }));
         change.add(timed([&] { model.setGrid(BuildBudgetGrid(*actuals, book, run % 2 ? year : year - 1)); }));
     }
+    const std::size_t yearRows = tab.report().result()->rowCount();
+    const int lines = model.rowCount();
+    // The same view over every year of the file, as a range of all dates shows it.
+    tab.report().RunReport(WholeRangeStart(), WholeRangeEnd());
+    Samples whole;
+    for (int run = 0; run < options.runs; ++run)
+        whole.add(timed([&] {
+            actuals = std::make_unique<BudgetActuals>(*tab.report().result());
+            model.setGrid(BuildBudgetGrid(*actuals, book, year));
+        }));
     std::printf("14 budget against actual of %d, %zu rows, %d lines: by month %.3f s (target <= %.1f s, %s); a "
-                "change of budget year %.3f s (target <= %.1f s, %s) [median of %zu]\n",
-                year, tab.report().result()->rowCount(), model.rowCount(), view.median(), ViewSecondsTarget,
-                Verdict(view.median() <= ViewSecondsTarget), change.median(), ChangeSecondsTarget,
-                Verdict(change.median() <= ChangeSecondsTarget), view.count());
+                "change of budget year %.3f s (target <= %.1f s, %s); over every year, %zu rows: %.3f s "
+                "[median of %zu]\n",
+                year, yearRows, lines, view.median(), ViewSecondsTarget, Verdict(view.median() <= ViewSecondsTarget), change.median(),
+                ChangeSecondsTarget, Verdict(change.median() <= ChangeSecondsTarget),
+                tab.report().result()->rowCount(), whole.median(), view.count());
 }
 
 } // namespace quillet::bench
