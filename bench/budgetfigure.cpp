@@ -85,12 +85,13 @@ void BudgetFigure(const BenchOptions& options, Connection& connection, DateValue
             actuals = std::make_unique<BudgetActuals>(*tab.report().result());
             model.setGrid(BuildBudgetGrid(*actuals, book, year));
         }));
-    std::printf("14 budget against actual of %d, %zu rows, %d lines: by month %.3f s (target <= %.1f s, %s); a "
-                "change of budget year %.3f s (target <= %.1f s, %s); over every year, %zu rows: %.3f s "
-                "[median of %zu]\n",
-                year, yearRows, lines, view.median(), ViewSecondsTarget, Verdict(view.median() <= ViewSecondsTarget), change.median(),
-                ChangeSecondsTarget, Verdict(change.median() <= ChangeSecondsTarget),
-                tab.report().result()->rowCount(), whole.median(), view.count());
+    std::printf(
+        "14 budget against actual of %d, %zu rows, %d lines: by month %.3f s (target <= %.1f s, %s); a "
+        "change of budget year %.3f s (target <= %.1f s, %s); over every year, %zu rows: %.3f s "
+        "[median of %zu]\n",
+        year, yearRows, lines, view.median(), ViewSecondsTarget, Verdict(view.median() <= ViewSecondsTarget),
+        change.median(), ChangeSecondsTarget, Verdict(change.median() <= ChangeSecondsTarget),
+        tab.report().result()->rowCount(), whole.median(), view.count());
 }
 
 } // namespace quillet::bench

@@ -63,7 +63,8 @@ QChart* MakeBudgetByCategoryChart(const BudgetGrid& grid, const ChartColours& co
     TipBars(budget, tip(true));
     TipBars(actual, tip(false));
     const auto rows = [grid, lines](int index) {
-        return std::optional<RowNarrowing>(grid.narrowing(lines[static_cast<std::size_t>(index)], std::nullopt));
+        return std::optional<RowNarrowing>(
+            grid.narrowing(lines[static_cast<std::size_t>(index)], std::nullopt));
     };
     DrillBars(budget, open, rows);
     DrillBars(actual, open, rows);

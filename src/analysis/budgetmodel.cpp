@@ -100,7 +100,8 @@ QVariant BudgetModel::data(const QModelIndex& index, int role) const
         return {};
     const int line = lineOfRow(index.row());
     const int column = index.column();
-    const BudgetColumn* figures = column == LabelColumn ? nullptr : &m_columns[static_cast<std::size_t>(column - 1)];
+    const BudgetColumn* figures =
+        column == LabelColumn ? nullptr : &m_columns[static_cast<std::size_t>(column - 1)];
     const bool over = m_grid.rangeFigures(line).overBudget();
     switch (role) {
     case Qt::DisplayRole:
@@ -111,7 +112,8 @@ QVariant BudgetModel::data(const QModelIndex& index, int role) const
         return over ? ToQString(m_grid.lineText(line)) + QStringLiteral(": over budget")
                     : ToQString(m_grid.lineText(line));
     case Qt::TextAlignmentRole:
-        return figures ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return figures ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole: {
         if (!figures)
             return over ? QVariant(m_colors.negative) : QVariant();
@@ -123,7 +125,8 @@ QVariant BudgetModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole: {
         if (!over)
             return {};
-        // A light tint of the negative colour over the row's own, so its texts stay readable on either desktop.
+        // A light tint of the negative colour over the row's own, so its texts stay readable on either
+        // desktop.
         QColor tint = m_colors.negative;
         tint.setAlphaF(0.12F);
         return tint;

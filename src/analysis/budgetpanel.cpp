@@ -2,7 +2,6 @@
 
 #include "analysis/budgetcharts.h"
 #include "analysis/budgetmodel.h"
-#include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
 #include "analysis/foldingdelegate.h"
 #include "analysis/frozentable.h"
@@ -15,11 +14,7 @@
 #include "db/connection.h"
 #include "db/dberror.h"
 #include "output/exportfiletypes.h"
-#include "output/pdfexport.h"
-#include "preview/documentpdf.h"
-#include "preview/laidoutdocument.h"
 #include "preview/previewdialog.h"
-#include "report/currencynotice.h"
 #include "report/reportresult.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
@@ -53,14 +48,10 @@ QString BudgetTitle(const ReportResult& result, int year)
 
 } // namespace
 
-BudgetPanel::BudgetPanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
+BudgetPanel::BudgetPanel(TQVReport& report, QWidget* parent)
+    : QWidget(parent), m_report(&report), m_exportDialog(ViewExportDialog()), m_pdfDialog(ViewPdfDialog())
 {
     setObjectName(QStringLiteral("budgetPanel"));
-    m_exportDialog.filters = ExportFilters();
-    m_exportDialog.option = PlainNumbersOption;
-    m_exportDialog.defaultSuffix = "csv";
-    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
-    m_pdfDialog.defaultSuffix = "pdf";
     buildControls();
     // Queued: the fill that made the result goes on to its end first.
     connect(&report, &TQVReport::resultShown, this, &BudgetPanel::reportFilled, Qt::QueuedConnection);
@@ -113,8 +104,8 @@ void BudgetPanel::buildControls()
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->frozenColumn().setAlternatingRowColors(true);
     // Both views draw the names, so that the column is as wide as the indented names need.
-    auto* names = new FoldingDelegate(BudgetModel::DepthRole, BudgetModel::FoldsRole, BudgetModel::ExpandedRole,
-                                      m_table);
+    auto* names = new FoldingDelegate(BudgetModel::DepthRole, BudgetModel::FoldsRole,
+                                      BudgetModel::ExpandedRole, m_table);
     m_table->setItemDelegateForColumn(BudgetModel::LabelColumn, names);
     m_table->frozenColumn().setItemDelegateForColumn(BudgetModel::LabelColumn, names);
     m_table->setToolTip(QStringLiteral("Double-click a figure to see its transactions"));
@@ -123,7 +114,8 @@ void BudgetPanel::buildControls()
     m_chartView = new QChartView(this);
     m_chartView->setObjectName(QStringLiteral("budgetChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setToolTip(QStringLiteral("Double-click a bar or a point of the actual to see its transactions"));
+    m_chartView->setToolTip(
+        QStringLiteral("Double-click a bar or a point of the actual to see its transactions"));
     m_pages->addWidget(m_chartView);
 
     connect(m_yearChoice, &QComboBox::currentIndexChanged, this, &BudgetPanel::showYear);
@@ -188,8 +180,8 @@ void BudgetPanel::refresh()
         return;
     m_stale = false;
     const std::shared_ptr<const ReportResult> result = m_report->result();
-    const bool newRun = !m_result || m_result->startDate() != result->startDate() ||
-                        m_result->endDate() != result->endDate();
+    const bool newRun =
+        !m_result || m_result->startDate() != result->startDate() || m_result->endDate() != result->endDate();
     m_result = result;
     if (newRun) {
         const ReportData& data = m_report->data();
@@ -318,15 +310,10 @@ std::shared_ptr<const SheetWriter> BudgetPanel::sheet() const
 
 std::unique_ptr<LaidOutDocument> BudgetPanel::printout() const
 {
-    const QString title = BudgetTitle(*m_result, *year());
-    GridPageTexts texts;
-    texts.title = title.toStdString();
-    texts.footnote = FootnoteWithNotice(ReportFootnote(SelectedAccountNames(m_report->data().accounts()),
-                                                       m_report->Filter(), m_report->searchText()),
-                                        NoticeOf(*m_result));
-    auto pages = std::make_shared<GridPrintout>(BudgetPrintout(m_model->grid(), m_model->shownLines(), texts));
-    return std::make_unique<LaidOutDocument>(title, pages->pageCount(),
-                                             [pages](int number) { return pages->page(number); });
+    const std::string title = BudgetTitle(*m_result, *year()).toStdString();
+    return PrintoutDocument(title, std::make_shared<const GridPrintout>(
+                                       BudgetPrintout(m_model->grid(), m_model->shownLines(),
+                                                      {title, ViewPagesFootnote(*m_report, *m_result)})));
 }
 
 void BudgetPanel::printGrid()
@@ -339,10 +326,7 @@ void BudgetPanel::savePdf()
 {
     if (!printable())
         return;
-    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
-        WriteDocumentPdf(*printout(), file);
-        return true;
-    });
+    SaveViewPdf(m_pdfDialog, [this] { return printout(); });
 }
 
 } // namespace quillet

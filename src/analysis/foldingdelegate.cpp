@@ -7,7 +7,8 @@
 namespace quillet {
 
 FoldingDelegate::FoldingDelegate(int depthRole, int foldsRole, int expandedRole, QObject* parent)
-    : QStyledItemDelegate(parent), m_depthRole(depthRole), m_foldsRole(foldsRole), m_expandedRole(expandedRole)
+    : QStyledItemDelegate(parent), m_depthRole(depthRole), m_foldsRole(foldsRole),
+      m_expandedRole(expandedRole)
 {
 }
 
@@ -18,7 +19,8 @@ int FoldingDelegate::indent(const QStyleOptionViewItem& option, const QModelInde
     return step * (1 + index.data(m_depthRole).toInt());
 }
 
-void FoldingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void FoldingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
 {
     QStyleOptionViewItem shifted = option;
     const int shift = indent(option, index);

@@ -13,7 +13,8 @@ class FoldingDelegate : public QStyledItemDelegate
 public:
     FoldingDelegate(int depthRole, int foldsRole, int expandedRole, QObject* parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

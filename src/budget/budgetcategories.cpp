@@ -46,10 +46,9 @@ CategoryNames::CategoryNames(sqlite3* db, const FileLayout& layout)
                parents ? "SELECT CATEGID, CATEGNAME, PARENTID FROM CATEGORY_V1"
                        : "SELECT CATEGID, CATEGNAME, -1 FROM CATEGORY_V1",
                [&](sqlite3_stmt* row) {
-                   m_categories[sqlite3_column_int64(row, 0)] = {ColumnText(row, 1),
-                                                                 sqlite3_column_type(row, 2) == SQLITE_NULL
-                                                                     ? -1
-                                                                     : sqlite3_column_int64(row, 2)};
+                   m_categories[sqlite3_column_int64(row, 0)] = {
+                       ColumnText(row, 1),
+                       sqlite3_column_type(row, 2) == SQLITE_NULL ? -1 : sqlite3_column_int64(row, 2)};
                });
     const std::set<std::string> subColumns = TableColumns(db, "SUBCATEGORY_V1");
     if (m_nested || !subColumns.contains("SUBCATEGID") || !subColumns.contains("SUBCATEGNAME"))

@@ -70,7 +70,8 @@ std::string BudgetUsedText(const BudgetGrid& grid, int line, const BudgetColumn&
     if (!tenths)
         return {};
     const std::int64_t magnitude = *tenths < 0 ? -*tenths : *tenths;
-    return (*tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10) + "%";
+    return (*tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10) +
+           "%";
 }
 
 } // namespace quillet

@@ -132,7 +132,8 @@ bool BudgetActuals::collect(const ReportResult& result)
             m_keys.push_back({std::string(key.category), std::string(key.path)});
             m_sums.resize(m_sums.size() + months);
         }
-        Sum& sum = m_sums[found.first->second * months + static_cast<std::size_t>(rowMonth[row] - m_firstMonth)];
+        Sum& sum =
+            m_sums[found.first->second * months + static_cast<std::size_t>(rowMonth[row] - m_firstMonth)];
         const std::optional<Money> added = CheckedSum(sum.amount, result.realAmount(row));
         if (!added) {
             m_error = TotalTooLargeText;
@@ -219,7 +220,8 @@ std::string BudgetGrid::monthName(int month) const
 std::string BudgetGrid::monthTitle(int month) const
 {
     const int absolute = m_firstMonth + month;
-    return MoneyFormat.MonthNames[static_cast<std::size_t>(absolute % 12)] + " " + std::to_string(absolute / 12);
+    return MoneyFormat.MonthNames[static_cast<std::size_t>(absolute % 12)] + " " +
+           std::to_string(absolute / 12);
 }
 
 BudgetFigures BudgetGrid::figures(int line, int month) const
@@ -245,7 +247,8 @@ RowNarrowing BudgetGrid::narrowing(int index, std::optional<int> month) const
         narrowing.equalCells.emplace_back(ReportColumns::CategoryColumn, shown.key.category);
         if (shown.parent >= 0)
             narrowing.equalCells.emplace_back(ReportColumns::SubCategoryColumn, shown.key.path);
-        narrowing.label = shown.parent >= 0 ? lineText(shown.parent) + " / " + lineText(index) : lineText(index);
+        narrowing.label =
+            shown.parent >= 0 ? lineText(shown.parent) + " / " + lineText(index) : lineText(index);
     }
     if (month) {
         const std::string name = monthName(*month);
@@ -326,7 +329,8 @@ private:
         if (absolute / 12 != m_grid.m_year)
             return std::nullopt;
         const auto found = m_budget.find(key);
-        return found == m_budget.end() ? std::nullopt : found->second[static_cast<std::size_t>(absolute % 12)];
+        return found == m_budget.end() ? std::nullopt
+                                       : found->second[static_cast<std::size_t>(absolute % 12)];
     }
 
     bool addFigures()
@@ -361,8 +365,9 @@ private:
             m_withRows.insert(category);
         }
         for (const auto& [category, unused] : m_budget)
-            if (!m_withRows.contains(category) &&
-                !addKey(category, [&](int month) { return BudgetFigures{budgetOf(category, month), {}}; }))
+            if (!m_withRows.contains(category) && !addKey(category, [&](int month) {
+                    return BudgetFigures{budgetOf(category, month), {}};
+                }))
                 return false;
         for (std::size_t line = 0; line < rows; ++line)
             for (std::size_t month = 0; month < months; ++month)

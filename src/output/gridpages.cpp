@@ -121,10 +121,12 @@ private:
     {
         const Mm100 top = PageMargin + HeaderBand.height;
         PlacedBand band{&ColumnHeaderBand, top, {}};
-        band.items.push_back(Placed(LabelTitleItem, LabelLeft, top + CellTop, LabelWidth, m_grid.labelTitle()));
+        band.items.push_back(
+            Placed(LabelTitleItem, LabelLeft, top + CellTop, LabelWidth, m_grid.labelTitle()));
         for (int index = 0; index < columns.count; ++index)
             band.items.push_back(Placed(ValueTitleItem, ValuesLeft + index * ValueWidth, top + CellTop,
-                                        ValueWidth - ValueGap, m_grid.valueColumnName(columns.first + index)));
+                                        ValueWidth - ValueGap,
+                                        m_grid.valueColumnName(columns.first + index)));
         return band;
     }
 
@@ -144,9 +146,9 @@ private:
             const std::optional<PrintableGrid::Value> value = m_grid.value(line, columns.first + index);
             if (!value)
                 continue;
-            band.items.push_back(Placed(strong ? TotalAmountItem : AmountItem, ValuesLeft + index * ValueWidth,
-                                        top + CellTop, ValueWidth - ValueGap, value->text,
-                                        value->negative ? AmountRed : AmountGreen));
+            band.items.push_back(Placed(strong ? TotalAmountItem : AmountItem,
+                                        ValuesLeft + index * ValueWidth, top + CellTop, ValueWidth - ValueGap,
+                                        value->text, value->negative ? AmountRed : AmountGreen));
         }
         return band;
     }
@@ -183,7 +185,8 @@ std::vector<GridColumnPage> GridColumnPages(int valueColumns)
     return columnPages;
 }
 
-GridPrintout::GridPrintout(std::shared_ptr<const PrintableGrid> grid, std::vector<int> lines, GridPageTexts texts)
+GridPrintout::GridPrintout(std::shared_ptr<const PrintableGrid> grid, std::vector<int> lines,
+                           GridPageTexts texts)
     : m_grid(std::move(grid)), m_lines(std::move(lines)), m_texts(std::move(texts)),
       m_columnPages(GridColumnPages(m_grid->valueColumnCount()))
 {

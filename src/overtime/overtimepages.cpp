@@ -12,13 +12,17 @@ public:
 
     std::string labelTitle() const override
     {
-        return m_grid.rows() == OverTimeRows::Category ? "Category / Sub-category" : OverTimeRowsName(m_grid.rows());
+        return m_grid.rows() == OverTimeRows::Category ? "Category / Sub-category"
+                                                       : OverTimeRowsName(m_grid.rows());
     }
     int valueColumnCount() const override { return m_grid.valueColumnCount(); }
     std::string valueColumnName(int column) const override { return m_grid.valueColumnName(column); }
     int periodColumnCount() const override { return m_grid.periodCount(); }
     std::string lineText(int line) const override { return m_grid.lineText(line); }
-    bool strongLine(int line) const override { return OverTimeGrid::IsTotal(line) || m_grid.line(line).heading; }
+    bool strongLine(int line) const override
+    {
+        return OverTimeGrid::IsTotal(line) || m_grid.line(line).heading;
+    }
     int lineDepth(int line) const override { return m_grid.line(line).parent >= 0 ? 1 : 0; }
     std::optional<Value> value(int line, int column) const override
     {

@@ -1,8 +1,8 @@
 #include "budgettesting.h"
 
 #include "analysis/budgetmodel.h"
-#include "analysis/chartparts.h"
 #include "analysis/budgetpanel.h"
+#include "analysis/chartparts.h"
 #include "analysis/frozentable.h"
 #include "analysis/reportviews.h"
 #include "budget/budgetcsv.h"
@@ -15,15 +15,15 @@
 #include "text/moneytext.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QHorizontalBarSeries>
-#include <QLineSeries>
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHorizontalBarSeries>
 #include <QLabel>
+#include <QLineSeries>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -83,7 +83,8 @@ TEST_F(BudgetPanelTest, TheViewComesAfterTheOthersAndStartsOnTheYearOfFrom)
     EXPECT_EQ(yearChoice().itemText(0), QStringLiteral("2023"));
     EXPECT_EQ(m_panel->year(), 2023);
     const BudgetModel& model = m_panel->model();
-    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("2023-12 Budget"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("2023-12 Budget"));
     EXPECT_EQ(model.headerData(model.columnCount() - 1, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("% used"));
     // Three months of three figures, the range's three and its share used.
@@ -96,7 +97,8 @@ TEST_F(BudgetPanelTest, TheViewComesAfterTheOthersAndStartsOnTheYearOfFrom)
 
 TEST_F(BudgetPanelTest, EveryActualOpensTheTransactionsWhoseTotalItIsAndCategoriesFold)
 {
-    open(Layout::Described, BudgetFileSql(Layout::Described), EncodeDate(2024, 1, 15), EncodeDate(2024, 3, 10));
+    open(Layout::Described, BudgetFileSql(Layout::Described), EncodeDate(2024, 1, 15),
+         EncodeDate(2024, 3, 10));
     const BudgetModel& model = m_panel->model();
     QAbstractItemModelTester tester(const_cast<BudgetModel*>(&model),
                                     QAbstractItemModelTester::FailureReportingMode::Warning);
@@ -120,7 +122,8 @@ TEST_F(BudgetPanelTest, EveryActualOpensTheTransactionsWhoseTotalItIsAndCategori
             if (figures.figure != BudgetColumn::Figure::Actual)
                 continue;
             const std::optional<Money> actual = BudgetColumnAmount(grid, model.lineOfRow(row), figures);
-            SCOPED_TRACE(model.index(row, 0).data().toString().toStdString() + " column " + std::to_string(column));
+            SCOPED_TRACE(model.index(row, 0).data().toString().toStdString() + " column " +
+                         std::to_string(column));
             EXPECT_TRUE(m_panel->openCell(row, column));
             EXPECT_TRUE(m_report->isVisible());
             EXPECT_EQ(m_report->result()->total(), actual.value_or(0));
@@ -131,7 +134,8 @@ TEST_F(BudgetPanelTest, EveryActualOpensTheTransactionsWhoseTotalItIsAndCategori
 
 TEST_F(BudgetPanelTest, LinesOverBudgetAreMarkedInTheViewsColoursOnEitherDesktop)
 {
-    open(Layout::Described, BudgetFileSql(Layout::Described), EncodeDate(2024, 1, 15), EncodeDate(2024, 3, 10));
+    open(Layout::Described, BudgetFileSql(Layout::Described), EncodeDate(2024, 1, 15),
+         EncodeDate(2024, 3, 10));
     const BudgetModel& model = m_panel->model();
     for (const QPalette& palette : {QApplication::palette(), FusionDarkPalette()}) {
         m_panel->setPalette(palette);
@@ -148,8 +152,8 @@ TEST_F(BudgetPanelTest, LinesOverBudgetAreMarkedInTheViewsColoursOnEitherDesktop
             EXPECT_TRUE(label.data(Qt::BackgroundRole).isValid());
             // The tint lies lightly over the row: the mark's text keeps its contrast.
             const QColor tint = label.data(Qt::BackgroundRole).value<QColor>();
-            const QColor under = MixedColour(colors.oddRow, QColor(tint.red(), tint.green(), tint.blue()),
-                                             tint.alphaF());
+            const QColor under =
+                MixedColour(colors.oddRow, QColor(tint.red(), tint.green(), tint.blue()), tint.alphaF());
             EXPECT_GE(ContrastRatio(colors.negative, under), 3.0);
         }
         EXPECT_GT(marked, 0);

@@ -9,10 +9,11 @@ namespace {
 TEST(BudgetAmountTest, EveryPeriodComesItsTimesAYearAndAnyOtherTextNever)
 {
     const std::pair<const char*, int> cases[] = {
-        {"None", 0},        {"Weekly", 52},     {"Fortnightly", 26}, {"Bi-Weekly", 26},
-        {"Monthly", 12},    {"Every 2 Months", 6}, {"Bi-Monthly", 6}, {"Quarterly", 4},
-        {"Half-Yearly", 2}, {"Yearly", 1},      {"Daily", 365},      {"monthly", 0},
-        {"", 0},            {"Sometimes", 0},
+        {"None", 0},       {"Weekly", 52},   {"Fortnightly", 26},
+        {"Bi-Weekly", 26}, {"Monthly", 12},  {"Every 2 Months", 6},
+        {"Bi-Monthly", 6}, {"Quarterly", 4}, {"Half-Yearly", 2},
+        {"Yearly", 1},     {"Daily", 365},   {"monthly", 0},
+        {"", 0},           {"Sometimes", 0},
     };
     for (const auto& [period, times] : cases)
         EXPECT_EQ(TimesAYear(period), times) << period;
@@ -28,14 +29,14 @@ TEST(BudgetAmountTest, MonthAmountIsExactToATenThousandthRoundedHalfAwayFromZero
     };
     const Case cases[] = {
         {"-300", 12, -3000000},
-        {"-50", 52, -2166667},         // -216.66666...
-        {"-12.34", 26, -267367},       // -26.73666...
-        {"-3.5", 365, -1064583},       // -106.458333...
+        {"-50", 52, -2166667},   // -216.66666...
+        {"-12.34", 26, -267367}, // -26.73666...
+        {"-3.5", 365, -1064583}, // -106.458333...
         {"100", 0, 0},
-        {"0.0006", 1, 1},              // 0.00005 exactly: away from zero
+        {"0.0006", 1, 1}, // 0.00005 exactly: away from zero
         {"-0.0006", 1, -1},
         {"0.00059", 1, 0},
-        {"0.00014", 52, 6},            // not rounded to a ten-thousandth before the times
+        {"0.00014", 52, 6}, // not rounded to a ten-thousandth before the times
         {"1.5e2", 12, 1500000},
         {"+7", 4, 23333},
         {"1e-40", 12, 0},

@@ -9,7 +9,8 @@ namespace {
 class BudgetCsvTest : public BudgetReportTest
 {
 protected:
-    // Food with a sub-category, an income category and rows without a category, over January and February 2024.
+    // Food with a sub-category, an income category and rows without a category, over January and February
+    // 2024.
     BudgetGrid SmallGrid()
     {
         MakeReport(Layout::Described, SmallSql);
@@ -35,8 +36,9 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
 TEST_F(BudgetCsvTest, MonthsGiveBudgetAndActualColumnsAndTheRangeItsDifference)
 {
     const BudgetGrid grid = SmallGrid();
-    const std::string header = "LEVEL,CATEGORY,SUBCATEGORY,\"2024-01 BUDGET\",\"2024-01 ACTUAL\",\"2024-02 BUDGET\","
-                               "\"2024-02 ACTUAL\",BUDGET,ACTUAL,DIFFERENCE\r\n";
+    const std::string header =
+        "LEVEL,CATEGORY,SUBCATEGORY,\"2024-01 BUDGET\",\"2024-01 ACTUAL\",\"2024-02 BUDGET\","
+        "\"2024-02 ACTUAL\",BUDGET,ACTUAL,DIFFERENCE\r\n";
     EXPECT_EQ(BudgetCsv(grid, CsvAmounts::Plain),
               header + "category,Food,,-1200.50,-1500.00,-1200.50,,-2401.00,-1500.00,901.00\r\n"
                        "sub-category,Food,Groceries,-1200.50,-1500.00,-1200.50,,-2401.00,-1500.00,901.00\r\n"
@@ -67,21 +69,24 @@ TEST_F(BudgetCsvTest, PagesShowTheLinesGivenWithTheViewsColumnsAndTheTotal)
 {
     const BudgetGrid grid = SmallGrid();
     // Food folded: its sub-category is not printed.
-    const std::vector<int> lines{grid.topLines()[0], grid.topLines()[1], grid.topLines()[2], BudgetGrid::TotalLine};
-    const GridPrintout printout = BudgetPrintout(grid, lines, {"Budget 2024 against actual", "Accounts: Cash"});
-    EXPECT_EQ(PagesText(printout.pages()),
-              "page 1\n"
-              "gridPageHeader@1000: Budget 2024 against actual\n"
-              "gridColumnHeader@2058: Category / Sub-category | 2024-01 Budget | 2024-01 Actual | "
-              "2024-01 Difference | 2024-02 Budget | 2024-02 Actual | 2024-02 Difference | Budget | Actual | "
-              "Difference | % used\n"
-              "gridLine@2587: Food | -$1,200.50 | -$1,500.00 | -$299.50 | -$1,200.50 | $1,200.50 | -$2,401.00 | "
-              "-$1,500.00 | $901.00 | 62.5%\n"
-              "gridLine@3116: Pay, extra | $10.00 | -$10.00 | $10.00 | -$10.00 | $20.00 | -$20.00 | 0.0%\n"
-              "gridLine@3645: (no category) | -$3.25 | -$3.25 | -$3.25 | -$3.25\n"
-              "gridTotal@4174: Total | -$1,190.50 | -$1,500.00 | -$309.50 | -$1,190.50 | -$3.25 | $1,187.25 | "
-              "-$2,381.00 | -$1,503.25 | $877.75 | 63.1%\n"
-              "gridPageFooter@19471: Accounts: Cash | Page 1 of 1\n");
+    const std::vector<int> lines{grid.topLines()[0], grid.topLines()[1], grid.topLines()[2],
+                                 BudgetGrid::TotalLine};
+    const GridPrintout printout =
+        BudgetPrintout(grid, lines, {"Budget 2024 against actual", "Accounts: Cash"});
+    EXPECT_EQ(
+        PagesText(printout.pages()),
+        "page 1\n"
+        "gridPageHeader@1000: Budget 2024 against actual\n"
+        "gridColumnHeader@2058: Category / Sub-category | 2024-01 Budget | 2024-01 Actual | "
+        "2024-01 Difference | 2024-02 Budget | 2024-02 Actual | 2024-02 Difference | Budget | Actual | "
+        "Difference | % used\n"
+        "gridLine@2587: Food | -$1,200.50 | -$1,500.00 | -$299.50 | -$1,200.50 | $1,200.50 | -$2,401.00 | "
+        "-$1,500.00 | $901.00 | 62.5%\n"
+        "gridLine@3116: Pay, extra | $10.00 | -$10.00 | $10.00 | -$10.00 | $20.00 | -$20.00 | 0.0%\n"
+        "gridLine@3645: (no category) | -$3.25 | -$3.25 | -$3.25 | -$3.25\n"
+        "gridTotal@4174: Total | -$1,190.50 | -$1,500.00 | -$309.50 | -$1,190.50 | -$3.25 | $1,187.25 | "
+        "-$2,381.00 | -$1,503.25 | $877.75 | 63.1%\n"
+        "gridPageFooter@19471: Accounts: Cash | Page 1 of 1\n");
 }
 
 } // namespace

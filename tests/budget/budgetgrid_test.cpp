@@ -20,7 +20,8 @@ std::string Cell(const std::optional<Money>& amount, Money unit)
 class BudgetGridTest : public BudgetReportTest
 {
 protected:
-    // Every figure of the grid keyed as ExpectedBudget keys them; each actual's drill-down is checked on the way.
+    // Every figure of the grid keyed as ExpectedBudget keys them; each actual's drill-down is checked on the
+    // way.
     Figures Shown(const BudgetGrid& grid)
     {
         Figures figures;
@@ -90,10 +91,12 @@ TEST_F(BudgetGridTest, CategoriesHoldTheirSubCategoriesAndBudgetsWithoutRowsShow
         shown += (line >= 0 && grid.line(line).parent >= 0 ? "  " : "") + grid.lineText(line) +
                  (range.overBudget() ? " over" : "") + "\n";
     }
-    EXPECT_EQ(shown, "Bills over\n  Power over\nBooks\nCoffee\nFood over\n  Groceries over\n"
-                     "  Groceries : Organic over\n  Snacks over\nGifts\nKid's over\nLoop B over\n  Loop A over\nOdd\n"
-                     "Salary over\n"
-                     "Spare\nTravel\n(no category) over\nTotal over\n");
+    EXPECT_EQ(
+        shown,
+        "Bills over\n  Power over\nBooks\nCoffee\nFood over\n  Groceries over\n"
+        "  Groceries : Organic over\n  Snacks over\nGifts\nKid's over\nLoop B over\n  Loop A over\nOdd\n"
+        "Salary over\n"
+        "Spare\nTravel\n(no category) over\nTotal over\n");
     const int food = grid.topLines()[3];
     ASSERT_EQ(grid.lineText(food), "Food");
     // February's month budget takes the place of the year's for Food alone; its sub-categories keep theirs.
@@ -114,10 +117,10 @@ TEST_F(BudgetGridTest, DifferenceIsActualMinusBudgetAndUseIsItsShareOfTheBudget)
         std::optional<std::int64_t> usedTenths;
     };
     const Case cases[] = {
-        {-5000000, -4000000, 1000000, false, 800},   // spent less than planned
-        {-5000000, -6000000, -1000000, true, 1200},  // spent more
-        {10000000, 8000000, -2000000, true, 800},    // earned less
-        {10000000, 12000000, 2000000, false, 1200},  // earned more
+        {-5000000, -4000000, 1000000, false, 800},  // spent less than planned
+        {-5000000, -6000000, -1000000, true, 1200}, // spent more
+        {10000000, 8000000, -2000000, true, 800},   // earned less
+        {10000000, 12000000, 2000000, false, 1200}, // earned more
         {std::nullopt, -10000, -10000, true, std::nullopt},
         {0, 10000, 10000, false, std::nullopt},
         {-30000, std::nullopt, 30000, false, 0},
@@ -135,8 +138,9 @@ TEST_F(BudgetGridTest, DifferenceIsActualMinusBudgetAndUseIsItsShareOfTheBudget)
 
 TEST_F(BudgetGridTest, AFileWithoutBudgetTablesOrBudgetsHasNoYears)
 {
-    const std::string cash = "INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, CURRENCYID) "
-                             "VALUES (1, 'Cash', 'Cash', 'Open', 1);";
+    const std::string cash =
+        "INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, CURRENCYID) "
+        "VALUES (1, 'Cash', 'Cash', 'Open', 1);";
     for (const auto& [layout, sql] :
          {std::pair{Layout::Described, cash},
           std::pair{Layout::Nested, cash + "INSERT INTO BUDGETYEAR_V1 VALUES (1, 'Someday');"}}) {

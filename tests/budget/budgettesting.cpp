@@ -77,22 +77,14 @@ struct Entry
 };
 
 const Entry Entries[] = {
-    {1, 1, -1, 1, "Monthly", "-300"},
-    {1, 1, 1, 11, "Weekly", "-50"},
-    {1, 1, 3, 13, "Bi-Weekly", "-20"},
-    {1, 2, -1, 2, "Quarterly", "-600"},
-    {1, 2, 2, 12, "Bi-Monthly", "-120"},
-    {1, 3, -1, 3, "Half-Yearly", "-900"},
-    {1, 4, -1, 4, "Yearly", "-240"},
-    {1, 5, -1, 5, "Monthly", "3000"},
-    {1, 6, -1, 6, "Every 2 Months", "-240"},
-    {1, 7, -1, 7, "Fortnightly", "-12.34"},
-    {1, 8, -1, 8, "Daily", "-3.5"},
-    {1, 9, -1, 9, "None", "-100"},
-    {1, 10, -1, 10, "Sometimes", "-50"},
-    {1, 99, -1, 99, "Monthly", "-1"},
-    {2, 1, -1, 1, "Monthly", "-400"},
-    {4, 1, -1, 1, "Monthly", "-100"},
+    {1, 1, -1, 1, "Monthly", "-300"},        {1, 1, 1, 11, "Weekly", "-50"},
+    {1, 1, 3, 13, "Bi-Weekly", "-20"},       {1, 2, -1, 2, "Quarterly", "-600"},
+    {1, 2, 2, 12, "Bi-Monthly", "-120"},     {1, 3, -1, 3, "Half-Yearly", "-900"},
+    {1, 4, -1, 4, "Yearly", "-240"},         {1, 5, -1, 5, "Monthly", "3000"},
+    {1, 6, -1, 6, "Every 2 Months", "-240"}, {1, 7, -1, 7, "Fortnightly", "-12.34"},
+    {1, 8, -1, 8, "Daily", "-3.5"},          {1, 9, -1, 9, "None", "-100"},
+    {1, 10, -1, 10, "Sometimes", "-50"},     {1, 99, -1, 99, "Monthly", "-1"},
+    {2, 1, -1, 1, "Monthly", "-400"},        {4, 1, -1, 1, "Monthly", "-100"},
     {5, 1, -1, 1, "Monthly", "-7"},
 };
 
@@ -107,19 +99,21 @@ std::string BudgetFileSql(Layout layout)
     int id = 0;
     for (const Entry& entry : Entries) {
         sql += std::string("INSERT INTO BUDGETTABLE_V1 (BUDGETENTRYID, BUDGETYEARID, CATEGID, ") +
-               (nested ? "" : "SUBCATEGID, ") + "PERIOD, AMOUNT, ACTIVE) VALUES (" + std::to_string(++id) + ", " +
-               std::to_string(entry.plan) + ", " + std::to_string(nested ? entry.nested : entry.category) + ", " +
+               (nested ? "" : "SUBCATEGID, ") + "PERIOD, AMOUNT, ACTIVE) VALUES (" + std::to_string(++id) +
+               ", " + std::to_string(entry.plan) + ", " +
+               std::to_string(nested ? entry.nested : entry.category) + ", " +
                (nested ? "" : std::to_string(entry.subCategory) + ", ") + "'" + entry.period + "', " +
                entry.amount + ", 1);\n";
     }
     if (nested)
-        sql += "INSERT INTO BUDGETTABLE_V1 (BUDGETYEARID, CATEGID, PERIOD, AMOUNT) VALUES (1, 14, 'Monthly', -30),"
+        sql += "INSERT INTO BUDGETTABLE_V1 (BUDGETYEARID, CATEGID, PERIOD, AMOUNT) VALUES (1, 14, 'Monthly', "
+               "-30),"
                " (1, 20, 'Monthly', -15);\n";
     return sql;
 }
 
-std::map<std::string, std::string> ExpectedBudget(const std::string& path, Layout layout, const std::string& from,
-                                                  const std::string& to, int year)
+std::map<std::string, std::string> ExpectedBudget(const std::string& path, Layout layout,
+                                                  const std::string& from, const std::string& to, int year)
 {
     const bool nested = layout == Layout::Nested;
     const std::string entrySub = nested ? "-1" : "IFNULL(B.SUBCATEGID, -1)";
@@ -153,10 +147,10 @@ SELECT LINE, M, CAST(ROUND(SUM(B) * 10000) AS INTEGER), CAST(ROUND(SUM(A) * 100)
 UNION ALL SELECT LINE, '', CAST(ROUND(SUM(B) * 10000) AS INTEGER), CAST(ROUND(SUM(A) * 100) AS INTEGER)
   FROM lines GROUP BY LINE
 )sql";
-    std::string filled = Replaced(Replaced(Replaced(Replaced(Replaced(sql, ":from", from), ":to", to), ":entrySub",
-                                                    entrySub),
-                                           ":rowSub", rowSub),
-                                  ":year", yearText);
+    std::string filled =
+        Replaced(Replaced(Replaced(Replaced(Replaced(sql, ":from", from), ":to", to), ":entrySub", entrySub),
+                          ":rowSub", rowSub),
+                 ":year", yearText);
     std::map<std::string, std::string> sums;
     std::istringstream lines(QueryLines(path, filled));
     for (std::string text; std::getline(lines, text);) {
@@ -185,8 +179,8 @@ ReportData& BudgetReportTest::MakeReport(Layout layout, const std::string& sql)
 void BudgetReportTest::Run(int startYear, int startMonth, int startDay, int endYear, int endMonth, int endDay)
 {
     PlainReadWait wait;
-    ASSERT_EQ(m_report->RunReport(EncodeDate(startYear, startMonth, startDay), EncodeDate(endYear, endMonth, endDay),
-                                  wait),
+    ASSERT_EQ(m_report->RunReport(EncodeDate(startYear, startMonth, startDay),
+                                  EncodeDate(endYear, endMonth, endDay), wait),
               ReportData::RunOutcome::Filled);
 }
 

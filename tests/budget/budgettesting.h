@@ -30,8 +30,8 @@ std::string BudgetFileSql(Layout layout);
 // line "Category", "Category/Sub" or "*" for the total, the month yyyy-mm or
 // empty for the range; the budget in ten-thousandths and the actual in cents,
 // each empty where nothing counts.
-std::map<std::string, std::string> ExpectedBudget(const std::string& path, Layout layout, const std::string& from,
-                                                  const std::string& to, int year);
+std::map<std::string, std::string> ExpectedBudget(const std::string& path, Layout layout,
+                                                  const std::string& from, const std::string& to, int year);
 
 // A fresh finance file of the layout: its schema, then the SQL.
 std::string MakeLayoutDb(Layout layout, const std::string& sql);
