@@ -3,7 +3,7 @@
 // --quick: one run of each figure and a short printed report, to check that
 // the benchmark still builds and works; its times mean nothing.
 // --over-time: figure 13 alone, on the report of all open accounts.
-// --budget: figure 14 alone.
+// --budget: figure 15 alone.
 #include "benchdialogs.h"
 #include "figures.h"
 #include "reporttab.h"
@@ -55,7 +55,7 @@ int RunOverTimeFigure(const BenchOptions& options)
     return 0;
 }
 
-// Figure 14 on the last whole year before the last transaction's date.
+// Figure 15 on the last whole year before the last transaction's date.
 int RunBudgetFigure(const BenchOptions& options)
 {
     quillet::Connection connection;
@@ -93,6 +93,7 @@ int RunFigures(BenchOptions options)
     quillet::bench::SummaryFollowFigure(options, connection);
     quillet::bench::BudgetFigure(options, connection, facts.lastDate);
     quillet::bench::SearchSortFigure(options, connection);
+    quillet::bench::MoreFiltersFigure(options, connection);
     connection.Close();
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
     quillet::bench::OpenFigure(options, facts.transactions);

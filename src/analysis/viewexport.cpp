@@ -48,7 +48,8 @@ FileDialogRequest ViewPdfDialog()
 std::string ViewPagesFootnote(const TQVReport& report, const ReportResult& result)
 {
     return FootnoteWithNotice(
-        ReportFootnote(SelectedAccountNames(report.data().accounts()), report.Filter(), report.searchText()),
+        ReportFootnote(SelectedAccountNames(report.data().accounts()), report.data().filterDescription(),
+                       report.searchText()),
         NoticeOf(result));
 }
 

@@ -3,10 +3,8 @@
 #include "budget/budgetbook.h"
 #include "report/reportcolumns.h"
 #include "report/reportresult.h"
-#include "summary/summaryorder.h"
 #include "text/moneytext.h"
-
-#include <QString>
+#include "text/nameorder.h"
 
 #include <algorithm>
 #include <functional>
@@ -105,7 +103,7 @@ bool BudgetActuals::collect(const ReportResult& result)
     std::vector<int> rowMonth(count);
     std::optional<int> first;
     std::optional<int> last;
-    if (result.startDate() > 0 && result.endDate() >= result.startDate()) {
+    if (result.hasDates() && result.endDate() >= result.startDate()) {
         first = MonthOfDate(result.startDate());
         last = MonthOfDate(result.endDate());
     }
@@ -289,11 +287,13 @@ private:
             tree[key.category][key.path];
         for (const auto& [key, months] : m_budget)
             tree[key.category][key.path];
-        const GroupNameOrder order;
+        // In the NameOrder, names that collate alike by their bytes, lines without a name last.
+        const NameOrder order;
         const auto before = [&](const std::string& a, const std::string& b) {
             if (a.empty() != b.empty())
                 return b.empty();
-            return order.less(QString::fromStdString(a), QString::fromStdString(b));
+            const int compared = order.compare(a, b);
+            return compared != 0 ? compared < 0 : a < b;
         };
         std::vector<std::string> tops;
         for (const auto& [category, paths] : tree)

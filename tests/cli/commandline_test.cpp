@@ -75,6 +75,11 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
         {{"--export", "-", "--colour", "red", database}, "Unknown option 'colour'."},
         {{"--export", "-", "--from", "2024-02-30", "--to", "2024-03-01", database},
          "--from: \"2024-02-30\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", "--from", "2024/01/05", "--to", "2024-03-01", database},
+         "--from: \"2024/01/05\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", "--from", "2024-01-05", "--to", "2024-3-1", database},
+         "--to: \"2024-3-1\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", ""}, "The database's name is empty; name the database to read."},
         {{"--export", "-", "--from", "2024-03-01", database}, "Give --from and --to together."},
         {{"--export", "-", "--from", "2024-03-02", "--to", "2024-03-01", database}, "--from is after --to."},
         {{"--export", "-", "--period", "fortnight", database},
@@ -159,6 +164,28 @@ TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
               (std::vector<std::string>{"2024-02-10", "2024-03-05", "2024-04-02"}));
     EXPECT_EQ(Dates(run({"--export", "-", "--period", "This year", "--account", "Cheque", database}).out),
               (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
+}
+
+// An account named in another letter case selects the account FindAccount finds
+// by that name, from the options and from a saved report alike.
+TEST_F(CommandLineTest, AccountsNamedInAnyLetterCaseSelectTheirRows)
+{
+    const QStringList allDates = {"--export", "-", "--period", "all-dates"};
+    const std::vector<std::string> every{"2024-02-10", "2024-03-05", "2024-04-02"};
+    const Outcome both = run(allDates + QStringList{"--account", "cheque", "--account", "SAVINGS", database});
+    EXPECT_EQ(both.status, ExitWritten) << both.err;
+    EXPECT_EQ(Dates(both.out), every);
+    const Outcome one = run(allDates + QStringList{"--account", "cHEQUE", database});
+    EXPECT_EQ(one.status, ExitWritten) << one.err;
+    EXPECT_EQ(Dates(one.out), (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
+
+    SavedReport saved;
+    saved.accounts = {"savings", "Cheque"};
+    const QString file = folder + "/cased.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+    const Outcome fromFile = run(allDates + QStringList{"--report", file, database});
+    EXPECT_EQ(fromFile.status, ExitWritten) << fromFile.err;
+    EXPECT_EQ(Dates(fromFile.out), every);
 }
 
 TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
@@ -361,6 +388,41 @@ TEST_F(CommandLineTest, ReportsAFileOfTodaysLayoutWithOrWithoutTheRowsNotReconci
     const Outcome fromSaved =
         run({"--export", "-", "--format", "csv", "--report", definition, current});
     EXPECT_EQ(fromSaved.out, every.out) << fromSaved.err;
+}
+
+TEST_F(CommandLineTest, FiltersByTagPayeeAndAmountAndRefusesNamesTheFileLacks)
+{
+    const QString tagged = QString::fromStdString(test::MakeCurrentFinanceDb(
+        std::string(CurrentBookSql) +
+        "INSERT INTO TAG_V1 (TAGID, TAGNAME, ACTIVE) VALUES (1, 'Tax', 1), (2, 'Trip', 1);"
+        "INSERT INTO TAGLINK_V1 (REFTYPE, REFID, TAGID) VALUES ('TransactionSplit', 1735689600000300, 2),"
+        " ('Transaction', 1735689600000200, 1);"));
+    const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
+    const std::string header = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+                               "SUBCATEGORY,NOTES,TAGS\r\n";
+    const Outcome trip = run(range + QStringList{"--tag", "trip", tagged});
+    EXPECT_EQ(trip.out, header + "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\",Trip\r\n")
+        << trip.err;
+    const Outcome small = run(range + QStringList{"--payee", "Shop", "--max-amount", "12", "--min-amount", "5.5", tagged});
+    EXPECT_EQ(small.out, header + "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,,Tax\r\n")
+        << small.err;
+
+    const struct
+    {
+        QStringList arguments;
+        const char* message;
+    } refused[] = {
+        {{"--tag", "Holiday"}, "The database has no tag Holiday. Tags: Tax, Trip."},
+        {{"--payee", "Bakery"}, "The database has no payee Bakery. Payees: Shop."},
+        {{"--min-amount", "12,50"}, "--min-amount: \"12,50\" is not an amount written as a plain number"},
+        {{"--min-amount", "9", "--max-amount", "3"}, "--min-amount is above --max-amount."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        const Outcome result = run(range + c.arguments + QStringList{tagged});
+        EXPECT_EQ(result.status, ExitUsage);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
 }
 
 TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
