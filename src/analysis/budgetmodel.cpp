@@ -122,18 +122,9 @@ QVariant BudgetModel::data(const QModelIndex& index, int role) const
             return over ? QVariant(m_colors.negative) : QVariant(m_colors.notNegative);
         return amount ? QVariant(*amount >= 0 ? m_colors.notNegative : m_colors.negative) : QVariant();
     }
-    case Qt::BackgroundRole: {
-        if (!over)
-            return {};
-        // A light tint of the negative colour over the row's own, so its texts stay readable on either
-        // desktop.
-        QColor tint = m_colors.negative;
-        tint.setAlphaF(0.12F);
-        return tint;
-    }
     case Qt::FontRole: {
         QFont font;
-        font.setBold(line == BudgetGrid::TotalLine || (figures && !figures->month));
+        font.setBold(line == BudgetGrid::TotalLine || (figures && !figures->month) || (!figures && over));
         font.setItalic(!figures && line != BudgetGrid::TotalLine &&
                        (m_grid.line(line).parent >= 0 ? m_grid.line(line).key.path.empty()
                                                       : m_grid.line(line).key.category.empty()));

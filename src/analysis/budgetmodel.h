@@ -14,8 +14,10 @@ namespace quillet {
 // The budget grid as a table: the line names first, then each month's budget,
 // actual and difference, the range's, and the share of its budget used; the
 // lines shown (sub-categories under an expanded category) and the Total line
-// last. A line over budget is marked with a tint of the view's negative colour;
-// differences are written in the colour of their sign.
+// last. The name of a line over budget is written bold in the view's negative
+// colour and marked (OverBudgetRole) for a bar beside it; the fills stay the
+// view's, so every text keeps its contrast. Amounts are written in the colour
+// of their sign.
 class BudgetModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -104,8 +104,9 @@ void BudgetPanel::buildControls()
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->frozenColumn().setAlternatingRowColors(true);
     // Both views draw the names, so that the column is as wide as the indented names need.
-    auto* names = new FoldingDelegate(BudgetModel::DepthRole, BudgetModel::FoldsRole,
-                                      BudgetModel::ExpandedRole, m_table);
+    auto* names = new FoldingDelegate({BudgetModel::DepthRole, BudgetModel::FoldsRole,
+                                       BudgetModel::ExpandedRole, BudgetModel::OverBudgetRole},
+                                      m_table);
     m_table->setItemDelegateForColumn(BudgetModel::LabelColumn, names);
     m_table->frozenColumn().setItemDelegateForColumn(BudgetModel::LabelColumn, names);
     m_table->setToolTip(QStringLiteral("Double-click a figure to see its transactions"));

@@ -6,9 +6,7 @@
 
 namespace quillet {
 
-FoldingDelegate::FoldingDelegate(int depthRole, int foldsRole, int expandedRole, QObject* parent)
-    : QStyledItemDelegate(parent), m_depthRole(depthRole), m_foldsRole(foldsRole),
-      m_expandedRole(expandedRole)
+FoldingDelegate::FoldingDelegate(Roles roles, QObject* parent) : QStyledItemDelegate(parent), m_roles(roles)
 {
 }
 
@@ -16,7 +14,7 @@ int FoldingDelegate::indent(const QStyleOptionViewItem& option, const QModelInde
 {
     // One step for the fold mark, one more per level below the top.
     const int step = option.fontMetrics.height();
-    return step * (1 + index.data(m_depthRole).toInt());
+    return step * (1 + index.data(m_roles.depth).toInt());
 }
 
 void FoldingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -31,13 +29,18 @@ void FoldingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     whole.text.clear();
     QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &whole, painter, option.widget);
-    if (index.data(m_foldsRole).toBool()) {
+    if (index.data(m_roles.mark).toBool()) {
+        const QColor colour = index.data(Qt::ForegroundRole).value<QColor>();
+        painter->fillRect(QRect(option.rect.left(), option.rect.top() + 2, 3, option.rect.height() - 4),
+                          colour);
+    }
+    if (index.data(m_roles.folds).toBool()) {
         QStyleOption mark;
         mark.rect = QRect(option.rect.left() + shift - option.fontMetrics.height(), option.rect.top(),
                           option.fontMetrics.height(), option.rect.height());
         mark.palette = option.palette;
         mark.state = QStyle::State_Children | QStyle::State_Item | QStyle::State_Enabled;
-        if (index.data(m_expandedRole).toBool())
+        if (index.data(m_roles.expanded).toBool())
             mark.state |= QStyle::State_Open;
         style->drawPrimitive(QStyle::PE_IndicatorBranch, &mark, painter, option.widget);
     }

@@ -6,12 +6,21 @@ namespace quillet {
 
 // Draws a line's name indented by its depth, after the style's fold mark where
 // the line folds, so the texts themselves stay plain. The model gives the
-// depth, whether the line folds and whether it is open in the roles named.
+// depth, whether the line folds and whether it is open in the roles named; a
+// line true in the mark role gets a bar in its text's colour at the left edge.
 class FoldingDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    FoldingDelegate(int depthRole, int foldsRole, int expandedRole, QObject* parent = nullptr);
+    struct Roles
+    {
+        int depth;
+        int folds;
+        int expanded;
+        int mark;
+    };
+
+    explicit FoldingDelegate(Roles roles, QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -20,9 +29,7 @@ public:
 private:
     int indent(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
-    int m_depthRole;
-    int m_foldsRole;
-    int m_expandedRole;
+    Roles m_roles;
 };
 
 } // namespace quillet

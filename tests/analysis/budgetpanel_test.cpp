@@ -21,6 +21,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QFont>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineSeries>
@@ -149,12 +150,10 @@ TEST_F(BudgetPanelTest, LinesOverBudgetAreMarkedInTheViewsColoursOnEitherDesktop
                 continue;
             ++marked;
             EXPECT_EQ(label.data(Qt::ForegroundRole).value<QColor>(), colors.negative);
-            EXPECT_TRUE(label.data(Qt::BackgroundRole).isValid());
-            // The tint lies lightly over the row: the mark's text keeps its contrast.
-            const QColor tint = label.data(Qt::BackgroundRole).value<QColor>();
-            const QColor under =
-                MixedColour(colors.oddRow, QColor(tint.red(), tint.green(), tint.blue()), tint.alphaF());
-            EXPECT_GE(ContrastRatio(colors.negative, under), 3.0);
+            EXPECT_TRUE(label.data(Qt::FontRole).value<QFont>().bold());
+            // The fills stay the view's: the mark keeps the contrast the view's colours have.
+            for (int column = 0; column < model.columnCount(); ++column)
+                EXPECT_FALSE(model.index(row, column).data(Qt::BackgroundRole).isValid());
         }
         EXPECT_GT(marked, 0);
     }
