@@ -29,7 +29,8 @@ void TipBars(QBarSet* set, std::function<QString(int)> text);
 void TipLine(QLineSeries* line, std::function<QString(double)> text);
 // Opens the rows of the bar or point double-clicked, when it has rows of its own.
 void DrillBars(QBarSet* set, const OpenRows& open, std::function<std::optional<RowNarrowing>(int)> rows);
-void DrillLine(QLineSeries* line, const OpenRows& open, std::function<std::optional<RowNarrowing>(double)> rows);
+void DrillLine(QLineSeries* line, const OpenRows& open,
+               std::function<std::optional<RowNarrowing>(double)> rows);
 void SetLineColour(QLineSeries& line, const QColor& colour);
 // The chart's text alternative for a screen reader: its title, then the values given.
 void Describe(QChart& chart, const QString& values);

@@ -47,10 +47,9 @@ FileDialogRequest ViewPdfDialog()
 
 std::string ViewPagesFootnote(const TQVReport& report, const ReportResult& result)
 {
-    return FootnoteWithNotice(
-        ReportFootnote(SelectedAccountNames(report.data().accounts()), report.data().filterDescription(),
-                       report.searchText()),
-        NoticeOf(result));
+    return FootnoteWithNotice(ReportFootnote(SelectedAccountNames(report.data().accounts()),
+                                             report.data().filterDescription(), report.searchText()),
+                              NoticeOf(result));
 }
 
 void SaveViewPdf(FileDialogRequest& request,
