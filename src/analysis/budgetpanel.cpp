@@ -181,8 +181,10 @@ void BudgetPanel::refresh()
         return;
     m_stale = false;
     const std::shared_ptr<const ReportResult> result = m_report->result();
-    const bool newRun =
-        !m_result || m_result->startDate() != result->startDate() || m_result->endDate() != result->endDate();
+    // A run reads new rows, perhaps of another file opened since; a filter or a search keeps them.
+    const auto rowsOf = [](const ReportResult& shown) { return shown.rows() ? shown.rows()->rows : nullptr; };
+    const bool newRun = !m_result || !rowsOf(*result) || rowsOf(*m_result) != rowsOf(*result) ||
+                        m_result->startDate() != result->startDate();
     m_result = result;
     if (newRun) {
         const ReportData& data = m_report->data();

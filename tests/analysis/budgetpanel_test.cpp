@@ -96,6 +96,25 @@ TEST_F(BudgetPanelTest, TheViewComesAfterTheOthersAndStartsOnTheYearOfFrom)
     EXPECT_EQ(model.grid().year(), 2024);
 }
 
+TEST_F(BudgetPanelTest, AFilterKeepsTheYearChosenAndANewRunStartsOnItsFromYear)
+{
+    open(Layout::Described, BudgetFileSql(Layout::Described), EncodeDate(2024, 1, 15),
+         EncodeDate(2024, 3, 10));
+    EXPECT_EQ(m_panel->year(), 2024);
+    yearChoice().setCurrentIndex(yearChoice().findText(QStringLiteral("2023")));
+    m_report->SetFilter("TRANSCODE='Withdrawal'");
+    QApplication::processEvents();
+    EXPECT_EQ(m_panel->year(), 2023);
+    EXPECT_EQ(m_panel->model().grid().year(), 2023);
+    m_report->RunReport(EncodeDate(2023, 12, 1), EncodeDate(2023, 12, 31));
+    QApplication::processEvents();
+    EXPECT_EQ(m_panel->year(), 2023);
+    m_report->RunReport(EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29));
+    QApplication::processEvents();
+    EXPECT_EQ(m_panel->year(), 2024);
+    EXPECT_EQ(m_panel->model().grid().monthCount(), 1);
+}
+
 TEST_F(BudgetPanelTest, EveryActualOpensTheTransactionsWhoseTotalItIsAndCategoriesFold)
 {
     open(Layout::Described, BudgetFileSql(Layout::Described), EncodeDate(2024, 1, 15),
