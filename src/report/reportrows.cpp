@@ -8,13 +8,14 @@
 #include "db/statementrows.h"
 #include "report/readwait.h"
 #include "report/reportstatement.h"
+#include "report/usablecores.h"
 #include "text/moneytext.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
-#include <thread>
 
 namespace quillet {
 
@@ -44,27 +45,55 @@ bool IsOneOf(sqlite3_stmt* statement, int column, const std::vector<std::int64_t
     return std::find(ids.begin(), ids.end(), sqlite3_column_int64(statement, column)) != ids.end();
 }
 
-// Transactions spread evenly over the table's row numbers; every account counts when ids is empty.
-std::vector<Sample> SampleTransactions(sqlite3* db, std::int64_t first, std::int64_t last, unsigned count,
-                                       const std::vector<std::int64_t>& ids)
+// part * whole / parts without the product, which can overflow.
+std::uint64_t ShareOf(std::uint64_t whole, std::uint64_t part, std::uint64_t parts)
 {
-    const Statement statement =
-        PrepareReading(db, "SELECT TRANSDATE, STATUS, ACCOUNTID, TOACCOUNTID FROM "
-                           "CHECKINGACCOUNT_V1 WHERE rowid>=?1 ORDER BY rowid LIMIT 1");
-    std::vector<Sample> samples;
-    for (unsigned i = 0; i < count; ++i) {
-        sqlite3_bind_int64(statement.get(), 1, first + (last - first) * i / count);
-        if (sqlite3_step(statement.get()) == SQLITE_ROW &&
-            sqlite3_column_type(statement.get(), 0) == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-            const auto* status = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
-            Sample sample{std::string(text, sqlite3_column_bytes(statement.get(), 0))};
+    return whole / parts * part + whole % parts * part / parts;
+}
+
+struct Samples
+{
+    std::vector<Sample> dated;
+    // Every transaction looked at, a dated one or not.
+    std::uint64_t looked = 0;
+};
+
+// Transactions at evenly spaced ranks of the table's row order, so that they
+// follow the rows wherever the ids lie: time-based ids jump by billions. Each
+// walks on from the one before, so the table is walked once for all of them.
+// Every account counts when ids is empty.
+Samples SampleTransactions(sqlite3* db, std::uint64_t rows, unsigned count, const std::vector<std::int64_t>& ids)
+{
+    const Statement statement = PrepareReading(
+        db, "SELECT rowid, TRANSDATE, STATUS, ACCOUNTID, TOACCOUNTID FROM CHECKINGACCOUNT_V1 "
+            "WHERE rowid>=?1 ORDER BY rowid LIMIT 1 OFFSET ?2");
+    const std::uint64_t taken = std::min<std::uint64_t>(count, rows);
+    Samples samples;
+    std::int64_t from = std::numeric_limits<std::int64_t>::min();
+    std::uint64_t rankOfFrom = 0;
+    for (std::uint64_t i = 0; i < taken; ++i) {
+        const std::uint64_t rank = ShareOf(rows, i, taken);
+        sqlite3_bind_int64(statement.get(), 1, from);
+        sqlite3_bind_int64(statement.get(), 2, static_cast<std::int64_t>(rank - rankOfFrom));
+        const bool found = sqlite3_step(statement.get()) == SQLITE_ROW;
+        const std::int64_t rowid = found ? sqlite3_column_int64(statement.get(), 0) : 0;
+        if (found && sqlite3_column_type(statement.get(), 1) == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
+            const auto* status = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 2));
+            Sample sample{std::string(text, sqlite3_column_bytes(statement.get(), 1))};
             sample.reported =
                 status && std::string_view(status) == "R" &&
-                (ids.empty() || IsOneOf(statement.get(), 2, ids) || IsOneOf(statement.get(), 3, ids));
-            samples.push_back(std::move(sample));
+                (ids.empty() || IsOneOf(statement.get(), 3, ids) || IsOneOf(statement.get(), 4, ids));
+            samples.dated.push_back(std::move(sample));
         }
         sqlite3_reset(statement.get());
+        if (!found)
+            break;
+        ++samples.looked;
+        if (rowid == std::numeric_limits<std::int64_t>::max())
+            break;
+        from = rowid + 1;
+        rankOfFrom = rank + 1;
     }
     return samples;
 }
@@ -82,32 +111,28 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
     if (split.parts < 2)
         return {};
     sqlite3* db = connection.handle();
-    std::vector<Sample> samples;
-    std::int64_t span = 0;
+    Samples samples;
+    std::uint64_t rows = 0;
     try {
-        const std::int64_t first = SingleInteger(db, "SELECT MIN(rowid) FROM CHECKINGACCOUNT_V1");
-        const std::int64_t last = SingleInteger(db, "SELECT MAX(rowid) FROM CHECKINGACCOUNT_V1");
-        span = last - first + 1;
-        if (span < static_cast<std::int64_t>(split.minimumTransactions))
+        rows = static_cast<std::uint64_t>(SingleInteger(db, "SELECT count(*) FROM CHECKINGACCOUNT_V1"));
+        if (rows < split.minimumTransactions)
             return {};
-        samples = SampleTransactions(db, first, last, SamplesPerPart * split.parts, ids);
+        samples = SampleTransactions(db, rows, SamplesPerPart * split.parts, ids);
     } catch (const EDatabaseError&) {
         // A table the samples cannot be taken from is read in one piece, and the
         // statement itself reports what is wrong with it.
         return {};
     }
-    const std::size_t taken = samples.size();
-    std::erase_if(samples,
-                  [&](const Sample& sample) { return sample.date < startText || sample.date > endText; });
+    std::vector<Sample>& dated = samples.dated;
+    std::erase_if(dated, [&](const Sample& sample) { return sample.date < startText || sample.date > endText; });
     SampledRange range;
-    if (taken > 0) {
-        const auto reported =
-            std::count_if(samples.begin(), samples.end(), [](const Sample& s) { return s.reported; });
-        range.expectedRows = static_cast<std::size_t>(reported * span / static_cast<std::int64_t>(taken));
+    if (samples.looked > 0) {
+        const auto reported = std::count_if(dated.begin(), dated.end(), [](const Sample& s) { return s.reported; });
+        range.expectedRows = static_cast<std::size_t>(ShareOf(rows, static_cast<std::uint64_t>(reported), samples.looked));
     }
     std::vector<std::string> dates;
-    dates.reserve(samples.size());
-    for (Sample& sample : samples)
+    dates.reserve(dated.size());
+    for (Sample& sample : dated)
         dates.push_back(std::move(sample.date));
     std::sort(dates.begin(), dates.end());
     for (unsigned part = 1; part < split.parts && !dates.empty(); ++part) {
@@ -139,7 +164,7 @@ std::vector<ReadPart> PartsOf(const std::string& statement, const std::vector<st
 
 ReportSplit DefaultReportSplit()
 {
-    return {std::max(1u, std::thread::hardware_concurrency()), SplitFromTransactions};
+    return {UsableCores(), SplitFromTransactions};
 }
 
 std::vector<std::string> PartBoundaries(Connection& connection, const std::string& startText,

@@ -23,7 +23,7 @@ struct ReportSplit
     std::size_t minimumTransactions = 0;
 };
 
-// One part per core, for files where that pays.
+// One part per core this process may use (UsableCores), for files where that pays.
 ReportSplit DefaultReportSplit();
 
 // TRANSDATE texts at which to cut the range between the two date texts into
