@@ -8,6 +8,7 @@
 #include "reporttab.h"
 
 #include "db/connection.h"
+#include "db/freedmemory.h"
 #include "reportview/qvreport.h"
 #include "text/money.h"
 
@@ -90,6 +91,8 @@ int RunFigures(BenchOptions options)
 
 int main(int argc, char** argv)
 {
+    // As the program does at its start.
+    quillet::TuneAllocator();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -215,7 +215,9 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     UseDatabaseCurrencies(connection, report.accounts());
     const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);
     FilterChoice filter = request.filter;
-    filter.types = KnownTypes(connection, filter.types);
+    // Listing the types scans every transaction: only names asked for need it.
+    if (!filter.types.empty())
+        filter.types = KnownTypes(connection, filter.types);
     const DateRange range = ReportRange(request, connection, context.today);
 
     if (progress)

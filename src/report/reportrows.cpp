@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/dberror.h"
 #include "db/partedread.h"
+#include "db/readonlyopen.h"
 #include "db/rowset.h"
 #include "db/statementrows.h"
 #include "report/readwait.h"
@@ -108,12 +109,15 @@ struct SampledRange
 SampledRange SampleRange(Connection& connection, const std::string& startText, const std::string& endText,
                          const ReportSplit& split, const std::vector<std::int64_t>& ids)
 {
-    if (split.parts < 2)
+    if (split.parts < 2 || !connection.file())
         return {};
-    sqlite3* db = connection.handle();
     Samples samples;
     std::uint64_t rows = 0;
     try {
+        // The walk maps the whole table; on a connection of its own, closed before
+        // the parts map their ranges, those pages count once in the resident size.
+        const SqliteHandle sampler = connection.file()->openConnection();
+        sqlite3* db = sampler.get();
         rows = static_cast<std::uint64_t>(SingleInteger(db, "SELECT count(*) FROM CHECKINGACCOUNT_V1"));
         if (rows < split.minimumTransactions)
             return {};
