@@ -15,6 +15,8 @@ class TQVReport;
 
 namespace quillet::bench {
 
+class ReportTab;
+
 struct BenchOptions
 {
     std::string database;
@@ -40,6 +42,8 @@ struct ReportFacts
 // Figures 1 to 3: the report of all open accounts over the whole range, its
 // filter changes and its CSV export, each against the sqlite3 shell.
 ReportFacts ReportFigures(const BenchOptions& options, Connection& connection);
+// Figure 2: filter changes of a report shown in tab.
+void FilterFigure(const BenchOptions& options, TQVReport& report, ReportTab& tab);
 // Figure 4: a report of about printRows rows rendered to a PDF file.
 void PrintFigure(const BenchOptions& options, Connection& connection, const ReportFacts& facts);
 // Figure 7: how soon the print preview shows its first page after Print, for a
@@ -65,6 +69,12 @@ void SearchSortFigure(const BenchOptions& options, Connection& connection);
 void OpenFigure(const BenchOptions& options, std::int64_t transactions);
 // Figure 6: the peak memory of a process that holds the whole report.
 void MemoryFigure(const BenchOptions& options, const ReportFacts& facts);
+
+// Figure 14: the report of a small file written by the command line, against the shell, whole processes.
+void CommandLineFigure(const BenchOptions& options);
+// Figure 15: the report of a file of today's layout with as many transactions, against that of described
+// (the connection's file), and the filter, search and sort figures on it.
+void CurrentShapeFigure(const BenchOptions& options, Connection& described, std::int64_t transactions);
 
 // Figure 11: opening the file in place and, in WAL mode without its index, through a private copy.
 void SnapshotFigure(const BenchOptions& options);
