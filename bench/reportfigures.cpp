@@ -79,7 +79,7 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
 
     Stopwatch clock;
     WorkWait wait;
-    query.OpenWithRows(ReadReportRows(connection, sql, WholeRangeStart(), WholeRangeEnd(), wait));
+    query.OpenWithRows(ReadReportRows(connection, sql, wait));
     times.sql.add(clock.seconds());
 
     TQVRCategories categories;

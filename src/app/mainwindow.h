@@ -83,6 +83,10 @@ public:
     // The tab strip's choice to show each account in its own currency, in every report.
     void setUpOwnCurrencies();
     void ownCurrenciesClick(bool on);
+    // The tab strip's choice to count every transaction that is not void, for the open file.
+    void setUpIncludeUnreconciled();
+    void restoreIncludeUnreconciled();
+    void includeUnreconciledClick(bool on);
     void pcReportsChange();
     void btnExportClick();
     // Both act on the view shown, the report's table or its summary.
@@ -180,6 +184,13 @@ private:
     // Sets the Selected flag of the report's account for each account entry.
     void selectAccounts(TQVReport& report) const;
     void runReport(TQVReport& report);
+    void runReport(TQVReport& report, DateValue from, DateValue to);
+    // How many transactions of the report's dates it leaves out for not being
+    // reconciled, in words; empty when none. Offered in the status bar.
+    QString notReconciledNote(const TQVReport& report) const;
+    void offerUnreconciled(const TQVReport& report);
+    // Takes the status bar's offer to include them; false for any other link.
+    bool takeIncludeUnreconciledLink(const QString& link);
     // The report's filter from the checked types and the category node.
     void rebuildFilter(TQVReport& report, const QTreeWidgetItem* node);
     void showFilter(const TQVReport& report);
@@ -240,6 +251,7 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* Close1 = nullptr;
     QAction* actOwnCurrencies = nullptr;
+    QAction* actIncludeUnreconciled = nullptr;
 
     TStatusBar* sbarMain = nullptr;
 

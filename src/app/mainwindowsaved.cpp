@@ -126,6 +126,7 @@ SavedReport TfrmMain::savedReportOf(const TQVReport& report) const
             saved.accounts.push_back(account->AccountName);
     saved.filter = report.data().filterChoice();
     saved.search = report.searchText();
+    saved.includeUnreconciled = report.data().includeUnreconciled();
     saved.order = report.order();
     const QWidget* tab = report.parentWidget();
     if (const auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
@@ -218,6 +219,12 @@ void TfrmMain::openSavedReport(const std::string& path)
         cbPeriod->setCurrentIndex(-1);
     }
     edtSearch->setText(ToQString(saved.search));
+    if (saved.includeUnreconciled != actIncludeUnreconciled->isChecked()) {
+        // Only the new tab counts its rows the saved way; the open ones stay as they are.
+        const QSignalBlocker programChange(actIncludeUnreconciled);
+        actIncludeUnreconciled->setChecked(saved.includeUnreconciled);
+        m_memory.setIncludesUnreconciled(ToQString(dbSQLite.path()), saved.includeUnreconciled);
+    }
     btnNewClick();
     TQVReport* report = activeReport();
     if (!report)

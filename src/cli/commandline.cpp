@@ -24,6 +24,7 @@ const QString Account = QStringLiteral("account");
 const QString Type = QStringLiteral("type");
 const QString Category = QStringLiteral("category");
 const QString Search = QStringLiteral("search");
+const QString Unreconciled = QStringLiteral("unreconciled");
 const QString Group = QStringLiteral("group");
 const QString ThenBy = QStringLiteral("then-by");
 const QString Rows = QStringLiteral("rows");
@@ -167,7 +168,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOptions({valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From),
                        valued(To), valued(Account), valued(Type), valued(Category), valued(Search),
                        valued(Group), valued(ThenBy), valued(Rows), valued(Columns), valued(Figure),
-                       QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
+                       QCommandLineOption(Unreconciled), QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
                        QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
@@ -234,6 +235,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         line.category = parser.value(Category).toStdString();
     if (parser.isSet(Search))
         line.search = parser.value(Search).toStdString();
+    line.includeUnreconciled = parser.isSet(Unreconciled);
     return line;
 }
 
@@ -271,7 +273,8 @@ std::string HelpText()
         "       quillet-reports --export OUT [--format FORMAT] [--report DEF.qvr]\n"
         "                       [--period NAME | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
         "                       [--account NAME]... [--type NAME]... [--category NAME[/SUB]]\n"
-        "                       [--search WORDS] [--group FIELD] [--then-by FIELD]\n"
+        "                       [--search WORDS] [--unreconciled]\n"
+        "                       [--group FIELD] [--then-by FIELD]\n"
         "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE] DATABASE\n"
         "\n"
         "Without --export the window opens, on DATABASE when one is named.\n"
@@ -292,6 +295,8 @@ std::string HelpText()
         "  --type NAME         a transaction type to keep, once per type\n"
         "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
         "  --search WORDS      keep the rows where every word occurs\n"
+        "  --unreconciled      also every transaction that is not reconciled, leaving\n"
+        "                      out only void and deleted ones\n"
         "\n"
         "The summary's groups, as its choosers name them (summary formats only; by\n"
         "default those of the saved report, else Category then nothing):\n"

@@ -39,6 +39,8 @@ struct CommandLine
     // "NAME" or "NAME/SUB".
     std::optional<std::string> category;
     std::optional<std::string> search;
+    // Count every transaction that is not void, whatever the saved report says.
+    bool includeUnreconciled = false;
     // The summary's levels as its choosers name them ("From account"; an empty
     // second level for "(nothing)"), in the place of the saved report's; empty when not given.
     std::optional<std::string> groupBy;

@@ -54,6 +54,7 @@ SavedReport Requested(const CommandLine& line)
         request.accounts = line.accounts;
     if (!line.types.empty())
         request.filter.types = line.types;
+    request.includeUnreconciled = request.includeUnreconciled || line.includeUnreconciled;
     if (line.category) {
         const std::size_t slash = line.category->find('/');
         request.filter.node =
@@ -223,6 +224,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     if (progress)
         progress("Reading the rows of " + range.from.toString(Qt::ISODate).toStdString() + " to " +
                  range.to.toString(Qt::ISODate).toStdString() + "...");
+    report.setIncludeUnreconciled(request.includeUnreconciled);
     PlainReadWait wait;
     if (report.RunReport(ToDateValue(range.from), ToDateValue(range.to), wait) ==
         ReportData::RunOutcome::NoAccount)

@@ -29,12 +29,12 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
 {
     std::string block;
     block.reserve(BlockBytes + BlockBytes / 4);
-    std::array<std::string_view, ReportTable::ColumnCount> cells;
-    std::array<std::string, ReportTable::ColumnCount> plain;
+    std::vector<std::string_view> cells(static_cast<std::size_t>(table.columnCount()));
+    std::vector<std::string> plain(cells.size());
     const int rows = table.rowCount();
     const bool ownCurrencies = table.result() && table.result()->ownCurrencies();
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < ReportTable::ColumnCount; ++column) {
+        for (int column = 0; column < table.columnCount(); ++column) {
             cells[column] = table.cellText(row, column);
             if (amounts != CsvAmounts::Plain)
                 continue;

@@ -10,7 +10,6 @@
 #include "report/readwait.h"
 #include "report/reportstatement.h"
 #include "report/usablecores.h"
-#include "text/moneytext.h"
 
 #include <sqlite3.h>
 
@@ -37,7 +36,7 @@ std::int64_t SingleInteger(sqlite3* db, const std::string& sql)
 struct Sample
 {
     std::string date;
-    // Reconciled, and from or to one of the accounts asked for.
+    // Counted by the statement, and from or to one of the accounts asked for.
     bool reported = false;
 };
 
@@ -62,12 +61,13 @@ struct Samples
 // Transactions at evenly spaced ranks of the table's row order, so that they
 // follow the rows wherever the ids lie: time-based ids jump by billions. Each
 // walks on from the one before, so the table is walked once for all of them.
-// Every account counts when ids is empty.
-Samples SampleTransactions(sqlite3* db, std::uint64_t rows, unsigned count, const std::vector<std::int64_t>& ids)
+Samples SampleTransactions(sqlite3* db, std::uint64_t rows, unsigned count, const CountedTransactions& counted)
 {
-    const Statement statement = PrepareReading(
-        db, "SELECT rowid, TRANSDATE, STATUS, ACCOUNTID, TOACCOUNTID FROM CHECKINGACCOUNT_V1 "
-            "WHERE rowid>=?1 ORDER BY rowid LIMIT 1 OFFSET ?2");
+    const Statement statement =
+        PrepareReading(db, "SELECT rowid, TRANSDATE, (" + counted.condition +
+                               "), ACCOUNTID, TOACCOUNTID FROM CHECKINGACCOUNT_V1 "
+                               "WHERE rowid>=?1 ORDER BY rowid LIMIT 1 OFFSET ?2");
+    const std::vector<std::int64_t>& ids = counted.accountIds;
     const std::uint64_t taken = std::min<std::uint64_t>(count, rows);
     Samples samples;
     std::int64_t from = std::numeric_limits<std::int64_t>::min();
@@ -80,10 +80,9 @@ Samples SampleTransactions(sqlite3* db, std::uint64_t rows, unsigned count, cons
         const std::int64_t rowid = found ? sqlite3_column_int64(statement.get(), 0) : 0;
         if (found && sqlite3_column_type(statement.get(), 1) == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
-            const auto* status = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 2));
             Sample sample{std::string(text, sqlite3_column_bytes(statement.get(), 1))};
             sample.reported =
-                status && std::string_view(status) == "R" &&
+                sqlite3_column_int(statement.get(), 2) != 0 &&
                 (ids.empty() || IsOneOf(statement.get(), 3, ids) || IsOneOf(statement.get(), 4, ids));
             samples.dated.push_back(std::move(sample));
         }
@@ -107,7 +106,7 @@ struct SampledRange
 };
 
 SampledRange SampleRange(Connection& connection, const std::string& startText, const std::string& endText,
-                         const ReportSplit& split, const std::vector<std::int64_t>& ids)
+                         const ReportSplit& split, const CountedTransactions& counted)
 {
     if (split.parts < 2 || !connection.file())
         return {};
@@ -121,7 +120,7 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
         rows = static_cast<std::uint64_t>(SingleInteger(db, "SELECT count(*) FROM CHECKINGACCOUNT_V1"));
         if (rows < split.minimumTransactions)
             return {};
-        samples = SampleTransactions(db, rows, SamplesPerPart * split.parts, ids);
+        samples = SampleTransactions(db, rows, SamplesPerPart * split.parts, counted);
     } catch (const EDatabaseError&) {
         // A table the samples cannot be taken from is read in one piece, and the
         // statement itself reports what is wrong with it.
@@ -177,9 +176,8 @@ std::vector<std::string> PartBoundaries(Connection& connection, const std::strin
     return SampleRange(connection, startText, endText, split, {}).boundaries;
 }
 
-std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement,
-                                       DateValue startDate, DateValue endDate, ReadWait& wait,
-                                       const ReportSplit& split, const std::vector<std::int64_t>& accountIds)
+std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement, ReadWait& wait,
+                                       const ReportSplit& split, const CountedTransactions& counted)
 {
     connection.Open();
     // A private temporary database cannot be opened a second time.
@@ -187,8 +185,10 @@ std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string
         BusyCounter busy;
         return ReadRows(PrepareReading(connection.handle(), statement).get());
     }
-    const SampledRange range = SampleRange(connection, DateText(startDate, "yyyy-mm-dd"),
-                                           DateText(endDate, "yyyy-mm-dd"), split, accountIds);
+    const std::optional<DateRangeCondition> dates = FindDateRange(statement);
+    const SampledRange range = dates ? SampleRange(connection, Unquoted(dates->fromLiteral),
+                                                   Unquoted(dates->toLiteral), split, counted)
+                                     : SampledRange{};
     PartedRead read(connection.file(), PartsOf(statement, range.boundaries), [&wait] { wait.finish(); });
     wait.follow([&read, expected = range.expectedRows] { return ReadProgress{read.rowsRead(), expected}; });
     wait.run([&read] { read.cancel(); });

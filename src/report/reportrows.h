@@ -1,7 +1,5 @@
 #pragma once
 
-#include "text/money.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,16 +29,24 @@ ReportSplit DefaultReportSplit();
 std::vector<std::string> PartBoundaries(Connection& connection, const std::string& startText,
                                         const std::string& endText, const ReportSplit& split);
 
-// Reads the rows of the report statement (ReportStatement for these dates) on
-// other threads while the caller does what wait does. The rows of one date come
-// in the same order whichever range holds them, so the parts joined in date
-// order are exactly the statement's rows. Null when the wait cancelled the read.
-// The wait follows the rows read against an estimate from the transactions
-// sampled for the cut that are of accountIds (every account when empty).
-// Throws EDatabaseError.
-std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement,
-                                       DateValue startDate, DateValue endDate, ReadWait& wait,
+// The transactions a report statement counts, for the estimate of its rows:
+// condition is its test of a transaction's own columns (status, deletion),
+// accountIds the accounts asked for (every account when empty).
+struct CountedTransactions
+{
+    std::string condition = "CHECKINGACCOUNT_V1.STATUS=\"R\"";
+    std::vector<std::int64_t> accountIds;
+};
+
+// Reads the rows of a report statement on other threads while the caller does
+// what wait does, cut into parts along the statement's TRANSDATE range
+// (FindDateRange; one part without one). The rows of one date come in the same
+// order whichever range holds them, so the parts joined in date order are
+// exactly the statement's rows. Null when the wait cancelled the read. The wait
+// follows the rows read against an estimate from the transactions sampled for
+// the cut that counted counts. Throws EDatabaseError.
+std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement, ReadWait& wait,
                                        const ReportSplit& split = DefaultReportSplit(),
-                                       const std::vector<std::int64_t>& accountIds = {});
+                                       const CountedTransactions& counted = {});
 
 } // namespace quillet

@@ -121,6 +121,9 @@ std::string SavedReportText(const SavedReport& report)
     if (report.filter.node == FilterChoice::Node::SubCategory)
         object.insert(QStringLiteral("subCategory"), Text(report.filter.subCategory));
     object.insert(QStringLiteral("search"), Text(report.search));
+    // Written only when on, so that reports saved before keep their text.
+    if (report.includeUnreconciled)
+        object.insert(QStringLiteral("includeUnreconciled"), true);
     if (!report.order.isNone())
         object.insert(
             QStringLiteral("sort"),
@@ -179,6 +182,7 @@ SavedReport ParseSavedReport(std::string_view text)
                          : fields.has("category")  ? FilterChoice::Node::Category
                                                    : FilterChoice::Node::None;
     report.search = fields.text("search");
+    report.includeUnreconciled = fields.flag("includeUnreconciled");
 
     if (fields.has("sort")) {
         const Fields sort = fields.object("sort");

@@ -37,6 +37,8 @@ struct SavedReport
     std::vector<std::string> accounts;
     FilterChoice filter;
     std::string search;
+    // Every transaction that is not void counts, not only the reconciled ones.
+    bool includeUnreconciled = false;
     RowOrder order;
     View view = View::Transactions;
     // The summary's grouping and chart as their choosers name them; empty for the first choice.

@@ -84,7 +84,7 @@ TEST_F(ReportRowsTest, PartsJoinToTheRowsOfOneConnection)
         const ReportSplit split{c.parts, 0};
         EXPECT_EQ(PartBoundaries(m_connection, "2009-03-02", DateText(end, "yyyy-mm-dd"), split).size(),
                   c.parts - 1);
-        const std::shared_ptr<RowSet> rows = ReadReportRows(m_connection, statement, start, end, m_wait, split);
+        const std::shared_ptr<RowSet> rows = ReadReportRows(m_connection, statement, m_wait, split);
         ASSERT_NE(rows, nullptr);
         EXPECT_GT(rows->rowCount(), 100u);
         EXPECT_EQ(DumpRows(*rows), DumpRows(*whole.rows()));
@@ -149,7 +149,7 @@ TEST_F(ReportRowsTest, TheReadCountsItsRowsAndEstimatesThemFromTheSamples)
         const std::string statement = ReportStatement(SelectedAccountLists(m_report->accounts()), start, end);
         ProgressAtTheEnd wait;
         const std::shared_ptr<RowSet> rows =
-            ReadReportRows(m_connection, statement, start, end, wait, {4, 0}, c.ids);
+            ReadReportRows(m_connection, statement, wait, {4, 0}, {.accountIds = c.ids});
         ASSERT_NE(rows, nullptr);
         EXPECT_EQ(wait.last.rowsRead, rows->rowCount());
         // 256 samples of 2,000 transactions: near, not exact.
@@ -215,7 +215,7 @@ TEST_F(ReportRowsTest, PartsAndTheEstimateFollowTheRowsWhereverTheIdsLie)
             EXPECT_LT(rows, expected.rowCount() * 3 / 8);
         }
         ProgressAtTheEnd wait;
-        const std::shared_ptr<RowSet> rows = ReadReportRows(m_connection, statement, start, end, wait, split);
+        const std::shared_ptr<RowSet> rows = ReadReportRows(m_connection, statement, wait, split);
         ASSERT_NE(rows, nullptr);
         EXPECT_EQ(DumpRows(*rows), DumpRows(expected));
         EXPECT_GT(wait.last.expectedRows, rows->rowCount() * 3 / 4);
@@ -337,7 +337,7 @@ TEST(ReportRowsBesideAWriter, PartsReadOneCommittedState)
         PlainReadWait wait;
         for (int read = 0; read < 300; ++read) {
             writer.feed(pairs);
-            const std::shared_ptr<RowSet> rows = ReadReportRows(connection, statement, start, end, wait, split);
+            const std::shared_ptr<RowSet> rows = ReadReportRows(connection, statement, wait, split);
             ASSERT_NE(rows, nullptr);
             ASSERT_TRUE(rows->rowCount() == 400 || rows->rowCount() == 402) << "read " << read;
         }
