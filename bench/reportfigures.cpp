@@ -261,7 +261,8 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     // The shell runs the report's statement without the account columns the
     // program adds to it over several currencies: its CSV holds what the report shows.
     const std::string reference =
-        ReportStatement(SelectedAccountLists(report.data().accounts()), WholeRangeStart(), WholeRangeEnd());
+        ReportStatement(SelectedAccountLists(report.data().accounts()), WholeRangeStart(), WholeRangeEnd(),
+                        {report.data().layout(), report.data().includeUnreconciled()});
     ReportFacts facts;
     Query count(connection);
     count.setSql("SELECT COUNT(*) AS N FROM CHECKINGACCOUNT_V1");
