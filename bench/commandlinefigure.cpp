@@ -33,10 +33,12 @@ double TimeCommandLine(const std::string& database, const std::string& output)
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const Stopwatch clock;
-    program.start(ProgramPath(), {QStringLiteral("--export"), QString::fromStdString(output),
-                                  QStringLiteral("--from"), QStringLiteral("1900-01-01"), QStringLiteral("--to"),
-                                  QStringLiteral("2099-12-31"), QString::fromStdString(database)});
-    if (!program.waitForFinished(-1) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+    program.start(ProgramPath(),
+                  {QStringLiteral("--export"), QString::fromStdString(output), QStringLiteral("--from"),
+                   QStringLiteral("1900-01-01"), QStringLiteral("--to"), QStringLiteral("2099-12-31"),
+                   QString::fromStdString(database)});
+    if (!program.waitForFinished(-1) || program.exitStatus() != QProcess::NormalExit ||
+        program.exitCode() != 0)
         throw std::runtime_error("quillet-reports --export failed");
     return clock.seconds();
 }
@@ -71,10 +73,11 @@ void CommandLineFigure(const BenchOptions& options)
         ratios.add(seconds / shellSeconds);
     }
     const double ratio = ratios.median();
-    std::printf("14 command line, the report of %d transactions to CSV, whole processes: %.3f s; sqlite3 -csv "
-                "to a file: %.3f s; ratio %.2f (target <= %.1f, %s) [median of %zu]\n",
-                CommandLineTransactions, program.median(), shell.median(), ratio, CommandLineRatioTarget,
-                Verdict(ratio <= CommandLineRatioTarget), program.count());
+    std::printf(
+        "14 command line, the report of %d transactions to CSV, whole processes: %.3f s; sqlite3 -csv "
+        "to a file: %.3f s; ratio %.2f (target <= %.1f, %s) [median of %zu]\n",
+        CommandLineTransactions, program.median(), shell.median(), ratio, CommandLineRatioTarget,
+        Verdict(ratio <= CommandLineRatioTarget), program.count());
 }
 
 } // namespace quillet::bench

@@ -1,4 +1,5 @@
-// Figure 15: the report of a file in today's layout beside the same number of transactions in the described one.
+// Figure 15: the report of a file in today's layout beside the same number of transactions in the described
+// one.
 #include "figures.h"
 #include "generatedfile.h"
 #include "reporttab.h"
@@ -22,8 +23,9 @@ constexpr double CurrentShapeRatioTarget = 1.15;
 
 void CurrentShapeFigure(const BenchOptions& options, Connection& described, std::int64_t transactions)
 {
-    const std::string database = GeneratedFile(
-        options, QStringLiteral("current.qvb"), {QStringLiteral("--shape=current"), QString::number(transactions)});
+    const std::string database =
+        GeneratedFile(options, QStringLiteral("current.qvb"),
+                      {QStringLiteral("--shape=current"), QString::number(transactions)});
     Connection current;
     current.setPath(database);
     try {
@@ -44,11 +46,12 @@ void CurrentShapeFigure(const BenchOptions& options, Connection& described, std:
             ratios.add(seconds / ((before + after) / 2));
         }
         const double ratio = ratios.median();
-        std::printf("15 report of all open accounts, whole range, on %lld transactions in today's layout (nested "
-                    "categories, split, deleted and unreconciled rows, times, 64-bit ids; %zu rows): %.3f s; "
-                    "the described layout's file: %.3f s; ratio %.2f (target <= %.2f, %s) [median of %zu]\n",
-                    static_cast<long long>(transactions), rows, ofCurrent.median(), ofDescribed.median(), ratio,
-                    CurrentShapeRatioTarget, Verdict(ratio <= CurrentShapeRatioTarget), ofCurrent.count());
+        std::printf(
+            "15 report of all open accounts, whole range, on %lld transactions in today's layout (nested "
+            "categories, split, deleted and unreconciled rows, times, 64-bit ids; %zu rows): %.3f s; "
+            "the described layout's file: %.3f s; ratio %.2f (target <= %.2f, %s) [median of %zu]\n",
+            static_cast<long long>(transactions), rows, ofCurrent.median(), ofDescribed.median(), ratio,
+            CurrentShapeRatioTarget, Verdict(ratio <= CurrentShapeRatioTarget), ofCurrent.count());
         std::printf("15 the filter, search and sort figures on that report:\n");
         FilterFigure(options, tab.report(), tab);
     } catch (const std::exception& failure) {

@@ -273,9 +273,10 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
                 : "INSERT INTO CHECKINGACCOUNT_V1 (ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, "
                   "STATUS, TRANSACTIONNUMBER, NOTES, CATEGID, SUBCATEGID, TRANSDATE, FOLLOWUPID, "
                   "TOTRANSAMOUNT) VALUES (?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, -1, ?)");
-    auto split = current ? prepare(db.get(), "INSERT INTO SPLITTRANSACTIONS_V1 (SPLITTRANSID, TRANSID, CATEGID, "
-                                             "SPLITTRANSAMOUNT, NOTES) VALUES (?, ?, ?, ?, ?)")
-                         : Statement();
+    auto split = current
+                     ? prepare(db.get(), "INSERT INTO SPLITTRANSACTIONS_V1 (SPLITTRANSID, TRANSID, CATEGID, "
+                                         "SPLITTRANSAMOUNT, NOTES) VALUES (?, ?, ?, ?, ?)")
+                     : Statement();
     const int days = options.years * 365;
     const int firstYear = current ? CurrentFirstYear : DescribedFirstYear;
     const std::array<const char*, 4> unreconciled = {"", "F", "V", "D"};
@@ -335,7 +336,8 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
         const auto& nodes = nodesOf[c];
         const bool isSplit = code[0] != 'T' && pick(85) < 8;
         const std::int64_t categoryId =
-            noCategory || isSplit ? -1 : nodes[static_cast<std::size_t>(pick(static_cast<int>(nodes.size())))];
+            noCategory || isSplit ? -1
+                                  : nodes[static_cast<std::size_t>(pick(static_cast<int>(nodes.size())))];
         // Noon when no time is kept, a time of day on one row in five.
         const int second = pick(5) == 0 ? pick(24 * 3600) : 12 * 3600;
         char dateTime[64];
@@ -366,7 +368,8 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const auto& partNodes = nodesOf[static_cast<std::size_t>(pick(static_cast<int>(nodesOf.size())))];
             sqlite3_bind_int64(split.get(), 1,
-                               timeBased ? (dayMs + t) * 1000 + static_cast<std::int64_t>(i) : ++smallSplitId);
+                               timeBased ? (dayMs + t) * 1000 + static_cast<std::int64_t>(i)
+                                         : ++smallSplitId);
             sqlite3_bind_int64(split.get(), 2, id);
             sqlite3_bind_int64(split.get(), 3,
                                partNodes[static_cast<std::size_t>(pick(static_cast<int>(partNodes.size())))]);

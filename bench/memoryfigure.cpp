@@ -156,8 +156,8 @@ int HoldTabs(const std::string& database)
 
 void ClosedTabsFigure(const BenchOptions& options, const ReportFacts& facts)
 {
-    const QStringList output = ChildOutput({QStringLiteral("--hold-tabs"), QString::fromStdString(options.database)})
-                                   .split(' ');
+    const QStringList output =
+        ChildOutput({QStringLiteral("--hold-tabs"), QString::fromStdString(options.database)}).split(' ');
     if (output.size() != 3 || output[0] != QStringLiteral("tabs"))
         throw std::runtime_error("unexpected output of the tabs child: " + output.join(' ').toStdString());
     constexpr double MiB = 1024.0 * 1024.0;
@@ -183,10 +183,11 @@ void MemoryFigure(const BenchOptions& options, const ReportFacts& facts)
                 "report %.1f MiB\n",
                 facts.rows, peak.anonymous / MiB, facts.shellCsvBytes / MiB, ratio, MemoryRatioTarget,
                 Verdict(ratio <= MemoryRatioTarget), baseline.anonymous / MiB);
-    std::printf("6 peak resident with the mapped file pages (VmHWM): %.1f MiB, %.2f times the file's %.1f MiB "
-                "(target <= %.1f, %s); without a report %.1f MiB\n",
-                peak.resident / MiB, residentRatio, fileBytes / MiB, ResidentFileRatioTarget,
-                Verdict(residentRatio <= ResidentFileRatioTarget), baseline.resident / MiB);
+    std::printf(
+        "6 peak resident with the mapped file pages (VmHWM): %.1f MiB, %.2f times the file's %.1f MiB "
+        "(target <= %.1f, %s); without a report %.1f MiB\n",
+        peak.resident / MiB, residentRatio, fileBytes / MiB, ResidentFileRatioTarget,
+        Verdict(residentRatio <= ResidentFileRatioTarget), baseline.resident / MiB);
 }
 
 } // namespace quillet::bench

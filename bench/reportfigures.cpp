@@ -106,8 +106,8 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
 std::string EngineFloorStatement(const std::string& statement)
 {
     static constexpr std::array<const char*, 10> columns = {
-        "TRANSDATE", "TRANSAMOUNT",  "TRANSCODE",    "FROMACCOUNT", "TOACCOUNT",
-        "PAYEENAME", "CATEGNAME", "SUBCATEGNAME", "NOTES",       "REALAMOUNT"};
+        "TRANSDATE", "TRANSAMOUNT", "TRANSCODE",    "FROMACCOUNT", "TOACCOUNT",
+        "PAYEENAME", "CATEGNAME",   "SUBCATEGNAME", "NOTES",       "REALAMOUNT"};
     std::string lengths;
     for (const char* column : columns)
         lengths += std::string(lengths.empty() ? "" : "+") + "length(" + column + ")";
@@ -128,7 +128,8 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
         const double before = TimeWholeReport(connection);
         const double shell = RunShellCsv(options.database, reference, "/dev/null").seconds;
         const double shellMmap = RunShellCsv(options.database, reference, "/dev/null", true).seconds;
-        const double floor = RunShellCsv(options.database, EngineFloorStatement(reference), "/dev/null").seconds;
+        const double floor =
+            RunShellCsv(options.database, EngineFloorStatement(reference), "/dev/null").seconds;
         const double after = TimeWholeReport(connection);
         times.shell.add(shell);
         times.shellMmap.add(shellMmap);

@@ -25,8 +25,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <stdexcept>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -73,8 +73,8 @@ void KeepToTwoCores()
 
 void PrintCores()
 {
-    std::printf("cores this process may use: %u; a report is read in up to %u parts\n", quillet::UsableCores(),
-                quillet::DefaultReportSplit().parts);
+    std::printf("cores this process may use: %u; a report is read in up to %u parts\n",
+                quillet::UsableCores(), quillet::DefaultReportSplit().parts);
 }
 
 // The same figures again from a run of this program kept to two cores, its output passed on.
@@ -83,7 +83,8 @@ void RunOnTwoCores(const QStringList& arguments)
     std::printf("\n--- the same figures on two cores (%s) ---\n", TwoCoresOption);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), arguments + QStringList{QString::fromLatin1(TwoCoresOption)});
+    child.start(QCoreApplication::applicationFilePath(),
+                arguments + QStringList{QString::fromLatin1(TwoCoresOption)});
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         throw std::runtime_error("the run on two cores failed");
 }
@@ -146,9 +147,8 @@ int main(int argc, char** argv)
     quillet::TuneAllocator();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bool twoCores = std::any_of(argv + 1, argv + argc, [](const char* arg) {
-        return std::string_view(arg) == TwoCoresOption;
-    });
+    const bool twoCores = std::any_of(
+        argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == TwoCoresOption; });
     try {
         if (twoCores)
             KeepToTwoCores();

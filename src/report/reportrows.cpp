@@ -61,12 +61,12 @@ struct Samples
 // Transactions at evenly spaced ranks of the table's row order, so that they
 // follow the rows wherever the ids lie: time-based ids jump by billions. Each
 // walks on from the one before, so the table is walked once for all of them.
-Samples SampleTransactions(sqlite3* db, std::uint64_t rows, unsigned count, const CountedTransactions& counted)
+Samples SampleTransactions(sqlite3* db, std::uint64_t rows, unsigned count,
+                           const CountedTransactions& counted)
 {
-    const Statement statement =
-        PrepareReading(db, "SELECT rowid, TRANSDATE, (" + counted.condition +
-                               "), ACCOUNTID, TOACCOUNTID FROM CHECKINGACCOUNT_V1 "
-                               "WHERE rowid>=?1 ORDER BY rowid LIMIT 1 OFFSET ?2");
+    const Statement statement = PrepareReading(db, "SELECT rowid, TRANSDATE, (" + counted.condition +
+                                                       "), ACCOUNTID, TOACCOUNTID FROM CHECKINGACCOUNT_V1 "
+                                                       "WHERE rowid>=?1 ORDER BY rowid LIMIT 1 OFFSET ?2");
     const std::vector<std::int64_t>& ids = counted.accountIds;
     const std::uint64_t taken = std::min<std::uint64_t>(count, rows);
     Samples samples;
@@ -127,11 +127,14 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
         return {};
     }
     std::vector<Sample>& dated = samples.dated;
-    std::erase_if(dated, [&](const Sample& sample) { return sample.date < startText || sample.date > endText; });
+    std::erase_if(dated,
+                  [&](const Sample& sample) { return sample.date < startText || sample.date > endText; });
     SampledRange range;
     if (samples.looked > 0) {
-        const auto reported = std::count_if(dated.begin(), dated.end(), [](const Sample& s) { return s.reported; });
-        range.expectedRows = static_cast<std::size_t>(ShareOf(rows, static_cast<std::uint64_t>(reported), samples.looked));
+        const auto reported =
+            std::count_if(dated.begin(), dated.end(), [](const Sample& s) { return s.reported; });
+        range.expectedRows =
+            static_cast<std::size_t>(ShareOf(rows, static_cast<std::uint64_t>(reported), samples.looked));
     }
     std::vector<std::string> dates;
     dates.reserve(dated.size());

@@ -45,7 +45,8 @@ unsigned AffinityCores()
     return static_cast<unsigned>(CPU_COUNT(&set));
 }
 
-// Whether a line of /proc/self/cgroup with these controllers is the hierarchy of controller ("" the unified one).
+// Whether a line of /proc/self/cgroup with these controllers is the hierarchy of controller ("" the unified
+// one).
 bool NamesController(std::string_view controllers, std::string_view controller)
 {
     if (controller.empty())
@@ -77,7 +78,8 @@ std::optional<std::string> GroupPath(std::string_view controller)
 }
 
 // The smallest quota of the group and the groups above it; quota reads one folder's.
-template <typename Quota> std::optional<unsigned> SmallestQuota(std::string root, std::string group, Quota quota)
+template <typename Quota>
+std::optional<unsigned> SmallestQuota(std::string root, std::string group, Quota quota)
 {
     std::optional<unsigned> smallest;
     for (;;) {

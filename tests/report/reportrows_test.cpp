@@ -1,8 +1,8 @@
 #include "reporttesting.h"
 
 #include "db/query.h"
-#include "db/statementrows.h"
 #include "db/rowset.h"
+#include "db/statementrows.h"
 #include "report/readwait.h"
 #include "report/reportrows.h"
 #include "report/reportstatement.h"
@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <functional>
 #include <limits>
-#include <condition_variable>
 #include <mutex>
 
 #include <sqlite3.h>
@@ -207,7 +207,8 @@ TEST_F(ReportRowsTest, PartsAndTheEstimateFollowTheRowsWhereverTheIdsLie)
         ASSERT_GT(expected.rowCount(), static_cast<std::size_t>(Count) / 2);
 
         const ReportSplit split{4, 0};
-        const std::vector<std::string> boundaries = PartBoundaries(m_connection, "2009-03-01", "2009-03-09", split);
+        const std::vector<std::string> boundaries =
+            PartBoundaries(m_connection, "2009-03-01", "2009-03-09", split);
         ASSERT_EQ(boundaries.size(), 3u);
         // Nine dates in four parts: two or three dates each.
         for (const std::size_t rows : RowsPerPart(expected, boundaries)) {

@@ -30,10 +30,11 @@ std::string ShuffledTransactions(int count, const std::function<std::int64_t(int
     for (int i = 1; i <= count; ++i) {
         const int day = 1 + (i * 7) % 9;
         const char* codes[] = {"'Withdrawal'", "'Deposit'", "'Transfer'"};
-        rows += (i > 1 ? ",(" : "(") + std::to_string(idOf ? idOf(i) : i) + ", " + std::to_string(1 + i % 4) + ", " +
-                (i % 3 == 2 ? std::to_string(1 + (i + 1) % 4) : "-1") + ", " + std::to_string(1 + i % 2) +
-                ", " + codes[i % 3] + ", " + std::to_string(i) + ".25, 'R', 'n" + std::to_string(i % 11) +
-                "', " + std::to_string(1 + i % 4) + ", NULL, '2009-03-0" + std::to_string(day) + "')";
+        rows += (i > 1 ? ",(" : "(") + std::to_string(idOf ? idOf(i) : i) + ", " + std::to_string(1 + i % 4) +
+                ", " + (i % 3 == 2 ? std::to_string(1 + (i + 1) % 4) : "-1") + ", " +
+                std::to_string(1 + i % 2) + ", " + codes[i % 3] + ", " + std::to_string(i) + ".25, 'R', 'n" +
+                std::to_string(i % 11) + "', " + std::to_string(1 + i % 4) + ", NULL, '2009-03-0" +
+                std::to_string(day) + "')";
     }
     return Transactions(rows);
 }
@@ -85,8 +86,8 @@ ReportData::RunOutcome ReportDataTest::Run(int startYear, int startMonth, int st
                                            int endMonth, int endDay)
 {
     PlainReadWait wait;
-    return m_report->RunReport(EncodeDate(startYear, startMonth, startDay), EncodeDate(endYear, endMonth, endDay),
-                               wait);
+    return m_report->RunReport(EncodeDate(startYear, startMonth, startDay),
+                               EncodeDate(endYear, endMonth, endDay), wait);
 }
 
 } // namespace quillet::test

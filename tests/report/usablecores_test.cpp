@@ -12,9 +12,12 @@ namespace {
 TEST(UsableCoresTest, AQuotaGrantsItsCoresRoundedUp)
 {
     const std::pair<const char*, std::optional<unsigned>> cases[] = {
-        {"200000 100000", 2u}, {"150000 100000", 2u}, {"50000 100000", 1u}, {"1 100000", 1u},
-        {"1500000 100000", 15u}, {"max 100000", std::nullopt}, {"-1 100000", std::nullopt},
-        {"", std::nullopt}, {"200000", std::nullopt}, {"2x 100000", std::nullopt}, {"100000 0", std::nullopt},
+        {"200000 100000", 2u},       {"150000 100000", 2u},
+        {"50000 100000", 1u},        {"1 100000", 1u},
+        {"1500000 100000", 15u},     {"max 100000", std::nullopt},
+        {"-1 100000", std::nullopt}, {"", std::nullopt},
+        {"200000", std::nullopt},    {"2x 100000", std::nullopt},
+        {"100000 0", std::nullopt},
     };
     for (const auto& [text, cores] : cases)
         EXPECT_EQ(CoresOfQuota(text), cores) << '"' << text << '"';
