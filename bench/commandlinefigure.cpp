@@ -1,4 +1,4 @@
-// Figure 14: a report of a small file written by the command line, whole processes against the shell.
+// Figure 16: a report of a small file written by the command line, whole processes against the shell.
 #include "benchclock.h"
 #include "figures.h"
 #include "generatedfile.h"
@@ -48,7 +48,7 @@ double TimeCommandLine(const std::string& database, const std::string& output)
 void CommandLineFigure(const BenchOptions& options)
 {
     if (!QFileInfo(ProgramPath()).isExecutable()) {
-        std::printf("14 command line: skipped, %s is not built\n", ProgramPath().toLocal8Bit().constData());
+        std::printf("16 command line: skipped, %s is not built\n", ProgramPath().toLocal8Bit().constData());
         return;
     }
     const std::string database =
@@ -74,7 +74,7 @@ void CommandLineFigure(const BenchOptions& options)
     }
     const double ratio = ratios.median();
     std::printf(
-        "14 command line, the report of %d transactions to CSV, whole processes: %.3f s; sqlite3 -csv "
+        "16 command line, the report of %d transactions to CSV, whole processes: %.3f s; sqlite3 -csv "
         "to a file: %.3f s; ratio %.2f (target <= %.1f, %s) [median of %zu]\n",
         CommandLineTransactions, program.median(), shell.median(), ratio, CommandLineRatioTarget,
         Verdict(ratio <= CommandLineRatioTarget), program.count());

@@ -64,13 +64,15 @@ void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 
 // Figure 10: a search keystroke and a sort click on the whole report.
 void SearchSortFigure(const BenchOptions& options, Connection& connection);
+// Figure 14: each filter of the window of more filters turned on and off on the whole report.
+void MoreFiltersFigure(const BenchOptions& options, Connection& connection);
 // Figure 5: the main window opening the file named by its settings during
 // construction, then a file of as many transactions and 5,000 accounts.
 void OpenFigure(const BenchOptions& options, std::int64_t transactions);
 // Figure 6: the peak memory of a process that holds the whole report.
 void MemoryFigure(const BenchOptions& options, const ReportFacts& facts);
 
-// Figure 14: the report of a small file written by the command line, against the shell, whole processes.
+// Figure 16: the report of a small file written by the command line, against the shell, whole processes.
 void CommandLineFigure(const BenchOptions& options);
 // Figure 15: the report of a file of today's layout with as many transactions, against that of described
 // (the connection's file), and the filter, search and sort figures on it.

@@ -125,6 +125,7 @@ int RunFigures(BenchOptions options)
     quillet::bench::PreviewFigure(options, connection, facts);
     quillet::bench::SummaryFollowFigure(options, connection);
     quillet::bench::SearchSortFigure(options, connection);
+    quillet::bench::MoreFiltersFigure(options, connection);
     quillet::bench::CurrentShapeFigure(options, connection, facts.transactions);
     connection.Close();
     quillet::bench::CommandLineFigure(options);
