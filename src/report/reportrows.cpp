@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace quillet {
 
@@ -149,21 +150,27 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
     return range;
 }
 
-std::vector<ReadPart> PartsOf(const std::string& statement, const std::vector<std::string>& boundaries)
+// The parts of statement between the boundaries, and the same parts of the count beside it (none without
+// one).
+std::pair<std::vector<ReadPart>, std::vector<std::string>>
+PartsOf(const std::string& statement, const std::vector<std::string>& boundaries, const RangeCount* alongside)
 {
     std::vector<ReadPart> parts;
+    std::vector<std::string> counts;
     for (std::size_t i = 0; i <= boundaries.size(); ++i) {
         ReadPart part;
         const bool withFrom = i > 0;
         const bool withBefore = i < boundaries.size();
         part.sql = ReportPartStatement(statement, withFrom, withBefore);
+        if (alongside)
+            counts.push_back(ReportPartStatement(alongside->statement, withFrom, withBefore));
         if (withFrom)
             part.textParams.emplace_back(PartFromParam, boundaries[i - 1]);
         if (withBefore)
             part.textParams.emplace_back(PartBeforeParam, boundaries[i]);
         parts.push_back(std::move(part));
     }
-    return parts;
+    return {std::move(parts), std::move(counts)};
 }
 
 } // namespace
@@ -180,22 +187,32 @@ std::vector<std::string> PartBoundaries(Connection& connection, const std::strin
 }
 
 std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement, ReadWait& wait,
-                                       const ReportSplit& split, const CountedTransactions& counted)
+                                       const ReportSplit& split, const CountedTransactions& counted,
+                                       RangeCount* alongside)
 {
     connection.Open();
+    const std::optional<DateRangeCondition> dates = FindDateRange(statement);
     // A private temporary database cannot be opened a second time.
+    const SampledRange range = dates && !connection.path().empty()
+                                   ? SampleRange(connection, Unquoted(dates->fromLiteral),
+                                                 Unquoted(dates->toLiteral), split, counted)
+                                   : SampledRange{};
+    auto [parts, counts] = PartsOf(statement, range.boundaries, alongside);
     if (connection.path().empty()) {
         BusyCounter busy;
-        return ReadRows(PrepareReading(connection.handle(), statement).get());
+        std::shared_ptr<RowSet> rows = ReadPartRows(connection.handle(), parts.front());
+        if (alongside)
+            alongside->total = ReadPartCount(connection.handle(), counts.front(), parts.front());
+        return rows;
     }
-    const std::optional<DateRangeCondition> dates = FindDateRange(statement);
-    const SampledRange range = dates ? SampleRange(connection, Unquoted(dates->fromLiteral),
-                                                   Unquoted(dates->toLiteral), split, counted)
-                                     : SampledRange{};
-    PartedRead read(connection.file(), PartsOf(statement, range.boundaries), [&wait] { wait.finish(); });
+    PartedRead read(
+        connection.file(), std::move(parts), [&wait] { wait.finish(); }, std::move(counts));
     wait.follow([&read, expected = range.expectedRows] { return ReadProgress{read.rowsRead(), expected}; });
     wait.run([&read] { read.cancel(); });
-    return read.take();
+    std::shared_ptr<RowSet> rows = read.take();
+    if (alongside && rows)
+        alongside->total = read.counted();
+    return rows;
 }
 
 } // namespace quillet

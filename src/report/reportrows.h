@@ -38,15 +38,26 @@ struct CountedTransactions
     std::vector<std::int64_t> accountIds;
 };
 
+// A count the parts make beside the rows: statement gives one integer over the
+// same TRANSDATE range as the report statement (FindDateRange), and each part
+// counts its own dates, in the same read as its rows. total is their sum.
+struct RangeCount
+{
+    std::string statement;
+    std::int64_t total = 0;
+};
+
 // Reads the rows of a report statement on other threads while the caller does
 // what wait does, cut into parts along the statement's TRANSDATE range
 // (FindDateRange; one part without one). The rows of one date come in the same
 // order whichever range holds them, so the parts joined in date order are
 // exactly the statement's rows. Null when the wait cancelled the read. The wait
 // follows the rows read against an estimate from the transactions sampled for
-// the cut that counted counts. Throws EDatabaseError.
+// the cut that counted counts. alongside, when given, gets its total once the
+// rows are in. Throws EDatabaseError.
 std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement, ReadWait& wait,
                                        const ReportSplit& split = DefaultReportSplit(),
-                                       const CountedTransactions& counted = {});
+                                       const CountedTransactions& counted = {},
+                                       RangeCount* alongside = nullptr);
 
 } // namespace quillet

@@ -84,10 +84,21 @@ TEST_F(ReportRowsTest, PartsJoinToTheRowsOfOneConnection)
         const ReportSplit split{c.parts, 0};
         EXPECT_EQ(PartBoundaries(m_connection, "2009-03-02", DateText(end, "yyyy-mm-dd"), split).size(),
                   c.parts - 1);
-        const std::shared_ptr<RowSet> rows = ReadReportRows(m_connection, statement, m_wait, split);
+        // A count beside the rows, its range up to the end of the last day: each part counts its own dates.
+        RangeCount deposits{"SELECT COUNT(*) AS N FROM CHECKINGACCOUNT_V1 WHERE TRANSCODE='Deposit' AND "
+                            "CHECKINGACCOUNT_V1.TRANSDATE BETWEEN \"2009-03-02\" AND \"" +
+                            DateText(end, "yyyy-mm-dd") + "~\""};
+        Query count(m_connection);
+        count.setParamCheck(false);
+        count.setSql(deposits.statement);
+        count.Open();
+        const std::shared_ptr<RowSet> rows =
+            ReadReportRows(m_connection, statement, m_wait, split, {}, &deposits);
         ASSERT_NE(rows, nullptr);
         EXPECT_GT(rows->rowCount(), 100u);
         EXPECT_EQ(DumpRows(*rows), DumpRows(*whole.rows()));
+        EXPECT_GT(deposits.total, 0);
+        EXPECT_EQ(deposits.total, count.FieldInt("N"));
     }
 }
 
