@@ -5,6 +5,7 @@
 #include "overtime/overtimegrid.h"
 #include "report/periods.h"
 #include "summary/summarytree.h"
+#include "text/isodate.h"
 
 #include <QCommandLineParser>
 
@@ -47,8 +48,8 @@ char Folded(char c)
 QDate DateOption(const QCommandLineParser& parser, const QString& option)
 {
     const QString text = parser.value(option);
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid() || text.size() != 10)
+    const QDate date = IsoDateOf(text);
+    if (!date.isValid())
         throw EUsageError("--" + option.toStdString() + ": \"" + text.toStdString() +
                           "\" is not a date written as YYYY-MM-DD.");
     return date;
@@ -206,6 +207,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (positional.size() != 1)
         throw EUsageError(positional.isEmpty() ? "Name the database to read." : "Name one database only.");
     line.database = positional.front().toStdString();
+    // The engine would open a temporary database of its own for an empty name.
+    if (line.database.empty())
+        throw EUsageError("The database's name is empty; name the database to read.");
     line.output = parser.value(Export).toStdString();
     if (line.output.empty())
         throw EUsageError("--export: name a file, or - for the standard output.");

@@ -102,7 +102,9 @@ std::vector<std::string> SelectAccounts(TQVRAccounts& accounts, const std::vecto
     for (int i = 0; i < accounts.count(); ++i) {
         TQVRAccount& account = *accounts.GetAccount(i);
         account.Selected =
-            names.empty() || std::find(names.begin(), names.end(), account.AccountName) != names.end();
+            names.empty() || std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                return SameAccountName(name, account.AccountName);
+            });
         if (account.Selected)
             selected.push_back(account.AccountName);
     }
@@ -224,7 +226,7 @@ DateRange ReportRange(const SavedReport& request, Connection& connection, QDate 
     std::optional<DateRange> span;
     if (*request.period == Period::AllDates) {
         Query query(connection);
-        span = ReadDateSpan(query);
+        span = ReadDateSpan(query, request.includeUnreconciled);
     }
     return PeriodRange(*request.period, today, span);
 }

@@ -11,7 +11,7 @@ ReportResult::ReportResult() : m_format(MoneyFormat) {}
 
 ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                            std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies)
-    : m_startDate(startDate), m_endDate(endDate), m_columns(std::in_place, *shown->rows),
+    : m_hasDates(true), m_startDate(startDate), m_endDate(endDate), m_columns(std::in_place, *shown->rows),
       m_amounts(shown->realAmounts ? shown->realAmounts
                                    : std::make_shared<const RealAmounts>(*shown->rows, *m_columns)),
       m_format(MoneyFormat), m_currencies(std::move(currencies)), m_own(ownCurrencies && m_currencies)

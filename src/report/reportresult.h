@@ -47,6 +47,8 @@ public:
     ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                  std::shared_ptr<const RowCurrencies> currencies = nullptr, bool ownCurrencies = false);
 
+    // False for a report before its first fill, which has no dates; day 0 and before are dates.
+    bool hasDates() const { return m_hasDates; }
     DateValue startDate() const { return m_startDate; }
     DateValue endDate() const { return m_endDate; }
     // The rows read whole, in the order shown: every shown row unless the fill
@@ -96,6 +98,7 @@ private:
     void addToCurrency(std::uint32_t row, Money realAmount, std::vector<CurrencyTotal>& sums,
                        std::vector<bool>& seenAccounts) const;
 
+    bool m_hasDates = false;
     DateValue m_startDate = 0;
     DateValue m_endDate = 0;
     std::shared_ptr<const ShownRows> m_rows;

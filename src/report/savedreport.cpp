@@ -1,6 +1,7 @@
 #include "report/savedreport.h"
 
 #include "report/reportcolumns.h"
+#include "text/isodate.h"
 #include "text/plainamount.h"
 
 #include <QJsonArray>
@@ -74,7 +75,7 @@ public:
 
     QDate date(const char* field) const
     {
-        const QDate date = QDate::fromString(Text(text(field)), Qt::ISODate);
+        const QDate date = IsoDateOf(Text(text(field)));
         if (!date.isValid())
             Refuse(field, "is not a date written as YYYY-MM-DD");
         return date;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "spreadsheet/pointdecimals.h"
 #include "spreadsheet/sheet.h"
 
 #include <QTemporaryDir>
@@ -25,8 +26,9 @@ struct WorkbookProperties
 // A workbook file being made in a temporary folder of its own, its sheets in
 // constant memory: each row goes to a temporary file as soon as the next one
 // begins, so a sheet of a million rows takes no more memory than one of ten.
-// The folder and all in it go with the object. A failure throws EFileError
-// "Stream write error".
+// The folder and all in it go with the object. It is made, written and freed on
+// one thread, whose numbers it writes with a point meanwhile. A failure throws
+// EFileError with the library's text for it.
 class Workbook
 {
 public:
@@ -44,6 +46,8 @@ public:
     void writeTo(QIODevice& device);
 
 private:
+    // First made and last gone: the library prints numbers until the workbook is freed.
+    PointDecimals m_pointDecimals;
     QTemporaryDir m_folder;
     std::string m_folderPath;
     lxw_workbook* m_book = nullptr;

@@ -88,7 +88,8 @@ TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRea
     openWindow(test::LedgerSql);
     SavedReport saved;
     saved.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)};
-    saved.accounts = {"Savings", "Gone"};
+    // An account is found by its name in any letter case.
+    saved.accounts = {"sAVINGS", "Gone"};
     saved.filter.types = {"Refund"};
     saved.view = SavedReport::View::Summary;
     const std::string file = folder() + "/old.qvr";

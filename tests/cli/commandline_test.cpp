@@ -74,6 +74,11 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
         {{"--export", "-", "--colour", "red", database}, "Unknown option 'colour'."},
         {{"--export", "-", "--from", "2024-02-30", "--to", "2024-03-01", database},
          "--from: \"2024-02-30\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", "--from", "2024/01/05", "--to", "2024-03-01", database},
+         "--from: \"2024/01/05\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", "--from", "2024-01-05", "--to", "2024-3-1", database},
+         "--to: \"2024-3-1\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", ""}, "The database's name is empty; name the database to read."},
         {{"--export", "-", "--from", "2024-03-01", database}, "Give --from and --to together."},
         {{"--export", "-", "--from", "2024-03-02", "--to", "2024-03-01", database}, "--from is after --to."},
         {{"--export", "-", "--period", "fortnight", database},
@@ -158,6 +163,28 @@ TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
               (std::vector<std::string>{"2024-02-10", "2024-03-05", "2024-04-02"}));
     EXPECT_EQ(Dates(run({"--export", "-", "--period", "This year", "--account", "Cheque", database}).out),
               (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
+}
+
+// An account named in another letter case selects the account FindAccount finds
+// by that name, from the options and from a saved report alike.
+TEST_F(CommandLineTest, AccountsNamedInAnyLetterCaseSelectTheirRows)
+{
+    const QStringList allDates = {"--export", "-", "--period", "all-dates"};
+    const std::vector<std::string> every{"2024-02-10", "2024-03-05", "2024-04-02"};
+    const Outcome both = run(allDates + QStringList{"--account", "cheque", "--account", "SAVINGS", database});
+    EXPECT_EQ(both.status, ExitWritten) << both.err;
+    EXPECT_EQ(Dates(both.out), every);
+    const Outcome one = run(allDates + QStringList{"--account", "cHEQUE", database});
+    EXPECT_EQ(one.status, ExitWritten) << one.err;
+    EXPECT_EQ(Dates(one.out), (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
+
+    SavedReport saved;
+    saved.accounts = {"savings", "Cheque"};
+    const QString file = folder + "/cased.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+    const Outcome fromFile = run(allDates + QStringList{"--report", file, database});
+    EXPECT_EQ(fromFile.status, ExitWritten) << fromFile.err;
+    EXPECT_EQ(Dates(fromFile.out), every);
 }
 
 TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
