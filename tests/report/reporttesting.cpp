@@ -41,6 +41,8 @@ std::string ShuffledTransactions(int count, const std::function<std::int64_t(int
 
 void OpenReportDb(Connection& connection, const std::string& sql)
 {
+    // An open connection would stay on its file.
+    connection.Close();
     connection.setPath(MakeFinanceDb(std::string(AccountsSql) + sql));
     connection.Open();
 }
