@@ -12,6 +12,7 @@
 #include "report/entities.h"
 #include "reportview/qvreport.h"
 #include "summary/summarytree.h"
+#include "text/shortlist.h"
 #include "text/utf8.h"
 
 #include <QAction>
@@ -198,10 +199,10 @@ void TfrmMain::openSavedReport(const std::string& path)
     std::vector<std::string> notes;
     if (const std::vector<std::string> missing = Unlisted(saved.accounts, *clbAccounts, SameAccountName);
         !missing.empty())
-        notes.push_back("The database has no open account " + Joined(missing, ", ") + ".");
+        notes.push_back("The database has no open account " + ShortList(missing) + ".");
     if (const std::vector<std::string> missing = Unlisted(saved.filter.types, *clbTransactionTypes, SameText);
         !missing.empty())
-        notes.push_back("The database has no transaction type " + Joined(missing, ", ") + ".");
+        notes.push_back("The database has no transaction type " + ShortList(missing) + ".");
 
     bool anyAccount = false;
     for (int row = 0; row < clbAccounts->count(); ++row) {
@@ -260,7 +261,10 @@ void TfrmMain::openSavedReport(const std::string& path)
     if (auto* summary = tab->findChild<SummaryPanel*>()) {
         const std::optional<GroupField> first = ChoosableGroupFieldNamed(saved.groupBy);
         const std::optional<GroupField> second = ChoosableGroupFieldNamed(saved.thenBy);
-        if (first)
+        const bool twice = first && first == second;
+        if (twice)
+            notes.push_back(GroupedTwiceText(*first) + "; the first choices are shown.");
+        else if (first)
             summary->setGrouping({*first, second});
         if (const std::optional<ChartKind> chart = ChartNamed(saved.chart))
             summary->setChartKind(*chart);

@@ -1,11 +1,12 @@
 #include "cli/commandline.h"
 
 #include "cli/exportformats.h"
-#include "text/plainamount.h"
 #include "overtime/overtimegrid.h"
 #include "report/periods.h"
 #include "summary/summarytree.h"
 #include "text/isodate.h"
+#include "text/plainamount.h"
+#include "text/shortlist.h"
 
 #include <QCommandLineParser>
 
@@ -158,10 +159,7 @@ std::vector<std::string> Values(const QCommandLineParser& parser, const QString&
 
 std::string Listed(const std::vector<std::string>& names)
 {
-    std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "" : ", ") + name;
-    return list;
+    return ShortList(names);
 }
 
 bool SameName(std::string_view typed, std::string_view name)
@@ -173,7 +171,9 @@ bool SameName(std::string_view typed, std::string_view name)
 bool WantsCommandLine(const QStringList& arguments)
 {
     return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
-                       [](const QString& argument) { return argument.startsWith(QLatin1String("--")); });
+                       [](const QString& argument) {
+                           return argument.startsWith(QLatin1String("--")) || argument == QLatin1String("-h");
+                       });
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments)
@@ -183,14 +183,39 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const auto valued = [](const QString& name) {
         return QCommandLineOption(name, QString(), QStringLiteral("x"));
     };
-    parser.addOptions({valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From),
-                       valued(To), valued(Account), valued(Type), valued(Category), valued(Search),
-                       valued(Group), valued(ThenBy), valued(Rows), valued(Columns), valued(Figure),
-                       valued(Tag), valued(Payee), valued(MinAmount), valued(MaxAmount),
-                       QCommandLineOption(NoInnerTransfers), QCommandLineOption(Unreconciled), QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
+    parser.addOptions({valued(Export),
+                       valued(Format),
+                       valued(Report),
+                       valued(PeriodOption),
+                       valued(From),
+                       valued(To),
+                       valued(Account),
+                       valued(Type),
+                       valued(Category),
+                       valued(Search),
+                       valued(Group),
+                       valued(ThenBy),
+                       valued(Rows),
+                       valued(Columns),
+                       valued(Figure),
+                       valued(Tag),
+                       valued(Payee),
+                       valued(MinAmount),
+                       valued(MaxAmount),
+                       QCommandLineOption(NoInnerTransfers),
+                       QCommandLineOption(Unreconciled),
+                       QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
                        QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
+    // Given twice, one value would silently win over the other.
+    for (const QString& option : {Export, Format, Report, PeriodOption, From, To, Category, Search, MinAmount,
+                                  MaxAmount, Group, ThenBy, Rows, Columns, Figure})
+        if (parser.values(option).size() > 1)
+            throw EUsageError("--" + option.toStdString() + " is given more than once; give it once.");
+    for (const QString& option : {Format, Report, Category})
+        if (parser.isSet(option) && parser.value(option).isEmpty())
+            throw EUsageError("--" + option.toStdString() + ": the name is empty.");
 
     CommandLine line;
     if (parser.isSet(Help)) {

@@ -61,7 +61,9 @@ public:
     const TMoneyFormat& format() const { return m_format; }
 
     // Null when every shown row was read: an EConvertError for an amount,
-    // "'%s' is not a valid floating point value", or a std::overflow_error for the total.
+    // "'%s' is not a valid floating point value", or for a number beyond the Money
+    // range "The amount %s of the transaction of DATE, payee PAYEE, is too large.",
+    // or a std::overflow_error for the total.
     const std::exception_ptr& failure() const { return m_failure; }
     // The failure's message; empty without one.
     const std::string& error() const { return m_error; }
@@ -92,6 +94,8 @@ public:
 
 private:
     std::uint32_t sourceRow(std::size_t index) const;
+    // Names the stopped row's transaction when its amount is a number too large for Money.
+    void nameTooLargeAmount(const RowSet& rows);
     // The receiving side shown in its own currency, for row index; null otherwise.
     const RowCurrencies::Received* shownReceived(std::size_t index) const;
     // The currency and amount a result row adds to its currency's total.

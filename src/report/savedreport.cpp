@@ -171,6 +171,9 @@ SavedReport ParseSavedReport(std::string_view text)
     QJsonParseError error;
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+    if (document.isArray())
+        throw ESavedReportError("The file is not a saved report: it holds a list where a saved report holds "
+                                "an object of settings.");
     if (!document.isObject())
         throw ESavedReportError("The file is not a saved report: " + error.errorString().toStdString() + ".");
     const QJsonObject object = document.object();

@@ -51,7 +51,8 @@ TEST(SavedReport, RefusesWhatItCannotTrustNamingTheField)
     };
     const Case cases[] = {
         {"", "The file is not a saved report"},
-        {"[1, 2]", "The file is not a saved report"},
+        {"[1, 2]", "The file is not a saved report: it holds a list where a saved report holds an object of "
+                   "settings."},
         {"{\"version\": 1", "The file is not a saved report"},
         {"{}", "\"version\" is missing"},
         {"{\"version\": \"1\"}", "\"version\" is missing"},
