@@ -1,3 +1,4 @@
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "output/savedreportfile.h"
@@ -6,6 +7,8 @@
 #include "support/nestedledger.h"
 #include "windowtesting.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTabBar>
 
@@ -74,6 +77,39 @@ TEST_F(SavedReportWindowTest, ANestedCategoryComesBackByItsPath)
     EXPECT_EQ(filterPanel(), " Filter: Category: Food : Groceries : Organic");
     EXPECT_EQ(tree(), (test::Lines{"Bills", "  Groceries", "Food", "  Dining", "  Groceries", "    Organic *",
                                    "Loop", "Orphan"}));
+}
+
+TEST_F(SavedReportWindowTest, TheBudgetViewComesBackWithItsYear)
+{
+    openWindow(std::string(test::LedgerSql) + R"sql(
+CREATE TABLE BUDGETYEAR_V1 (BUDGETYEARID INTEGER PRIMARY KEY, BUDGETYEARNAME TEXT NOT NULL);
+CREATE TABLE BUDGETTABLE_V1 (BUDGETENTRYID INTEGER PRIMARY KEY, BUDGETYEARID INTEGER, CATEGID INTEGER,
+  SUBCATEGID INTEGER, PERIOD TEXT, AMOUNT NUMERIC, NOTES TEXT, ACTIVE INTEGER);
+INSERT INTO BUDGETYEAR_V1 VALUES (1, '2023'), (2, '2024');
+INSERT INTO BUDGETTABLE_V1 VALUES (1, 2, 2, -1, 'Monthly', -50, '', 1);
+)sql");
+    setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    click("btnNew");
+    QWidget* tab = report()->parentWidget();
+    tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(3);
+    auto* budget = tab->findChild<BudgetPanel*>();
+    ASSERT_NE(budget, nullptr);
+    EXPECT_EQ(budget->year(), 2024);
+    auto* years = budget->findChild<QComboBox*>(QStringLiteral("budgetYear"));
+    years->setCurrentIndex(years->findText(QStringLiteral("2023")));
+    const std::string file = folder() + "/budget.qvr";
+    fake.fileAnswers.push_back(FileChoice{file, 0});
+    window->saveReportAs();
+    const SavedReport saved = ReadSavedReport(file);
+    EXPECT_EQ(saved.view, SavedReport::View::Budget);
+    EXPECT_EQ(saved.budget, "2023");
+
+    window->openSavedReport(file);
+    QWidget* opened = report()->parentWidget();
+    ASSERT_NE(opened, tab);
+    EXPECT_EQ(opened->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->currentIndex(), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(opened->findChild<BudgetPanel*>()->year(), 2023);
 }
 
 // The command line refuses such a summary; the window says the same and shows the first choices.
