@@ -1,50 +1,34 @@
 #include "analysis/frozentree.h"
 
-#include <QHeaderView>
-#include <QScrollBar>
+#include "analysis/frozencolumn.h"
 
 namespace quillet {
 
 FrozenTree::FrozenTree(QWidget* parent) : QTreeView(parent), m_frozen(new QTreeView(this))
 {
-    m_frozen->setObjectName(QStringLiteral("frozenColumn"));
-    m_frozen->setFocusPolicy(Qt::NoFocus);
+    SetUpFrozenColumn<QTreeView>(*this, *m_frozen);
     m_frozen->header()->setSectionResizeMode(QHeaderView::Fixed);
     m_frozen->header()->setStretchLastSection(false);
-    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_frozen->setVerticalScrollMode(ScrollPerPixel);
     m_frozen->setUniformRowHeights(true);
     m_frozen->setExpandsOnDoubleClick(false);
     setUniformRowHeights(true);
-    setHorizontalScrollMode(ScrollPerPixel);
-    setVerticalScrollMode(ScrollPerPixel);
-    viewport()->stackUnder(m_frozen);
-
     connect(header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (section != 0)
             return;
         m_frozen->setColumnWidth(0, size);
         placeFrozen();
     });
-    connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(),
-            &QScrollBar::setValue);
     // A fold in either view is a fold in both; expanding a line already open tells nothing again.
     connect(this, &QTreeView::expanded, m_frozen, &QTreeView::expand);
     connect(this, &QTreeView::collapsed, m_frozen, &QTreeView::collapse);
     connect(m_frozen, &QTreeView::expanded, this, &QTreeView::expand);
     connect(m_frozen, &QTreeView::collapsed, this, &QTreeView::collapse);
-    // A double-click or Enter on a frozen label acts as on the tree.
-    connect(m_frozen, &QTreeView::doubleClicked, this, &QTreeView::doubleClicked);
 }
 
 void FrozenTree::setModel(QAbstractItemModel* model)
 {
     QTreeView::setModel(model);
-    m_frozen->setModel(model);
-    m_frozen->setSelectionModel(selectionModel());
+    ShareModel<QTreeView>(*this, *m_frozen, model);
     connect(model, &QAbstractItemModel::modelReset, this, &FrozenTree::showOnlyFirstColumn);
     connect(model, &QAbstractItemModel::columnsInserted, this, &FrozenTree::showOnlyFirstColumn);
     showOnlyFirstColumn();
@@ -62,10 +46,7 @@ void FrozenTree::setAllExpanded(bool expanded)
 
 void FrozenTree::showOnlyFirstColumn()
 {
-    for (int column = 1; column < model()->columnCount(); ++column)
-        m_frozen->setColumnHidden(column, true);
-    m_frozen->setColumnWidth(0, columnWidth(0));
-    m_frozen->show();
+    ShowOnlyFirstColumn<QTreeView>(*this, *m_frozen);
     placeFrozen();
 }
 
@@ -93,13 +74,7 @@ void FrozenTree::placeFrozen()
 QModelIndex FrozenTree::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex current = QTreeView::moveCursor(cursorAction, modifiers);
-    // Keeps the cell reached by the keyboard out from under the frozen column.
-    if (cursorAction == MoveLeft && current.column() > 0 &&
-        visualRect(current).topLeft().x() < m_frozen->columnWidth(0)) {
-        const int newValue =
-            horizontalScrollBar()->value() + visualRect(current).topLeft().x() - m_frozen->columnWidth(0);
-        horizontalScrollBar()->setValue(newValue);
-    }
+    KeepOutFromUnderFrozen<QTreeView>(*this, *m_frozen, cursorAction == MoveLeft, current);
     return current;
 }
 
