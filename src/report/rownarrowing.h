@@ -37,6 +37,8 @@ struct RowNarrowing
     Sign sign = Sign::Any;
     // The currency a row's amounts are shown in, when each is shown in its own.
     std::optional<std::uint32_t> currency;
+    // A tag the row's TAGS hold; empty for the rows without a tag.
+    std::optional<std::string> tag;
 
     // ownCurrencies: how the rows are shown when each amount is in its own currency; null otherwise.
     bool matches(const RowSet& rows, const ReportColumns& columns, const RealAmounts& amounts,
