@@ -114,6 +114,7 @@ void OverTimePanel::buildControls()
     m_table->setToolTip(QStringLiteral("Double-click a figure to see its transactions"));
 
     m_pages = LayOutPanel(*this, bar, m_table, m_error, QStringLiteral("overTimeError"));
+    m_tagCountNote = AddTagCountNote(*this);
 
     for (QComboBox* box : {m_rowsChoice, m_periodChoice, m_figureChoice})
         connect(box, &QComboBox::currentIndexChanged, this, &OverTimePanel::readChoices);
@@ -184,6 +185,7 @@ void OverTimePanel::refresh()
     const bool sameRows = m_result == m_report->result() && m_built && m_built->rows == m_options.rows &&
                           m_built->period == m_options.period;
     m_result = m_report->result();
+    m_tagCountNote->setVisible(m_options.rows == OverTimeRows::Tag);
     m_model->setFigure(m_options.figure);
     if (!sameRows) {
         // Unfolded lines stay unfolded in the new grid, found by their names.

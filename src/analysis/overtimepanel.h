@@ -94,6 +94,7 @@ private:
     QCheckBox* m_shading = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_error = nullptr;
+    QLabel* m_tagCountNote = nullptr;
     FileDialogRequest m_exportDialog;
     FileDialogRequest m_pdfDialog;
 };

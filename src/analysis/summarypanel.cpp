@@ -156,6 +156,7 @@ void SummaryPanel::buildControls()
     m_currencyNotice->hide();
     // Between the tool bar and the pages.
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_currencyNotice);
+    m_tagCountNote = AddTagCountNote(*this);
 
     connect(m_groupBy, &QComboBox::currentIndexChanged, this, [this] {
         fillSecondChoices();
@@ -252,6 +253,7 @@ void SummaryPanel::refresh()
     m_currencyNotice->setText(ToQString(notice.text));
     m_currencyNotice->setToolTip(ToQString(notice.details));
     m_currencyNotice->setVisible(!notice.text.empty());
+    m_tagCountNote->setVisible(m_grouping.first == GroupField::Tag || m_grouping.second == GroupField::Tag);
     SummaryTree tree = GroupShownRows(*m_result, m_grouping);
     if (!tree.error().empty()) {
         m_error->setText(ToQString(tree.error()));

@@ -113,6 +113,7 @@ private:
     QLabel* m_error = nullptr;
     // What the summary adds when the rows hold several currencies; hidden otherwise.
     QLabel* m_currencyNotice = nullptr;
+    QLabel* m_tagCountNote = nullptr;
     QTreeView* m_tree = nullptr;
     TreeSplitter* m_splitter = nullptr;
     QChartView* m_chartView = nullptr;
