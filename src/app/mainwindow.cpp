@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/dateedit.h"
 #include "app/about.h"
 #include "app/accessibletabbars.h"
 #include "app/busycursor.h"
@@ -96,6 +97,7 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
     dbSQLite.AfterDisconnect = [this] { dbSQLiteAfterDisconnect(); };
     connectHandlers();
     connectEverydayHandlers();
+    connectDateHints();
     buildShortcuts();
     buildSavedReportCommands();
 

@@ -37,6 +37,7 @@ class QTreeWidgetItem;
 
 namespace quillet {
 
+class DateEdit;
 class OverTimePanel;
 class SummaryPanel;
 class TCheckListBox;
@@ -139,6 +140,10 @@ private:
     // The remembered period, once a database is open to give "all dates" its span.
     void restorePeriod();
     void setDates(QDate from, QDate to);
+    // The typing order and a refused date said in the status bar.
+    void connectDateHints();
+    // False, with the reason in an error box, while a date typed is refused.
+    bool datesTaken();
     // The first and last transaction dates of the open file; none without a file or transactions.
     std::optional<DateRange> fileSpan();
     // An empty report says when its dates lie outside the file's and offers all dates.
@@ -220,9 +225,9 @@ private:
     QLabel* lblDBName = nullptr;
     QFrame* Bevel3 = nullptr;
     QLabel* lblFromDate = nullptr;
-    QDateEdit* dtpFromDate = nullptr;
+    DateEdit* dtpFromDate = nullptr;
     QLabel* lblToDate = nullptr;
-    QDateEdit* dtpToDate = nullptr;
+    DateEdit* dtpToDate = nullptr;
     QComboBox* cbPeriod = nullptr;
     QLabel* lblAccounts = nullptr;
     TCheckListBox* clbAccounts = nullptr;

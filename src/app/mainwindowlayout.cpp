@@ -109,7 +109,7 @@ QLabel* heading(QWidget* parent, const char* name, QRect geometry, const char* t
     return result;
 }
 
-QDateEdit* datePicker(QWidget* parent, const char* name, QRect geometry)
+DateEdit* datePicker(QWidget* parent, const char* name, QRect geometry)
 {
     auto* picker = named(new DateEdit(parent), name);
     picker->setCalendarPopup(true);

@@ -2,6 +2,7 @@
 // report made again from one against the open database.
 #include "app/mainwindow.h"
 
+#include "app/dateedit.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarycharts.h"
 #include "analysis/summarypanel.h"

@@ -2,6 +2,7 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "app/dateedit.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
 #include "analysis/summarypanel.h"
@@ -82,6 +83,8 @@ void TfrmMain::showFilter(const TQVReport& report)
 
 void TfrmMain::btnNewClick()
 {
+    if (!datesTaken())
+        return;
     auto* tab = new QWidget;
     {
         // Only the user's choice of tab runs pcReportsChange by itself.
@@ -115,7 +118,7 @@ void TfrmMain::btnNewClick()
 void TfrmMain::btnUpdateClick()
 {
     TQVReport* report = activeReport();
-    if (!report)
+    if (!report || !datesTaken())
         return;
     selectAccounts(*report);
     const DateValue from = ToDateValue(dtpFromDate->date());

@@ -4,8 +4,10 @@
 #include "overtime/overtimegrid.h"
 #include "report/periods.h"
 #include "summary/summarytree.h"
+#include "text/dateproblem.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cctype>
@@ -41,6 +43,12 @@ QDate DateOption(const QCommandLineParser& parser, const QString& option)
 {
     const QString text = parser.value(option);
     const QDate date = QDate::fromString(text, Qt::ISODate);
+    static const QRegularExpression written(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    if (const QRegularExpressionMatch parts = written.match(text); parts.hasMatch() && !date.isValid())
+        throw EUsageError("--" + option.toStdString() + ": " +
+                          MissingDateProblem(parts.captured(1).toInt(), parts.captured(2).toInt(),
+                                             parts.captured(3).toInt()) +
+                          ".");
     if (!date.isValid() || text.size() != 10)
         throw EUsageError("--" + option.toStdString() + ": \"" + text.toStdString() +
                           "\" is not a date written as YYYY-MM-DD.");

@@ -127,15 +127,17 @@ TEST_F(EverydayWindowTest, PeriodSetsBothDatesAndIsRememberedForTheNextStart)
     EXPECT_EQ(to(), QDate(2024, 2, 1));
 }
 
-// Digits typed into a date go to its day, month and year in the locale's order;
-// a pasted ISO date is taken; Tab leaves each date at once; without the focus
-// the date shows its weekday again.
-TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDates)
+// Digits typed into a date go to its day, month and year, the order the
+// unfocused date shows in every locale, which the status bar names while it is
+// focused; a pasted ISO date is taken; Tab leaves each date at once; without
+// the focus the date shows its weekday again.
+TEST_F(EverydayWindowTest, DatesTakeTypedDigitsDayFirstAndPastedIsoDates)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
     auto* fromEdit = Control<QDateEdit>(*window, "dtpFromDate");
     auto* toEdit = Control<QDateEdit>(*window, "dtpToDate");
+    auto* bar = Control<TStatusBar>(*window, "sbarMain");
     struct Case
     {
         const char* locale;
@@ -144,7 +146,7 @@ TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDate
         QDate date;
     };
     const Case cases[] = {
-        {"en_GB", "15032024", "", QDate(2024, 3, 15)},     {"en_US", "03152024", "", QDate(2024, 3, 15)},
+        {"en_GB", "15032024", "", QDate(2024, 3, 15)},     {"en_US", "15032024", "", QDate(2024, 3, 15)},
         {"de_DE", "07112023", "", QDate(2023, 11, 7)},     {"en_GB", "", "2022-06-30", QDate(2022, 6, 30)},
         {"en_US", "", " 2021-02-03\n", QDate(2021, 2, 3)},
     };
@@ -153,6 +155,7 @@ TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDate
         fromEdit->setLocale(QLocale(QString::fromLatin1(c.locale)));
         toEdit->setFocus(Qt::TabFocusReason);
         fromEdit->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(bar->message(), "Type the day, month and year: dd/mm/yyyy");
         if (*c.typed)
             QTest::keyClicks(fromEdit, QString::fromLatin1(c.typed));
         else {
@@ -166,9 +169,60 @@ TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDate
                   QLocale(QString::fromLatin1(c.locale)).toString(c.date, "ddd, dd/MM/yyyy"));
         QTest::keyClick(toEdit, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), Control<QComboBox>(*window, "cbPeriod"));
+        EXPECT_EQ(bar->message(), "");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_EQ(QApplication::focusWidget(), toEdit);
     }
+}
+
+// A typed date that does not exist, or whose year no finance file holds, is
+// refused as the last digit goes in: the field keeps the text and says why, and
+// New runs no report on it. Leaving the field brings back the last date taken.
+TEST_F(EverydayWindowTest, ImpossibleDatesAreRefusedAtOnceAndRunNoReport)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
+    auto* fromEdit = Control<QDateEdit>(*window, "dtpFromDate");
+    auto* bar = Control<TStatusBar>(*window, "sbarMain");
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"31022024", "31/02/2024", "31 February 2024 does not exist"},
+        {"29022023", "29/02/2023", "29 February 2023 does not exist"},
+        {"10033202", "10/03/3202", "the year 3202 lies more than 100 years ahead"},
+        {"01011850", "01/01/1850", "the year 1850 is before 1900"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fromEdit->setLocale(QLocale(QStringLiteral("en_US")));
+        setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+        fromEdit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(fromEdit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(fromEdit->text(), c.shown);
+        // The digits before the last were a date and are taken as they go in.
+        const QDate taken = from();
+        EXPECT_NE(taken.toString(QStringLiteral("dd/MM/yyyy")), c.shown);
+        EXPECT_EQ(fromEdit->toolTip().toStdString(),
+                  std::string(1, static_cast<char>(std::toupper(*c.problem))) + (c.problem + 1) + ".");
+        EXPECT_EQ(bar->message().toStdString(), std::string("From: ") + c.problem);
+        QTest::keyClick(fromEdit, Qt::Key_Return);
+        EXPECT_EQ(fromEdit->text(), c.shown);
+        fake.log.clear();
+        click("btnNew");
+        EXPECT_EQ(tabs(), Lines{});
+        ASSERT_EQ(fake.log.size(), 1u);
+        EXPECT_EQ(fake.log.front(), std::string("Error: The From date is not taken: ") + c.problem + ".");
+        QTest::keyClick(fromEdit, Qt::Key_Tab);
+        EXPECT_EQ(fromEdit->text(), QLocale(QStringLiteral("en_US")).toString(taken, "ddd, dd/MM/yyyy"));
+        EXPECT_EQ(fromEdit->toolTip(), "");
+    }
+    setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    click("btnNew");
+    EXPECT_EQ(tabs(), Lines{"01/01/2024-31/01/2024 *"});
 }
 
 // The remembered period gives each file its own dates as it opens.

@@ -73,7 +73,9 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
     const Case cases[] = {
         {{"--export", "-", "--colour", "red", database}, "Unknown option 'colour'."},
         {{"--export", "-", "--from", "2024-02-30", "--to", "2024-03-01", database},
-         "--from: \"2024-02-30\" is not a date written as YYYY-MM-DD."},
+         "--from: 30 February 2024 does not exist."},
+        {{"--export", "-", "--from", "2024-03-01", "--to", "2024-3-5", database},
+         "--to: \"2024-3-5\" is not a date written as YYYY-MM-DD."},
         {{"--export", "-", "--from", "2024-03-01", database}, "Give --from and --to together."},
         {{"--export", "-", "--from", "2024-03-02", "--to", "2024-03-01", database}, "--from is after --to."},
         {{"--export", "-", "--period", "fortnight", database},
