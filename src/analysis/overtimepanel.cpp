@@ -16,6 +16,7 @@
 #include "preview/previewdialog.h"
 #include "report/currencynotice.h"
 #include "report/reportresult.h"
+#include "reportview/emptynotice.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
 #include "text/moneytext.h"
@@ -119,6 +120,10 @@ void OverTimePanel::buildControls()
     m_table->setToolTip(QStringLiteral("Double-click a figure to see its transactions"));
 
     m_pages = LayOutPanel(*this, bar, m_table, m_error, QStringLiteral("overTimeError"));
+    // An empty report says so over this view as over its table.
+    m_emptyNotice = new EmptyNotice(m_table->viewport());
+    m_emptyNotice->setObjectName(QStringLiteral("overTimeEmptyNotice"));
+    connect(m_emptyNotice, &QLabel::linkActivated, m_report.data(), &TQVReport::offerTaken);
 
     for (QComboBox* box : {m_rowsChoice, m_periodChoice, m_figureChoice})
         connect(box, &QComboBox::currentIndexChanged, this, &OverTimePanel::readChoices);
@@ -196,6 +201,7 @@ void OverTimePanel::refresh()
     }
     const std::string& error = m_model->grid().error();
     m_error->setText(ToQString(error));
+    m_emptyNotice->say(m_report->emptyNoticeText());
     m_pages->setCurrentWidget(error.empty() ? static_cast<QWidget*>(m_table) : m_error);
 }
 

@@ -15,6 +15,8 @@ class QStackedWidget;
 
 namespace quillet {
 
+class EmptyNotice;
+
 class FrozenTable;
 class LaidOutDocument;
 class OverTimeModel;
@@ -85,6 +87,7 @@ private:
     QCheckBox* m_shading = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_error = nullptr;
+    EmptyNotice* m_emptyNotice = nullptr;
     FileDialogRequest m_exportDialog;
     FileDialogRequest m_pdfDialog;
 };

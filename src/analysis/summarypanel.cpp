@@ -15,6 +15,7 @@
 #include "preview/documentpdf.h"
 #include "preview/previewdialog.h"
 #include "report/currencynotice.h"
+#include "reportview/emptynotice.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
 #include "summary/summarycsv.h"
@@ -153,6 +154,10 @@ void SummaryPanel::buildControls()
 
     m_splitter = new TreeSplitter(m_tree, chartSide, this);
     m_pages = LayOutPanel(*this, bar, m_splitter, m_error, QStringLiteral("summaryError"));
+    // An empty report says so over this view as over its table.
+    m_emptyNotice = new EmptyNotice(m_tree->viewport());
+    m_emptyNotice->setObjectName(QStringLiteral("summaryEmptyNotice"));
+    connect(m_emptyNotice, &QLabel::linkActivated, m_report.data(), &TQVReport::offerTaken);
     m_currencyNotice = new QLabel(this);
     m_currencyNotice->setObjectName(QStringLiteral("summaryCurrencyNotice"));
     m_currencyNotice->setTextFormat(Qt::PlainText);
@@ -265,6 +270,7 @@ void SummaryPanel::refresh()
     const QSet<QStringList> expanded = expandedPaths();
     m_model->setTree(std::move(tree));
     expandPaths(expanded);
+    m_emptyNotice->say(m_report->emptyNoticeText());
     m_pages->setCurrentIndex(0);
     m_splitter->fitTree();
     fillCurrencyChoices();

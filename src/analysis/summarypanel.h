@@ -23,6 +23,8 @@ class QTreeView;
 
 namespace quillet {
 
+class EmptyNotice;
+
 class ReportResult;
 class SummaryModel;
 class SummaryPrintout;
@@ -111,6 +113,7 @@ private:
     QWidget* m_chartCurrencyBox = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_error = nullptr;
+    EmptyNotice* m_emptyNotice = nullptr;
     // What the summary adds when the rows hold several currencies; hidden otherwise.
     QLabel* m_currencyNotice = nullptr;
     QTreeView* m_tree = nullptr;

@@ -38,6 +38,7 @@ class QTreeWidgetItem;
 namespace quillet {
 
 class DateEdit;
+class EmptyNotice;
 class OverTimePanel;
 class SummaryPanel;
 class TCheckListBox;
@@ -133,6 +134,8 @@ private:
     void buildToolbar();
     void buildLeftPanel();
     void buildReportTabs();
+    // The line over the empty tab area that says how to make a report.
+    void showNoReportHint();
     void buildShortcuts();
     void nameControls();
     void connectEverydayHandlers();
@@ -242,6 +245,7 @@ private:
     QToolButton* btnClearFilter = nullptr;
 
     QTabWidget* pcReports = nullptr;
+    EmptyNotice* m_noReportHint = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Close1 = nullptr;
     QAction* actOwnCurrencies = nullptr;

@@ -8,6 +8,7 @@
 #include "app/icons.h"
 #include "app/statusbar.h"
 #include "app/uistyle.h"
+#include "reportview/emptynotice.h"
 #include "reportview/viewcolors.h"
 
 #include "report/periods.h"
@@ -257,6 +258,12 @@ void TfrmMain::colorLeftPanel()
     tviewCategories->setPalette(treePalette);
 }
 
+void TfrmMain::showNoReportHint()
+{
+    m_noReportHint->say(pcReports->count() == 0 ? QStringLiteral("Choose dates and accounts, then press New")
+                                                : QString());
+}
+
 void TfrmMain::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -271,6 +278,9 @@ void TfrmMain::buildReportTabs()
     pcReports->tabBar()->setFont(UiFont(7));
     pcReports->tabBar()->setAttribute(Qt::WA_Hover);
     pcReports->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Said until the first report opens, and again once the last one closes.
+    m_noReportHint = named(new EmptyNotice(pcReports), "lblNoReport");
+    showNoReportHint();
     PopupMenu1 = named(new QMenu(pcReports), "PopupMenu1");
     Close1 = named(PopupMenu1->addAction(QStringLiteral("&Close")), "Close1");
     // A right click opens the menu without selecting the tab under the pointer.

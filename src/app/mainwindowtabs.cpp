@@ -2,11 +2,11 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
-#include "app/dateedit.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
+#include "app/dateedit.h"
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
@@ -92,6 +92,7 @@ void TfrmMain::btnNewClick()
         pcReports->addTab(tab,
                           ReportTabCaption(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date())));
     }
+    showNoReportHint();
     // A failure here leaves the tab in place, empty.
     auto* report = new TQVReport(tab, dbSQLite);
     report->setObjectName(QLatin1String(ReportName));
@@ -144,6 +145,7 @@ void TfrmMain::Close1Click()
         if (pcReports->count() > 0)
             pcReports->setCurrentIndex(index < pcReports->count() ? index : 0);
     }
+    showNoReportHint();
     pcReportsChange();
 }
 

@@ -14,6 +14,7 @@ class QShortcut;
 namespace quillet {
 
 class Connection;
+class EmptyNotice;
 class NarrowingBar;
 class OutlineShape;
 class ReportGrid;
@@ -87,6 +88,9 @@ public:
     // Said over an empty table below "No transactions in this range for these
     // accounts": note, a plain line, and offer, a link that emits offerTaken.
     void setEmptyHint(const QString& note, const QString& offer);
+    // What the notice over an empty table says, as rich text; empty while there are rows to show.
+    // Every view of the report says the same over its own area.
+    QString emptyNoticeText() const;
 
 signals:
     // A fill has made a new result and the table and total show it.
@@ -97,6 +101,8 @@ signals:
     void selectionChanged();
     // The user took the offer of an empty report.
     void offerTaken();
+    // What emptyNoticeText() says has changed.
+    void emptyNoticeChanged(const QString& richText);
     // The report was narrowed to the rows of a figure, or shows all again.
     void narrowingChanged();
     // Now and then while RunReport reads the rows: how many so far, and about
@@ -118,7 +124,8 @@ private:
     ReportData m_data;
     QString m_emptyNote;
     QString m_emptyOffer;
-    QLabel* FEmptyNotice = nullptr;
+    EmptyNotice* FEmptyNotice = nullptr;
+    QString m_emptyNoticeShown;
     TotalBar* FTotalPanel = nullptr;
     QLabel* FTotalLabel = nullptr;
     OutlineShape* FTotalFrame = nullptr;

@@ -271,6 +271,44 @@ TEST_F(EverydayWindowTest, AnEmptyReportSaysSoAndOffersTheFilesDates)
                                 "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
 }
 
+// Until the first report the tab area says how to make one; an empty report
+// then says so over every view, the summary's groups and the over-time grid
+// as over its table, and each offers all the file's dates.
+TEST_F(EverydayWindowTest, EveryViewOfAnEmptyReportSaysSo)
+{
+    auto* hint = Control<QLabel>(*window, "lblNoReport");
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), "Choose dates and accounts, then press New");
+    setDates(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    click("btnNew");
+    EXPECT_FALSE(hint->isVisible());
+    const QString said = Control<QLabel>(*report(), "FEmptyNotice")->text();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("No transactions in this range for these accounts")))
+        << said.toStdString();
+    auto* views = Control<QTabBar>(*window, "reportViewSwitch");
+    for (const auto& [view, notice] : {std::pair{1, "summaryEmptyNotice"}, {2, "overTimeEmptyNotice"}}) {
+        SCOPED_TRACE(notice);
+        views->setCurrentIndex(view);
+        QApplication::processEvents();
+        auto* label = Control<QLabel>(*window, notice);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text(), said);
+    }
+    // The offer taken from the grid runs the report on all dates, and the grid fills.
+    emit Control<QLabel>(*window, "overTimeEmptyNotice")->linkActivated(QStringLiteral("offer"));
+    QApplication::processEvents();
+    EXPECT_EQ(from(), QDate(2024, 1, 3));
+    EXPECT_FALSE(Control<QLabel>(*window, "overTimeEmptyNotice")->isVisible());
+    views->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(Control<QLabel>(*window, "summaryEmptyNotice")->isVisible());
+
+    click("btnNew");
+    window->Close1Click();
+    window->Close1Click();
+    EXPECT_TRUE(hint->isVisible());
+}
+
 // The total bar counts the rows shown, of those read while narrowed; the status
 // bar sums a selection of more than one row.
 TEST_F(EverydayWindowTest, ReportCountsItsRowsAndSumsTheSelection)
