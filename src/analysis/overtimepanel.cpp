@@ -262,9 +262,10 @@ void OverTimePanel::exportFile()
         return;
     const OverTimeGrid& grid = m_model->grid();
     const OverTimeFigure figure = m_options.figure;
-    SaveViewExport(m_exportDialog, m_report->data(),
-                   {OverTimeTitle(*m_result, m_options).toStdString(), [this] { return sheet(); },
-                    [&](CsvAmounts amounts) { return OverTimeCsv(grid, figure, amounts); }});
+    SuggestFileName(m_exportDialog, m_report->suggestedFileName("over time", "csv"));
+    tellSaved(SaveViewExport(m_exportDialog, m_report->data(),
+                             {OverTimeTitle(*m_result, m_options).toStdString(), [this] { return sheet(); },
+                              [&](CsvAmounts amounts) { return OverTimeCsv(grid, figure, amounts); }}));
 }
 
 std::shared_ptr<const SheetWriter> OverTimePanel::sheet() const
@@ -302,12 +303,19 @@ void OverTimePanel::printGrid()
 
 void OverTimePanel::savePdf()
 {
-    if (!printable())
+    if (!printable() || !m_report)
         return;
-    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
+    SuggestFileName(m_pdfDialog, m_report->suggestedFileName("over time", "pdf"));
+    tellSaved(SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
         WriteDocumentPdf(*printout(), file);
         return true;
-    });
+    }));
+}
+
+void OverTimePanel::tellSaved(const std::optional<std::string>& path)
+{
+    if (path)
+        emit fileSaved(QString::fromStdString(*path));
 }
 
 } // namespace quillet

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -57,6 +58,8 @@ public:
     void savePdf();
 
 signals:
+    // A file of this view was saved: its export, its pages or its chart.
+    void fileSaved(const QString& path);
     // The report now shows the rows behind a figure.
     void drilledDown();
 
@@ -65,6 +68,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Emits fileSaved for a file saved.
+    void tellSaved(const std::optional<std::string>& path);
     void buildControls();
     void readChoices();
     void reportFilled();

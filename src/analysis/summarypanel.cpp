@@ -364,10 +364,11 @@ void SummaryPanel::exportFile()
         return;
     const SummaryTree& tree = m_model->tree();
     const std::vector<int> order = shownOrder();
-    SaveViewExport(m_exportDialog, m_report->data(),
-                   {SummaryTitle(*m_result, tree).toStdString(),
-                    [&] { return std::make_shared<SummarySheet>(SummarySheetOf(tree, order)); },
-                    [&](CsvAmounts amounts) { return SummaryCsvBlock(tree, order, amounts); }});
+    SuggestFileName(m_exportDialog, m_report->suggestedFileName("summary", "csv"));
+    tellSaved(SaveViewExport(m_exportDialog, m_report->data(),
+                             {SummaryTitle(*m_result, tree).toStdString(),
+                              [&] { return std::make_shared<SummarySheet>(SummarySheetOf(tree, order)); },
+                              [&](CsvAmounts amounts) { return SummaryCsvBlock(tree, order, amounts); }}));
 }
 
 void SummaryPanel::openRow(const QModelIndex& index)
@@ -386,15 +387,23 @@ void SummaryPanel::openRows(const RowNarrowing& rows)
     emit drilledDown();
 }
 
+void SummaryPanel::tellSaved(const std::optional<std::string>& path)
+{
+    if (path)
+        emit fileSaved(QString::fromStdString(*path));
+}
+
 void SummaryPanel::saveChart()
 {
-    SaveChosenFile(m_chartDialog, [this](QIODevice& file, const std::string& path) {
+    if (m_report)
+        SuggestFileName(m_chartDialog, m_report->suggestedFileName("chart", "png"));
+    tellSaved(SaveChosenFile(m_chartDialog, [this](QIODevice& file, const std::string& path) {
         if (EndsWithSvg(path))
             WriteWidgetSvg(*m_chartView, m_chartView->chart()->title(), file);
         else
             WriteWidgetPng(*m_chartView, file);
         return true;
-    });
+    }));
 }
 
 void SummaryPanel::copyChart()
@@ -424,12 +433,13 @@ void SummaryPanel::printSummary()
 
 void SummaryPanel::savePdf()
 {
-    if (!printable())
+    if (!printable() || !m_report)
         return;
-    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
+    SuggestFileName(m_pdfDialog, m_report->suggestedFileName("summary", "pdf"));
+    tellSaved(SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
         WriteDocumentPdf(*printout(), file);
         return true;
-    });
+    }));
 }
 
 void SummaryPanel::changeEvent(QEvent* event)

@@ -64,6 +64,8 @@ public:
     void openRows(const RowNarrowing& rows);
 
 signals:
+    // A file of this view was saved: its export, its pages or its chart.
+    void fileSaved(const QString& path);
     // The report now shows the rows behind a figure.
     void drilledDown();
 
@@ -72,6 +74,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Emits fileSaved for a file saved.
+    void tellSaved(const std::optional<std::string>& path);
     void buildControls();
     void reportFilled();
     void refresh();

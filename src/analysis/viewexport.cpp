@@ -10,9 +10,10 @@
 
 namespace quillet {
 
-void SaveViewExport(FileDialogRequest& request, const ReportData& report, const ViewExport& view)
+std::optional<std::string> SaveViewExport(FileDialogRequest& request, const ReportData& report,
+                                          const ViewExport& view)
 {
-    SaveChosenFile(request, [&](QIODevice& file, const std::string& path) {
+    return SaveChosenFile(request, [&](QIODevice& file, const std::string& path) {
         const ExportFileType type = ExportFileTypeOf(request.filterIndex, path, request.optionChecked);
         if (type == ExportFileType::Workbook) {
             WorkWait wait;

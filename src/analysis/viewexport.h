@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quillet {
@@ -24,6 +25,8 @@ struct ViewExport
 // Asks for a file and writes the view as CSV, or as a workbook of its sheet and
 // the report's About sheet, as the dialog's file type, name and plain-number
 // choice say (see ExportFileTypeOf); the choice is remembered in the request.
-void SaveViewExport(FileDialogRequest& request, const ReportData& report, const ViewExport& view);
+// Gives the path of the file saved, none when nothing was.
+std::optional<std::string> SaveViewExport(FileDialogRequest& request, const ReportData& report,
+                                          const ViewExport& view);
 
 } // namespace quillet

@@ -164,6 +164,8 @@ private:
     void rememberExport(const std::string& path);
     // Says in the status bar what was saved, with a link that shows its folder.
     void showSaved(const std::string& path);
+    // The saves of a tab's summary and over-time grid are confirmed as the window's own.
+    void connectViewSaves(const QWidget& tab);
     // The connection's path, which no save may replace, nor its working files.
     void setDatabasePath(const std::string& path);
     // Runs a save (SaveFile) and answers whether it saved; a refused one is explained in an error box.

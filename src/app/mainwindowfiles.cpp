@@ -132,6 +132,16 @@ void TfrmMain::showSaved(const std::string& path)
                                   QUrl::fromLocalFile(file.absolutePath()).toString(QUrl::FullyEncoded)));
 }
 
+void TfrmMain::connectViewSaves(const QWidget& tab)
+{
+    const auto saved = [this](const QString& path) {
+        rememberExport(path.toStdString());
+        showSaved(path.toStdString());
+    };
+    connect(tab.findChild<SummaryPanel*>(), &SummaryPanel::fileSaved, &m_handlerScope, saved);
+    connect(tab.findChild<OverTimePanel*>(), &OverTimePanel::fileSaved, &m_handlerScope, saved);
+}
+
 std::string TfrmMain::PagesFootnote(const TQVReport& report)
 {
     return ReportFootnote(SelectedAccountNames(report.data().accounts()), report.Filter(),
@@ -154,7 +164,7 @@ void TfrmMain::btnPdfClick()
     // The file's pages are those of the result the choice was made on.
     const std::shared_ptr<const ReportResult> result = report->result();
     dlgPdf.folder = exportFolder();
-    dlgPdf.fileName = SuggestedFileName(dbSQLite.path(), result->startDate(), result->endDate(), "pdf");
+    dlgPdf.fileName = report->suggestedFileName(report->narrowingText().toStdString(), "pdf");
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgPdf);
     if (!choice)
         return;

@@ -2,11 +2,11 @@
 // report made again from one against the open database.
 #include "app/mainwindow.h"
 
-#include "app/dateedit.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarycharts.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
+#include "app/dateedit.h"
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "output/savedreportfile.h"
@@ -153,6 +153,7 @@ void TfrmMain::saveReportAs()
     if (!report)
         return;
     dlgSavedReport.folder = exportFolder();
+    dlgSavedReport.fileName = report->suggestedFileName({}, "qvr");
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgSavedReport);
     if (!choice)
         return;
@@ -161,8 +162,10 @@ void TfrmMain::saveReportAs()
     if (savedOrExplained([&] {
             WriteSavedReport(choice->path, saved);
             return true;
-        }))
+        })) {
         m_memory.addRecentReport(QFileInfo(QString::fromStdString(choice->path)).absoluteFilePath());
+        showSaved(choice->path);
+    }
 }
 
 void TfrmMain::openReportClick()

@@ -102,6 +102,7 @@ void TfrmMain::btnNewClick()
     connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
     connectReport(*report);
+    connectViewSaves(*tab);
     connect(report, &TQVReport::narrowingChanged, &m_handlerScope, [this, report] {
         if (report == activeReport())
             showFilter(*report);
@@ -174,8 +175,7 @@ void TfrmMain::btnExportClick()
     if (!report)
         return;
     dlgExport.folder = exportFolder();
-    dlgExport.fileName =
-        SuggestedFileName(dbSQLite.path(), report->result()->startDate(), report->result()->endDate(), "csv");
+    dlgExport.fileName = report->suggestedFileName(report->narrowingText().toStdString(), "csv");
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgExport);
     if (!choice)
         return;

@@ -26,9 +26,4 @@ QString ReportTabCaption(DateValue from, DateValue to);
 DateValue ToDateValue(const QDate& date);
 QDate ToQDate(DateValue value);
 
-// What a save dialog suggests for a report: "household 2024-01-01 to 2024-01-31.csv"
-// for the database household.qvb, "report ..." without a database.
-std::string SuggestedFileName(const std::string& databasePath, DateValue from, DateValue to,
-                              const std::string& suffix);
-
 } // namespace quillet

@@ -1,5 +1,7 @@
 #include "reportview/qvreport.h"
 
+#include "db/connection.h"
+#include "output/suggestedname.h"
 #include "report/currencynotice.h"
 #include "report/reporttable.h"
 #include "reportview/counttext.h"
@@ -34,7 +36,8 @@ constexpr int RealAmountColumn = ReportColumns::RealAmountColumn;
 
 } // namespace
 
-TQVReport::TQVReport(QWidget* owner, Connection& connection) : QFrame(owner), m_data(connection)
+TQVReport::TQVReport(QWidget* owner, Connection& connection)
+    : QFrame(owner), m_data(connection), m_connection(connection), m_databasePath(connection.path())
 {
     setUpView();
     m_data.setResultListener([this] { showResult(); });
@@ -119,8 +122,17 @@ void TQVReport::RunReport(DateValue startDate, DateValue endDate)
     wait.setProgressShown(
         [this](const ReadProgress& progress) { emit reading(progress.rowsRead, progress.expectedRows); });
     wait.setEndShown([this](const ReadProgress& progress) { emit filling(progress.rowsRead); });
-    if (m_data.RunReport(startDate, endDate, wait) == ReportData::RunOutcome::NoAccount)
+    const ReportData::RunOutcome outcome = m_data.RunReport(startDate, endDate, wait);
+    if (outcome == ReportData::RunOutcome::NoAccount)
         dialogs().message(MessageKind::Information, "You have to select at least one account.");
+    else if (outcome == ReportData::RunOutcome::Filled)
+        m_databasePath = m_connection.path();
+}
+
+std::string TQVReport::suggestedFileName(const std::string& what, const std::string& suffix) const
+{
+    const ReportResult& result = *m_data.result();
+    return SuggestedFileName(m_databasePath, what, result.startDate(), result.endDate(), suffix);
 }
 
 void TQVReport::showResult()

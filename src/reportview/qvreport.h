@@ -59,6 +59,14 @@ public:
     // once the result is shown.
     void FillGrid() { m_data.fill(); }
 
+    // The file the report's rows were last read from: the one open at its
+    // creation, then at each run. Another file may be open meanwhile.
+    const std::string& databasePath() const { return m_databasePath; }
+    // What a save dialog suggests for a view of this report: the file, what
+    // (the view, or empty for the transactions, or what they are narrowed to),
+    // and the dates of its result.
+    std::string suggestedFileName(const std::string& what, const std::string& suffix) const;
+
     // What the report holds without its window.
     ReportData& data() { return m_data; }
     const ReportData& data() const { return m_data; }
@@ -122,6 +130,8 @@ private:
     void showEmptyNotice();
 
     ReportData m_data;
+    Connection& m_connection;
+    std::string m_databasePath;
     QString m_emptyNote;
     QString m_emptyOffer;
     EmptyNotice* FEmptyNotice = nullptr;

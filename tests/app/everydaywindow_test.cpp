@@ -5,6 +5,7 @@
 #include "output/printlayout.h"
 #include "report/reportcolumns.h"
 #include "report/reporttable.h"
+#include "report/rownarrowing.h"
 #include "reportview/qvreport.h"
 #include "reportview/reportgrid.h"
 #include "support/ampletime.h"
@@ -307,6 +308,70 @@ TEST_F(EverydayWindowTest, EveryViewOfAnEmptyReportSaysSo)
     window->Close1Click();
     window->Close1Click();
     EXPECT_TRUE(hint->isVisible());
+}
+
+// Every save of every view suggests a name made from the file, the view and
+// the range, and says in the status bar that it saved its own file; the
+// transactions narrowed to a figure name what they are narrowed to.
+TEST_F(EverydayWindowTest, EverySaveSuggestsANameAndIsConfirmed)
+{
+    TfrmPrint print;
+    window->setPrintForm(&print);
+    click("btnNew");
+    const std::string base =
+        QFileInfo(QString::fromStdString(window->connection().path())).completeBaseName().toStdString();
+    const std::string range = " 2024-01-01 to 2024-01-31.";
+    auto* views = Control<QTabBar>(*window, "reportViewSwitch");
+    auto* bar = Control<TStatusBar>(*window, "sbarMain");
+    struct Case
+    {
+        int view;
+        const char* button; // empty: Save report as
+        const char* suggested;
+        const char* savedAs;
+    };
+    const Case cases[] = {
+        {0, "btnExport", "csv", "table.csv"},
+        {0, "btnPdf", "pdf", "table.pdf"},
+        {0, "", "qvr", "month.qvr"},
+        {1, "summaryExport", "summary%csv", "summary.csv"},
+        {1, "summaryExport", "summary%csv", "summary.xlsx"},
+        {1, "summarySavePdf", "summary%pdf", "summary.pdf"},
+        {1, "summarySaveChart", "chart%png", "chart.png"},
+        {2, "overTimeExport", "over time%csv", "grid.csv"},
+        {2, "overTimeExport", "over time%csv", "grid.xlsx"},
+        {2, "overTimeSavePdf", "over time%pdf", "grid.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savedAs);
+        views->setCurrentIndex(c.view);
+        QApplication::processEvents();
+        fake.fileAnswers.push_back(FileChoice{folder() + "/" + c.savedAs, 0});
+        if (*c.button)
+            click(c.button);
+        else
+            window->saveReportAs();
+        ASSERT_FALSE(fake.fileRequests.empty());
+        std::string suggested = c.suggested;
+        const std::size_t mark = suggested.find('%');
+        suggested = mark == std::string::npos
+                        ? base + range + suggested
+                        : base + " " + suggested.substr(0, mark) + range + suggested.substr(mark + 1);
+        const std::string asked = fake.fileRequests.back().fileName;
+        EXPECT_EQ(QFileInfo(QString::fromStdString(asked)).fileName().toStdString(), suggested);
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(folder() + "/" + c.savedAs)));
+        EXPECT_TRUE(bar->message().startsWith(QStringLiteral("Saved ") + QString::fromLatin1(c.savedAs)))
+            << bar->message().toStdString();
+        bar->setMessage({});
+    }
+
+    RowNarrowing food;
+    food.label = "Food / Groceries, January 2024";
+    report()->setNarrowing(food);
+    views->setCurrentIndex(0);
+    fake.fileAnswers.push_back(std::nullopt);
+    click("btnExport");
+    EXPECT_EQ(fake.fileRequests.back().fileName, base + " Food - Groceries, January 2024" + range + "csv");
 }
 
 // The total bar counts the rows shown, of those read while narrowed; the status
