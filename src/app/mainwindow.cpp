@@ -1,10 +1,10 @@
 #include "app/mainwindow.h"
 
-#include "app/dateedit.h"
 #include "app/about.h"
 #include "app/accessibletabbars.h"
 #include "app/busycursor.h"
 #include "app/checklistbox.h"
+#include "app/dateedit.h"
 #include "app/guardedslot.h"
 #include "app/lastresort.h"
 #include "app/reporttabs.h"

@@ -176,6 +176,15 @@ private:
     void buildSavedReportCommands();
     // "Open report..." and the saved reports used lately, at the foot of the menu.
     void addSavedReportsToMenu(QMenu& menu);
+    // The saved reports used lately, one entry each.
+    void addRecentReports(QMenu& menu);
+    // A choice that every report follows ("Show each account in its own
+    // currency"): listed in the Report button's menu and on the report tabs'
+    // menu, its keys working anywhere in the window. Each option is one action.
+    void addReportOption(QAction* option);
+    // The Report button's menu as it opens: the saved-report commands, the
+    // saved reports used lately and the report options.
+    void fillReportMenu();
     void FormCreate(const std::string& startFile);
     void connectHandlers();
 
@@ -224,6 +233,8 @@ private:
     QLineEdit* edtSearch = nullptr;
     QTimer* m_searchDelay = nullptr;
     QMenu* mnuRecentFiles = nullptr;
+    QToolButton* btnReport = nullptr;
+    QMenu* mnuReport = nullptr;
     QToolButton* btnAbout = nullptr;
 
     QWidget* pnlLeft = nullptr;
@@ -251,6 +262,9 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* Close1 = nullptr;
     QAction* actOwnCurrencies = nullptr;
+    QAction* actSaveReport = nullptr;
+    QAction* actOpenReport = nullptr;
+    std::vector<QAction*> m_reportOptions;
 
     TStatusBar* sbarMain = nullptr;
 

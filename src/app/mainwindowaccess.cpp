@@ -1,8 +1,8 @@
 // What a screen reader says for the main window's controls: each named by its purpose.
 #include "app/mainwindow.h"
 
-#include "app/dateedit.h"
 #include "app/checklistbox.h"
+#include "app/dateedit.h"
 
 #include <QAbstractItemView>
 #include <QAction>

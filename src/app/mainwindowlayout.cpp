@@ -180,11 +180,18 @@ void TfrmMain::buildToolbar()
     mnuRecentFiles = named(new QMenu(btnOpen), "mnuRecentFiles");
     btnOpen->setMenu(mnuRecentFiles);
     btnOpen->setPopupMode(QToolButton::MenuButtonPopup);
+    // The saved reports and the report options, after the other buttons.
+    btnReport = toolbarButton(pnlMainToolbar, "btnReport", edtSearch->geometry().right() + 1 + 8, "&Report",
+                              "Saved reports and report options", ToolbarPicture::Report);
+    mnuReport = named(new QMenu(btnReport), "mnuReport");
+    btnReport->setMenu(mnuReport);
+    btnReport->setPopupMode(QToolButton::InstantPopup);
+    connect(mnuReport, &QMenu::aboutToShow, this, [this] { fillReportMenu(); });
     btnAbout = toolbarButton(pnlMainToolbar, "btnAbout", 0, "&About", "About Quillet Reports",
                              ToolbarPicture::About);
     new EdgeAnchor(btnAbout, EdgeAnchor::Edge::Right, 9);
-    // About follows the right edge, so the window stops narrowing before it reaches the search field.
-    pnlMainToolbar->setMinimumWidth(edtSearch->geometry().right() + 1 + 8 + btnAbout->width() + 9);
+    // About follows the right edge, so the window stops narrowing before it reaches the Report button.
+    pnlMainToolbar->setMinimumWidth(btnReport->geometry().right() + 1 + 8 + btnAbout->width() + 9);
 }
 
 void TfrmMain::buildLeftPanel()
@@ -292,7 +299,7 @@ void TfrmMain::buildReportTabs()
     QWidget* const order[] = {
         clbAccounts,     dtpFromDate,    dtpToDate, cbPeriod,  btnUpdate, btnNew,   clbTransactionTypes,
         tviewCategories, btnClearFilter, pcReports, edtSearch, btnOpen,   btnPrint, btnExport,
-        btnPdf,          btnAbout,       btnExit};
+        btnPdf,          btnReport,      btnAbout,  btnExit};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -89,16 +89,16 @@ void TfrmMain::buildSavedReportCommands()
     dlgSavedReport.filters = {{"Saved reports (*.qvr)", "*.qvr"}, {"All files (*.*)", "*.*"}};
     dlgSavedReport.defaultSuffix = "qvr";
     PopupMenu1->addSeparator();
-    QAction* save = PopupMenu1->addAction(QStringLiteral("&Save report as..."));
-    save->setObjectName(QStringLiteral("SaveReport1"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction* open = PopupMenu1->addAction(QStringLiteral("&Open report..."));
-    open->setObjectName(QStringLiteral("OpenReport1"));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    connect(save, &QAction::triggered, &m_handlerScope, Guarded([this] { saveReportAs(); }));
-    connect(open, &QAction::triggered, &m_handlerScope, Guarded([this] { openReportClick(); }));
+    actSaveReport = PopupMenu1->addAction(QStringLiteral("&Save report as..."));
+    actSaveReport->setObjectName(QStringLiteral("SaveReport1"));
+    actSaveReport->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    actOpenReport = PopupMenu1->addAction(QStringLiteral("&Open report..."));
+    actOpenReport->setObjectName(QStringLiteral("OpenReport1"));
+    actOpenReport->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    connect(actSaveReport, &QAction::triggered, &m_handlerScope, Guarded([this] { saveReportAs(); }));
+    connect(actOpenReport, &QAction::triggered, &m_handlerScope, Guarded([this] { openReportClick(); }));
     // The keys work wherever the keyboard is in the window.
-    addActions({save, open});
+    addActions({actSaveReport, actOpenReport});
 }
 
 void TfrmMain::addSavedReportsToMenu(QMenu& menu)
@@ -106,6 +106,11 @@ void TfrmMain::addSavedReportsToMenu(QMenu& menu)
     menu.addSeparator();
     connect(menu.addAction(QStringLiteral("Open report...")), &QAction::triggered, &m_handlerScope,
             Guarded([this] { openReportClick(); }));
+    addRecentReports(menu);
+}
+
+void TfrmMain::addRecentReports(QMenu& menu)
+{
     for (const QString& file : m_memory.recentReports())
         connect(menu.addAction(QDir::toNativeSeparators(file)), &QAction::triggered, &m_handlerScope,
                 Guarded([this, file] { openSavedReport(file.toStdString()); }));
@@ -226,6 +231,10 @@ void TfrmMain::openSavedReport(const std::string& path)
     TQVReport* report = activeReport();
     if (!report)
         return;
+    // The tab is named after the saved report, and keeps that name when updated.
+    pcReports->setTabText(pcReports->currentIndex(),
+                          QFileInfo(QString::fromStdString(path)).completeBaseName());
+    pcReports->currentWidget()->setProperty(SavedReportNameProperty, true);
     if (!saved.filter.empty()) {
         TQVReport::FilterBatch batch(*report);
         report->data().SetFilterChoice(saved.filter);

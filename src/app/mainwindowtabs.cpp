@@ -126,8 +126,9 @@ void TfrmMain::btnUpdateClick()
     const DateValue from = ToDateValue(dtpFromDate->date());
     const DateValue to = ToDateValue(dtpToDate->date());
     runReport(*report);
-    // The caption names the range the report now holds.
-    if (report->result()->startDate() == from && report->result()->endDate() == to)
+    // The caption names the range the report now holds, unless it names the saved report it came from.
+    if (report->result()->startDate() == from && report->result()->endDate() == to &&
+        !pcReports->currentWidget()->property(SavedReportNameProperty).toBool())
         pcReports->setTabText(pcReports->currentIndex(), ReportTabCaption(from, to));
     pcReportsChange();
 }

@@ -16,6 +16,9 @@ class TQVReport;
 // The name every report carries in its tab.
 inline constexpr const char* ReportName = "QVReport";
 
+// Set on a tab captioned with the name of the saved report it was opened from.
+inline constexpr const char* SavedReportNameProperty = "savedReportName";
+
 // The tab's child named "QVReport" in any letter case; null when there is none.
 TQVReport* ReportOfTab(const QWidget& tab);
 

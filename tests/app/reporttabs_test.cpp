@@ -264,6 +264,32 @@ TEST_F(ReportTabsTest, TabsMenuNamesEachChoiceWithItsOwnKey)
                             "&Open report..."}));
 }
 
+// The Report button at the end of the toolbar holds the saved-report commands,
+// the saved reports used lately and the report options, each with its keys;
+// an option chosen there is the one on the tabs' menu.
+TEST_F(ReportTabsTest, ReportButtonHoldsTheSavedReportsAndTheOptionsWithTheirKeys)
+{
+    openWindow(test::LedgerSql);
+    auto* button = Control<QToolButton>(*window, "btnReport");
+    EXPECT_GT(button->x(), Control<QWidget>(*window, "edtSearch")->geometry().right());
+    EXPECT_LT(button->geometry().right(), Control<QWidget>(*window, "btnAbout")->x());
+    auto* menu = Control<QMenu>(*window, "mnuReport");
+    emit menu->aboutToShow();
+    Lines entries;
+    for (const QAction* action : menu->actions())
+        entries.push_back(action->isSeparator() ? "-"
+                                                : (action->text() + QLatin1Char('|') +
+                                                   action->shortcut().toString(QKeySequence::PortableText))
+                                                      .toStdString());
+    EXPECT_EQ(entries, (Lines{"&Save report as...|Ctrl+Shift+S", "&Open report...|Ctrl+Shift+O", "-",
+                              "Show each account in its o&wn currency|"}));
+
+    click("btnNew");
+    menu->actions().back()->trigger();
+    EXPECT_TRUE(report()->data().ownCurrencies());
+    EXPECT_TRUE(Control<QMenu>(*window, "PopupMenu1")->actions().contains(menu->actions().back()));
+}
+
 TEST_F(ReportTabsTest, NewWithNoAccountCheckedGivesAnEmptyActiveReport)
 {
     openWindow(test::LedgerSql);
