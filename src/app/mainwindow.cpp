@@ -263,6 +263,7 @@ void TfrmMain::dbSQLiteAfterConnect()
                    QString::fromStdString(fileNamePart(dbSQLite.path())));
     sbarMain->setPanelText(0, QString::fromLatin1(panel::Ready));
     m_loaded = true;
+    nameTabFiles();
     // The dates of the previous file mean nothing for this one.
     restorePeriod();
 }

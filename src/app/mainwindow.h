@@ -201,7 +201,10 @@ private:
     void runReport(TQVReport& report);
     // The report's filter from the checked types and the category node.
     void rebuildFilter(TQVReport& report, const QTreeWidgetItem* node);
+    // The filter, search and narrowing in force, and the report's file when another is open now.
     void showFilter(const TQVReport& report);
+    // Each tab's tooltip names the file its report was read from.
+    void nameTabFiles();
     QTreeWidgetItem* selectedCategory() const;
     void clearCategorySelection();
 

@@ -22,6 +22,8 @@
 #include "text/utf8.h"
 
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -78,6 +80,8 @@ void TfrmMain::showFilter(const TQVReport& report)
         text += QStringLiteral("  Search: ") + ToQString(report.searchText());
     if (!report.narrowingText().isEmpty())
         text += QStringLiteral("  Showing: ") + report.narrowingText();
+    if (report.databasePath() != dbSQLite.path())
+        text += QStringLiteral("  from ") + QFileInfo(QString::fromStdString(report.databasePath())).fileName();
     sbarMain->setPanelText(3, text);
 }
 
@@ -151,8 +155,18 @@ void TfrmMain::Close1Click()
     pcReportsChange();
 }
 
+void TfrmMain::nameTabFiles()
+{
+    for (int index = 0; index < pcReports->count(); ++index)
+        if (const TQVReport* report = ReportOfTab(*pcReports->widget(index)))
+            pcReports->setTabToolTip(
+                index, QStringLiteral("From ") +
+                           QDir::toNativeSeparators(QString::fromStdString(report->databasePath())));
+}
+
 void TfrmMain::pcReportsChange()
 {
+    nameTabFiles();
     TQVReport* report = activeReport();
     if (!report)
         return;

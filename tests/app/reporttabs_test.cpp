@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -288,6 +289,33 @@ TEST_F(ReportTabsTest, ReportButtonHoldsTheSavedReportsAndTheOptionsWithTheirKey
     menu->actions().back()->trigger();
     EXPECT_TRUE(report()->data().ownCurrencies());
     EXPECT_TRUE(Control<QMenu>(*window, "PopupMenu1")->actions().contains(menu->actions().back()));
+}
+
+// After another file is opened, each tab still says which file its rows came
+// from: its tooltip names it, and the status line of a tab of the other file
+// says "from"; Update runs such a tab on the file open now.
+TEST_F(ReportTabsTest, TabsOfAnotherFileNameTheirFile)
+{
+    openWindow(test::LedgerSql);
+    const QString first = QString::fromStdString(window->connection().path());
+    setDates(JanFirst, JanLast);
+    click("btnNew");
+    auto* tabBar = Control<QTabWidget>(*window, "pcReports")->tabBar();
+    EXPECT_EQ(tabBar->tabToolTip(0), QStringLiteral("From ") + first);
+    EXPECT_EQ(filterPanel().find("from "), std::string::npos) << filterPanel();
+
+    window->openDatabase(test::MakeFinanceDb(test::LedgerSql));
+    const QString second = QString::fromStdString(window->connection().path());
+    EXPECT_EQ(tabBar->tabToolTip(0), QStringLiteral("From ") + first);
+    click("btnNew");
+    EXPECT_EQ(tabBar->tabToolTip(1), QStringLiteral("From ") + second);
+    clickTab(0);
+    EXPECT_TRUE(QString::fromStdString(filterPanel())
+                    .endsWith(QStringLiteral("  from ") + QFileInfo(first).fileName()))
+        << filterPanel();
+    click("btnUpdate");
+    EXPECT_EQ(tabBar->tabToolTip(0), QStringLiteral("From ") + second);
+    EXPECT_EQ(filterPanel(), " Filter: ");
 }
 
 TEST_F(ReportTabsTest, NewWithNoAccountCheckedGivesAnEmptyActiveReport)
