@@ -31,6 +31,7 @@ const QString ThenBy = QStringLiteral("then-by");
 const QString Rows = QStringLiteral("rows");
 const QString Columns = QStringLiteral("columns");
 const QString Figure = QStringLiteral("figure");
+const QString OwnCurrencies = QStringLiteral("own-currencies");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 
@@ -172,11 +173,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const auto valued = [](const QString& name) {
         return QCommandLineOption(name, QString(), QStringLiteral("x"));
     };
-    parser.addOptions({valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From),
-                       valued(To), valued(Account), valued(Type), valued(Category), valued(Search),
-                       valued(Group), valued(ThenBy), valued(Rows), valued(Columns), valued(Figure),
-                       QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
-                       QCommandLineOption(Version)});
+    parser.addOptions(
+        {valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From), valued(To),
+         valued(Account), valued(Type), valued(Category), valued(Search), valued(Group), valued(ThenBy),
+         valued(Rows), valued(Columns), valued(Figure), QCommandLineOption(OwnCurrencies),
+         QCommandLineOption(QStringList{QStringLiteral("h"), Help}), QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
 
@@ -242,6 +243,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         line.category = parser.value(Category).toStdString();
     if (parser.isSet(Search))
         line.search = parser.value(Search).toStdString();
+    line.ownCurrencies = parser.isSet(OwnCurrencies);
     return line;
 }
 
@@ -280,7 +282,8 @@ std::string HelpText()
         "                       [--period NAME | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
         "                       [--account NAME]... [--type NAME]... [--category NAME[/SUB]]\n"
         "                       [--search WORDS] [--group FIELD] [--then-by FIELD]\n"
-        "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE] DATABASE\n"
+        "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE]\n"
+        "                       [--own-currencies] DATABASE\n"
         "\n"
         "Without --export the window opens, on DATABASE when one is named.\n"
         "With it, the report is written to OUT (- for the standard output) and no\n"
@@ -300,6 +303,8 @@ std::string HelpText()
         "  --type NAME         a transaction type to keep, once per type\n"
         "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
         "  --search WORDS      keep the rows where every word occurs\n"
+        "  --own-currencies    each account's amounts in its own currency, one total\n"
+        "                      per currency, as the window's setting of that name\n"
         "\n"
         "The summary's groups, as its choosers name them (summary formats only; by\n"
         "default those of the saved report, else Category then nothing):\n"

@@ -48,6 +48,8 @@ struct CommandLine
     std::optional<std::string> overTimeRows;
     std::optional<std::string> overTimeColumns;
     std::optional<std::string> overTimeFigure;
+    // Each account's amounts in its own currency, as the window's setting of that name.
+    bool ownCurrencies = false;
     std::string database;
 };
 

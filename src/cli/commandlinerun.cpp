@@ -213,6 +213,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     }
     ReportData report(connection);
     UseDatabaseCurrencies(connection, report.accounts());
+    report.setOwnCurrencies(line.ownCurrencies);
     const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);
     FilterChoice filter = request.filter;
     filter.types = KnownTypes(connection, filter.types);

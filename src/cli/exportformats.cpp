@@ -89,6 +89,8 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
     const ReportResult& result = *report.result();
     const std::string footnote =
         ReportFootnote(source.accounts, report.Filter(), report.searchText(), report.order());
+    // Over several currencies the pages say so, and with each in its own show each amount so.
+    print.setCurrencies(report.result());
     print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);
     WritePdf(print, path, {ReportTitle, print.texts().title + "; " + footnote});
 }
@@ -98,7 +100,7 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
 void WriteSummaryCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
                      CsvAmounts amounts)
 {
-    const SummaryTree tree = GroupRows(*source.report.result(), source.grouping);
+    const SummaryTree tree = GroupShownRows(*source.report.result(), source.grouping);
     if (!tree.error().empty())
         throw std::runtime_error(tree.error());
     WriteText(path, standardOutput, SummaryCsvBlock(tree, SummaryNameOrder(tree), amounts));

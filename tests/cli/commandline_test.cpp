@@ -268,9 +268,9 @@ TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, ExitWritten);
     EXPECT_NE(help.out.find("--export OUT"), std::string::npos);
-    for (const char* shown :
-         {"plain-csv", "summary-csv", "over-time-plain-csv", "--group FIELD", "--then-by FIELD",
-          "From account", "--rows FIELD", "--columns PERIOD", "--figure FIGURE", "Money in"})
+    for (const char* shown : {"plain-csv", "summary-csv", "over-time-plain-csv", "--group FIELD",
+                              "--then-by FIELD", "From account", "--rows FIELD", "--columns PERIOD",
+                              "--figure FIGURE", "Money in", "--own-currencies"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(help.err, "");
     const Outcome version = run({"--version"});
