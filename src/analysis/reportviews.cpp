@@ -6,6 +6,7 @@
 
 #include <QStackedLayout>
 #include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace quillet {
@@ -32,6 +33,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     switcher->addTab(QStringLiteral("Transactions"));
     switcher->addTab(QStringLiteral("Summary"));
     switcher->addTab(QStringLiteral("Over time"));
+    KeepScrollButtonsOutOfTabOrder(*switcher);
     layout->addWidget(switcher);
     QObject::connect(switcher, &QTabBar::currentChanged, views, [views, &report](int index) {
         // The figures read every row: the rows behind one of them are a look at the transactions only.
@@ -42,6 +44,12 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     const auto showTransactions = [switcher] { switcher->setCurrentIndex(0); };
     QObject::connect(summary, &SummaryPanel::drilledDown, switcher, showTransactions);
     QObject::connect(overTime, &OverTimePanel::drilledDown, switcher, showTransactions);
+}
+
+void KeepScrollButtonsOutOfTabOrder(QTabBar& bar)
+{
+    for (QToolButton* arrow : bar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        arrow->setFocusPolicy(Qt::NoFocus);
 }
 
 namespace {

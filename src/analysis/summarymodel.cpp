@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QLocale>
 
 namespace quillet {
 
@@ -130,6 +131,9 @@ QVariant SummaryModel::displayText(int node, int column) const
 {
     if (column == GroupColumn)
         return ToQString(SummaryGroupText(m_tree, node));
+    // Grouped as the total bar counts the rows; the CSV keeps its digits plain.
+    if (column == CountColumn)
+        return QLocale().toString(static_cast<qulonglong>(m_tree.node(node).count));
     return ToQString(SummaryValueText(m_tree.node(node), column));
 }
 

@@ -23,6 +23,7 @@
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
+#include <QAbstractAxis>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QChartView>
@@ -306,6 +307,15 @@ void SummaryPanel::redrawChart()
     m_chartView->setAccessibleName(chart->title());
     m_chartView->setAccessibleDescription(ChartDescription(*chart));
     delete old;
+    // The table beside the chart reads at the size of the chart's words.
+    if (!chart->axes().isEmpty()) {
+        QFont font = m_tree->font();
+        font.setPointSizeF(chart->axes().first()->labelsFont().pointSizeF());
+        if (font != m_tree->font()) {
+            m_tree->setFont(font);
+            m_splitter->fitTree();
+        }
+    }
 }
 
 void SummaryPanel::walkGroups(const GroupVisitor& visit) const

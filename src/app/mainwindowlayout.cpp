@@ -1,7 +1,9 @@
 // The main window's controls, at the designed pixel positions.
 #include "app/mainwindow.h"
 
+#include "analysis/reportviews.h"
 #include "app/anchors.h"
+#include "app/blanknamedelegate.h"
 #include "app/checklistbox.h"
 #include "app/dateedit.h"
 #include "app/guardedslot.h"
@@ -239,6 +241,7 @@ void TfrmMain::buildLeftPanel()
     tviewCategories->setIndentation(19);
     tviewCategories->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tviewCategories->setSelectionMode(QAbstractItemView::SingleSelection);
+    tviewCategories->setItemDelegate(new BlankNameDelegate(tviewCategories));
     new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom,
                    LeftPanelHeight - (TreeTop + TreeHeight));
     lblCategories = label(pnlLeft, "lblCategories", QPoint(8, 324), "Cate&gories:", tviewCategories);
@@ -284,6 +287,7 @@ void TfrmMain::buildReportTabs()
     pcReports->setMinimumWidth(ReportsMinimumWidth);
     pcReports->tabBar()->setFont(UiFont(7));
     pcReports->tabBar()->setAttribute(Qt::WA_Hover);
+    KeepScrollButtonsOutOfTabOrder(*pcReports->tabBar());
     pcReports->setContextMenuPolicy(Qt::CustomContextMenu);
     // Said until the first report opens, and again once the last one closes.
     m_noReportHint = named(new EmptyNotice(pcReports), "lblNoReport");
