@@ -8,6 +8,7 @@
 #include "analysis/viewexport.h"
 #include "output/exportfiletypes.h"
 #include "output/pdfexport.h"
+#include "output/printtemplate.h"
 #include "overtime/overtimecsv.h"
 #include "overtime/overtimepages.h"
 #include "overtime/overtimesheet.h"
@@ -288,7 +289,7 @@ std::unique_ptr<LaidOutDocument> OverTimePanel::printout() const
     if (m_report)
         texts.footnote = FootnoteWithNotice(ReportFootnote(SelectedAccountNames(m_report->data().accounts()),
                                                            m_report->Filter(), m_report->searchText()),
-                                            NoticeOf(*m_result));
+                                            NoticeOf(*m_result), FootnoteCharacters);
     auto pages = std::make_shared<OverTimePrintout>(m_model->grid(), m_options.figure, m_model->shownLines(),
                                                     std::move(texts));
     return std::make_unique<LaidOutDocument>(title, pages->pageCount(),

@@ -173,7 +173,9 @@ void TfrmMain::btnPdfClick()
     m_print->setCurrencies(result);
     m_print->Prepare(report->shownRows(), result->total(), result->startDate(), result->endDate(), footnote);
     const bool saved = savedOrExplained([&] {
-        return WritePdf(*m_print, choice->path, {ReportTitle, m_print->texts().title + "; " + footnote}) > 0;
+        return WritePdf(*m_print, choice->path,
+                        {ReportTitleOfRange(result->startDate(), result->endDate()),
+                         m_print->texts().title + "; " + footnote}) > 0;
     });
     if (saved) {
         rememberExport(choice->path);

@@ -92,7 +92,9 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
     // Over several currencies the pages say so, and with each in its own show each amount so.
     print.setCurrencies(report.result());
     print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);
-    WritePdf(print, path, {ReportTitle, print.texts().title + "; " + footnote});
+    WritePdf(
+        print, path,
+        {ReportTitleOfRange(result.startDate(), result.endDate()), print.texts().title + "; " + footnote});
 }
 
 // The summary's groups in the order the Summary view first shows them, as its

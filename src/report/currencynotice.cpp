@@ -3,6 +3,8 @@
 #include "report/reportresult.h"
 #include "text/moneytext.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace quillet {
@@ -56,11 +58,18 @@ CurrencyNotice NoticeOf(const ReportResult& result)
     return notice;
 }
 
-std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notice)
+std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notice, std::size_t width)
 {
     if (notice.text.empty())
         return footnote;
-    return footnote.empty() ? notice.text : footnote + "; " + notice.text;
+    if (footnote.empty())
+        return notice.text;
+    const QString tail = QString::fromStdString("; " + notice.text);
+    const QString head = QString::fromStdString(footnote);
+    const qsizetype room = static_cast<qsizetype>(width) - tail.size();
+    if (head.size() <= room || room < 4)
+        return footnote + tail.toStdString();
+    return (head.left(room - 3) + QStringLiteral("...") + tail).toStdString();
 }
 
 std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width,

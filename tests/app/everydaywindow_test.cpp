@@ -523,6 +523,10 @@ TEST_F(EverydayWindowTest, PdfNamesItselfAfterTheDatabaseAndRangeAndHoldsThePage
     const std::string pdf = FileBytes(QString::fromStdString(path));
     ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("Search: shop"), std::string::npos);
+    // Its properties name the report with its range, and the program that made it.
+    EXPECT_NE(pdf.find("<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Quillet Transactions Report, "
+                       "01/01/2024 - 31/01/2024<"),
+              std::string::npos);
 }
 
 // Every text on a printed page, one a line.
