@@ -139,12 +139,13 @@ const std::vector<ExportFormat>& ExportFormats()
              PlainReadWait wait;
              SaveFile(path, ReportWorkbookWriter(source.report, wait));
          }},
-        {"summary-csv", "", "the summary's groups (--group, --then-by), amounts as shown",
+        {"summary-csv", "",
+         "the summary's groups (--group, --then-by), amounts as shown, with a LEVEL column",
          ExportView::Summary, false, true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteSummaryCsv(source, path, out, CsvAmounts::AsShown);
          }},
-        {"summary-plain-csv", "", "the summary, amounts as plain numbers, with a LEVEL column",
+        {"summary-plain-csv", "", "the summary, amounts as plain numbers, with its LEVEL column",
          ExportView::Summary, false, true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteSummaryCsv(source, path, out, CsvAmounts::Plain);

@@ -1,19 +1,24 @@
 #include "output/reportcsv.h"
 
 #include "output/csv.h"
+#include "report/currencynotice.h"
 #include "report/reporttable.h"
+#include "report/rowcurrencies.h"
 #include "text/moneytext.h"
 
 #include <QIODevice>
 
 #include <array>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace quillet {
 
 namespace {
 
 constexpr std::size_t BlockBytes = 1 << 20;
+constexpr const char* CurrencyTitle = "CURRENCY";
 
 bool writeBlock(QIODevice& device, std::string& block)
 {
@@ -29,10 +34,19 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
 {
     std::string block;
     block.reserve(BlockBytes + BlockBytes / 4);
-    std::array<std::string_view, ReportTable::ColumnCount> cells;
+    std::array<std::string_view, ReportTable::ColumnCount + 1> cells;
     std::array<std::string, ReportTable::ColumnCount> plain;
     const int rows = table.rowCount();
-    const bool ownCurrencies = table.result() && table.result()->ownCurrencies();
+    const ReportResult* result = table.result().get();
+    const bool ownCurrencies = result && result->ownCurrencies();
+    // Plain numbers lose their symbols: over several currencies a last column names each row's.
+    const bool named =
+        amounts == CsvAmounts::Plain && result && result->currencies() && result->currencyTotals().size() > 1;
+    std::vector<std::string> names;
+    if (named)
+        for (std::uint32_t currency = 0; currency < result->currencies()->book().currencyCount(); ++currency)
+            names.push_back(CurrencyName(result->currencies()->book().currency(currency)));
+    const std::size_t columns = ReportTable::ColumnCount + (named ? 1 : 0);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < ReportTable::ColumnCount; ++column) {
             cells[column] = table.cellText(row, column);
@@ -45,7 +59,14 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
                 cells[column] = plain[column];
             }
         }
-        AppendCommaText(block, cells);
+        if (named) {
+            const auto index = static_cast<std::size_t>(row - 1);
+            cells[ReportTable::ColumnCount] = row == 0 ? std::string_view(CurrencyTitle)
+                                              : index < result->rowCount()
+                                                  ? std::string_view(names[result->currencyOf(index)])
+                                                  : std::string_view();
+        }
+        AppendCommaText(block, std::span(cells.data(), columns));
         block += "\r\n";
         if (block.size() >= BlockBytes && !writeBlock(device, block))
             return;

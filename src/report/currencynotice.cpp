@@ -26,12 +26,6 @@ std::string Listed(const std::vector<std::string>& names)
     return text;
 }
 
-// A currency row without a name is named for what it lacks, as its groups are.
-std::string NameOf(const BookCurrency& currency)
-{
-    return currency.name.empty() ? "(no currency)" : currency.name;
-}
-
 } // namespace
 
 CurrencyNotice NoticeOf(const ReportResult& result)
@@ -44,18 +38,25 @@ CurrencyNotice NoticeOf(const ReportResult& result)
     CurrencyNotice notice;
     for (const CurrencyTotal& total : totals) {
         const BookCurrency& currency = book.currency(total.currency);
-        names.push_back(NameOf(currency));
+        names.push_back(CurrencyName(currency));
         std::vector<std::string> accounts;
         for (const std::uint32_t account : total.accounts)
             if (account != CurrencyBook::NoAccount)
                 accounts.push_back(book.account(account).name);
         if (!notice.details.empty())
             notice.details += '\n';
-        notice.details += NameOf(currency) + (currency.known ? "" : UnknownNote) + ": " + Listed(accounts);
+        notice.details +=
+            CurrencyName(currency) + (currency.known ? "" : UnknownNote) + ": " + Listed(accounts);
     }
     notice.text = result.ownCurrencies() ? "Totals kept apart for " + Listed(names)
                                          : "Adds amounts in " + Listed(names) + " as one";
     return notice;
+}
+
+// A currency row without a name is named for what it lacks, as its groups are.
+std::string CurrencyName(const BookCurrency& currency)
+{
+    return currency.name.empty() ? "(no currency)" : currency.name;
 }
 
 std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notice, std::size_t width)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace quillet {
 
 class ReportResult;
+struct BookCurrency;
 
 // What a report over accounts of several currencies says about them: a line for
 // the total bar, the summary and the pages, and the accounts of each currency.
@@ -17,6 +19,9 @@ struct CurrencyNotice
 };
 
 CurrencyNotice NoticeOf(const ReportResult& result);
+
+// A currency as notices and exports name it: its name, or "(no currency)".
+std::string CurrencyName(const BookCurrency& currency);
 
 // A page footer's line with the notice after it; one line of at most width
 // characters, so that it cannot change the number of pages. The notice is kept
