@@ -148,6 +148,9 @@ void SummaryPanel::buildControls()
     m_chartView = new QChartView(chartSide);
     m_chartView->setObjectName(QStringLiteral("summaryChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
+    // The chart's bars and points show their amounts as the pointer rests on
+    // them; the scene, whose items carry no tooltips, would hide those at once.
+    m_chartView->viewport()->installEventFilter(this);
     // Small enough for the panel to fit the smallest main window.
     m_chartView->setMinimumSize(200, 150);
     chartLayout->addLayout(chartBar);
@@ -450,6 +453,13 @@ void SummaryPanel::savePdf()
         WriteDocumentPdf(*printout(), file);
         return true;
     }));
+}
+
+bool SummaryPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_chartView->viewport() && event->type() == QEvent::ToolTip)
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void SummaryPanel::changeEvent(QEvent* event)
