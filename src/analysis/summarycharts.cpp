@@ -216,13 +216,17 @@ void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours, 
     ApplyChartColours(chart, colours);
 }
 
-// A word in the middle of an empty plot, kept there as the chart is laid out.
-void ShowNote(QChart& chart, const QString& note, const QColor& colour)
+// A line over the plot: in its centre, or in its lower right corner, where the
+// smallest bars leave room.
+void ShowNote(QChart& chart, const QString& note, const QColor& colour, Qt::Alignment place = Qt::AlignCenter)
 {
     auto* text = new QGraphicsSimpleTextItem(note, &chart);
     text->setBrush(colour);
-    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [text](const QRectF& plot) {
-        text->setPos(plot.center() - text->boundingRect().center());
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [text, place](const QRectF& plot) {
+        const QRectF box = text->boundingRect();
+        text->setPos(place == Qt::AlignCenter
+                         ? plot.center() - box.center()
+                         : plot.bottomRight() - QPointF(box.width() + 4, box.height() + 2));
     });
 }
 
@@ -335,11 +339,22 @@ QString MonthLabel(int year, int month)
            QString::number(year);
 }
 
-QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& groupName,
+QChart* MakeSpendingChart(const std::vector<SpendingBar>& allBars, const QString& groupName,
                           const ChartColours& colours, const OpenRows& open, const ChartScope& scope)
 {
     QChart* chart = NewChart(QStringLiteral("Spending by ") + groupName.toLower(), scope);
     const TMoneyFormat& format = scope.format;
+    std::vector<SpendingBar> bars;
+    QString leftOut;
+    for (const SpendingBar& bar : allBars) {
+        if (bar.drawn)
+            bars.push_back(bar);
+        else
+            leftOut = QStringLiteral("Not drawn: %1, %2 groups, %3 in all")
+                          .arg(ToQString(bar.label))
+                          .arg(bar.groups)
+                          .arg(Text(format, bar.moneyOut));
+    }
     chart->legend()->hide();
     auto* set = new QBarSet(QStringLiteral("Money out"));
     set->setColor(colours.spending);
@@ -360,11 +375,15 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
     for (std::size_t bar = 0; bar < std::min<std::size_t>(bars.size(), 3); ++bar)
         largest << ToQString(bars[bar].label) + QStringLiteral(" ") + Text(format, bars[bar].moneyOut);
     const QString noMoneyOut = QStringLiteral("No money out in these rows");
-    Describe(*chart, bars.empty() ? noMoneyOut + QLatin1Char('.')
-                                  : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) +
-                                        QLatin1Char('.'));
+    Describe(*chart,
+             bars.empty()
+                 ? noMoneyOut + QLatin1Char('.')
+                 : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) + QLatin1Char('.') +
+                       (leftOut.isEmpty() ? QString() : QLatin1Char(' ') + leftOut + QLatin1Char('.')));
     if (bars.empty())
         ShowNote(*chart, noMoneyOut, colours.text);
+    else if (!leftOut.isEmpty())
+        ShowNote(*chart, leftOut, colours.text, Qt::AlignBottom | Qt::AlignRight);
     auto* series = new QHorizontalBarSeries;
     series->append(set);
     series->setBarWidth(0.7);
