@@ -17,6 +17,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -325,6 +327,8 @@ QString ChartKindName(ChartKind kind)
     switch (kind) {
     case ChartKind::Spending:
         return QStringLiteral("Spending by group");
+    case ChartKind::SpendingShare:
+        return QStringLiteral("Share of spending");
     case ChartKind::MonthlyFlow:
         return QStringLiteral("Money in and out by month");
     case ChartKind::RunningSum:
@@ -398,6 +402,57 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& allBars, const QString
     chart->addAxis(amounts, Qt::AlignBottom);
     series->attachAxis(amounts);
     Finish(*chart, *amounts, colours, format);
+    return chart;
+}
+
+QChart* MakeSpendingShareChart(const std::vector<SpendingBar>& bars, const QString& groupName,
+                               const ChartColours& colours, const OpenRows& open, const ChartScope& scope)
+{
+    QChart* chart = NewChart(QStringLiteral("Share of spending by ") + groupName.toLower(), scope);
+    const TMoneyFormat& format = scope.format;
+    chart->legend()->hide();
+    Money all = 0;
+    for (const SpendingBar& bar : bars)
+        all += bar.moneyOut;
+    const auto share = [all](const SpendingBar& bar) {
+        return QString::number(std::round(Units(bar.moneyOut) * 1000 / Units(all)) / 10, 'f', 1) +
+               QLatin1Char('%');
+    };
+    auto* ring = new QPieSeries;
+    ring->setHoleSize(0.45);
+    ring->setPieSize(0.8);
+    QStringList largest;
+    for (std::size_t index = 0; index < bars.size(); ++index) {
+        const SpendingBar& bar = bars[index];
+        const QString label = ToQString(bar.label) + QLatin1Char(' ') + share(bar);
+        QPieSlice* slice = ring->append(label, -Units(bar.moneyOut));
+        slice->setLabelVisible(true);
+        slice->setLabelColor(colours.text);
+        // The slices take the spending colour, lighter as they get smaller.
+        slice->setColor(colours.spending.lighter(100 + static_cast<int>(index) * 12));
+        slice->setBorderColor(colours.background);
+        const QString tip = ToQString(bar.label) + QStringLiteral(": ") + Text(format, bar.moneyOut) +
+                            QStringLiteral(" (") + share(bar) + QLatin1Char(')');
+        QObject::connect(slice, &QPieSlice::hovered, slice, [tip](bool over) {
+            if (over)
+                ShowTip(tip);
+            else
+                QToolTip::hideText();
+        });
+        if (open && bar.rows)
+            QObject::connect(slice, &QPieSlice::doubleClicked, slice,
+                             [open, rows = *bar.rows] { open(rows); });
+        if (index < 3)
+            largest << label;
+    }
+    chart->addSeries(ring);
+    const QString noMoneyOut = QStringLiteral("No money out in these rows");
+    Describe(*chart, bars.empty() ? noMoneyOut + QLatin1Char('.')
+                                  : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) +
+                                        QLatin1Char('.'));
+    ApplyChartColours(*chart, colours);
+    if (bars.empty())
+        ShowNote(*chart, noMoneyOut, colours.text);
     return chart;
 }
 
@@ -520,12 +575,14 @@ QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const Summar
                         std::optional<std::uint32_t> currency)
 {
     switch (kind) {
-    case ChartKind::Spending: {
+    case ChartKind::Spending:
+    case ChartKind::SpendingShare: {
         const ChartScope scope = ChartScopeOf(summary, currency);
         // Under a currency's group the groups are those of the level below it.
         const GroupField field = summary.levels().at(scope.node == SummaryTree::Root ? 0 : 1);
-        return MakeSpendingChart(SpendingBars(summary, SpendingBarCount, scope.node),
-                                 ToQString(GroupFieldName(field)), colours, open, scope);
+        const auto make = kind == ChartKind::Spending ? MakeSpendingChart : MakeSpendingShareChart;
+        return make(SpendingBars(summary, SpendingBarCount, scope.node), ToQString(GroupFieldName(field)),
+                    colours, open, scope);
     }
     case ChartKind::MonthlyFlow: {
         const SummaryTree byMonth = GroupShownRows(result, {GroupField::Month, {}});

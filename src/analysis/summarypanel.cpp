@@ -128,7 +128,7 @@ void SummaryPanel::buildControls()
     m_chartChoice = new QComboBox(chartSide);
     m_chartChoice->setObjectName(QStringLiteral("summaryChartKind"));
     NameChooser(*m_chartChoice, QStringLiteral("Chart"));
-    for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
+    for (const ChartKind kind : ChartKinds)
         m_chartChoice->addItem(ChartKindName(kind), static_cast<int>(kind));
     auto* saveChart =
         PanelButton(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);

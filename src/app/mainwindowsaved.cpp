@@ -46,7 +46,7 @@ std::string Joined(const std::vector<std::string>& texts, const char* mark)
 
 std::optional<ChartKind> ChartNamed(const std::string& name)
 {
-    for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
+    for (const ChartKind kind : ChartKinds)
         if (ChartKindName(kind).toStdString() == name)
             return kind;
     return std::nullopt;

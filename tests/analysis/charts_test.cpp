@@ -20,6 +20,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QValueAxis>
 
 #include <cmath>
@@ -158,6 +160,23 @@ TEST(SpendingChartTest, AnOtherLargerThanTheLargestGroupIsToldNotDrawn)
     EXPECT_NE(ChartDescription(*chart).indexOf(QStringLiteral("Not drawn: Other, 9 groups, -$900.00 in all")),
               -1)
         << ChartDescription(*chart).toStdString();
+}
+
+// The share of spending is a ring of the same groups, each slice labelled with
+// its part of the money out, "Other" among them.
+TEST_F(ChartTest, ShareOfSpendingLabelsEachSliceWithItsPercentage)
+{
+    const SummaryTree tree = GroupRows(*report().result(), {GroupField::Category, {}});
+    const std::unique_ptr<QChart> chart(
+        MakeSpendingShareChart(SpendingBars(tree, 2), QStringLiteral("Category"), ChartColours::forPaper()));
+    EXPECT_EQ(chart->title(), QStringLiteral("Share of spending by category"));
+    const auto* ring = OnlySeries<QPieSeries>(*chart);
+    ASSERT_NE(ring, nullptr);
+    QStringList labels;
+    for (const QPieSlice* slice : ring->slices())
+        labels << slice->label();
+    EXPECT_EQ(labels.join(QLatin1Char('|')).toStdString(), "Bills 100.0%|Other 0.0%");
+    EXPECT_DOUBLE_EQ(ring->sum(), 1001334.56 + 109.10);
 }
 
 TEST_F(ChartTest, SpendingChartOfDepositsOnlySaysThereIsNoMoneyOut)

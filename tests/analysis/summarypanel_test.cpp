@@ -18,6 +18,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
@@ -26,6 +28,7 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <QXYSeries>
+#include <QtMath>
 
 namespace quillet::test {
 namespace {
@@ -159,6 +162,16 @@ std::vector<QPoint> BarsAndPoints(const QChartView& view)
                                                                                      : QPointF(across, along),
                           series);
                 }
+        } else if (auto* ring = qobject_cast<QPieSeries*>(series)) {
+            // Halfway through each slice's ring, in the middle of its angle (clockwise from the top).
+            const QRectF plot = chart.plotArea();
+            const double size = std::min(plot.width(), plot.height()) / 2;
+            const double radius = size * (ring->holeSize() + ring->pieSize()) / 2;
+            for (const QPieSlice* slice : ring->slices()) {
+                const double angle = qDegreesToRadians(slice->startAngle() + slice->angleSpan() / 2);
+                places.push_back(view.mapFromScene(
+                    plot.center() + QPointF(radius * std::sin(angle), -radius * std::cos(angle))));
+            }
         } else if (auto* line = qobject_cast<QXYSeries*>(series)) {
             for (const QPointF& point : line->points())
                 place(point, series);
@@ -181,7 +194,7 @@ TEST_F(SummaryPanelTest, EveryBarAndPointTellsItsAmountUnderThePointer)
         QApplication::processEvents();
         return QToolTip::text();
     };
-    for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum}) {
+    for (const ChartKind kind : ChartKinds) {
         SCOPED_TRACE(ChartKindName(kind).toStdString());
         m_panel->setChartKind(kind);
         QApplication::processEvents();
