@@ -419,8 +419,9 @@ QChart* MakeSpendingShareChart(const std::vector<SpendingBar>& bars, const QStri
                QLatin1Char('%');
     };
     auto* ring = new QPieSeries;
-    ring->setHoleSize(0.45);
-    ring->setPieSize(0.8);
+    // Room around the ring for the labels, which stand outside it.
+    ring->setHoleSize(0.4);
+    ring->setPieSize(0.75);
     QStringList largest;
     for (std::size_t index = 0; index < bars.size(); ++index) {
         const SpendingBar& bar = bars[index];
@@ -428,6 +429,12 @@ QChart* MakeSpendingShareChart(const std::vector<SpendingBar>& bars, const QStri
         QPieSlice* slice = ring->append(label, -Units(bar.moneyOut));
         slice->setLabelVisible(true);
         slice->setLabelColor(colours.text);
+        // A large slice holds its label; small neighbours put theirs outside at two
+        // distances, so that they do not overlap.
+        if (bar.moneyOut * 10 <= all)
+            slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+        else
+            slice->setLabelArmLengthFactor(index % 2 == 0 ? 0.1 : 0.3);
         // The slices take the spending colour, lighter as they get smaller.
         slice->setColor(colours.spending.lighter(100 + static_cast<int>(index) * 12));
         slice->setBorderColor(colours.background);
