@@ -27,6 +27,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
@@ -95,8 +96,12 @@ void SummaryPanel::buildControls()
     auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
     bar->addWidget(CaptionedChooser(QStringLiteral("Group by"), m_groupBy, this));
     bar->addWidget(CaptionedChooser(QStringLiteral("then by"), m_thenBy, this));
+    m_shares = new QCheckBox(QStringLiteral("% of total"), this);
+    m_shares->setObjectName(QStringLiteral("summaryShares"));
+    m_shares->setToolTip(QStringLiteral("Show each group's part of the money in and of the money out"));
     bar->addWidget(expand);
     bar->addWidget(collapse);
+    bar->addWidget(m_shares);
     bar->addStretch();
     bar->addWidget(exportFile);
     bar->addWidget(print);
@@ -118,8 +123,10 @@ void SummaryPanel::buildControls()
     m_tree->setExpandsOnDoubleClick(false);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(SummaryModel::GroupColumn, QHeaderView::Stretch);
-    for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column)
+    for (int column = SummaryModel::CountColumn; column < SummaryModel::ViewColumnCount; ++column)
         m_tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    showShares(false);
+    connect(m_shares, &QCheckBox::toggled, this, &SummaryPanel::showShares);
 
     auto* chartSide = new QWidget(this);
     auto* chartLayout = new QVBoxLayout(chartSide);
@@ -245,6 +252,15 @@ void SummaryPanel::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_stale)
         refresh();
+}
+
+void SummaryPanel::showShares(bool shown)
+{
+    for (const int column : {SummaryModel::MoneyInShareColumn, SummaryModel::MoneyOutShareColumn})
+        m_tree->setColumnHidden(column, !shown);
+    // The tree keeps its figures in view beside the chart; before the chart there is none.
+    if (m_splitter)
+        m_splitter->fitTree();
 }
 
 void SummaryPanel::reportFilled()

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QChartView;
+class QCheckBox;
 class QComboBox;
 class QIODevice;
 class QLabel;
@@ -84,6 +85,8 @@ private:
     // The table's green and red, readable on the tree's rows in any palette.
     void takeAmountColours();
     void fillSecondChoices();
+    // The columns of each group's part of the total, shown or not.
+    void showShares(bool shown);
     // The currencies the summary keeps apart, for the chart; the chooser is hidden when there are none.
     void fillCurrencyChoices();
     // The currency the chart draws when the summary keeps several apart.
@@ -112,6 +115,7 @@ private:
     SummarySortModel* m_sorted = nullptr;
     QComboBox* m_groupBy = nullptr;
     QComboBox* m_thenBy = nullptr;
+    QCheckBox* m_shares = nullptr;
     QComboBox* m_chartChoice = nullptr;
     QComboBox* m_chartCurrency = nullptr;
     // The currency chooser with its caption.

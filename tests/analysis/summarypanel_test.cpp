@@ -12,6 +12,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -213,6 +214,26 @@ TEST_F(SummaryPanelTest, EveryBarAndPointTellsItsAmountUnderThePointer)
     QTest::qWait(1500);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), tip);
+}
+
+// Each group's part of the total is a column choice, off at first.
+TEST_F(SummaryPanelTest, PercentOfTotalIsAColumnChoice)
+{
+    showSummary();
+    auto* tree = m_panel->findChild<QTreeView*>();
+    auto* shares = m_panel->findChild<QCheckBox*>(QStringLiteral("summaryShares"));
+    ASSERT_NE(shares, nullptr);
+    const auto shown = [tree] {
+        return !tree->isColumnHidden(SummaryModel::MoneyInShareColumn) &&
+               !tree->isColumnHidden(SummaryModel::MoneyOutShareColumn);
+    };
+    EXPECT_FALSE(shown());
+    shares->click();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(tree->model()->headerData(SummaryModel::MoneyOutShareColumn, Qt::Horizontal).toString(),
+              QStringLiteral("% of money out"));
+    shares->click();
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(SummaryPanelTest, ExportsWriteTheirFiles)
