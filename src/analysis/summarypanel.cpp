@@ -493,7 +493,7 @@ void SummaryPanel::takeAmountColours()
 {
     // The tree's rows are the palette's base and alternate base, as the table's are.
     const ViewColors& colours = ViewColorsFor(m_tree->palette());
-    m_model->setAmountColours(colours.notNegative, colours.negative);
+    m_model->setAmountColours(colours.figureNotNegative, colours.figureNegative);
 }
 
 } // namespace quillet
