@@ -1,13 +1,15 @@
 // Measures the figures of docs/performance.md on a synthetic finance file.
-//   run_benchmarks [--quick] [--runs N] [--over-time] DATABASE
+//   run_benchmarks [--quick] [--runs N] [--over-time | --budget] DATABASE
 // --quick: one run of each figure and a short printed report, to check that
 // the benchmark still builds and works; its times mean nothing.
 // --over-time: figure 13 alone, on the report of all open accounts.
+// --budget: figure 15 alone.
 #include "benchdialogs.h"
 #include "figures.h"
 #include "reporttab.h"
 
 #include "db/connection.h"
+#include "db/query.h"
 #include "reportview/qvreport.h"
 #include "text/money.h"
 
@@ -35,7 +37,7 @@ using quillet::bench::BenchOptions;
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time] DATABASE\n", program);
+    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time | --budget] DATABASE\n", program);
     return 2;
 }
 
@@ -50,6 +52,22 @@ int RunOverTimeFigure(const BenchOptions& options)
     tab.report().RunReport(quillet::bench::WholeRangeStart(), quillet::bench::WholeRangeEnd());
     std::printf("report rows: %zu\n", tab.report().result()->rowCount());
     quillet::bench::OverTimeFigure(options, tab.report());
+    return 0;
+}
+
+// Figure 15 on the last whole year before the last transaction's date.
+int RunBudgetFigure(const BenchOptions& options)
+{
+    quillet::Connection connection;
+    connection.setPath(options.database);
+    connection.Open();
+    std::printf("file: %s\n", options.database.c_str());
+    quillet::Query last(connection);
+    last.setSql("SELECT MAX(TRANSDATE) AS LAST FROM CHECKINGACCOUNT_V1");
+    last.Open();
+    const quillet::DateValue lastDate = quillet::bench::DateFromText(last.FieldText("LAST"));
+    last.Close();
+    quillet::bench::BudgetFigure(options, connection, lastDate);
     return 0;
 }
 
@@ -73,7 +91,9 @@ int RunFigures(BenchOptions options)
     quillet::bench::PrintFigure(options, connection, facts);
     quillet::bench::PreviewFigure(options, connection, facts);
     quillet::bench::SummaryFollowFigure(options, connection);
+    quillet::bench::BudgetFigure(options, connection, facts.lastDate);
     quillet::bench::SearchSortFigure(options, connection);
+    quillet::bench::MoreFiltersFigure(options, connection);
     connection.Close();
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
     quillet::bench::OpenFigure(options, facts.transactions);
@@ -110,6 +130,7 @@ int main(int argc, char** argv)
 
         BenchOptions options;
         bool overTimeOnly = false;
+        bool budgetOnly = false;
         for (int i = 0; i < args.size(); ++i) {
             if (args[i] == "--quick") {
                 options.runs = 1;
@@ -121,6 +142,8 @@ int main(int argc, char** argv)
                     return Usage(argv[0]);
             } else if (args[i] == "--over-time") {
                 overTimeOnly = true;
+            } else if (args[i] == "--budget") {
+                budgetOnly = true;
             } else if (options.database.empty() && !args[i].startsWith("--")) {
                 options.database = QFileInfo(args[i]).absoluteFilePath().toStdString();
             } else {
@@ -129,7 +152,9 @@ int main(int argc, char** argv)
         }
         if (options.database.empty())
             return Usage(argv[0]);
-        return overTimeOnly ? RunOverTimeFigure(options) : RunFigures(options);
+        if (overTimeOnly)
+            return RunOverTimeFigure(options);
+        return budgetOnly ? RunBudgetFigure(options) : RunFigures(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "run_benchmarks: %s\n", error.what());
         return 1;

@@ -7,15 +7,11 @@
 #include "analysis/panelparts.h"
 #include "analysis/viewexport.h"
 #include "output/exportfiletypes.h"
-#include "output/pdfexport.h"
-#include "output/printtemplate.h"
 #include "overtime/overtimecsv.h"
 #include "overtime/overtimepages.h"
 #include "overtime/overtimesheet.h"
-#include "preview/documentpdf.h"
 #include "preview/laidoutdocument.h"
 #include "preview/previewdialog.h"
-#include "report/currencynotice.h"
 #include "report/reportresult.h"
 #include "reportview/emptynotice.h"
 #include "reportview/qvreport.h"
@@ -60,14 +56,10 @@ QString OverTimeTitle(const ReportResult& result, const OverTimeOptions& options
 
 } // namespace
 
-OverTimePanel::OverTimePanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
+OverTimePanel::OverTimePanel(TQVReport& report, QWidget* parent)
+    : QWidget(parent), m_report(&report), m_exportDialog(ViewExportDialog()), m_pdfDialog(ViewPdfDialog())
 {
     setObjectName(QStringLiteral("overTimePanel"));
-    m_exportDialog.filters = ExportFilters();
-    m_exportDialog.option = PlainNumbersOption;
-    m_exportDialog.defaultSuffix = "csv";
-    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
-    m_pdfDialog.defaultSuffix = "pdf";
     buildControls();
     // Queued: the fill that made the result goes on to its end first.
     connect(&report, &TQVReport::resultShown, this, &OverTimePanel::reportFilled, Qt::QueuedConnection);
@@ -284,16 +276,13 @@ bool OverTimePanel::printable() const
 std::unique_ptr<LaidOutDocument> OverTimePanel::printout() const
 {
     OverTimePageTexts texts;
-    const QString title = OverTimeTitle(*m_result, m_options);
-    texts.title = title.toStdString();
+    texts.title = OverTimeTitle(*m_result, m_options).toStdString();
     if (m_report)
-        texts.footnote = FootnoteWithNotice(ReportFootnote(SelectedAccountNames(m_report->data().accounts()),
-                                                           m_report->Filter(), m_report->searchText()),
-                                            NoticeOf(*m_result), FootnoteCharacters);
-    auto pages = std::make_shared<OverTimePrintout>(m_model->grid(), m_options.figure, m_model->shownLines(),
-                                                    std::move(texts));
-    return std::make_unique<LaidOutDocument>(title, pages->pageCount(),
-                                             [pages](int number) { return pages->page(number); });
+        texts.footnote = ViewPagesFootnote(*m_report, *m_result);
+    const std::string title = texts.title;
+    return PrintoutDocument(title, std::make_shared<const OverTimePrintout>(m_model->grid(), m_options.figure,
+                                                                            m_model->shownLines(),
+                                                                            std::move(texts)));
 }
 
 void OverTimePanel::printGrid()
@@ -307,10 +296,7 @@ void OverTimePanel::savePdf()
     if (!printable() || !m_report)
         return;
     SuggestFileName(m_pdfDialog, m_report->suggestedFileName("over time", "pdf"));
-    tellSaved(SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
-        WriteDocumentPdf(*printout(), file);
-        return true;
-    }));
+    tellSaved(SaveViewPdf(m_pdfDialog, [this] { return printout(); }));
 }
 
 void OverTimePanel::tellSaved(const std::optional<std::string>& path)

@@ -1,6 +1,7 @@
 #include "analysis/summarypanel.h"
 
 #include "analysis/chartimage.h"
+#include "analysis/chartparts.h"
 #include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
 #include "analysis/panelparts.h"
@@ -61,13 +62,10 @@ QString SummaryTitle(const ReportResult& result, const SummaryTree& tree)
 SummaryPanel::SummaryPanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
 {
     setObjectName(QStringLiteral("summaryPanel"));
-    m_exportDialog.filters = ExportFilters();
-    m_exportDialog.defaultSuffix = "csv";
-    m_exportDialog.option = PlainNumbersOption;
+    m_exportDialog = ViewExportDialog();
     m_chartDialog.filters = {{"PNG image (*.png)", "*.png"}, {"SVG image (*.svg)", "*.svg"}};
     m_chartDialog.defaultSuffix = "png";
-    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
-    m_pdfDialog.defaultSuffix = "pdf";
+    m_pdfDialog = ViewPdfDialog();
     buildControls();
     // Queued: the fill that made the result goes on to its end first.
     connect(&report, &TQVReport::resultShown, this, &SummaryPanel::reportFilled, Qt::QueuedConnection);
@@ -155,9 +153,7 @@ void SummaryPanel::buildControls()
     m_chartView = new QChartView(chartSide);
     m_chartView->setObjectName(QStringLiteral("summaryChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    // The chart's bars and points show their amounts as the pointer rests on
-    // them; the scene, whose items carry no tooltips, would hide those at once.
-    m_chartView->viewport()->installEventFilter(this);
+    KeepChartTips(*m_chartView);
     // Small enough for the panel to fit the smallest main window.
     m_chartView->setMinimumSize(200, 150);
     chartLayout->addLayout(chartBar);
@@ -469,13 +465,6 @@ void SummaryPanel::savePdf()
         WriteDocumentPdf(*printout(), file);
         return true;
     }));
-}
-
-bool SummaryPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_chartView->viewport() && event->type() == QEvent::ToolTip)
-        return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 void SummaryPanel::changeEvent(QEvent* event)

@@ -11,6 +11,7 @@
 #include "app/statusbar.h"
 #include "db/alongsideread.h"
 #include "db/dberror.h"
+#include "db/readonlyopen.h"
 #include "db/rowset.h"
 #include "db/schema.h"
 #include "output/exportfiletypes.h"
@@ -20,6 +21,7 @@
 #include "reportview/qvreport.h"
 #include "text/utf8.h"
 #include "ui/apptitle.h"
+#include "ui/dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -136,6 +138,8 @@ void TfrmMain::connectHandlers()
     connect(pcReports, &QTabWidget::currentChanged, &m_handlerScope, Guarded([this] { pcReportsChange(); }));
     connect(Close1, &QAction::triggered, &m_handlerScope, Guarded([this] { Close1Click(); }));
     setUpOwnCurrencies();
+    setUpIncludeUnreconciled();
+    setUpMoreFilters();
 }
 
 void TfrmMain::FormCreate(const std::string& startFile)
@@ -262,10 +266,14 @@ void TfrmMain::dbSQLiteAfterConnect()
     setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral(" - ") +
                    QString::fromStdString(fileNamePart(dbSQLite.path())));
     sbarMain->setPanelText(0, QString::fromLatin1(panel::Ready));
+    restoreIncludeUnreconciled();
     m_loaded = true;
     nameTabFiles();
     // The dates of the previous file mean nothing for this one.
     restorePeriod();
+    // Told once per opening; the reports are made as usual.
+    if (const std::string& notice = dbSQLite.file()->notice(); !notice.empty())
+        dialogs().message(MessageKind::Information, notice);
 }
 
 void TfrmMain::dbSQLiteAfterDisconnect()

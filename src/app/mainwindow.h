@@ -37,8 +37,10 @@ class QTreeWidgetItem;
 
 namespace quillet {
 
+class BudgetPanel;
 class DateEdit;
 class EmptyNotice;
+class MoreFiltersDialog;
 class OverTimePanel;
 class SummaryPanel;
 class TCheckListBox;
@@ -85,6 +87,15 @@ public:
     // The tab strip's choice to show each account in its own currency, in every report.
     void setUpOwnCurrencies();
     void ownCurrenciesClick(bool on);
+    // The tab strip's choice to count every transaction that is not void, for the open file.
+    void setUpIncludeUnreconciled();
+    void restoreIncludeUnreconciled();
+    void includeUnreconciledClick(bool on);
+    // The tab strip's window of the filters beyond the panel's, on the active report.
+    void setUpMoreFilters();
+    void moreFiltersClick();
+    // Brings the window of more filters in line with the active report, when it is open.
+    void showMoreFilters();
     void pcReportsChange();
     void btnExportClick();
     // Both act on the view shown, the report's table or its summary.
@@ -164,7 +175,7 @@ private:
     void rememberExport(const std::string& path);
     // Says in the status bar what was saved, with a link that shows its folder.
     void showSaved(const std::string& path);
-    // The saves of a tab's summary and over-time grid are confirmed as the window's own.
+    // The saves of a tab's views are confirmed as the window's own.
     void connectViewSaves(const QWidget& tab);
     // The connection's path, which no save may replace, nor its working files.
     void setDatabasePath(const std::string& path);
@@ -194,11 +205,24 @@ private:
     SummaryPanel* shownSummary() const;
     // The same for its over-time grid.
     OverTimePanel* shownOverTime() const;
+    BudgetPanel* shownBudget() const;
     // The footer line of the report's pages, the same on paper and in a PDF.
     static std::string PagesFootnote(const TQVReport& report);
     // Sets the Selected flag of the report's account for each account entry.
     void selectAccounts(TQVReport& report) const;
-    void runReport(TQVReport& report);
+    // Runs the report over the dates chosen, or the dates given; false when its
+    // tab was closed meanwhile, which waits until the run has returned: the tab
+    // and the report are gone.
+    bool runReport(TQVReport& report);
+    bool runReport(TQVReport& report, DateValue from, DateValue to);
+    // Closes the tab; the one to its right takes its place when it is the active one.
+    void closeTab(QWidget& tab);
+    // How many transactions of the report's dates it leaves out for not being
+    // reconciled, in words; empty when none. Offered in the status bar.
+    QString notReconciledNote(const TQVReport& report) const;
+    void offerUnreconciled(const TQVReport& report);
+    // Takes the status bar's offer to include them; false for any other link.
+    bool takeIncludeUnreconciledLink(const QString& link);
     // The report's filter from the checked types and the category node.
     void rebuildFilter(TQVReport& report, const QTreeWidgetItem* node);
     // The filter, search and narrowing in force, and the report's file when another is open now.
@@ -224,6 +248,8 @@ private:
     FileProtection m_protection;
     TfrmAbout* m_about = nullptr;
     QPointer<TfrmPrint> m_print;
+    // A report whose tab was closed while it ran, to close once the run has returned.
+    QPointer<TQVReport> m_closeAfterRun;
 
     QFrame* pnlMainToolbar = nullptr;
     QToolButton* btnExit = nullptr;
@@ -268,6 +294,9 @@ private:
     QAction* actSaveReport = nullptr;
     QAction* actOpenReport = nullptr;
     std::vector<QAction*> m_reportOptions;
+    QAction* actIncludeUnreconciled = nullptr;
+    QAction* actMoreFilters = nullptr;
+    MoreFiltersDialog* m_moreFilters = nullptr;
 
     TStatusBar* sbarMain = nullptr;
 

@@ -2,6 +2,7 @@
 // or dropped on the window, where the save dialogs start, and the PDF command.
 #include "app/mainwindow.h"
 
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
@@ -140,11 +141,12 @@ void TfrmMain::connectViewSaves(const QWidget& tab)
     };
     connect(tab.findChild<SummaryPanel*>(), &SummaryPanel::fileSaved, &m_handlerScope, saved);
     connect(tab.findChild<OverTimePanel*>(), &OverTimePanel::fileSaved, &m_handlerScope, saved);
+    connect(tab.findChild<BudgetPanel*>(), &BudgetPanel::fileSaved, &m_handlerScope, saved);
 }
 
 std::string TfrmMain::PagesFootnote(const TQVReport& report)
 {
-    return ReportFootnote(SelectedAccountNames(report.data().accounts()), report.Filter(),
+    return ReportFootnote(SelectedAccountNames(report.data().accounts()), report.data().filterDescription(),
                           report.searchText(), report.order());
 }
 
@@ -156,6 +158,10 @@ void TfrmMain::btnPdfClick()
     }
     if (OverTimePanel* grid = shownOverTime()) {
         grid->savePdf();
+        return;
+    }
+    if (BudgetPanel* budget = shownBudget()) {
+        budget->savePdf();
         return;
     }
     const TQVReport* report = activeReport();

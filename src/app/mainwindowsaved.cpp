@@ -2,6 +2,7 @@
 // report made again from one against the open database.
 #include "app/mainwindow.h"
 
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarycharts.h"
 #include "analysis/summarypanel.h"
@@ -10,8 +11,10 @@
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "output/savedreportfile.h"
+#include "report/entities.h"
 #include "reportview/qvreport.h"
 #include "summary/summarytree.h"
+#include "text/shortlist.h"
 #include "text/utf8.h"
 
 #include <QAction>
@@ -34,7 +37,7 @@ namespace {
 
 // The views of a report's tab, in the order its switch offers them, as the saved report names them.
 constexpr SavedReport::View ViewsInTab[] = {SavedReport::View::Transactions, SavedReport::View::Summary,
-                                            SavedReport::View::OverTime};
+                                            SavedReport::View::OverTime, SavedReport::View::Budget};
 
 std::string Joined(const std::vector<std::string>& texts, const char* mark)
 {
@@ -52,14 +55,20 @@ std::optional<ChartKind> ChartNamed(const std::string& name)
     return std::nullopt;
 }
 
-// The entries of the list that are not among the names.
-std::vector<std::string> Unlisted(const std::vector<std::string>& names, const TCheckListBox& list)
+bool SameText(std::string_view first, std::string_view second)
+{
+    return first == second;
+}
+
+// The names that no entry of the list has, as 'same' compares them.
+std::vector<std::string> Unlisted(const std::vector<std::string>& names, const TCheckListBox& list,
+                                  bool (*same)(std::string_view, std::string_view))
 {
     std::vector<std::string> missing;
     for (const std::string& name : names) {
         bool listed = false;
         for (int row = 0; row < list.count() && !listed; ++row)
-            listed = list.entryText(row) == name;
+            listed = same(list.entryText(row), name);
         if (!listed)
             missing.push_back(name);
     }
@@ -132,6 +141,8 @@ SavedReport TfrmMain::savedReportOf(const TQVReport& report) const
             saved.accounts.push_back(account->AccountName);
     saved.filter = report.data().filterChoice();
     saved.search = report.searchText();
+    saved.includeUnreconciled = report.data().includeUnreconciled();
+    saved.more = report.data().moreFilters();
     saved.order = report.order();
     const QWidget* tab = report.parentWidget();
     if (const auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
@@ -149,6 +160,9 @@ SavedReport TfrmMain::savedReportOf(const TQVReport& report) const
         saved.overTimeColumns = OverTimePeriodName(options.period);
         saved.overTimeFigure = OverTimeFigureName(options.figure);
     }
+    if (const auto* budget = tab->findChild<BudgetPanel*>())
+        if (const std::optional<int> year = budget->year())
+            saved.budget = BudgetYearName(*year);
     return saved;
 }
 
@@ -196,17 +210,20 @@ void TfrmMain::openSavedReport(const std::string& path)
     }
     m_memory.addRecentReport(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
     std::vector<std::string> notes;
-    if (const std::vector<std::string> missing = Unlisted(saved.accounts, *clbAccounts); !missing.empty())
-        notes.push_back("The database has no open account " + Joined(missing, ", ") + ".");
-    if (const std::vector<std::string> missing = Unlisted(saved.filter.types, *clbTransactionTypes);
+    if (const std::vector<std::string> missing = Unlisted(saved.accounts, *clbAccounts, SameAccountName);
         !missing.empty())
-        notes.push_back("The database has no transaction type " + Joined(missing, ", ") + ".");
+        notes.push_back("The database has no open account " + ShortList(missing) + ".");
+    if (const std::vector<std::string> missing = Unlisted(saved.filter.types, *clbTransactionTypes, SameText);
+        !missing.empty())
+        notes.push_back("The database has no transaction type " + ShortList(missing) + ".");
 
     bool anyAccount = false;
     for (int row = 0; row < clbAccounts->count(); ++row) {
         const std::string name = clbAccounts->entryText(row);
-        const bool chosen = saved.accounts.empty() || std::find(saved.accounts.begin(), saved.accounts.end(),
-                                                                name) != saved.accounts.end();
+        const bool chosen =
+            saved.accounts.empty() ||
+            std::any_of(saved.accounts.begin(), saved.accounts.end(),
+                        [&](const std::string& savedName) { return SameAccountName(savedName, name); });
         clbAccounts->setChecked(row, chosen);
         anyAccount = anyAccount || chosen;
     }
@@ -227,6 +244,12 @@ void TfrmMain::openSavedReport(const std::string& path)
         cbPeriod->setCurrentIndex(-1);
     }
     edtSearch->setText(ToQString(saved.search));
+    if (saved.includeUnreconciled != actIncludeUnreconciled->isChecked()) {
+        // Only the new tab counts its rows the saved way; the open ones stay as they are.
+        const QSignalBlocker programChange(actIncludeUnreconciled);
+        actIncludeUnreconciled->setChecked(saved.includeUnreconciled);
+        m_memory.setIncludesUnreconciled(ToQString(dbSQLite.path()), saved.includeUnreconciled);
+    }
     btnNewClick();
     TQVReport* report = activeReport();
     if (!report)
@@ -240,6 +263,7 @@ void TfrmMain::openSavedReport(const std::string& path)
         report->data().SetFilterChoice(saved.filter);
         batch.apply();
     }
+    report->data().setMoreFilters(saved.more);
     if (!saved.order.isNone()) {
         report->sortBy(saved.order.column);
         if (saved.order.descending)
@@ -254,7 +278,10 @@ void TfrmMain::openSavedReport(const std::string& path)
     if (auto* summary = tab->findChild<SummaryPanel*>()) {
         const std::optional<GroupField> first = ChoosableGroupFieldNamed(saved.groupBy);
         const std::optional<GroupField> second = ChoosableGroupFieldNamed(saved.thenBy);
-        if (first)
+        const bool twice = first && first == second;
+        if (twice)
+            notes.push_back(GroupedTwiceText(*first) + "; the first choices are shown.");
+        else if (first)
             summary->setGrouping({*first, second});
         if (const std::optional<ChartKind> chart = ChartNamed(saved.chart))
             summary->setChartKind(*chart);
@@ -271,6 +298,8 @@ void TfrmMain::openSavedReport(const std::string& path)
             notes.push_back(
                 "The over-time grid's rows, columns or figure are not known; the first choices are shown.");
     }
+    if (auto* budget = tab->findChild<BudgetPanel*>())
+        budget->setYearName(saved.budget);
     if (auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
         views->setCurrentIndex(static_cast<int>(
             std::find(std::begin(ViewsInTab), std::end(ViewsInTab), saved.view) - std::begin(ViewsInTab)));

@@ -94,7 +94,10 @@ void TfrmMain::connectEverydayHandlers()
     connect(cbPeriod, &QComboBox::activated, &m_handlerScope, Guarded([this] { cbPeriodChange(); }));
     connect(sbarMain, &TStatusBar::messageLinkActivated, &m_handlerScope,
             Guarded<const QString&>(
-                [](const QString& link) { dialogs().showFolder(QUrl(link).toLocalFile().toStdString()); }));
+                [this](const QString& link) {
+                    if (!takeIncludeUnreconciledLink(link))
+                        dialogs().showFolder(QUrl(link).toLocalFile().toStdString());
+                }));
     // A date the user sets by hand belongs to no period.
     for (QDateEdit* picker : {dtpFromDate, dtpToDate})
         connect(picker, &QDateEdit::dateChanged, cbPeriod, [this] { cbPeriod->setCurrentIndex(-1); });
@@ -136,13 +139,18 @@ void TfrmMain::cbPeriodChange()
 
 std::optional<DateRange> TfrmMain::fileSpan()
 {
-    return dbSQLite.IsOpen() ? ReadDateSpan(qryInfo) : std::nullopt;
+    return dbSQLite.IsOpen() ? ReadDateSpan(qryInfo, actIncludeUnreconciled->isChecked()) : std::nullopt;
 }
 
 void TfrmMain::hintEmptyReport(TQVReport& report)
 {
     const ReportResult& result = *report.result();
-    const auto span = result.rows() && result.rowCount() == 0 ? fileSpan() : std::nullopt;
+    const bool empty = result.rows() && result.rowCount() == 0;
+    if (const QString leftOut = notReconciledNote(report); empty && !leftOut.isEmpty()) {
+        report.setEmptyHint(leftOut + QLatin1Char('.'), QStringLiteral("Include transactions not reconciled"));
+        return;
+    }
+    const auto span = empty ? fileSpan() : std::nullopt;
     if (!span) {
         report.setEmptyHint({}, {});
         return;
@@ -179,8 +187,13 @@ void TfrmMain::connectReport(TQVReport& report)
                 if (activeReport() == &report)
                     sbarMain->setMessage(report.selectionText());
             }));
-    connect(&report, &TQVReport::offerTaken, &m_handlerScope,
-            Guarded([this, &report] { showAllDates(report); }));
+    connect(&report, &TQVReport::offerTaken, &m_handlerScope, Guarded([this, &report] {
+                // The empty report offers the rows not reconciled before other dates.
+                if (!notReconciledNote(report).isEmpty())
+                    actIncludeUnreconciled->setChecked(true);
+                else
+                    showAllDates(report);
+            }));
     connect(&report, &TQVReport::reading, &m_handlerScope,
             [this](qulonglong rowsRead, qulonglong expectedRows) {
                 sbarMain->setMessage(ReadingText(rowsRead, expectedRows, locale()));
@@ -217,7 +230,7 @@ void TfrmMain::edtSearchChange()
 void TfrmMain::showReportView(const TQVReport& report)
 {
     const ReportResult& result = *report.result();
-    if (result.startDate() != 0 || result.endDate() != 0) {
+    if (result.hasDates()) {
         const QDate from = ToQDate(result.startDate());
         const QDate to = ToQDate(result.endDate());
         if (from != dtpFromDate->date() || to != dtpToDate->date()) {

@@ -2,6 +2,7 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
 #include "analysis/summarypanel.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -57,31 +59,55 @@ void TfrmMain::selectAccounts(TQVReport& report) const
             account->Selected = clbAccounts->isChecked(row);
 }
 
-void TfrmMain::runReport(TQVReport& report)
+bool TfrmMain::runReport(TQVReport& report)
 {
-    // The window keeps painting while the rows are read, so this shows until they are in.
-    sbarMain->setMessage(ReadingText(0, 0, locale()));
-    const QScopeGuard cleared([this] { sbarMain->setMessage({}); });
-    try {
-        report.RunReport(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
-        // Run from the keyboard with the search field still focused: a search may follow at once.
-        if (edtSearch->hasFocus())
-            report.prepareSearch();
-    } catch (const std::exception& failure) {
-        dialogs().message(MessageKind::Error, std::string(RunFailedText) + MessageLineBreak + failure.what());
+    return runReport(report, ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
+}
+
+bool TfrmMain::runReport(TQVReport& report, DateValue from, DateValue to)
+{
+    const QPointer<TQVReport> kept(&report);
+    {
+        // The window keeps painting while the rows are read, so this shows until they are in.
+        sbarMain->setMessage(ReadingText(0, 0, locale()));
+        const QScopeGuard cleared([this] { sbarMain->setMessage({}); });
+        try {
+            report.RunReport(from, to);
+            // Run from the keyboard with the search field still focused: a search may follow at once.
+            if (edtSearch->hasFocus())
+                report.prepareSearch();
+        } catch (const std::exception& failure) {
+            dialogs().message(MessageKind::Error,
+                              std::string(RunFailedText) + MessageLineBreak + failure.what());
+        }
     }
+    if (kept && m_closeAfterRun == kept) {
+        m_closeAfterRun = nullptr;
+        for (int index = 0; index < pcReports->count(); ++index)
+            if (ReportOfTab(*pcReports->widget(index)) == &report) {
+                closeTab(*pcReports->widget(index));
+                break;
+            }
+        return false;
+    }
+    // Closed while the failure was told.
+    if (!kept)
+        return false;
     hintEmptyReport(report);
+    offerUnreconciled(report);
+    return true;
 }
 
 void TfrmMain::showFilter(const TQVReport& report)
 {
-    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter());
+    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.data().filterDescription());
     if (!report.searchText().empty())
         text += QStringLiteral("  Search: ") + ToQString(report.searchText());
     if (!report.narrowingText().isEmpty())
         text += QStringLiteral("  Showing: ") + report.narrowingText();
     if (report.databasePath() != dbSQLite.path())
-        text += QStringLiteral("  from ") + QFileInfo(QString::fromStdString(report.databasePath())).fileName();
+        text +=
+            QStringLiteral("  from ") + QFileInfo(QString::fromStdString(report.databasePath())).fileName();
     sbarMain->setPanelText(3, text);
 }
 
@@ -103,6 +129,7 @@ void TfrmMain::btnNewClick()
     LayOutReportViews(*tab, *report);
     report->show();
     report->data().setOwnCurrencies(actOwnCurrencies->isChecked());
+    report->data().setIncludeUnreconciled(actIncludeUnreconciled->isChecked());
     connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
     connectReport(*report);
@@ -113,7 +140,8 @@ void TfrmMain::btnNewClick()
     });
     report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
-    runReport(*report);
+    if (!runReport(*report))
+        return;
     {
         const QSignalBlocker programChange(pcReports);
         pcReports->setCurrentWidget(tab);
@@ -129,7 +157,8 @@ void TfrmMain::btnUpdateClick()
     selectAccounts(*report);
     const DateValue from = ToDateValue(dtpFromDate->date());
     const DateValue to = ToDateValue(dtpToDate->date());
-    runReport(*report);
+    if (!runReport(*report))
+        return;
     // The caption names the range the report now holds, unless it names the saved report it came from.
     if (report->result()->startDate() == from && report->result()->endDate() == to &&
         !pcReports->currentWidget()->property(SavedReportNameProperty).toBool())
@@ -142,13 +171,26 @@ void TfrmMain::Close1Click()
     QWidget* tab = pcReports->currentWidget();
     if (!tab)
         return;
+    // A report reading its rows is below this on the stack: its run is stopped,
+    // and the tab goes once the run has returned.
+    if (TQVReport* report = ReportOfTab(*tab); report && report->isRunning()) {
+        m_closeAfterRun = report;
+        report->stopRun();
+        return;
+    }
+    closeTab(*tab);
+}
+
+void TfrmMain::closeTab(QWidget& tab)
+{
     {
         const QSignalBlocker programChange(pcReports);
-        const int index = pcReports->currentIndex();
-        delete tab;
+        const int index = pcReports->indexOf(&tab);
+        const bool active = index == pcReports->currentIndex();
+        delete &tab;
         GiveBackFreedMemory();
         // The tab to the right takes the closed one's place; after the last, the first.
-        if (pcReports->count() > 0)
+        if (active && pcReports->count() > 0)
             pcReports->setCurrentIndex(index < pcReports->count() ? index : 0);
     }
     showNoReportHint();
@@ -182,6 +224,7 @@ void TfrmMain::pcReportsChange()
     FillCategoryTree();
     showReportView(*report);
     showFilter(*report);
+    showMoreFilters();
 }
 
 void TfrmMain::btnExportClick()
@@ -202,8 +245,11 @@ void TfrmMain::btnExportClick()
             WorkWait wait;
             // The grid shown goes into the workbook beside the transactions.
             const OverTimePanel* grid = shownOverTime();
-            return SaveFile(choice->path,
-                            ReportWorkbookWriter(report->data(), wait, grid ? grid->sheet() : nullptr));
+            const BudgetPanel* budget = shownBudget();
+            return SaveFile(choice->path, ReportWorkbookWriter(report->data(), wait,
+                                                               grid     ? grid->sheet()
+                                                               : budget ? budget->sheet()
+                                                                        : nullptr));
         }
         return SaveFile(choice->path, [&](QIODevice& file) {
             WriteReportCsv(report->Table(), CsvAmountsOf(type), file);
@@ -228,6 +274,12 @@ OverTimePanel* TfrmMain::shownOverTime() const
     return tab ? ShownOverTime(*tab) : nullptr;
 }
 
+BudgetPanel* TfrmMain::shownBudget() const
+{
+    const QWidget* tab = pcReports->currentWidget();
+    return tab ? ShownBudget(*tab) : nullptr;
+}
+
 void TfrmMain::btnPrintClick()
 {
     if (SummaryPanel* summary = shownSummary()) {
@@ -236,6 +288,10 @@ void TfrmMain::btnPrintClick()
     }
     if (OverTimePanel* grid = shownOverTime()) {
         grid->printGrid();
+        return;
+    }
+    if (BudgetPanel* budget = shownBudget()) {
+        budget->printGrid();
         return;
     }
     const TQVReport* report = activeReport();

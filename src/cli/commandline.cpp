@@ -5,6 +5,9 @@
 #include "report/periods.h"
 #include "summary/summarytree.h"
 #include "text/dateproblem.h"
+#include "text/isodate.h"
+#include "text/plainamount.h"
+#include "text/shortlist.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -26,11 +29,18 @@ const QString Account = QStringLiteral("account");
 const QString Type = QStringLiteral("type");
 const QString Category = QStringLiteral("category");
 const QString Search = QStringLiteral("search");
+const QString Unreconciled = QStringLiteral("unreconciled");
+const QString Tag = QStringLiteral("tag");
+const QString Payee = QStringLiteral("payee");
+const QString MinAmount = QStringLiteral("min-amount");
+const QString MaxAmount = QStringLiteral("max-amount");
+const QString NoInnerTransfers = QStringLiteral("no-inner-transfers");
 const QString Group = QStringLiteral("group");
 const QString ThenBy = QStringLiteral("then-by");
 const QString Rows = QStringLiteral("rows");
 const QString Columns = QStringLiteral("columns");
 const QString Figure = QStringLiteral("figure");
+const QString BudgetOption = QStringLiteral("budget");
 const QString OwnCurrencies = QStringLiteral("own-currencies");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
@@ -43,14 +53,14 @@ char Folded(char c)
 QDate DateOption(const QCommandLineParser& parser, const QString& option)
 {
     const QString text = parser.value(option);
-    const QDate date = QDate::fromString(text, Qt::ISODate);
+    const QDate date = IsoDateOf(text);
     static const QRegularExpression written(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     if (const QRegularExpressionMatch parts = written.match(text); parts.hasMatch() && !date.isValid())
         throw EUsageError("--" + option.toStdString() + ": " +
                           MissingDateProblem(parts.captured(1).toInt(), parts.captured(2).toInt(),
                                              parts.captured(3).toInt()) +
                           ".");
-    if (!date.isValid() || text.size() != 10)
+    if (!date.isValid())
         throw EUsageError("--" + option.toStdString() + ": \"" + text.toStdString() +
                           "\" is not a date written as YYYY-MM-DD.");
     return date;
@@ -136,6 +146,17 @@ void ReadOverTime(const QCommandLineParser& parser, CommandLine& line)
         line.overTimeFigure = OverTimeFigureName(*Chosen(parser, Figure, FigureChooser));
 }
 
+// A plain number such as 100 or -1234.50, as the plain formats write amounts.
+Money AmountOption(const QCommandLineParser& parser, const QString& option)
+{
+    const QString text = parser.value(option);
+    const std::optional<Money> amount = ParsePlainAmount(text.toStdString());
+    if (!amount)
+        throw EUsageError("--" + option.toStdString() + ": \"" + text.toStdString() +
+                          "\" is not an amount written as a plain number such as 100 or 1234.50.");
+    return *amount;
+}
+
 std::vector<std::string> Values(const QCommandLineParser& parser, const QString& option)
 {
     std::vector<std::string> values;
@@ -148,10 +169,7 @@ std::vector<std::string> Values(const QCommandLineParser& parser, const QString&
 
 std::string Listed(const std::vector<std::string>& names)
 {
-    std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "" : ", ") + name;
-    return list;
+    return ShortList(names);
 }
 
 bool SameName(std::string_view typed, std::string_view name)
@@ -163,7 +181,9 @@ bool SameName(std::string_view typed, std::string_view name)
 bool WantsCommandLine(const QStringList& arguments)
 {
     return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
-                       [](const QString& argument) { return argument.startsWith(QLatin1String("--")); });
+                       [](const QString& argument) {
+                           return argument.startsWith(QLatin1String("--")) || argument == QLatin1String("-h");
+                       });
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments)
@@ -173,13 +193,41 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const auto valued = [](const QString& name) {
         return QCommandLineOption(name, QString(), QStringLiteral("x"));
     };
-    parser.addOptions(
-        {valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From), valued(To),
-         valued(Account), valued(Type), valued(Category), valued(Search), valued(Group), valued(ThenBy),
-         valued(Rows), valued(Columns), valued(Figure), QCommandLineOption(OwnCurrencies),
-         QCommandLineOption(QStringList{QStringLiteral("h"), Help}), QCommandLineOption(Version)});
+    parser.addOptions({valued(Export),
+                       valued(Format),
+                       valued(Report),
+                       valued(PeriodOption),
+                       valued(From),
+                       valued(To),
+                       valued(Account),
+                       valued(Type),
+                       valued(Category),
+                       valued(Search),
+                       valued(Group),
+                       valued(ThenBy),
+                       valued(Rows),
+                       valued(Columns),
+                       valued(Figure),
+                       valued(BudgetOption),
+                       valued(Tag),
+                       valued(Payee),
+                       valued(MinAmount),
+                       valued(MaxAmount),
+                       QCommandLineOption(NoInnerTransfers),
+                       QCommandLineOption(Unreconciled),
+                       QCommandLineOption(OwnCurrencies),
+                       QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
+                       QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
+    // Given twice, one value would silently win over the other.
+    for (const QString& option : {Export, Format, Report, PeriodOption, From, To, Category, Search, MinAmount,
+                                  MaxAmount, Group, ThenBy, Rows, Columns, Figure})
+        if (parser.values(option).size() > 1)
+            throw EUsageError("--" + option.toStdString() + " is given more than once; give it once.");
+    for (const QString& option : {Format, Report, Category})
+        if (parser.isSet(option) && parser.value(option).isEmpty())
+            throw EUsageError("--" + option.toStdString() + ": the name is empty.");
 
     CommandLine line;
     if (parser.isSet(Help)) {
@@ -196,6 +244,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (positional.size() != 1)
         throw EUsageError(positional.isEmpty() ? "Name the database to read." : "Name one database only.");
     line.database = positional.front().toStdString();
+    // The engine would open a temporary database of its own for an empty name.
+    if (line.database.empty())
+        throw EUsageError("The database's name is empty; name the database to read.");
     line.output = parser.value(Export).toStdString();
     if (line.output.empty())
         throw EUsageError("--export: name a file, or - for the standard output.");
@@ -212,8 +263,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     OnlyForView(parser, {Group, ThenBy}, ExportView::Summary, *format);
     OnlyForView(parser, {Rows, Columns, Figure}, ExportView::OverTime, *format);
+    OnlyForView(parser, {BudgetOption}, ExportView::Budget, *format);
     ReadGrouping(parser, line);
     ReadOverTime(parser, line);
+    if (parser.isSet(BudgetOption))
+        line.budget = parser.value(BudgetOption).toStdString();
     line.reportFile = parser.value(Report).toStdString();
 
     if (parser.isSet(PeriodOption)) {
@@ -243,6 +297,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         line.category = parser.value(Category).toStdString();
     if (parser.isSet(Search))
         line.search = parser.value(Search).toStdString();
+    line.includeUnreconciled = parser.isSet(Unreconciled);
+    line.tags = Values(parser, Tag);
+    line.payees = Values(parser, Payee);
+    if (parser.isSet(MinAmount))
+        line.minAmount = AmountOption(parser, MinAmount);
+    if (parser.isSet(MaxAmount))
+        line.maxAmount = AmountOption(parser, MaxAmount);
+    if (line.minAmount && line.maxAmount && *line.minAmount > *line.maxAmount)
+        throw EUsageError("--min-amount is above --max-amount.");
+    line.noInnerTransfers = parser.isSet(NoInnerTransfers);
     line.ownCurrencies = parser.isSet(OwnCurrencies);
     return line;
 }
@@ -281,9 +345,12 @@ std::string HelpText()
         "       quillet-reports --export OUT [--format FORMAT] [--report DEF.qvr]\n"
         "                       [--period NAME | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
         "                       [--account NAME]... [--type NAME]... [--category NAME[/SUB]]\n"
-        "                       [--search WORDS] [--group FIELD] [--then-by FIELD]\n"
+        "                       [--search WORDS] [--unreconciled] [--tag NAME]...\n"
+        "                       [--payee NAME]... [--min-amount N] [--max-amount N]\n"
+        "                       [--no-inner-transfers]\n"
+        "                       [--group FIELD] [--then-by FIELD]\n"
         "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE]\n"
-        "                       [--own-currencies] DATABASE\n"
+        "                       [--budget YEAR] [--own-currencies] DATABASE\n"
         "\n"
         "Without --export the window opens, on DATABASE when one is named.\n"
         "With it, the report is written to OUT (- for the standard output) and no\n"
@@ -303,6 +370,14 @@ std::string HelpText()
         "  --type NAME         a transaction type to keep, once per type\n"
         "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
         "  --search WORDS      keep the rows where every word occurs\n"
+        "  --unreconciled      also every transaction that is not reconciled, leaving\n"
+        "                      out only void and deleted ones\n"
+        "  --tag NAME          keep the rows holding this tag, once per tag\n"
+        "  --payee NAME        keep the rows of this payee, once per payee\n"
+        "  --min-amount N, --max-amount N\n"
+        "                      keep the rows whose AMOUNT is at least or at most N in\n"
+        "                      size, written as a plain number such as 100 or 1234.50\n"
+        "  --no-inner-transfers  leave out transfers between the accounts reported on\n"
         "  --own-currencies    each account's amounts in its own currency, one total\n"
         "                      per currency, as the window's setting of that name\n"
         "\n"
@@ -318,6 +393,10 @@ std::string HelpText()
         WrappedNames(ChoiceNames(RowsChooser)) + "  --columns PERIOD    how long a column is:\n" +
         WrappedNames(ChoiceNames(ColumnsChooser)) + "  --figure FIGURE     what a cell adds up:\n" +
         WrappedNames(ChoiceNames(FigureChooser)) +
+        "\n"
+        "The budget against the actual (budget formats only):\n"
+        "  --budget YEAR       the file's budget year, such as 2024; by default that of\n"
+        "                      the saved report, else the year of the first day\n"
         "\n"
         "  -h, --help          this text\n"
         "  --version           the program's version\n"

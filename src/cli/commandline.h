@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/money.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -39,6 +41,13 @@ struct CommandLine
     // "NAME" or "NAME/SUB".
     std::optional<std::string> category;
     std::optional<std::string> search;
+    // Count every transaction that is not void, whatever the saved report says.
+    bool includeUnreconciled = false;
+    std::vector<std::string> tags;
+    std::vector<std::string> payees;
+    std::optional<Money> minAmount;
+    std::optional<Money> maxAmount;
+    bool noInnerTransfers = false;
     // The summary's levels as its choosers name them ("From account"; an empty
     // second level for "(nothing)"), in the place of the saved report's; empty when not given.
     std::optional<std::string> groupBy;
@@ -48,13 +57,15 @@ struct CommandLine
     std::optional<std::string> overTimeRows;
     std::optional<std::string> overTimeColumns;
     std::optional<std::string> overTimeFigure;
+    // The budget year to set beside the actuals ("2024"), in the place of the saved report's.
+    std::optional<std::string> budget;
     // Each account's amounts in its own currency, as the window's setting of that name.
     bool ownCurrencies = false;
     std::string database;
 };
 
 // Whether the arguments are for the command line rather than the window: any
-// option written with two dashes. "quillet-reports FILE" opens the window.
+// option written with two dashes, or -h. "quillet-reports FILE" opens the window.
 bool WantsCommandLine(const QStringList& arguments);
 
 // Reads the arguments, the program's name first. Throws EUsageError.
@@ -63,7 +74,7 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // The text of --help.
 std::string HelpText();
 
-// The names joined by ", ", as messages list them.
+// The names joined by ", ", as messages list them; a long list cut short (ShortList).
 std::string Listed(const std::vector<std::string>& names);
 
 // A name as the user may type it: letter case, dashes and underscores for blanks do not matter.

@@ -8,8 +8,6 @@
 
 #include <QIODevice>
 
-#include <array>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +32,7 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
 {
     std::string block;
     block.reserve(BlockBytes + BlockBytes / 4);
-    std::array<std::string_view, ReportTable::ColumnCount + 1> cells;
-    std::array<std::string, ReportTable::ColumnCount> plain;
+    const int columns = table.columnCount();
     const int rows = table.rowCount();
     const ReportResult* result = table.result().get();
     const bool ownCurrencies = result && result->ownCurrencies();
@@ -46,9 +43,10 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
     if (named)
         for (std::uint32_t currency = 0; currency < result->currencies()->book().currencyCount(); ++currency)
             names.push_back(CurrencyName(result->currencies()->book().currency(currency)));
-    const std::size_t columns = ReportTable::ColumnCount + (named ? 1 : 0);
+    std::vector<std::string_view> cells(static_cast<std::size_t>(columns) + (named ? 1 : 0));
+    std::vector<std::string> plain(static_cast<std::size_t>(columns));
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < ReportTable::ColumnCount; ++column) {
+        for (int column = 0; column < columns; ++column) {
             cells[column] = table.cellText(row, column);
             if (amounts != CsvAmounts::Plain)
                 continue;
@@ -61,12 +59,11 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
         }
         if (named) {
             const auto index = static_cast<std::size_t>(row - 1);
-            cells[ReportTable::ColumnCount] = row == 0 ? std::string_view(CurrencyTitle)
-                                              : index < result->rowCount()
-                                                  ? std::string_view(names[result->currencyOf(index)])
-                                                  : std::string_view();
+            cells.back() = row == 0                     ? std::string_view(CurrencyTitle)
+                           : index < result->rowCount() ? std::string_view(names[result->currencyOf(index)])
+                                                        : std::string_view();
         }
-        AppendCommaText(block, std::span(cells.data(), columns));
+        AppendCommaText(block, cells);
         block += "\r\n";
         if (block.size() >= BlockBytes && !writeBlock(device, block))
             return;

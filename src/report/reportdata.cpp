@@ -1,5 +1,6 @@
 #include "report/reportdata.h"
 
+#include "db/connection.h"
 #include "db/schema.h"
 #include "report/accountrow.h"
 #include "report/categorycollector.h"
@@ -21,6 +22,7 @@ ReportData::ReportData(Connection& connection)
     FQuery->setParamCheck(false);
     loadAccounts();
     m_book = CurrencyBook::Read(connection);
+    m_layout = ReadFileLayout(connection.handle());
 }
 
 ReportData::~ReportData()
@@ -47,7 +49,7 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
         dropRun();
         return RunOutcome::NoAccount;
     }
-    std::string statement = ReportStatement(lists, startDate, endDate);
+    std::string statement = ReportStatement(lists, startDate, endDate, {m_layout, m_includeUnreconciled});
     if (m_book->several())
         statement = WithAccountColumns(std::move(statement), m_book->holdsReceived());
     std::shared_ptr<RowSet> rows;
@@ -61,6 +63,8 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     }
     if (!rows)
         return RunOutcome::Cancelled;
+    const std::int64_t leftOut =
+        m_includeUnreconciled ? 0 : countNotReconciled(lists, startDate, endDate);
     dropRun();
     m_view.setNarrowing(std::nullopt);
     FQuery->setSql(statement);
@@ -70,12 +74,25 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
                           : nullptr;
     m_runStart = startDate;
     m_runEnd = endDate;
+    m_notReconciledLeftOut = leftOut;
     // The categories are gathered on another core while the result is made; both only read the rows.
     auto categories =
         std::async(std::launch::async, [this] { CollectCategories(*FQuery->rows(), *FCategories); });
     fill();
     categories.get();
     return RunOutcome::Filled;
+}
+
+std::int64_t ReportData::countNotReconciled(const AccountLists& lists, DateValue startDate,
+                                            DateValue endDate) const
+{
+    Query count(FQuery->connection());
+    count.setParamCheck(false);
+    count.setSql(NotReconciledCountStatement(lists, startDate, endDate, m_layout));
+    count.Open();
+    const std::int64_t counted = count.Eof() ? 0 : count.FieldInt("QVCOUNT");
+    count.Close();
+    return counted;
 }
 
 std::vector<std::int64_t> ReportData::selectedIds() const
@@ -225,6 +242,21 @@ void ReportData::setSearch(const std::string& text)
     // The result keeps the rows of the last run also while the query is closed.
     if (m_view.shown())
         makeResult();
+}
+
+void ReportData::setMoreFilters(MoreFilters filters)
+{
+    m_view.setMoreFilters(std::move(filters));
+    if (m_view.shown())
+        makeResult();
+}
+
+std::string ReportData::filterDescription() const
+{
+    const std::string more = moreFilters().description();
+    if (more.empty())
+        return m_filterText;
+    return m_filterText.empty() ? more : m_filterText + " \u00b7 " + more;
 }
 
 void ReportData::setNarrowing(std::optional<RowNarrowing> narrowing)

@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "report/currencybook.h"
 #include "report/entities.h"
+#include "report/filelayout.h"
 #include "report/filterchoice.h"
 #include "report/reportresult.h"
 #include "report/rowview.h"
@@ -17,6 +18,7 @@ namespace quillet {
 
 class Connection;
 class ReadWait;
+struct AccountLists;
 
 // A report without its window: its own accounts, the transaction query of its
 // last run with the row filter, the search and order of the shown rows, and the
@@ -88,6 +90,12 @@ public:
     // Does the search's first work now, when a search is likely to come.
     void prepareSearch() { m_view.prepareSearch(); }
     const std::string& searchText() const { return m_view.searchText(); }
+    // Tags, payees, amounts and inner transfers, on top of the filter as the search is.
+    void setMoreFilters(MoreFilters filters);
+    const MoreFilters& moreFilters() const { return m_view.moreFilters(); }
+    // The filter text followed by the more filters in words, as pages and the
+    // status bar name what is in force; the filter text alone without them.
+    std::string filterDescription() const;
     // Sorts by the column, or the other way round when already sorted by it. A new run drops the order.
     void sortBy(int column);
     RowOrder order() const { return m_view.order(); }
@@ -105,6 +113,16 @@ public:
     // The currencies of the file's accounts, read when the report was made.
     const CurrencyBook& currencyBook() const { return *m_book; }
 
+    // Whether the next run counts every transaction that is not void, rather
+    // than the reconciled ones only. Deleted transactions never count.
+    void setIncludeUnreconciled(bool on) { m_includeUnreconciled = on; }
+    bool includeUnreconciled() const { return m_includeUnreconciled; }
+    // How many transactions of the last run's accounts and dates it left out for
+    // not being reconciled; 0 when it included them.
+    std::int64_t notReconciledLeftOut() const { return m_notReconciledLeftOut; }
+    // The layout of the file the report reads, found when the report was made.
+    const FileLayout& layout() const { return m_layout; }
+
     // The report's own accounts; their Selected flags choose what the next run reads.
     TQVRAccounts& accounts() { return *FAccounts; }
     const TQVRAccounts& accounts() const { return *FAccounts; }
@@ -116,6 +134,7 @@ private:
     void dropRun();
     void loadAccounts();
     std::vector<std::int64_t> selectedIds() const;
+    std::int64_t countNotReconciled(const AccountLists& lists, DateValue startDate, DateValue endDate) const;
     // The rows' currencies when each amount is shown in its own; null otherwise.
     std::shared_ptr<const RowCurrencies> shownCurrencies() const;
     void filterAndFill();
@@ -130,6 +149,9 @@ private:
     // The currency of every row of the run; null for a file of one currency.
     std::shared_ptr<const RowCurrencies> m_rowCurrencies;
     bool m_ownCurrencies = false;
+    FileLayout m_layout;
+    bool m_includeUnreconciled = false;
+    std::int64_t m_notReconciledLeftOut = 0;
     RowView m_view;
     std::shared_ptr<const ReportResult> m_result = std::make_shared<const ReportResult>();
     std::function<void()> m_resultListener;

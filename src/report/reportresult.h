@@ -47,17 +47,23 @@ public:
     ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                  std::shared_ptr<const RowCurrencies> currencies = nullptr, bool ownCurrencies = false);
 
+    // False for a report before its first fill, which has no dates; day 0 and before are dates.
+    bool hasDates() const { return m_hasDates; }
     DateValue startDate() const { return m_startDate; }
     DateValue endDate() const { return m_endDate; }
     // The rows read whole, in the order shown: every shown row unless the fill
     // was stopped; null before the first fill.
     const std::shared_ptr<const ShownRows>& rows() const { return m_rows; }
     std::size_t rowCount() const { return m_rows ? m_rows->order.size() : 0; }
+    // The table's columns: the ten of every report, then TAGS where the rows carry tags.
+    int columnCount() const { return m_columns ? m_columns->count() : ReportColumns::Count; }
     Money total() const { return m_total; }
     const TMoneyFormat& format() const { return m_format; }
 
     // Null when every shown row was read: an EConvertError for an amount,
-    // "'%s' is not a valid floating point value", or a std::overflow_error for the total.
+    // "'%s' is not a valid floating point value", or for a number beyond the Money
+    // range "The amount %s of the transaction of DATE, payee PAYEE, is too large.",
+    // or a std::overflow_error for the total.
     const std::exception_ptr& failure() const { return m_failure; }
     // The failure's message; empty without one.
     const std::string& error() const { return m_error; }
@@ -88,12 +94,15 @@ public:
 
 private:
     std::uint32_t sourceRow(std::size_t index) const;
+    // Names the stopped row's transaction when its amount is a number too large for Money.
+    void nameTooLargeAmount(const RowSet& rows);
     // The receiving side shown in its own currency, for row index; null otherwise.
     const RowCurrencies::Received* shownReceived(std::size_t index) const;
     // The currency and amount a result row adds to its currency's total.
     void addToCurrency(std::uint32_t row, Money realAmount, std::vector<CurrencyTotal>& sums,
                        std::vector<bool>& seenAccounts) const;
 
+    bool m_hasDates = false;
     DateValue m_startDate = 0;
     DateValue m_endDate = 0;
     std::shared_ptr<const ShownRows> m_rows;

@@ -30,7 +30,8 @@ const std::string_view ReportStatementTemplate =
 
 namespace {
 
-constexpr std::string_view OrderClause = " ORDER BY TRANSDATE";
+constexpr std::string_view ReconciledCondition = "CHECKINGACCOUNT_V1.STATUS=\"R\"";
+constexpr std::string_view OrderKeyword = " ORDER BY ";
 
 constexpr std::string_view Separator = " OR ";
 // Each list is one chain of ORs, and the statement joins both into one chain a
@@ -53,6 +54,12 @@ void CutLastSeparator(std::string& list)
 std::string QuotedDate(DateValue date)
 {
     return '"' + DateText(date, "yyyy-mm-dd") + '"';
+}
+
+// "~" sorts after any time of the day, so a date with a time on the last day is in.
+std::string QuotedLastDay(DateValue date)
+{
+    return '"' + DateText(date, "yyyy-mm-dd") + "~\"";
 }
 
 bool FitsAsOrChains(std::size_t accountCount)
@@ -90,13 +97,154 @@ AccountLists SelectedAccountLists(const TQVRAccounts& accounts)
     return lists;
 }
 
-std::string ReportStatement(const AccountLists& lists, DateValue startDate, DateValue endDate)
+namespace {
+
+std::string FilledIn(std::string statement, const AccountLists& lists, const std::string& startText,
+                     const std::string& endText)
 {
-    std::string statement(ReportStatementTemplate);
     ReplaceAll(statement, ":FromAccIds", lists.from);
     ReplaceAll(statement, ":ToAccIds", lists.to);
-    ReplaceAll(statement, ":StartDate", QuotedDate(startDate));
-    ReplaceAll(statement, ":EndDate", QuotedDate(endDate));
+    ReplaceAll(statement, ":StartDate", startText);
+    ReplaceAll(statement, ":EndDate", endText);
+    return statement;
+}
+
+// Every category with the name of the top category above it and the names
+// below that, down to itself, joined by :Delimiter. The walk goes up the
+// parents and ends at a top (PARENTID 0 or less), a missing parent or one it
+// has passed already, so a loop ends too.
+constexpr std::string_view CategoryPathsClause =
+    "WITH RECURSIVE QVCATWALK(CATEGID,PARENTID,TOPNAME,SUBNAME,DEPTH,SEEN) AS ("
+    "SELECT CATEGID,PARENTID,CATEGNAME,'',0,','||CATEGID||',' FROM CATEGORY_V1"
+    " UNION ALL SELECT W.CATEGID,P.PARENTID,P.CATEGNAME,"
+    "CASE WHEN W.DEPTH=0 THEN W.TOPNAME ELSE W.TOPNAME||:Delimiter||W.SUBNAME END,W.DEPTH+1,"
+    "W.SEEN||P.CATEGID||','"
+    " FROM QVCATWALK AS W JOIN CATEGORY_V1 AS P ON P.CATEGID=W.PARENTID"
+    " WHERE W.PARENTID>0 AND instr(W.SEEN,','||P.CATEGID||',')=0),"
+    "QVCATEGORY AS (SELECT CATEGID,TOPNAME,SUBNAME,MAX(DEPTH) FROM QVCATWALK GROUP BY CATEGID) ";
+
+// The statement of files with split parts or nested categories; :Amount,
+// :CategId, :SubCategId and :Notes are the row's own, a part's where it is one.
+constexpr std::string_view OwnStatementTemplate =
+    "SELECT substr(CHECKINGACCOUNT_V1.TRANSDATE,1,10) AS TRANSDATE,:Amount AS TRANSAMOUNT,"
+    "CHECKINGACCOUNT_V1.TRANSCODE,ACCOUNTLIST_V1.ACCOUNTNAME AS FROMACCOUNT,A.ACCOUNTNAME AS TOACCOUNT,"
+    "PAYEE_V1.PAYEENAME,:CategName AS CATEGNAME,:SubCategName AS SUBCATEGNAME,:Notes AS NOTES,:Tags"
+    "CASE CHECKINGACCOUNT_V1.TRANSCODE"
+    " WHEN \"Withdrawal\" THEN ROUND(-:Amount,2)"
+    " WHEN \"Transfer\" THEN CASE WHEN :FromAccIds THEN CASE WHEN :ToAccIds THEN 0.0"
+    " ELSE ROUND(-:Amount,2) END ELSE ROUND(:Amount,2) END"
+    " ELSE ROUND(:Amount,2) END AS REALAMOUNT"
+    " FROM CHECKINGACCOUNT_V1"
+    ":SplitJoin"
+    " LEFT JOIN ACCOUNTLIST_V1 ON CHECKINGACCOUNT_V1.ACCOUNTID=ACCOUNTLIST_V1.ACCOUNTID"
+    " LEFT JOIN ACCOUNTLIST_V1 AS A ON CHECKINGACCOUNT_V1.TOACCOUNTID=A.ACCOUNTID"
+    " LEFT JOIN PAYEE_V1 ON CHECKINGACCOUNT_V1.PAYEEID=PAYEE_V1.PAYEEID"
+    ":CategoryJoins"
+    " WHERE :Counted AND CHECKINGACCOUNT_V1.TRANSDATE BETWEEN :StartDate AND :EndDate"
+    " AND (:FromAccIds OR :ToAccIds)"
+    " ORDER BY CHECKINGACCOUNT_V1.TRANSDATE:PartOrder";
+
+// The part's value where the row is a split part, else the transaction's.
+std::string PartOr(std::string_view part, std::string_view transaction)
+{
+    return "CASE WHEN QVSPLIT.SPLITTRANSID IS NULL THEN " + std::string(transaction) + " ELSE " +
+           std::string(part) + " END";
+}
+
+std::string TagsSelection(bool splits)
+{
+    std::string links = "SELECT TAGID FROM TAGLINK_V1 WHERE REFTYPE='Transaction' AND REFID=CHECKINGACCOUNT_V1.TRANSID";
+    if (splits)
+        links += " UNION SELECT TAGID FROM TAGLINK_V1 WHERE REFTYPE='TransactionSplit' AND REFID=QVSPLIT.SPLITTRANSID";
+    return "(SELECT group_concat(TAGNAME,', ') FROM (SELECT TAGNAME FROM TAG_V1 WHERE TAGID IN (" + links +
+           ") ORDER BY TAGNAME COLLATE NOCASE,TAGNAME))";
+}
+
+std::string OwnStatement(const StatementChoice& choice)
+{
+    const FileLayout& layout = choice.layout;
+    const auto own = [&](std::string_view part, std::string_view transaction) {
+        return layout.splits ? PartOr(part, transaction) : std::string(transaction);
+    };
+    std::string statement(OwnStatementTemplate);
+    ReplaceAll(statement, ":Amount", "(" + own("QVSPLIT.SPLITTRANSAMOUNT", "CHECKINGACCOUNT_V1.TRANSAMOUNT") + ")");
+    const std::string categId = own("QVSPLIT.CATEGID", "CHECKINGACCOUNT_V1.CATEGID");
+    std::string categoryJoins;
+    if (layout.nestedCategories) {
+        ReplaceAll(statement, ":CategName", "QVCATEGORY.TOPNAME");
+        ReplaceAll(statement, ":SubCategName", "QVCATEGORY.SUBNAME");
+        categoryJoins = " LEFT JOIN QVCATEGORY ON QVCATEGORY.CATEGID=" + categId;
+    } else {
+        ReplaceAll(statement, ":CategName", "CATEGORY_V1.CATEGNAME");
+        ReplaceAll(statement, ":SubCategName", "SUBCATEGORY_V1.SUBCATEGNAME");
+        categoryJoins = " LEFT JOIN CATEGORY_V1 ON CATEGORY_V1.CATEGID=" + categId +
+                        " LEFT JOIN SUBCATEGORY_V1 ON SUBCATEGORY_V1.SUBCATEGID=" +
+                        own(layout.splitSubCategories ? "QVSPLIT.SUBCATEGID" : "NULL",
+                            "CHECKINGACCOUNT_V1.SUBCATEGID");
+    }
+    ReplaceAll(statement, ":CategoryJoins", categoryJoins);
+    // A part's notes follow the transaction's on a line of their own.
+    ReplaceAll(statement, ":Notes",
+               layout.splitNotes ? PartOr("CASE WHEN IFNULL(QVSPLIT.NOTES,'')='' THEN CHECKINGACCOUNT_V1.NOTES"
+                                          " WHEN IFNULL(CHECKINGACCOUNT_V1.NOTES,'')='' THEN QVSPLIT.NOTES"
+                                          " ELSE CHECKINGACCOUNT_V1.NOTES||char(10)||QVSPLIT.NOTES END",
+                                          "CHECKINGACCOUNT_V1.NOTES")
+                                 : "CHECKINGACCOUNT_V1.NOTES");
+    ReplaceAll(statement, ":SplitJoin",
+               layout.splits ? " LEFT JOIN SPLITTRANSACTIONS_V1 AS QVSPLIT ON QVSPLIT.TRANSID=CHECKINGACCOUNT_V1.TRANSID"
+                             : "");
+    ReplaceAll(statement, ":PartOrder", layout.splits ? ",CHECKINGACCOUNT_V1.TRANSID,QVSPLIT.SPLITTRANSID" : "");
+    ReplaceAll(statement, ":Counted", CountedRowsCondition(choice));
+    ReplaceAll(statement, ":Tags", layout.tags ? TagsSelection(layout.splits) + " AS " + std::string(TagsColumnName) + ","
+                                               : std::string());
+    return statement;
+}
+
+// Put in front once the marks are filled in, so that no delimiter is read as a mark.
+std::string CategoryPaths(const FileLayout& layout)
+{
+    if (!layout.nestedCategories)
+        return {};
+    std::string paths(CategoryPathsClause);
+    ReplaceAll(paths, ":Delimiter", QuoteText(layout.categoryDelimiter));
+    return paths;
+}
+
+} // namespace
+
+std::string ReportStatement(const AccountLists& lists, DateValue startDate, DateValue endDate)
+{
+    return FilledIn(std::string(ReportStatementTemplate), lists, QuotedDate(startDate), QuotedDate(endDate));
+}
+
+std::string CountedRowsCondition(const StatementChoice& choice)
+{
+    std::string condition = choice.includeUnreconciled ? "IFNULL(CHECKINGACCOUNT_V1.STATUS,'')<>'V'"
+                                                       : std::string(ReconciledCondition);
+    if (choice.layout.deletedTime)
+        condition += " AND IFNULL(CHECKINGACCOUNT_V1.DELETEDTIME,'')=''";
+    return condition;
+}
+
+std::string NotReconciledCountStatement(const AccountLists& lists, DateValue startDate, DateValue endDate,
+                                        const FileLayout& layout)
+{
+    std::string statement = "SELECT COUNT(*) AS QVCOUNT FROM CHECKINGACCOUNT_V1 WHERE IFNULL(CHECKINGACCOUNT_V1.STATUS,'')"
+                            " NOT IN ('R','V')" +
+                            std::string(layout.deletedTime ? " AND IFNULL(CHECKINGACCOUNT_V1.DELETEDTIME,'')=''" : "") +
+                            " AND CHECKINGACCOUNT_V1.TRANSDATE BETWEEN :StartDate AND :EndDate"
+                            " AND (:FromAccIds OR :ToAccIds)";
+    return FilledIn(std::move(statement), lists, QuotedDate(startDate), QuotedLastDay(endDate));
+}
+
+std::string ReportStatement(const AccountLists& lists, DateValue startDate, DateValue endDate,
+                            const StatementChoice& choice)
+{
+    if (choice.layout.nestedCategories || choice.layout.splits || choice.layout.tags)
+        return CategoryPaths(choice.layout) +
+               FilledIn(OwnStatement(choice), lists, QuotedDate(startDate), QuotedLastDay(endDate));
+    std::string statement = ReportStatement(lists, startDate, endDate);
+    ReplaceAll(statement, ReconciledCondition, CountedRowsCondition(choice));
     return statement;
 }
 
@@ -120,7 +268,8 @@ std::string WithAccountColumns(std::string statement, bool holdsReceived)
 
 std::string ReportPartStatement(const std::string& statement, bool withFrom, bool withBefore)
 {
-    if (!statement.ends_with(OrderClause))
+    const std::size_t order = statement.rfind(OrderKeyword);
+    if (order == std::string::npos)
         throw std::logic_error("not a report statement");
     std::string bounds;
     if (withFrom)
@@ -128,7 +277,7 @@ std::string ReportPartStatement(const std::string& statement, bool withFrom, boo
     if (withBefore)
         bounds += " AND CHECKINGACCOUNT_V1.TRANSDATE<" + std::string(PartBeforeParam);
     std::string part = statement;
-    part.insert(part.size() - OrderClause.size(), bounds);
+    part.insert(order, bounds);
     return part;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/filelayout.h"
 #include "text/money.h"
 
 #include <string>
@@ -26,6 +27,35 @@ AccountLists SelectedAccountLists(const TQVRAccounts& accounts);
 
 // The template with its four marks replaced, in that order and at every occurrence.
 std::string ReportStatement(const AccountLists& lists, DateValue startDate, DateValue endDate);
+
+// Which rows a report counts, and from which layout of the file.
+struct StatementChoice
+{
+    FileLayout layout;
+    // Every transaction that is not void, not only the reconciled ones.
+    bool includeUnreconciled = false;
+};
+
+// The statement of the file's layout. An older file without split parts runs
+// the template, without its deleted rows and, with includeUnreconciled, with
+// every status but void; the others run a statement of the same ten columns
+// that gives one row per split part and reads nested categories and dates
+// with times. Its rows are ordered by the whole TRANSDATE.
+std::string ReportStatement(const AccountLists& lists, DateValue startDate, DateValue endDate,
+                            const StatementChoice& choice);
+
+// Counts the transactions of the accounts and dates that are neither reconciled,
+// void nor deleted: those a report of reconciled rows leaves out.
+std::string NotReconciledCountStatement(const AccountLists& lists, DateValue startDate, DateValue endDate,
+                                        const FileLayout& layout);
+
+// The condition on CHECKINGACCOUNT_V1 of the rows a report counts: their status
+// and, where the file keeps deleted rows, not deleted.
+std::string CountedRowsCondition(const StatementChoice& choice);
+
+// The column of a file with tags: each row's tag names in name order, letter
+// case aside, joined by ", "; a split part holds its own and its transaction's.
+inline constexpr std::string_view TagsColumnName = "QVTAGS";
 
 // The columns that WithAccountColumns adds: the transaction's account id and, for
 // a transfer, its target account's id and the amount the target received, rounded

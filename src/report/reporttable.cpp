@@ -24,10 +24,10 @@ int ReportTable::rowCount() const
 
 std::string_view ReportTable::cellText(int row, int column) const
 {
-    if (column < 0 || column >= ColumnCount || row < 0)
+    if (column < 0 || column >= columnCount() || row < 0)
         return {};
     if (row == 0)
-        return ReportColumns::HeaderTexts[column];
+        return ReportColumns::headerText(column);
     if (!reached(row, column))
         return {};
     const std::size_t index = static_cast<std::size_t>(row) - 1;

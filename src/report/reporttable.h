@@ -22,6 +22,8 @@ class ReportTable
 {
 public:
     static constexpr int ColumnCount = ReportColumns::Count;
+    // The columns of this table's result: ColumnCount, and TAGS after them where its rows carry tags.
+    int columnCount() const { return m_result ? m_result->columnCount() : ColumnCount; }
 
     // Without a result: the header row and one empty row.
     explicit ReportTable(std::shared_ptr<const ReportResult> result = nullptr);

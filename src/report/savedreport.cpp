@@ -1,6 +1,8 @@
 #include "report/savedreport.h"
 
 #include "report/reportcolumns.h"
+#include "text/isodate.h"
+#include "text/plainamount.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,7 +14,7 @@ namespace quillet {
 
 namespace {
 
-constexpr std::string_view ViewNames[] = {"Transactions", "Summary", "Over time"};
+constexpr std::string_view ViewNames[] = {"Transactions", "Summary", "Over time", "Budget"};
 
 QString Text(std::string_view text)
 {
@@ -73,7 +75,7 @@ public:
 
     QDate date(const char* field) const
     {
-        const QDate date = QDate::fromString(Text(text(field)), Qt::ISODate);
+        const QDate date = IsoDateOf(Text(text(field)));
         if (!date.isValid())
             Refuse(field, "is not a date written as YYYY-MM-DD");
         return date;
@@ -85,6 +87,17 @@ public:
         if (!value.isUndefined() && !value.isObject())
             Refuse(field, "is not an object");
         return Fields(value.toObject());
+    }
+
+    // A plain number such as "100" or "-1234.5000"; none when missing.
+    std::optional<Money> amount(const char* field) const
+    {
+        if (!has(field))
+            return std::nullopt;
+        const std::optional<Money> amount = ParsePlainAmount(text(field));
+        if (!amount)
+            Refuse(field, "is not an amount written as a plain number");
+        return amount;
     }
 
     bool flag(const char* field) const
@@ -121,6 +134,20 @@ std::string SavedReportText(const SavedReport& report)
     if (report.filter.node == FilterChoice::Node::SubCategory)
         object.insert(QStringLiteral("subCategory"), Text(report.filter.subCategory));
     object.insert(QStringLiteral("search"), Text(report.search));
+    // Written only when on, so that reports saved before keep their text.
+    if (report.includeUnreconciled)
+        object.insert(QStringLiteral("includeUnreconciled"), true);
+    // The filters beyond the described ones, each only when set.
+    if (!report.more.tags.empty())
+        object.insert(QStringLiteral("tags"), TextArray(report.more.tags));
+    if (!report.more.payees.empty())
+        object.insert(QStringLiteral("payees"), TextArray(report.more.payees));
+    if (report.more.minAmount)
+        object.insert(QStringLiteral("minAmount"), Text(PlainAmountText(*report.more.minAmount)));
+    if (report.more.maxAmount)
+        object.insert(QStringLiteral("maxAmount"), Text(PlainAmountText(*report.more.maxAmount)));
+    if (report.more.noInnerTransfers)
+        object.insert(QStringLiteral("noInnerTransfers"), true);
     if (!report.order.isNone())
         object.insert(
             QStringLiteral("sort"),
@@ -134,6 +161,8 @@ std::string SavedReportText(const SavedReport& report)
                   QJsonObject{{QStringLiteral("rows"), Text(report.overTimeRows)},
                               {QStringLiteral("columns"), Text(report.overTimeColumns)},
                               {QStringLiteral("figure"), Text(report.overTimeFigure)}});
+    if (!report.budget.empty())
+        object.insert(QStringLiteral("budget"), QJsonObject{{QStringLiteral("year"), Text(report.budget)}});
     return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
 }
 
@@ -144,6 +173,9 @@ SavedReport ParseSavedReport(std::string_view text)
     QJsonParseError error;
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+    if (document.isArray())
+        throw ESavedReportError("The file is not a saved report: it holds a list where a saved report holds "
+                                "an object of settings.");
     if (!document.isObject())
         throw ESavedReportError("The file is not a saved report: " + error.errorString().toStdString() + ".");
     const QJsonObject object = document.object();
@@ -179,6 +211,12 @@ SavedReport ParseSavedReport(std::string_view text)
                          : fields.has("category")  ? FilterChoice::Node::Category
                                                    : FilterChoice::Node::None;
     report.search = fields.text("search");
+    report.includeUnreconciled = fields.flag("includeUnreconciled");
+    report.more.tags = fields.texts("tags");
+    report.more.payees = fields.texts("payees");
+    report.more.minAmount = fields.amount("minAmount");
+    report.more.maxAmount = fields.amount("maxAmount");
+    report.more.noInnerTransfers = fields.flag("noInnerTransfers");
 
     if (fields.has("sort")) {
         const Fields sort = fields.object("sort");
@@ -194,7 +232,7 @@ SavedReport ParseSavedReport(std::string_view text)
         const std::string view = fields.text("view");
         const auto found = std::find(std::begin(ViewNames), std::end(ViewNames), view);
         if (found == std::end(ViewNames))
-            Refuse("view", "is not \"Transactions\", \"Summary\" or \"Over time\"");
+            Refuse("view", "is not \"Transactions\", \"Summary\", \"Over time\" or \"Budget\"");
         report.view = static_cast<SavedReport::View>(found - std::begin(ViewNames));
     }
     const Fields summary = fields.object("summary");
@@ -205,6 +243,7 @@ SavedReport ParseSavedReport(std::string_view text)
     report.overTimeRows = overTime.text("rows");
     report.overTimeColumns = overTime.text("columns");
     report.overTimeFigure = overTime.text("figure");
+    report.budget = fields.object("budget").text("year");
     return report;
 }
 

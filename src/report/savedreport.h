@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/filterchoice.h"
+#include "report/morefilters.h"
 #include "report/periods.h"
 #include "report/roworder.h"
 
@@ -28,7 +29,7 @@ struct SavedReport
     // The largest file read; a saved report is a few hundred bytes.
     static constexpr std::size_t FileLimit = 256 * 1024;
 
-    enum class View { Transactions, Summary, OverTime };
+    enum class View { Transactions, Summary, OverTime, Budget };
 
     // A period moves with the day the report is run; else the fixed dates, else neither.
     std::optional<Period> period;
@@ -37,6 +38,9 @@ struct SavedReport
     std::vector<std::string> accounts;
     FilterChoice filter;
     std::string search;
+    // Every transaction that is not void counts, not only the reconciled ones.
+    bool includeUnreconciled = false;
+    MoreFilters more;
     RowOrder order;
     View view = View::Transactions;
     // The summary's grouping and chart as their choosers name them; empty for the first choice.
@@ -47,6 +51,8 @@ struct SavedReport
     std::string overTimeRows;
     std::string overTimeColumns;
     std::string overTimeFigure;
+    // The budget year set beside the actuals, such as "2024"; empty for the year of From.
+    std::string budget;
 
     friend bool operator==(const SavedReport&, const SavedReport&) = default;
 };

@@ -22,6 +22,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -119,6 +120,8 @@ QString TQVReport::narrowingText() const
 void TQVReport::RunReport(DateValue startDate, DateValue endDate)
 {
     WorkWait wait;
+    m_runWait = &wait;
+    const QScopeGuard ended([this] { m_runWait = nullptr; });
     wait.setProgressShown(
         [this](const ReadProgress& progress) { emit reading(progress.rowsRead, progress.expectedRows); });
     wait.setEndShown([this](const ReadProgress& progress) { emit filling(progress.rowsRead); });
@@ -133,6 +136,12 @@ std::string TQVReport::suggestedFileName(const std::string& what, const std::str
 {
     const ReportResult& result = *m_data.result();
     return SuggestedFileName(m_databasePath, what, result.startDate(), result.endDate(), suffix);
+}
+
+void TQVReport::stopRun()
+{
+    if (m_runWait)
+        m_runWait->cancel();
 }
 
 void TQVReport::showResult()

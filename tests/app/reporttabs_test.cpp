@@ -234,6 +234,26 @@ TEST_F(ReportTabsTest, CloseActivatesTheTabToTheRightOrTheFirst)
     }
 }
 
+// Close triggered while the active report reads (as an accessibility client or
+// a script can, past the input held back meanwhile) closes its tab once the run
+// has returned, never under it.
+TEST_F(ReportTabsTest, CloseDuringARunClosesTheTabOnceTheRunHasReturned)
+{
+    openWindow(test::LedgerSql);
+    newTabsFilteredBy({"Withdrawal", "Deposit"});
+    int closes = 0;
+    QObject::connect(report(), &TQVReport::filling, window.get(), [&] {
+        if (closes++ == 0)
+            closeActiveTab();
+    });
+    click("btnUpdate");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(tabs(), (Lines{"01/01/2024-31/01/2024 *"}));
+    EXPECT_EQ(filterPanel(), " Filter: TRANSCODE='Withdrawal'");
+    ASSERT_NE(report(), nullptr);
+    EXPECT_FALSE(report()->isRunning());
+}
+
 TEST_F(ReportTabsTest, PopupOverAnInactiveTabClosesTheActiveOne)
 {
     openWindow(test::LedgerSql);
@@ -261,7 +281,8 @@ TEST_F(ReportTabsTest, TabsMenuNamesEachChoiceWithItsOwnKey)
     for (const QAction* action : Control<QMenu>(*window, "PopupMenu1")->actions())
         if (!action->isSeparator())
             texts.push_back(action->text().toStdString());
-    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency", "&Save report as...",
+    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency",
+                            "&Include transactions not reconciled", "More &filters...", "&Save report as...",
                             "&Open report..."}));
 }
 
@@ -283,12 +304,15 @@ TEST_F(ReportTabsTest, ReportButtonHoldsTheSavedReportsAndTheOptionsWithTheirKey
                                                    action->shortcut().toString(QKeySequence::PortableText))
                                                       .toStdString());
     EXPECT_EQ(entries, (Lines{"&Save report as...|Ctrl+Shift+S", "&Open report...|Ctrl+Shift+O", "-",
-                              "Show each account in its o&wn currency|"}));
+                              "Show each account in its o&wn currency|",
+                              "&Include transactions not reconciled|", "More &filters...|Ctrl+Shift+F"}));
 
     click("btnNew");
-    menu->actions().back()->trigger();
+    QAction* own = Control<QAction>(*window, "actOwnCurrencies");
+    ASSERT_TRUE(menu->actions().contains(own));
+    own->trigger();
     EXPECT_TRUE(report()->data().ownCurrencies());
-    EXPECT_TRUE(Control<QMenu>(*window, "PopupMenu1")->actions().contains(menu->actions().back()));
+    EXPECT_TRUE(Control<QMenu>(*window, "PopupMenu1")->actions().contains(own));
 }
 
 // After another file is opened, each tab still says which file its rows came

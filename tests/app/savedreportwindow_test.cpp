@@ -1,8 +1,12 @@
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
+#include "analysis/summarypanel.h"
 #include "output/savedreportfile.h"
 #include "reportview/qvreport.h"
 #include "windowtesting.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTabBar>
 
@@ -53,6 +57,57 @@ TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
     EXPECT_EQ(tabs().back(), "food *");
 }
 
+TEST_F(SavedReportWindowTest, TheBudgetViewComesBackWithItsYear)
+{
+    openWindow(std::string(test::LedgerSql) + R"sql(
+CREATE TABLE BUDGETYEAR_V1 (BUDGETYEARID INTEGER PRIMARY KEY, BUDGETYEARNAME TEXT NOT NULL);
+CREATE TABLE BUDGETTABLE_V1 (BUDGETENTRYID INTEGER PRIMARY KEY, BUDGETYEARID INTEGER, CATEGID INTEGER,
+  SUBCATEGID INTEGER, PERIOD TEXT, AMOUNT NUMERIC, NOTES TEXT, ACTIVE INTEGER);
+INSERT INTO BUDGETYEAR_V1 VALUES (1, '2023'), (2, '2024');
+INSERT INTO BUDGETTABLE_V1 VALUES (1, 2, 2, -1, 'Monthly', -50, '', 1);
+)sql");
+    setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    click("btnNew");
+    QWidget* tab = report()->parentWidget();
+    tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(3);
+    auto* budget = tab->findChild<BudgetPanel*>();
+    ASSERT_NE(budget, nullptr);
+    EXPECT_EQ(budget->year(), 2024);
+    auto* years = budget->findChild<QComboBox*>(QStringLiteral("budgetYear"));
+    years->setCurrentIndex(years->findText(QStringLiteral("2023")));
+    const std::string file = folder() + "/budget.qvr";
+    fake.fileAnswers.push_back(FileChoice{file, 0});
+    window->saveReportAs();
+    const SavedReport saved = ReadSavedReport(file);
+    EXPECT_EQ(saved.view, SavedReport::View::Budget);
+    EXPECT_EQ(saved.budget, "2023");
+
+    window->openSavedReport(file);
+    QWidget* opened = report()->parentWidget();
+    ASSERT_NE(opened, tab);
+    EXPECT_EQ(opened->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->currentIndex(), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(opened->findChild<BudgetPanel*>()->year(), 2023);
+}
+
+// The command line refuses such a summary; the window says the same and shows the first choices.
+TEST_F(SavedReportWindowTest, ASummaryGroupedTwiceByOneFieldIsToldAsTheCommandLineTellsIt)
+{
+    openWindow(test::LedgerSql);
+    SavedReport saved;
+    saved.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)};
+    saved.groupBy = "Payee";
+    saved.thenBy = "Payee";
+    saved.view = SavedReport::View::Summary;
+    const std::string file = folder() + "/twice.qvr";
+    WriteSavedReport(file, saved);
+    window->openSavedReport(file);
+    ASSERT_FALSE(fake.log.empty());
+    EXPECT_EQ(fake.log.back(),
+              "Information: The summary cannot be grouped by Payee twice; the first choices are shown.");
+    EXPECT_EQ(report()->parentWidget()->findChild<SummaryPanel*>()->grouping(), Grouping{});
+}
+
 TEST_F(SavedReportWindowTest, TheOverTimeViewComesBackWithItsLayout)
 {
     openWindow(test::LedgerSql);
@@ -92,8 +147,11 @@ TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRea
     openWindow(test::LedgerSql);
     SavedReport saved;
     saved.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)};
-    saved.accounts = {"Savings", "Gone"};
-    saved.filter.types = {"Refund"};
+    // An account is found by its name in any letter case.
+    saved.accounts = {"sAVINGS", "Gone"};
+    // A list as long as this is cut short, so that the box fits the screen.
+    for (int type = 0; type < 10000; ++type)
+        saved.filter.types.push_back("T" + std::to_string(type));
     saved.view = SavedReport::View::Summary;
     const std::string file = folder() + "/old.qvr";
     WriteSavedReport(file, saved);
@@ -101,7 +159,8 @@ TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRea
     EXPECT_EQ(test::Entries(*window, "clbAccounts"), (test::Lines{"(Cheque)", "(Holiday)", "Savings"}));
     ASSERT_FALSE(fake.log.empty());
     EXPECT_EQ(fake.log.back(), "Information: The database has no open account Gone. The database has no "
-                               "transaction type Refund.");
+                               "transaction type T0, T1, T2, T3, T4, T5, T6, T7, T8, T9, \u2026 and 9,990 "
+                               "more.");
     EXPECT_EQ(window->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->currentIndex(), 1);
 
     const std::string broken = folder() + "/broken.qvr";

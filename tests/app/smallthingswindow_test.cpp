@@ -78,7 +78,7 @@ TEST_F(SmallThingsWindowTest, SummaryCountsWithGroupMarksAtTheChartsSize)
     for (int row = 0; row < tree->model()->rowCount(); ++row)
         counts.push_back(tree->model()->index(row, 1).data().toString().toStdString());
     EXPECT_EQ(counts, (Lines{"1", "1,199", "1,200"}));
-    const QChart* chart = window->findChild<QChartView*>()->chart();
+    const QChart* chart = Control<QChartView>(*window, "summaryChart")->chart();
     ASSERT_FALSE(chart->axes().isEmpty());
     EXPECT_EQ(tree->font().pointSizeF(), chart->axes().first()->labelsFont().pointSizeF());
 }

@@ -1,10 +1,16 @@
 #include "cli/commandlinerun.h"
 #include "output/savedreportfile.h"
+#include "support/filestates.h"
 #include "support/fixturedb.h"
+#include "support/moneyformatguard.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 namespace quillet {
 namespace {
@@ -74,8 +80,11 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
         {{"--export", "-", "--colour", "red", database}, "Unknown option 'colour'."},
         {{"--export", "-", "--from", "2024-02-30", "--to", "2024-03-01", database},
          "--from: 30 February 2024 does not exist."},
-        {{"--export", "-", "--from", "2024-03-01", "--to", "2024-3-5", database},
-         "--to: \"2024-3-5\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", "--from", "2024/01/05", "--to", "2024-03-01", database},
+         "--from: \"2024/01/05\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", "--from", "2024-01-05", "--to", "2024-3-1", database},
+         "--to: \"2024-3-1\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", ""}, "The database's name is empty; name the database to read."},
         {{"--export", "-", "--from", "2024-03-01", database}, "Give --from and --to together."},
         {{"--export", "-", "--from", "2024-03-02", "--to", "2024-03-01", database}, "--from is after --to."},
         {{"--export", "-", "--period", "fortnight", database},
@@ -108,6 +117,19 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
          "--figure: unknown figure \"gross\". Figures: Net, Money in, Money out."},
         {{"--export", "-", "--format", "summary-csv", "--figure", "net", database},
          "--figure is for the formats over-time-csv, over-time-plain-csv, not summary-csv."},
+        {{"--export", "-", "--period", "All dates", "--category", "Nope", database},
+         "No row of the report has the category Nope. Categories: Food."},
+        {{"--export", "-", "--period", "All dates", "--category", "Food/Nope", database},
+         "No row of the report has the category Food/Nope. Categories: Food."},
+        {{"--export", "-", "--category", "", database}, "--category: the name is empty."},
+        {{"--export", "-", "--format", "", database}, "--format: the name is empty."},
+        {{"--export", "-", "--report", "", database}, "--report: the name is empty."},
+        {{"--export", "-", "--export", "other.csv", database},
+         "--export is given more than once; give it once."},
+        {{"--export", "-", "--format", "csv", "--format", "plain-csv", database},
+         "--format is given more than once; give it once."},
+        {{"--export", "-", "--period", "today", "--period", "last month", database},
+         "--period is given more than once; give it once."},
         {{"--export", "-"}, "Name the database to read."},
         {{database}, "Name the file to write with --export OUT."},
     };
@@ -123,22 +145,42 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
 
 TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUsed)
 {
+    const QString hardLink = folder + "/hard.qvb";
+    std::filesystem::create_hard_link(database.toStdString(), hardLink.toStdString());
     const QByteArray before = [&] {
         QFile file(database);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }();
+    const std::string reports = folder.toStdString() + "/reports";
+    std::filesystem::create_directory(reports);
+    ASSERT_EQ(::mkfifo((reports + "/pipe.qvr").c_str(), 0600), 0);
+    std::ofstream(reports + "/large.qvr", std::ios::binary) << std::string(SavedReport::FileLimit + 1, ' ');
+    const auto savedReport = [&](const QString& path) {
+        return QStringList{"--export", folder + "/out.csv", "--report", path, database};
+    };
+    const auto cannotOpen = [](const QString& path, const char* reason) {
+        return "quillet-reports: Cannot open file " + path.toStdString() + ": " + reason + ".\n";
+    };
+    const QString qReports = QString::fromStdString(reports);
     struct Case
     {
         QStringList arguments;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
+        {savedReport(folder + "/missing.qvr"), cannotOpen(folder + "/missing.qvr", "it does not exist")},
+        {savedReport(qReports + "/pipe.qvr"), cannotOpen(qReports + "/pipe.qvr", "it is a pipe")},
+        {savedReport(qReports), cannotOpen(qReports, "it is a folder")},
+        {savedReport("/dev/zero"), cannotOpen("/dev/zero", "it is a device")},
+        {savedReport(qReports + "/large.qvr"),
+         cannotOpen(qReports + "/large.qvr", "it is larger than 256 KiB")},
+        {savedReport(hardLink), cannotOpen(hardLink, "it belongs to the open finance file")},
         {{"--export", database, "--format", "csv", database}, "belongs to the open database"},
+        {{"--export", database + "-wal", "--format", "csv", hardLink}, "belongs to the open database"},
+        {{"--export", hardLink + "-journal", "--format", "csv", database}, "belongs to the open database"},
         {{"--export", folder + "/out.csv", folder + "/missing.qvb"}, "Cannot open database"},
         {{"--export", folder, "--format", "csv", database}, "not saved"},
-        {{"--export", folder + "/out.csv", "--report", folder + "/missing.qvr", database},
-         "Cannot open file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -150,6 +192,22 @@ TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUs
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_FALSE(QFile::exists(folder + "/out.csv"));
+    EXPECT_FALSE(QFile::exists(database + "-wal"));
+    EXPECT_FALSE(QFile::exists(hardLink + "-journal"));
+}
+
+// The report is written as usual; the note goes to the standard error.
+TEST_F(CommandLineTest, SaysOnceThatADamagedLogWasLeftOut)
+{
+    const std::string path = test::MakeCleanWal(folder.toStdString(), BookSql);
+    std::ofstream(path + "-wal", std::ios::binary) << std::string(4096, 'x');
+    std::ofstream(path + "-shm", std::ios::binary) << std::string(100, '\0');
+    const Outcome result = run({"--export", "-", "--period", "All dates", QString::fromStdString(path)});
+    EXPECT_EQ(result.status, ExitWritten);
+    EXPECT_EQ(Dates(result.out), (std::vector<std::string>{"2024-02-10", "2024-03-05", "2024-04-02"}));
+    EXPECT_EQ(result.err, "quillet-reports: The log beside the finance file (" + path +
+                              "-wal) is damaged and was left out: the report shows the file without the "
+                              "changes in that log.\n");
 }
 
 TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
@@ -160,6 +218,28 @@ TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
               (std::vector<std::string>{"2024-02-10", "2024-03-05", "2024-04-02"}));
     EXPECT_EQ(Dates(run({"--export", "-", "--period", "This year", "--account", "Cheque", database}).out),
               (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
+}
+
+// An account named in another letter case selects the account FindAccount finds
+// by that name, from the options and from a saved report alike.
+TEST_F(CommandLineTest, AccountsNamedInAnyLetterCaseSelectTheirRows)
+{
+    const QStringList allDates = {"--export", "-", "--period", "all-dates"};
+    const std::vector<std::string> every{"2024-02-10", "2024-03-05", "2024-04-02"};
+    const Outcome both = run(allDates + QStringList{"--account", "cheque", "--account", "SAVINGS", database});
+    EXPECT_EQ(both.status, ExitWritten) << both.err;
+    EXPECT_EQ(Dates(both.out), every);
+    const Outcome one = run(allDates + QStringList{"--account", "cHEQUE", database});
+    EXPECT_EQ(one.status, ExitWritten) << one.err;
+    EXPECT_EQ(Dates(one.out), (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
+
+    SavedReport saved;
+    saved.accounts = {"savings", "Cheque"};
+    const QString file = folder + "/cased.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+    const Outcome fromFile = run(allDates + QStringList{"--report", file, database});
+    EXPECT_EQ(fromFile.status, ExitWritten) << fromFile.err;
+    EXPECT_EQ(Dates(fromFile.out), every);
 }
 
 TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
@@ -263,16 +343,163 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
     }
 }
 
+// A file of today's layout with nested categories and a budget for 2024.
+const char* const BudgetBookSql = R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR,
+  SCALE, CURRENCY_SYMBOL) VALUES (1, 'Dollar', '$', '', '.', ',', 100, 'USD');
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, INITIALBAL, CURRENCYID)
+  VALUES (1, 'Cheque', 'Checking', 'Open', 0, 1);
+INSERT INTO CATEGORY_V1 (CATEGID, CATEGNAME, ACTIVE, PARENTID) VALUES (1, 'Food', 1, -1), (2, 'Groceries', 1, 1);
+INSERT INTO BUDGETYEAR_V1 VALUES (1, '2024');
+INSERT INTO BUDGETTABLE_V1 (BUDGETYEARID, CATEGID, PERIOD, AMOUNT) VALUES (1, 2, 'Weekly', -30);
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, TRANSDATE) VALUES (1, 1, -1, 1, 'Withdrawal', 150, 'R', 2, '2024-03-02T12:00:00');
+)sql";
+
+TEST_F(CommandLineTest, WritesTheBudgetOfTheYearNamedOrOfFromAndOffersTheYearsWhereThereIsNone)
+{
+    const test::MoneyFormatGuard dollars{test::DollarFormat()};
+    const QString budgets = QString::fromStdString(test::MakeCurrentFinanceDb(BudgetBookSql));
+    const QStringList march = {"--export", "-", "--from", "2024-02-15", "--to", "2024-03-10"};
+    const Outcome plain = run(march + QStringList{"--format", "budget-plain-csv", budgets});
+    EXPECT_EQ(plain.status, ExitWritten) << plain.err;
+    EXPECT_EQ(plain.out,
+              "LEVEL,CATEGORY,SUBCATEGORY,\"2024-02 BUDGET\",\"2024-02 ACTUAL\",\"2024-03 BUDGET\","
+              "\"2024-03 ACTUAL\",BUDGET,ACTUAL,DIFFERENCE\r\n"
+              "category,Food,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
+              "sub-category,Food,Groceries,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
+              "total,Total,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n");
+    EXPECT_EQ(
+        run(march + QStringList{"--format", "budget-csv", "--budget", "2024", budgets}).out.substr(0, 5),
+        "LEVEL");
+
+    SavedReport saved;
+    saved.budget = "2023";
+    const QString file = folder + "/budget.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+    const std::pair<QStringList, const char*> refused[] = {
+        {march + QStringList{"--format", "budget-csv", "--budget", "2023", budgets},
+         "The database has no budget \"2023\". Budgets: 2024.\n"},
+        {march + QStringList{"--format", "budget-csv", "--report", file, budgets},
+         "The database has no budget \"2023\". Budgets: 2024.\n"},
+        {{"--export", "-", "--format", "budget-csv", "--from", "2025-01-01", "--to", "2025-01-31", budgets},
+         "The database has no budget for 2025. Budgets: 2024.\n"},
+        {march + QStringList{"--format", "budget-csv", database}, "The database has no budgets.\n"},
+        {march + QStringList{"--format", "summary-csv", "--budget", "2024", budgets},
+         "--budget is for the formats budget-csv, budget-plain-csv, not summary-csv.\n"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, ExitUsage) << message;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find(message), std::string::npos) << outcome.err;
+    }
+}
+
+// Today's layout: a nested category, a date with a time on the last day, a
+// split transaction, a deleted row and one not reconciled.
+const char* const CurrentBookSql = R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR,
+  SCALE, CURRENCY_SYMBOL) VALUES (1, 'Dollar', '$', '', '.', ',', 100, 'USD');
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, INITIALBAL, CURRENCYID)
+  VALUES (1735689600000123, 'Cheque', 'Checking', 'Open', 0, 1);
+INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (1, 'Shop');
+INSERT INTO CATEGORY_V1 (CATEGID, CATEGNAME, ACTIVE, PARENTID) VALUES (1, 'Food', 1, -1), (2, 'Groceries', 1, 1),
+  (3, 'Organic', 1, 2);
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS, NOTES,
+  CATEGID, TRANSDATE, DELETEDTIME) VALUES
+  (1735689600000200, 1735689600000123, -1, 1, 'Withdrawal', 12, 'R', '', 3, '2024-03-31T21:45:00', NULL),
+  (1735689600000201, 1735689600000123, -1, 1, 'Withdrawal', 30, 'R', 'shop', -1, '2024-03-02T12:00:00', NULL),
+  (1735689600000202, 1735689600000123, -1, 1, 'Withdrawal', 5, '', 'not yet', 1, '2024-03-03T12:00:00', NULL),
+  (1735689600000203, 1735689600000123, -1, 1, 'Withdrawal', 9, 'R', 'deleted', 1, '2024-03-04T12:00:00',
+   '2024-03-05T08:00:00');
+INSERT INTO SPLITTRANSACTIONS_V1 (SPLITTRANSID, TRANSID, CATEGID, SPLITTRANSAMOUNT, NOTES) VALUES
+  (1735689600000300, 1735689600000201, 2, 25, 'food'), (1735689600000301, 1735689600000201, 1, 5, '');
+)sql";
+
+TEST_F(CommandLineTest, ReportsAFileOfTodaysLayoutWithOrWithoutTheRowsNotReconciled)
+{
+    const QString current = QString::fromStdString(test::MakeCurrentFinanceDb(CurrentBookSql));
+    const std::string header =
+        "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+        "SUBCATEGORY,NOTES\r\n";
+    const std::string reconciled =
+        "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\"\r\n"
+        "2024-03-02,$5,-$5,Cheque,,Shop,Withdrawal,Food,,shop\r\n";
+    const std::string organic = "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,\r\n";
+    const std::string notYet = "2024-03-03,$5,-$5,Cheque,,Shop,Withdrawal,Food,,\"not yet\"\r\n";
+    const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
+
+    const Outcome only = run(range + QStringList{current});
+    EXPECT_EQ(only.status, ExitWritten) << only.err;
+    EXPECT_EQ(only.out, header + reconciled + organic);
+
+    const Outcome every = run(range + QStringList{"--unreconciled", current});
+    EXPECT_EQ(every.status, ExitWritten) << every.err;
+    EXPECT_EQ(every.out, header + reconciled + notYet + organic);
+
+    SavedReport saved;
+    saved.dates = DateRange{QDate(2024, 3, 1), QDate(2024, 3, 31)};
+    saved.includeUnreconciled = true;
+    const QString definition = folder + "/unreconciled.qvr";
+    WriteSavedReport(definition.toStdString(), saved);
+    const Outcome fromSaved = run({"--export", "-", "--format", "csv", "--report", definition, current});
+    EXPECT_EQ(fromSaved.out, every.out) << fromSaved.err;
+}
+
+TEST_F(CommandLineTest, FiltersByTagPayeeAndAmountAndRefusesNamesTheFileLacks)
+{
+    const QString tagged = QString::fromStdString(test::MakeCurrentFinanceDb(
+        std::string(CurrentBookSql) +
+        "INSERT INTO TAG_V1 (TAGID, TAGNAME, ACTIVE) VALUES (1, 'Tax', 1), (2, 'Trip', 1);"
+        "INSERT INTO TAGLINK_V1 (REFTYPE, REFID, TAGID) VALUES ('TransactionSplit', 1735689600000300, 2),"
+        " ('Transaction', 1735689600000200, 1);"));
+    const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
+    const std::string header =
+        "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+        "SUBCATEGORY,NOTES,TAGS\r\n";
+    const Outcome trip = run(range + QStringList{"--tag", "trip", tagged});
+    EXPECT_EQ(trip.out,
+              header + "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\",Trip\r\n")
+        << trip.err;
+    const Outcome small =
+        run(range + QStringList{"--payee", "Shop", "--max-amount", "12", "--min-amount", "5.5", tagged});
+    EXPECT_EQ(small.out,
+              header + "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,,Tax\r\n")
+        << small.err;
+
+    const struct
+    {
+        QStringList arguments;
+        const char* message;
+    } refused[] = {
+        {{"--tag", "Holiday"}, "The database has no tag Holiday. Tags: Tax, Trip."},
+        {{"--payee", "Bakery"}, "The database has no payee Bakery. Payees: Shop."},
+        {{"--min-amount", "12,50"}, "--min-amount: \"12,50\" is not an amount written as a plain number"},
+        {{"--min-amount", "9", "--max-amount", "3"}, "--min-amount is above --max-amount."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        const Outcome result = run(range + c.arguments + QStringList{tagged});
+        EXPECT_EQ(result.status, ExitUsage);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
 TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
 {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, ExitWritten);
     EXPECT_NE(help.out.find("--export OUT"), std::string::npos);
-    for (const char* shown : {"plain-csv", "summary-csv", "over-time-plain-csv", "--group FIELD",
-                              "--then-by FIELD", "From account", "--rows FIELD", "--columns PERIOD",
-                              "--figure FIGURE", "Money in", "--own-currencies"})
+    for (const char* shown :
+         {"plain-csv", "summary-csv", "over-time-plain-csv", "--group FIELD", "--then-by FIELD",
+          "From account", "--rows FIELD", "--columns PERIOD", "--figure FIGURE", "Money in",
+          "budget-plain-csv", "--budget YEAR", "--own-currencies"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(help.err, "");
+    EXPECT_EQ(run({"-h"}).out, help.out);
+    EXPECT_TRUE(WantsCommandLine({"quillet-reports", "-h"}));
+    EXPECT_FALSE(WantsCommandLine({"quillet-reports", "ledger.qvb"}));
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, ExitWritten);
     EXPECT_EQ(version.out.rfind("quillet-reports ", 0), 0u);
