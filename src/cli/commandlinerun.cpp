@@ -293,7 +293,9 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     report.setOwnCurrencies(line.ownCurrencies);
     const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);
     FilterChoice filter = request.filter;
-    filter.types = KnownTypes(connection, filter.types);
+    // Listing the types scans every transaction: only names asked for need it.
+    if (!filter.types.empty())
+        filter.types = KnownTypes(connection, filter.types);
     MoreFilters more = request.more;
     if (!more.tags.empty())
         more.tags =
