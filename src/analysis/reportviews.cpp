@@ -7,6 +7,7 @@
 
 #include <QStackedLayout>
 #include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace quillet {
@@ -36,6 +37,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     switcher->addTab(QStringLiteral("Summary"));
     switcher->addTab(QStringLiteral("Over time"));
     switcher->addTab(QStringLiteral("Budget"));
+    KeepScrollButtonsOutOfTabOrder(*switcher);
     layout->addWidget(switcher);
     QObject::connect(switcher, &QTabBar::currentChanged, views, [views, &report](int index) {
         // The figures read every row: the rows behind one of them are a look at the transactions only.
@@ -47,6 +49,12 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     QObject::connect(summary, &SummaryPanel::drilledDown, switcher, showTransactions);
     QObject::connect(overTime, &OverTimePanel::drilledDown, switcher, showTransactions);
     QObject::connect(budget, &BudgetPanel::drilledDown, switcher, showTransactions);
+}
+
+void KeepScrollButtonsOutOfTabOrder(QTabBar& bar)
+{
+    for (QToolButton* arrow : bar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        arrow->setFocusPolicy(Qt::NoFocus);
 }
 
 namespace {

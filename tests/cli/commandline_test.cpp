@@ -80,7 +80,7 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
     const Case cases[] = {
         {{"--export", "-", "--colour", "red", database}, "Unknown option 'colour'."},
         {{"--export", "-", "--from", "2024-02-30", "--to", "2024-03-01", database},
-         "--from: \"2024-02-30\" is not a date written as YYYY-MM-DD."},
+         "--from: 30 February 2024 does not exist."},
         {{"--export", "-", "--from", "2024/01/05", "--to", "2024-03-01", database},
          "--from: \"2024/01/05\" is not a date written as YYYY-MM-DD."},
         {{"--export", "-", "--from", "2024-01-05", "--to", "2024-3-1", database},
@@ -409,13 +409,15 @@ TEST_F(CommandLineTest, WritesTheBudgetOfTheYearNamedOrOfFromAndOffersTheYearsWh
     const QStringList march = {"--export", "-", "--from", "2024-02-15", "--to", "2024-03-10"};
     const Outcome plain = run(march + QStringList{"--format", "budget-plain-csv", budgets});
     EXPECT_EQ(plain.status, ExitWritten) << plain.err;
-    EXPECT_EQ(plain.out, "LEVEL,CATEGORY,SUBCATEGORY,\"2024-02 BUDGET\",\"2024-02 ACTUAL\",\"2024-03 BUDGET\","
-                         "\"2024-03 ACTUAL\",BUDGET,ACTUAL,DIFFERENCE\r\n"
-                         "category,Food,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
-                         "sub-category,Food,Groceries,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
-                         "total,Total,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n");
-    EXPECT_EQ(run(march + QStringList{"--format", "budget-csv", "--budget", "2024", budgets}).out.substr(0, 5),
-              "LEVEL");
+    EXPECT_EQ(plain.out,
+              "LEVEL,CATEGORY,SUBCATEGORY,\"2024-02 BUDGET\",\"2024-02 ACTUAL\",\"2024-03 BUDGET\","
+              "\"2024-03 ACTUAL\",BUDGET,ACTUAL,DIFFERENCE\r\n"
+              "category,Food,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
+              "sub-category,Food,Groceries,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
+              "total,Total,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n");
+    EXPECT_EQ(
+        run(march + QStringList{"--format", "budget-csv", "--budget", "2024", budgets}).out.substr(0, 5),
+        "LEVEL");
 
     SavedReport saved;
     saved.budget = "2023";
@@ -464,10 +466,12 @@ INSERT INTO SPLITTRANSACTIONS_V1 (SPLITTRANSID, TRANSID, CATEGID, SPLITTRANSAMOU
 TEST_F(CommandLineTest, ReportsAFileOfTodaysLayoutWithOrWithoutTheRowsNotReconciled)
 {
     const QString current = QString::fromStdString(test::MakeCurrentFinanceDb(CurrentBookSql));
-    const std::string header = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
-                               "SUBCATEGORY,NOTES\r\n";
-    const std::string reconciled = "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\"\r\n"
-                                   "2024-03-02,$5,-$5,Cheque,,Shop,Withdrawal,Food,,shop\r\n";
+    const std::string header =
+        "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+        "SUBCATEGORY,NOTES\r\n";
+    const std::string reconciled =
+        "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\"\r\n"
+        "2024-03-02,$5,-$5,Cheque,,Shop,Withdrawal,Food,,shop\r\n";
     const std::string organic = "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,\r\n";
     const std::string notYet = "2024-03-03,$5,-$5,Cheque,,Shop,Withdrawal,Food,,\"not yet\"\r\n";
     const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
@@ -485,8 +489,7 @@ TEST_F(CommandLineTest, ReportsAFileOfTodaysLayoutWithOrWithoutTheRowsNotReconci
     saved.includeUnreconciled = true;
     const QString definition = folder + "/unreconciled.qvr";
     WriteSavedReport(definition.toStdString(), saved);
-    const Outcome fromSaved =
-        run({"--export", "-", "--format", "csv", "--report", definition, current});
+    const Outcome fromSaved = run({"--export", "-", "--format", "csv", "--report", definition, current});
     EXPECT_EQ(fromSaved.out, every.out) << fromSaved.err;
 }
 
@@ -498,13 +501,17 @@ TEST_F(CommandLineTest, FiltersByTagPayeeAndAmountAndRefusesNamesTheFileLacks)
         "INSERT INTO TAGLINK_V1 (REFTYPE, REFID, TAGID) VALUES ('TransactionSplit', 1735689600000300, 2),"
         " ('Transaction', 1735689600000200, 1);"));
     const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
-    const std::string header = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
-                               "SUBCATEGORY,NOTES,TAGS\r\n";
+    const std::string header =
+        "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+        "SUBCATEGORY,NOTES,TAGS\r\n";
     const Outcome trip = run(range + QStringList{"--tag", "trip", tagged});
-    EXPECT_EQ(trip.out, header + "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\",Trip\r\n")
+    EXPECT_EQ(trip.out,
+              header + "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\",Trip\r\n")
         << trip.err;
-    const Outcome small = run(range + QStringList{"--payee", "Shop", "--max-amount", "12", "--min-amount", "5.5", tagged});
-    EXPECT_EQ(small.out, header + "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,,Tax\r\n")
+    const Outcome small =
+        run(range + QStringList{"--payee", "Shop", "--max-amount", "12", "--min-amount", "5.5", tagged});
+    EXPECT_EQ(small.out,
+              header + "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,,Tax\r\n")
         << small.err;
 
     const struct
@@ -533,7 +540,7 @@ TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
     for (const char* shown :
          {"plain-csv", "summary-csv", "over-time-plain-csv", "--group FIELD", "--then-by FIELD",
           "From account", "--rows FIELD", "--columns PERIOD", "--figure FIGURE", "Money in",
-          "budget-plain-csv", "--budget YEAR"})
+          "budget-plain-csv", "--budget YEAR", "--own-currencies"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(run({"-h"}).out, help.out);
