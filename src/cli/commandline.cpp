@@ -25,6 +25,7 @@ const QString Type = QStringLiteral("type");
 const QString Category = QStringLiteral("category");
 const QString Search = QStringLiteral("search");
 const QString Unreconciled = QStringLiteral("unreconciled");
+const QString Convert = QStringLiteral("convert");
 const QString Group = QStringLiteral("group");
 const QString ThenBy = QStringLiteral("then-by");
 const QString Rows = QStringLiteral("rows");
@@ -168,7 +169,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOptions({valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From),
                        valued(To), valued(Account), valued(Type), valued(Category), valued(Search),
                        valued(Group), valued(ThenBy), valued(Rows), valued(Columns), valued(Figure),
-                       QCommandLineOption(Unreconciled), QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
+                       QCommandLineOption(Unreconciled), QCommandLineOption(Convert),
+                       QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
                        QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
@@ -236,6 +238,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(Search))
         line.search = parser.value(Search).toStdString();
     line.includeUnreconciled = parser.isSet(Unreconciled);
+    line.convert = parser.isSet(Convert);
     return line;
 }
 
@@ -273,7 +276,7 @@ std::string HelpText()
         "       quillet-reports --export OUT [--format FORMAT] [--report DEF.qvr]\n"
         "                       [--period NAME | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
         "                       [--account NAME]... [--type NAME]... [--category NAME[/SUB]]\n"
-        "                       [--search WORDS] [--unreconciled]\n"
+        "                       [--search WORDS] [--unreconciled] [--convert]\n"
         "                       [--group FIELD] [--then-by FIELD]\n"
         "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE] DATABASE\n"
         "\n"
@@ -297,6 +300,8 @@ std::string HelpText()
         "  --search WORDS      keep the rows where every word occurs\n"
         "  --unreconciled      also every transaction that is not reconciled, leaving\n"
         "                      out only void and deleted ones\n"
+        "  --convert           every amount also in the file's base currency, at the\n"
+        "                      rates the file keeps; each total becomes one figure\n"
         "\n"
         "The summary's groups, as its choosers name them (summary formats only; by\n"
         "default those of the saved report, else Category then nothing):\n"

@@ -29,23 +29,26 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
 {
     std::string block;
     block.reserve(BlockBytes + BlockBytes / 4);
-    std::array<std::string_view, ReportTable::ColumnCount> cells;
-    std::array<std::string, ReportTable::ColumnCount> plain;
+    std::array<std::string_view, ReportTable::MostColumns> cells;
+    std::array<std::string, ReportTable::MostColumns> plain;
     const int rows = table.rowCount();
+    const int columns = table.columnCount();
     const bool ownCurrencies = table.result() && table.result()->ownCurrencies();
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < ReportTable::ColumnCount; ++column) {
+        for (int column = 0; column < columns; ++column) {
             cells[column] = table.cellText(row, column);
             if (amounts != CsvAmounts::Plain)
                 continue;
             if (const std::optional<Money> amount = table.amount(row, column)) {
-                // Each row in its own currency's digits when the table shows them so.
-                plain[column] =
-                    ownCurrencies ? PlainMoneyText(table.format(row), *amount) : PlainMoneyText(*amount);
+                // Each row in its own currency's digits when the table shows them so,
+                // converted amounts in the base currency's.
+                plain[column] = ownCurrencies || column == ReportTable::ConvertedColumn
+                                    ? PlainMoneyText(table.format(row, column), *amount)
+                                    : PlainMoneyText(*amount);
                 cells[column] = plain[column];
             }
         }
-        AppendCommaText(block, cells);
+        AppendCommaText(block, std::span(cells.data(), static_cast<std::size_t>(columns)));
         block += "\r\n";
         if (block.size() >= BlockBytes && !writeBlock(device, block))
             return;

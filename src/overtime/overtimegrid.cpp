@@ -471,7 +471,10 @@ public:
     {
         m_grid.m_rows = rows;
         m_grid.m_period = period;
-        if (result.ownCurrencies())
+        if (result.conversion())
+            m_grid.m_blocks.front().format =
+                std::make_shared<const TMoneyFormat>(result.conversion()->format());
+        else if (result.ownCurrencies())
             makeBlocks();
     }
 
@@ -649,7 +652,7 @@ private:
             return add(m_grid.m_cells[line * periods + period], amount);
         };
         for (std::size_t row = 0; row < m_rowTop.size(); ++row) {
-            const Money amount = m_result.realAmount(row);
+            const Money amount = m_result.figure(row);
             const auto period = static_cast<std::size_t>(m_rowPeriod[row] - m_grid.m_firstPeriod);
             const auto top = static_cast<std::size_t>(m_newIndex[static_cast<std::size_t>(m_rowTop[row])]);
             const std::size_t totalLine = firstTotal + static_cast<std::size_t>(m_grid.m_lines[top].block);

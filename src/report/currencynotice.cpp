@@ -35,7 +35,8 @@ std::string NameOf(const BookCurrency& currency)
 CurrencyNotice NoticeOf(const ReportResult& result)
 {
     const std::vector<CurrencyTotal>& totals = result.currencyTotals();
-    if (totals.size() < 2)
+    // Converted amounts add up as one: there is nothing to warn of.
+    if (totals.size() < 2 || result.conversion())
         return {};
     const CurrencyBook& book = result.currencies()->book();
     std::vector<std::string> names;

@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "report/accountrow.h"
 #include "report/categorycollector.h"
+#include "report/realamounts.h"
 #include "report/reportrows.h"
 #include "report/reportstatement.h"
 #include "report/rowfilter.h"
@@ -22,6 +23,7 @@ ReportData::ReportData(Connection& connection)
     FQuery->setParamCheck(false);
     loadAccounts();
     m_book = CurrencyBook::Read(connection);
+    m_rates = RateBook::Read(connection);
     m_layout = ReadFileLayout(connection.handle());
 }
 
@@ -63,12 +65,12 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     }
     if (!rows)
         return RunOutcome::Cancelled;
-    const std::int64_t leftOut =
-        m_includeUnreconciled ? 0 : countNotReconciled(lists, startDate, endDate);
+    const std::int64_t leftOut = m_includeUnreconciled ? 0 : countNotReconciled(lists, startDate, endDate);
     dropRun();
     m_view.setNarrowing(std::nullopt);
     FQuery->setSql(statement);
     FQuery->OpenWithRows(rows);
+    m_conversion = nullptr;
     m_rowCurrencies = m_book->several()
                           ? std::make_shared<const RowCurrencies>(m_book, *rows, selectedIds(), MoneyFormat)
                           : nullptr;
@@ -115,6 +117,31 @@ void ReportData::setOwnCurrencies(bool on)
     m_view.setOwnCurrencies(shownCurrencies());
     if (m_rowCurrencies && m_view.shown())
         makeResult();
+}
+
+void ReportData::setConvert(bool on)
+{
+    on = on && m_rates->usable();
+    if (on == m_convert)
+        return;
+    m_convert = on;
+    if (m_view.shown())
+        makeResult();
+}
+
+std::shared_ptr<const RowConversion> ReportData::conversion()
+{
+    if (!m_convert || !m_view.shown())
+        return nullptr;
+    if (!m_conversion) {
+        const ShownRows& shown = *m_view.shown();
+        const ReportColumns columns(*shown.rows);
+        const std::shared_ptr<const RealAmounts> amounts =
+            shown.realAmounts ? shown.realAmounts : std::make_shared<const RealAmounts>(*shown.rows, columns);
+        m_conversion = std::make_shared<const RowConversion>(m_rates, *m_book, m_rowCurrencies.get(),
+                                                             *shown.rows, columns, *amounts, MoneyFormat);
+    }
+    return m_conversion;
 }
 
 std::shared_ptr<const RowCurrencies> ReportData::shownCurrencies() const
@@ -228,7 +255,7 @@ void ReportData::fill()
 void ReportData::makeResult()
 {
     m_result = std::make_shared<const ReportResult>(m_view.shown(), m_runStart, m_runEnd, m_rowCurrencies,
-                                                    m_ownCurrencies);
+                                                    m_ownCurrencies, conversion());
     if (m_resultListener)
         m_resultListener();
     // Every view shows the stopped result; the caller tells the user why it stopped.

@@ -5,6 +5,7 @@
 #include "report/entities.h"
 #include "report/filelayout.h"
 #include "report/filterchoice.h"
+#include "report/ratebook.h"
 #include "report/reportresult.h"
 #include "report/rowview.h"
 #include "text/money.h"
@@ -107,6 +108,13 @@ public:
     // The currencies of the file's accounts, read when the report was made.
     const CurrencyBook& currencyBook() const { return *m_book; }
 
+    // Whether every amount is also converted to the file's base currency, so that
+    // each total is one figure; only where the rate book is usable.
+    void setConvert(bool on);
+    bool convert() const { return m_convert; }
+    // The file's base currency and exchange rates, read when the report was made.
+    const RateBook& rateBook() const { return *m_rates; }
+
     // Whether the next run counts every transaction that is not void, rather
     // than the reconciled ones only. Deleted transactions never count.
     void setIncludeUnreconciled(bool on) { m_includeUnreconciled = on; }
@@ -131,6 +139,8 @@ private:
     std::int64_t countNotReconciled(const AccountLists& lists, DateValue startDate, DateValue endDate) const;
     // The rows' currencies when each amount is shown in its own; null otherwise.
     std::shared_ptr<const RowCurrencies> shownCurrencies() const;
+    // The run's rows in the base currency when converting, made when first asked for; null otherwise.
+    std::shared_ptr<const RowConversion> conversion();
     void filterAndFill();
     void applyFilter();
     void makeResult();
@@ -143,6 +153,9 @@ private:
     // The currency of every row of the run; null for a file of one currency.
     std::shared_ptr<const RowCurrencies> m_rowCurrencies;
     bool m_ownCurrencies = false;
+    std::shared_ptr<const RateBook> m_rates;
+    std::shared_ptr<const RowConversion> m_conversion;
+    bool m_convert = false;
     FileLayout m_layout;
     bool m_includeUnreconciled = false;
     std::int64_t m_notReconciledLeftOut = 0;

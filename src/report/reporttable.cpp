@@ -12,7 +12,16 @@ constexpr int AmountColumn = ReportColumns::AmountColumn;
 
 } // namespace
 
-ReportTable::ReportTable(std::shared_ptr<const ReportResult> result) : m_result(std::move(result)) {}
+ReportTable::ReportTable(std::shared_ptr<const ReportResult> result) : m_result(std::move(result))
+{
+    if (m_result && m_result->conversion())
+        m_convertedHeader = "IN " + m_result->conversion()->rates().base().label();
+}
+
+int ReportTable::columnCount() const
+{
+    return m_result && m_result->conversion() ? MostColumns : ColumnCount;
+}
 
 int ReportTable::rowCount() const
 {
@@ -24,23 +33,24 @@ int ReportTable::rowCount() const
 
 std::string_view ReportTable::cellText(int row, int column) const
 {
-    if (column < 0 || column >= ColumnCount || row < 0)
+    if (column < 0 || column >= columnCount() || row < 0)
         return {};
     if (row == 0)
-        return ReportColumns::HeaderTexts[column];
+        return column == ConvertedColumn ? std::string_view(m_convertedHeader)
+                                         : ReportColumns::HeaderTexts[column];
     if (!reached(row, column))
         return {};
     const std::size_t index = static_cast<std::size_t>(row) - 1;
-    if (!ReportColumns::IsAmount(column))
+    if (!isAmount(column))
         return m_result->text(index, column);
-    std::string& made = m_moneyTexts[column - AmountColumn];
-    made = MoneyText(m_result->formatFor(index), moneyOf(index, column));
+    std::string& made = m_moneyTexts[column == ConvertedColumn ? 2 : column - AmountColumn];
+    made = MoneyText(format(row, column), moneyOf(index, column));
     return made;
 }
 
 std::optional<Money> ReportTable::amount(int row, int column) const
 {
-    if (!ReportColumns::IsAmount(column) || row < 1 || !reached(row, column))
+    if (!isAmount(column) || column >= columnCount() || row < 1 || !reached(row, column))
         return std::nullopt;
     return moneyOf(static_cast<std::size_t>(row) - 1, column);
 }
@@ -63,8 +73,16 @@ const TMoneyFormat& ReportTable::format(int row) const
                : (m_result ? m_result->format() : MoneyFormat);
 }
 
+const TMoneyFormat& ReportTable::format(int row, int column) const
+{
+    return column == ConvertedColumn && m_result && m_result->conversion() ? m_result->conversion()->format()
+                                                                           : format(row);
+}
+
 Money ReportTable::moneyOf(std::size_t index, int column) const
 {
+    if (column == ConvertedColumn)
+        return m_result->convertedAmount(index);
     return column == AmountColumn ? m_result->amount(index) : m_result->realAmount(index);
 }
 

@@ -22,6 +22,10 @@ class ReportTable
 {
 public:
     static constexpr int ColumnCount = ReportColumns::Count;
+    // With the amounts converted, "IN EUR" after the ten columns: each row's
+    // amount in the base currency.
+    static constexpr int ConvertedColumn = ReportColumns::Count;
+    static constexpr int MostColumns = ConvertedColumn + 1;
 
     // Without a result: the header row and one empty row.
     explicit ReportTable(std::shared_ptr<const ReportResult> result = nullptr);
@@ -30,11 +34,15 @@ public:
 
     // Table rows, the header row included: 2 when the result has no row.
     int rowCount() const;
+    // ColumnCount, or MostColumns when the result converts its amounts.
+    int columnCount() const;
+    bool isAmount(int column) const { return ReportColumns::IsAmount(column) || column == ConvertedColumn; }
     // Empty outside the table and for cells the fill did not reach. Valid until the
     // next call for an amount cell of the same column.
     std::string_view cellText(int row, int column) const;
 
-    // The amount behind an AMOUNT or REAL AMOUNT cell that the fill reached; empty for any other cell.
+    // The amount behind an AMOUNT, REAL AMOUNT or converted cell that the fill reached; empty for any other
+    // cell.
     std::optional<Money> amount(int row, int column) const;
 
     // With each amount in its own currency, whether an AMOUNT or REAL AMOUNT cell
@@ -44,6 +52,8 @@ public:
 
     // The format the amounts of a table row are written in.
     const TMoneyFormat& format(int row) const;
+    // The format of one amount cell: the base currency's in the converted column.
+    const TMoneyFormat& format(int row, int column) const;
 
 private:
     bool reached(int row, int column) const;
@@ -53,7 +63,8 @@ private:
 
     std::shared_ptr<const ReportResult> m_result;
     // The last text of each amount column.
-    mutable std::array<std::string, 2> m_moneyTexts;
+    mutable std::array<std::string, 3> m_moneyTexts;
+    std::string m_convertedHeader;
 };
 
 } // namespace quillet

@@ -124,6 +124,8 @@ std::string SavedReportText(const SavedReport& report)
     // Written only when on, so that reports saved before keep their text.
     if (report.includeUnreconciled)
         object.insert(QStringLiteral("includeUnreconciled"), true);
+    if (report.convert)
+        object.insert(QStringLiteral("convert"), true);
     if (!report.order.isNone())
         object.insert(
             QStringLiteral("sort"),
@@ -183,6 +185,7 @@ SavedReport ParseSavedReport(std::string_view text)
                                                    : FilterChoice::Node::None;
     report.search = fields.text("search");
     report.includeUnreconciled = fields.flag("includeUnreconciled");
+    report.convert = fields.flag("convert");
 
     if (fields.has("sort")) {
         const Fields sort = fields.object("sort");

@@ -160,10 +160,14 @@ public:
     SummaryBuilder(const ReportResult& result, const Grouping& grouping, bool asShown) : m_result(result)
     {
         const std::vector<CurrencyTotal>& totals = result.currencyTotals();
-        const bool own = asShown && result.ownCurrencies();
+        const bool own = asShown && result.ownCurrencies() && !result.conversion();
         m_tree.m_levels = LevelsOf(grouping, own && totals.size() > 1);
         m_names.emplace_back();
-        if (own && totals.size() > 1)
+        // Converted amounts are all in the base currency, whichever way they are shown.
+        if (result.conversion())
+            m_tree.m_nodes.front().format =
+                std::make_shared<const TMoneyFormat>(result.conversion()->format());
+        else if (own && totals.size() > 1)
             addCurrencyGroups();
         else if (own && totals.size() == 1)
             m_tree.m_nodes.front().format =
@@ -175,7 +179,7 @@ public:
         if (m_result.failure())
             return failed(m_result.error());
         for (std::size_t row = 0; row < m_result.rowCount(); ++row) {
-            const Money amount = m_result.realAmount(row);
+            const Money amount = m_result.figure(row);
             int id = SummaryTree::Root;
             if (!add(id, amount))
                 return failed(TotalTooLargeText);
