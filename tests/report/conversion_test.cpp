@@ -1,0 +1,129 @@
+// Amounts converted to the file's base currency: each row at its own day's
+// rate, the totals as the exact sums of the rounded rows, and nothing changed
+// with the conversion off.
+#include "conversioncases.h"
+
+#include "report/currencynotice.h"
+#include "report/daynumber.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet::test {
+namespace {
+
+// Every row's date, REAL AMOUNT and converted amount.
+std::string Converted(const ReportTable& table)
+{
+    std::string lines;
+    for (int row = 0; row < table.rowCount(); ++row)
+        lines += std::string(table.cellText(row, ReportColumns::DateColumn)) + " " +
+                 std::string(table.cellText(row, ReportColumns::RealAmountColumn)) + " " +
+                 std::string(table.cellText(row, ReportTable::ConvertedColumn)) + "\n";
+    return lines;
+}
+
+TEST_F(ConversionTest, ConvertsEachRowAtItsDaysRate)
+{
+    const struct
+    {
+        const char* name;
+        const std::string& sql;
+        const char* rows;
+        Money total;
+    } cases[] = {
+        {"history on", ConvertingSql,
+         "DATE REAL AMOUNT IN EUR\n"
+         "2024-01-05 -$1,000.00 -€6.20\n" // yen, only a later day
+         "2024-01-08 -$10.00 -€11.50\n"   // pounds, no history
+         "2024-01-09 -$5.55 -€5.55\n"     // the base currency
+         "2024-01-12 -$10.05 -€9.05\n"    // the nearest day before; half a cent away from zero
+         "2024-01-15 -$20.00 -€18.00\n"   // a tie takes the earlier day
+         "2024-01-18 $50.00 €46.00\n"     // the nearest day after
+         "2024-01-20 -$100.00 -€92.00\n"  // the exact day
+         "2024-01-25 $0.00 €0.00\n",      // a transfer between two shown accounts
+         -963000},
+        {"history off", ConvertingWithoutHistorySql,
+         "DATE REAL AMOUNT IN EUR\n"
+         "2024-01-05 -$1,000.00 -€6.50\n"
+         "2024-01-08 -$10.00 -€11.50\n"
+         "2024-01-09 -$5.55 -€5.55\n"
+         "2024-01-12 -$10.05 -€9.55\n"
+         "2024-01-15 -$20.00 -€19.00\n"
+         "2024-01-18 $50.00 €47.50\n"
+         "2024-01-20 -$100.00 -€95.00\n"
+         "2024-01-25 $0.00 €0.00\n",
+         -996000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportData& report = RunConverting(c.sql, {"Cash", "Bank", "Savings", "Card"}, true);
+        const ReportTable table(report.result());
+        EXPECT_EQ(table.columnCount(), ReportTable::MostColumns);
+        EXPECT_EQ(Converted(table), c.rows);
+        EXPECT_EQ(report.result()->convertedTotal(), c.total);
+        // The notice that amounts of several currencies are added as one goes.
+        EXPECT_EQ(NoticeOf(*report.result()).text, "");
+    }
+}
+
+TEST_F(ConversionTest, ATransferConvertsWhatItsShownSideGaveOrReceived)
+{
+    const struct
+    {
+        const char* account;
+        Money converted;
+    } cases[] = {
+        // 30 dollars at the rate of the 20th, the last day before.
+        {"Savings", -276000},
+        // The 27.50 euros that arrived.
+        {"Cash", 275000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        ReportData& report = RunConverting(ConvertingSql, {c.account}, true);
+        const ReportResult& result = *report.result();
+        ASSERT_GT(result.rowCount(), 0u);
+        EXPECT_EQ(result.convertedAmount(result.rowCount() - 1), c.converted);
+    }
+}
+
+TEST_F(ConversionTest, SaysWhichDaysRatesWereTaken)
+{
+    ReportData& report = RunConverting(ConvertingSql, {"Cash", "Bank", "Savings", "Card"}, true);
+    ASSERT_TRUE(report.result()->rateDays());
+    EXPECT_EQ(DayNumberText(report.result()->rateDays()->first), "2024-01-10");
+    EXPECT_EQ(DayNumberText(report.result()->rateDays()->second), "2024-02-01");
+    // Fixed rates have no day.
+    EXPECT_FALSE(RunConverting(ConvertingWithoutHistorySql, {"Savings"}, true).result()->rateDays());
+}
+
+TEST_F(ConversionTest, TurnsOnAndOffAfterTheRunAndOnlyWithABaseCurrency)
+{
+    ReportData& report = RunConverting(ConvertingSql, {"Cash", "Bank", "Savings", "Card"}, false);
+    const std::string unconverted = DumpTable(ReportTable(report.result()));
+    EXPECT_EQ(ReportTable(report.result()).columnCount(), ReportTable::ColumnCount);
+    EXPECT_EQ(report.result()->conversion(), nullptr);
+    report.setConvert(true);
+    EXPECT_EQ(report.result()->convertedTotal(), -963000);
+    report.setConvert(false);
+    EXPECT_EQ(DumpTable(ReportTable(report.result())), unconverted);
+
+    ReportData& withoutBase = RunConverting(ConvertingWithoutBaseSql, {"Savings"}, true);
+    EXPECT_FALSE(withoutBase.convert());
+    EXPECT_EQ(withoutBase.result()->conversion(), nullptr);
+    EXPECT_EQ(withoutBase.rateBook().whyUnusable(),
+              "The file names no base currency: INFOTABLE_V1 has no row BASECURRENCYID");
+}
+
+// A file whose accounts all keep one currency other than the base still converts.
+TEST_F(ConversionTest, ConvertsAFileOfOneForeignCurrency)
+{
+    ReportData& report =
+        RunConverting(ConvertingSql + "UPDATE ACCOUNTLIST_V1 SET CURRENCYID=2;", {"Cash"}, true);
+    // 5.55 dollars on the 9th, at the rate of the 10th.
+    ASSERT_EQ(report.result()->rowCount(), 2u);
+    EXPECT_EQ(report.result()->convertedAmount(0), -50000);
+}
+
+} // namespace
+} // namespace quillet::test
