@@ -65,7 +65,8 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     }
     if (!rows)
         return RunOutcome::Cancelled;
-    const std::int64_t leftOut = m_includeUnreconciled ? 0 : countNotReconciled(lists, startDate, endDate);
+    const std::int64_t leftOut =
+        m_includeUnreconciled ? 0 : countNotReconciled(lists, startDate, endDate);
     dropRun();
     m_view.setNarrowing(std::nullopt);
     FQuery->setSql(statement);

@@ -285,12 +285,10 @@ INSERT INTO SPLITTRANSACTIONS_V1 (SPLITTRANSID, TRANSID, CATEGID, SPLITTRANSAMOU
 TEST_F(CommandLineTest, ReportsAFileOfTodaysLayoutWithOrWithoutTheRowsNotReconciled)
 {
     const QString current = QString::fromStdString(test::MakeCurrentFinanceDb(CurrentBookSql));
-    const std::string header =
-        "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
-        "SUBCATEGORY,NOTES\r\n";
-    const std::string reconciled =
-        "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\"\r\n"
-        "2024-03-02,$5,-$5,Cheque,,Shop,Withdrawal,Food,,shop\r\n";
+    const std::string header = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+                               "SUBCATEGORY,NOTES\r\n";
+    const std::string reconciled = "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\"\r\n"
+                                   "2024-03-02,$5,-$5,Cheque,,Shop,Withdrawal,Food,,shop\r\n";
     const std::string organic = "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,\r\n";
     const std::string notYet = "2024-03-03,$5,-$5,Cheque,,Shop,Withdrawal,Food,,\"not yet\"\r\n";
     const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
@@ -308,7 +306,8 @@ TEST_F(CommandLineTest, ReportsAFileOfTodaysLayoutWithOrWithoutTheRowsNotReconci
     saved.includeUnreconciled = true;
     const QString definition = folder + "/unreconciled.qvr";
     WriteSavedReport(definition.toStdString(), saved);
-    const Outcome fromSaved = run({"--export", "-", "--format", "csv", "--report", definition, current});
+    const Outcome fromSaved =
+        run({"--export", "-", "--format", "csv", "--report", definition, current});
     EXPECT_EQ(fromSaved.out, every.out) << fromSaved.err;
 }
 
