@@ -135,6 +135,7 @@ void TfrmMain::connectHandlers()
     connect(Close1, &QAction::triggered, &m_handlerScope, Guarded([this] { Close1Click(); }));
     setUpOwnCurrencies();
     setUpIncludeUnreconciled();
+    setUpMoreFilters();
 }
 
 void TfrmMain::FormCreate(const std::string& startFile)

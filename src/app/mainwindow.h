@@ -37,6 +37,8 @@ class QTreeWidgetItem;
 
 namespace quillet {
 
+class MoreFiltersDialog;
+
 class OverTimePanel;
 class SummaryPanel;
 class TCheckListBox;
@@ -87,6 +89,11 @@ public:
     void setUpIncludeUnreconciled();
     void restoreIncludeUnreconciled();
     void includeUnreconciledClick(bool on);
+    // The tab strip's window of the filters beyond the panel's, on the active report.
+    void setUpMoreFilters();
+    void moreFiltersClick();
+    // Brings the window of more filters in line with the active report, when it is open.
+    void showMoreFilters();
     void pcReportsChange();
     void btnExportClick();
     // Both act on the view shown, the report's table or its summary.
@@ -252,6 +259,8 @@ private:
     QAction* Close1 = nullptr;
     QAction* actOwnCurrencies = nullptr;
     QAction* actIncludeUnreconciled = nullptr;
+    QAction* actMoreFilters = nullptr;
+    MoreFiltersDialog* m_moreFilters = nullptr;
 
     TStatusBar* sbarMain = nullptr;
 

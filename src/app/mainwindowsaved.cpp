@@ -127,6 +127,7 @@ SavedReport TfrmMain::savedReportOf(const TQVReport& report) const
     saved.filter = report.data().filterChoice();
     saved.search = report.searchText();
     saved.includeUnreconciled = report.data().includeUnreconciled();
+    saved.more = report.data().moreFilters();
     saved.order = report.order();
     const QWidget* tab = report.parentWidget();
     if (const auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
@@ -234,6 +235,7 @@ void TfrmMain::openSavedReport(const std::string& path)
         report->data().SetFilterChoice(saved.filter);
         batch.apply();
     }
+    report->data().setMoreFilters(saved.more);
     if (!saved.order.isNone()) {
         report->sortBy(saved.order.column);
         if (saved.order.descending)

@@ -81,7 +81,7 @@ void TfrmMain::runReport(TQVReport& report, DateValue from, DateValue to)
 
 void TfrmMain::showFilter(const TQVReport& report)
 {
-    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter());
+    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.data().filterDescription());
     if (!report.searchText().empty())
         text += QStringLiteral("  Search: ") + ToQString(report.searchText());
     if (!report.narrowingText().isEmpty())
@@ -171,6 +171,7 @@ void TfrmMain::pcReportsChange()
     FillCategoryTree();
     showReportView(*report);
     showFilter(*report);
+    showMoreFilters();
 }
 
 void TfrmMain::btnExportClick()

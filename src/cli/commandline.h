@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/money.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -41,6 +43,11 @@ struct CommandLine
     std::optional<std::string> search;
     // Count every transaction that is not void, whatever the saved report says.
     bool includeUnreconciled = false;
+    std::vector<std::string> tags;
+    std::vector<std::string> payees;
+    std::optional<Money> minAmount;
+    std::optional<Money> maxAmount;
+    bool noInnerTransfers = false;
     // Converts every amount to the file's base currency, whatever the saved report says.
     bool convert = false;
     // The summary's levels as its choosers name them ("From account"; an empty

@@ -29,26 +29,25 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
 {
     std::string block;
     block.reserve(BlockBytes + BlockBytes / 4);
-    std::array<std::string_view, ReportTable::MostColumns> cells;
-    std::array<std::string, ReportTable::MostColumns> plain;
+    std::vector<std::string_view> cells(static_cast<std::size_t>(table.columnCount()));
+    std::vector<std::string> plain(cells.size());
     const int rows = table.rowCount();
-    const int columns = table.columnCount();
     const bool ownCurrencies = table.result() && table.result()->ownCurrencies();
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
+        for (int column = 0; column < table.columnCount(); ++column) {
             cells[column] = table.cellText(row, column);
             if (amounts != CsvAmounts::Plain)
                 continue;
             if (const std::optional<Money> amount = table.amount(row, column)) {
                 // Each row in its own currency's digits when the table shows them so,
                 // converted amounts in the base currency's.
-                plain[column] = ownCurrencies || column == ReportTable::ConvertedColumn
+                plain[column] = ownCurrencies || column == table.convertedColumn()
                                     ? PlainMoneyText(table.format(row, column), *amount)
                                     : PlainMoneyText(*amount);
                 cells[column] = plain[column];
             }
         }
-        AppendCommaText(block, std::span(cells.data(), static_cast<std::size_t>(columns)));
+        AppendCommaText(block, cells);
         block += "\r\n";
         if (block.size() >= BlockBytes && !writeBlock(device, block))
             return;

@@ -14,13 +14,17 @@ constexpr int AmountColumn = ReportColumns::AmountColumn;
 
 ReportTable::ReportTable(std::shared_ptr<const ReportResult> result) : m_result(std::move(result))
 {
-    if (m_result && m_result->conversion())
+    if (m_result && m_result->conversion()) {
+        m_convertedColumn = m_result->columnCount();
         m_convertedHeader = "IN " + m_result->conversion()->rates().base().label();
+    }
 }
 
 int ReportTable::columnCount() const
 {
-    return m_result && m_result->conversion() ? MostColumns : ColumnCount;
+    if (!m_result)
+        return ColumnCount;
+    return m_result->columnCount() + (m_convertedColumn >= 0 ? 1 : 0);
 }
 
 int ReportTable::rowCount() const
@@ -36,14 +40,13 @@ std::string_view ReportTable::cellText(int row, int column) const
     if (column < 0 || column >= columnCount() || row < 0)
         return {};
     if (row == 0)
-        return column == ConvertedColumn ? std::string_view(m_convertedHeader)
-                                         : ReportColumns::HeaderTexts[column];
+        return column == m_convertedColumn ? std::string_view(m_convertedHeader) : ReportColumns::headerText(column);
     if (!reached(row, column))
         return {};
     const std::size_t index = static_cast<std::size_t>(row) - 1;
     if (!isAmount(column))
         return m_result->text(index, column);
-    std::string& made = m_moneyTexts[column == ConvertedColumn ? 2 : column - AmountColumn];
+    std::string& made = m_moneyTexts[column == m_convertedColumn ? 2 : column - AmountColumn];
     made = MoneyText(format(row, column), moneyOf(index, column));
     return made;
 }
@@ -75,13 +78,13 @@ const TMoneyFormat& ReportTable::format(int row) const
 
 const TMoneyFormat& ReportTable::format(int row, int column) const
 {
-    return column == ConvertedColumn && m_result && m_result->conversion() ? m_result->conversion()->format()
+    return column == m_convertedColumn && m_convertedColumn >= 0 ? m_result->conversion()->format()
                                                                            : format(row);
 }
 
 Money ReportTable::moneyOf(std::size_t index, int column) const
 {
-    if (column == ConvertedColumn)
+    if (column == m_convertedColumn)
         return m_result->convertedAmount(index);
     return column == AmountColumn ? m_result->amount(index) : m_result->realAmount(index);
 }

@@ -22,10 +22,6 @@ class ReportTable
 {
 public:
     static constexpr int ColumnCount = ReportColumns::Count;
-    // With the amounts converted, "IN EUR" after the ten columns: each row's
-    // amount in the base currency.
-    static constexpr int ConvertedColumn = ReportColumns::Count;
-    static constexpr int MostColumns = ConvertedColumn + 1;
 
     // Without a result: the header row and one empty row.
     explicit ReportTable(std::shared_ptr<const ReportResult> result = nullptr);
@@ -34,9 +30,13 @@ public:
 
     // Table rows, the header row included: 2 when the result has no row.
     int rowCount() const;
-    // ColumnCount, or MostColumns when the result converts its amounts.
+    // The columns of this table's result: ColumnCount, TAGS after them where its
+    // rows carry tags, and last, where the result converts its amounts, "IN EUR":
+    // each row's amount in the base currency.
     int columnCount() const;
-    bool isAmount(int column) const { return ReportColumns::IsAmount(column) || column == ConvertedColumn; }
+    // The last column when the result converts its amounts; -1 otherwise.
+    int convertedColumn() const { return m_convertedColumn; }
+    bool isAmount(int column) const { return ReportColumns::IsAmount(column) || column == m_convertedColumn; }
     // Empty outside the table and for cells the fill did not reach. Valid until the
     // next call for an amount cell of the same column.
     std::string_view cellText(int row, int column) const;
@@ -65,6 +65,7 @@ private:
     // The last text of each amount column.
     mutable std::array<std::string, 3> m_moneyTexts;
     std::string m_convertedHeader;
+    int m_convertedColumn = -1;
 };
 
 } // namespace quillet

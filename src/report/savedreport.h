@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/filterchoice.h"
+#include "report/morefilters.h"
 #include "report/periods.h"
 #include "report/roworder.h"
 
@@ -39,6 +40,7 @@ struct SavedReport
     std::string search;
     // Every transaction that is not void counts, not only the reconciled ones.
     bool includeUnreconciled = false;
+    MoreFilters more;
     // Every amount also in the file's base currency, each total one figure.
     bool convert = false;
     RowOrder order;

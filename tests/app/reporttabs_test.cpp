@@ -261,7 +261,8 @@ TEST_F(ReportTabsTest, TabsMenuNamesEachChoiceWithItsOwnKey)
         if (!action->isSeparator())
             texts.push_back(action->text().toStdString());
     EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency",
-                            "&Include transactions not reconciled", "&Save report as...", "&Open report..."}));
+                            "&Include transactions not reconciled", "More &filters...", "&Save report as...",
+                            "&Open report..."}));
 }
 
 TEST_F(ReportTabsTest, NewWithNoAccountCheckedGivesAnEmptyActiveReport)

@@ -311,6 +311,39 @@ TEST_F(CommandLineTest, ReportsAFileOfTodaysLayoutWithOrWithoutTheRowsNotReconci
     EXPECT_EQ(fromSaved.out, every.out) << fromSaved.err;
 }
 
+TEST_F(CommandLineTest, FiltersByTagPayeeAndAmountAndRefusesNamesTheFileLacks)
+{
+    const QString tagged = QString::fromStdString(test::MakeCurrentFinanceDb(
+        std::string(CurrentBookSql) +
+        "INSERT INTO TAG_V1 (TAGID, TAGNAME, ACTIVE) VALUES (1, 'Tax', 1), (2, 'Trip', 1);"
+        "INSERT INTO TAGLINK_V1 (REFTYPE, REFID, TAGID) VALUES ('TransactionSplit', 1735689600000300, 2),"
+        " ('Transaction', 1735689600000200, 1);"));
+    const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
+    const std::string header = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+                               "SUBCATEGORY,NOTES,TAGS\r\n";
+    const Outcome trip = run(range + QStringList{"--tag", "trip", tagged});
+    EXPECT_EQ(trip.out, header + "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\",Trip\r\n")
+        << trip.err;
+    const Outcome small = run(range + QStringList{"--payee", "Shop", "--max-amount", "12", "--min-amount", "5.5", tagged});
+    EXPECT_EQ(small.out, header + "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,,Tax\r\n")
+        << small.err;
+
+    const struct
+    {
+        QStringList arguments;
+        const char* message;
+    } refused[] = {
+        {{"--tag", "Holiday"}, "The database has no tag Holiday. Tags: Tax, Trip."},
+        {{"--payee", "Bakery"}, "The database has no payee Bakery. Payees: Shop."},
+        {{"--min-amount", "12,50"}, "--min-amount: \"12,50\" is not an amount written as a plain number"},
+        {{"--min-amount", "9", "--max-amount", "3"}, "--min-amount is above --max-amount."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        const Outcome result = run(range + c.arguments + QStringList{tagged});
+        EXPECT_EQ(result.status, ExitUsage);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
 // Euros are the base; the dollars of Cheque have a rate of 2024-03-01.
 const char* const TwoCurrenciesSql = R"sql(
 INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR,

@@ -18,7 +18,7 @@ std::string Converted(const ReportTable& table)
     for (int row = 0; row < table.rowCount(); ++row)
         lines += std::string(table.cellText(row, ReportColumns::DateColumn)) + " " +
                  std::string(table.cellText(row, ReportColumns::RealAmountColumn)) + " " +
-                 std::string(table.cellText(row, ReportTable::ConvertedColumn)) + "\n";
+                 std::string(table.cellText(row, table.convertedColumn())) + "\n";
     return lines;
 }
 
@@ -58,7 +58,8 @@ TEST_F(ConversionTest, ConvertsEachRowAtItsDaysRate)
         SCOPED_TRACE(c.name);
         ReportData& report = RunConverting(c.sql, {"Cash", "Bank", "Savings", "Card"}, true);
         const ReportTable table(report.result());
-        EXPECT_EQ(table.columnCount(), ReportTable::MostColumns);
+        EXPECT_EQ(table.columnCount(), ReportTable::ColumnCount + 1);
+        EXPECT_EQ(table.convertedColumn(), ReportTable::ColumnCount);
         EXPECT_EQ(Converted(table), c.rows);
         EXPECT_EQ(report.result()->convertedTotal(), c.total);
         // The notice that amounts of several currencies are added as one goes.
