@@ -263,6 +263,7 @@ void TfrmMain::dbSQLiteAfterConnect()
                    QString::fromStdString(fileNamePart(dbSQLite.path())));
     sbarMain->setPanelText(0, QString::fromLatin1(panel::Ready));
     restoreIncludeUnreconciled();
+    offerConversion();
     m_loaded = true;
     // The dates of the previous file mean nothing for this one.
     restorePeriod();
@@ -280,6 +281,7 @@ void TfrmMain::dbSQLiteAfterDisconnect()
     sbarMain->setPanelText(2, QString::fromLatin1(panel::ClosedModified));
     sbarMain->setPanelText(3, QString::fromLatin1(panel::ClosedFilter));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
+    offerConversion();
 }
 
 void TfrmMain::clbAccountsClickCheck()

@@ -260,7 +260,7 @@ TEST_F(ReportTabsTest, TabsMenuNamesEachChoiceWithItsOwnKey)
     for (const QAction* action : Control<QMenu>(*window, "PopupMenu1")->actions())
         if (!action->isSeparator())
             texts.push_back(action->text().toStdString());
-    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency",
+    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency", "Con&vert to the base currency",
                             "&Include transactions not reconciled", "More &filters...", "&Save report as...",
                             "&Open report..."}));
 }

@@ -344,6 +344,8 @@ TEST_F(CommandLineTest, FiltersByTagPayeeAndAmountAndRefusesNamesTheFileLacks)
         EXPECT_EQ(result.status, ExitUsage);
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
+}
+
 // Euros are the base; the dollars of Cheque have a rate of 2024-03-01.
 const char* const TwoCurrenciesSql = R"sql(
 INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR,
