@@ -60,13 +60,14 @@ std::optional<Money> ReportTable::amount(int row, int column) const
 
 std::optional<bool> ReportTable::ownCurrencyNegative(int row, int column) const
 {
-    if (!m_result || !m_result->ownCurrencies())
+    // Converted amounts are in the base currency's format, not the one the colour rule reads.
+    if (!m_result || (!m_result->ownCurrencies() && column != m_convertedColumn))
         return std::nullopt;
     const std::optional<Money> value = amount(row, column);
     if (!value)
         return std::nullopt;
     // As the text shows it: an amount that rounds to zero is written without a sign.
-    return ShownMoneySteps(format(row), *value) < 0;
+    return ShownMoneySteps(format(row, column), *value) < 0;
 }
 
 const TMoneyFormat& ReportTable::format(int row) const

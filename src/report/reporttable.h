@@ -47,7 +47,8 @@ public:
 
     // With each amount in its own currency, whether an AMOUNT or REAL AMOUNT cell
     // shows a negative amount: its text is not in the one format the colour rule
-    // reads. Empty for any other cell and when the amounts share one format.
+    // reads. The same for a converted amount. Empty for any other cell and when
+    // the amounts share one format.
     std::optional<bool> ownCurrencyNegative(int row, int column) const;
 
     // The format the amounts of a table row are written in.

@@ -20,6 +20,7 @@ TEST(SavedReport, RoundTripsEveryField)
     rule.overTimeRows = "Payee";
     rule.overTimeColumns = "Quarter";
     rule.overTimeFigure = "Money out";
+    rule.convert = true;
 
     SavedReport overTime;
     overTime.period = Period::ThisYear;
@@ -40,6 +41,9 @@ TEST(SavedReport, RoundTripsEveryField)
     EXPECT_NE(SavedReportText(rule).find("\"column\": \"FROM ACCOUNT\""), std::string::npos);
     EXPECT_NE(SavedReportText(rule).find("\"figure\": \"Money out\""), std::string::npos);
     EXPECT_NE(SavedReportText(overTime).find("\"view\": \"Over time\""), std::string::npos);
+    EXPECT_NE(SavedReportText(rule).find("\"convert\": true"), std::string::npos);
+    // Written only when on, so that reports saved before keep their text.
+    EXPECT_EQ(SavedReportText(overTime).find("convert"), std::string::npos);
 }
 
 TEST(SavedReport, RefusesWhatItCannotTrustNamingTheField)
