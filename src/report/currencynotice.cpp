@@ -1,5 +1,6 @@
 #include "report/currencynotice.h"
 
+#include "report/daynumber.h"
 #include "report/reportresult.h"
 #include "text/moneytext.h"
 
@@ -62,6 +63,20 @@ std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notic
     if (notice.text.empty())
         return footnote;
     return footnote.empty() ? notice.text : footnote + "; " + notice.text;
+}
+
+std::string ConversionNote(const ReportResult& result)
+{
+    const RowConversion* conversion = result.conversion();
+    if (!conversion)
+        return {};
+    const std::string note = "Amounts converted to " + conversion->rates().base().name;
+    const std::optional<std::pair<int, int>>& days = result.rateDays();
+    if (!days)
+        return note + " at the file's fixed rates";
+    if (days->first == days->second)
+        return note + " at the file's rates of " + DayNumberText(days->first);
+    return note + " at the file's rates of " + DayNumberText(days->first) + " to " + DayNumberText(days->second);
 }
 
 std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width,

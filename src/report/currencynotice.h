@@ -22,6 +22,11 @@ CurrencyNotice NoticeOf(const ReportResult& result);
 // change the number of pages.
 std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notice);
 
+// What the page footers and the workbook say of converted amounts: "Amounts
+// converted to Euro at the file's rates of 2024-01-10 to 2024-02-01", or "at
+// the file's fixed rates" where no day's rate was taken; empty without conversion.
+std::string ConversionNote(const ReportResult& result);
+
 // The result's total in each currency, "$1,234.56 · 310,00€", each written in its
 // own format, when every amount is shown in its own currency; nothing otherwise.
 std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width = 0,
