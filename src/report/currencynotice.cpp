@@ -36,8 +36,10 @@ std::string NameOf(const BookCurrency& currency)
 CurrencyNotice NoticeOf(const ReportResult& result)
 {
     const std::vector<CurrencyTotal>& totals = result.currencyTotals();
-    // Converted amounts add up as one: there is nothing to warn of.
-    if (totals.size() < 2 || result.conversion())
+    // Converted amounts add up as one: the notice says how they were converted.
+    if (result.conversion())
+        return {ConversionNote(result), {}};
+    if (totals.size() < 2)
         return {};
     const CurrencyBook& book = result.currencies()->book();
     std::vector<std::string> names;

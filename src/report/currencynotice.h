@@ -9,7 +9,8 @@ class ReportResult;
 
 // What a report over accounts of several currencies says about them: a line for
 // the total bar, the summary and the pages, and the accounts of each currency.
-// Both empty when the rows hold one currency.
+// Both empty when the rows hold one currency; with the amounts converted, the
+// text says how (ConversionNote).
 struct CurrencyNotice
 {
     std::string text;

@@ -63,7 +63,7 @@ TEST_F(ConversionTest, ConvertsEachRowAtItsDaysRate)
         EXPECT_EQ(Converted(table), c.rows);
         EXPECT_EQ(report.result()->convertedTotal(), c.total);
         // The notice that amounts of several currencies are added as one goes.
-        EXPECT_EQ(NoticeOf(*report.result()).text, "");
+        EXPECT_EQ(NoticeOf(*report.result()).text.rfind("Amounts converted to Euro at the file's", 0), 0u);
     }
 }
 
@@ -94,8 +94,12 @@ TEST_F(ConversionTest, SaysWhichDaysRatesWereTaken)
     ASSERT_TRUE(report.result()->rateDays());
     EXPECT_EQ(DayNumberText(report.result()->rateDays()->first), "2024-01-10");
     EXPECT_EQ(DayNumberText(report.result()->rateDays()->second), "2024-02-01");
+    EXPECT_EQ(ConversionNote(*report.result()),
+              "Amounts converted to Euro at the file's rates of 2024-01-10 to 2024-02-01");
     // Fixed rates have no day.
-    EXPECT_FALSE(RunConverting(ConvertingWithoutHistorySql, {"Savings"}, true).result()->rateDays());
+    const ReportResult& fixed = *RunConverting(ConvertingWithoutHistorySql, {"Savings"}, true).result();
+    EXPECT_FALSE(fixed.rateDays());
+    EXPECT_EQ(ConversionNote(fixed), "Amounts converted to Euro at the file's fixed rates");
 }
 
 TEST_F(ConversionTest, TurnsOnAndOffAfterTheRunAndOnlyWithABaseCurrency)
