@@ -176,25 +176,23 @@ constexpr Mm100 ConvertedWidth = 2249;
 
 std::array<TemplateBand, 6> WithConvertedColumn(std::array<TemplateBand, 6> bands)
 {
-    const auto shorten = [](TemplateItem& last) {
-        const Mm100 right = last.left + last.width;
-        last.width -= ConvertedWidth + 27;
-        last.frames |= FrameRight;
-        return right - ConvertedWidth;
-    };
-    TemplateBand& header = bands[static_cast<std::size_t>(BandKind::ColumnHeader)];
-    TemplateItem title = columnLabel("qrlblConverted", "", shorten(header.items.back()), ConvertedWidth,
-                                     Align::Centre, FrameNone);
-    title.source = ItemSource::ConvertedTitle;
-    header.items.push_back(title);
     TemplateBand& detail = bands[static_cast<std::size_t>(BandKind::Detail)];
-    TemplateItem amount = field("qrTextConverted", PrintColumn::Realamount, shorten(detail.items.back()),
-                                ConvertedWidth, Align::Right, FrameNone);
+    TemplateItem& last = detail.items.back();
+    const Mm100 left = last.left + last.width - ConvertedWidth;
+    last.width -= ConvertedWidth + 27;
+    last.frames |= FrameRight;
+    TemplateItem amount =
+        field("qrTextConverted", PrintColumn::Realamount, left, ConvertedWidth, Align::Right, FrameNone);
     amount.source = ItemSource::Converted;
     detail.items.push_back(amount);
+    // The last title keeps its width, which ends well before the converted amounts.
+    TemplateBand& header = bands[static_cast<std::size_t>(BandKind::ColumnHeader)];
+    TemplateItem title = columnLabel("qrlblConverted", "", left, ConvertedWidth, Align::Centre, FrameLeft);
+    title.source = ItemSource::ConvertedTitle;
+    header.items.push_back(title);
     TemplateBand& summary = bands[static_cast<std::size_t>(BandKind::Summary)];
     summary.items.push_back(
-        summaryLabel("qrlblConvertedTotal", ItemSource::ConvertedTotal, "", title.left, ConvertedWidth));
+        summaryLabel("qrlblConvertedTotal", ItemSource::ConvertedTotal, "", left, ConvertedWidth));
     return bands;
 }
 
