@@ -1,8 +1,9 @@
 // Measures the figures of docs/performance.md on a synthetic finance file.
-//   run_benchmarks [--quick] [--runs N] [--over-time] DATABASE
+//   run_benchmarks [--quick] [--runs N] [--over-time | --conversion] DATABASE
 // --quick: one run of each figure and a short printed report, to check that
 // the benchmark still builds and works; its times mean nothing.
 // --over-time: figure 13 alone, on the report of all open accounts.
+// --conversion: figure 15 alone.
 #include "benchdialogs.h"
 #include "figures.h"
 #include "reporttab.h"
@@ -35,7 +36,7 @@ using quillet::bench::BenchOptions;
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time] DATABASE\n", program);
+    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time | --conversion] DATABASE\n", program);
     return 2;
 }
 
@@ -50,6 +51,16 @@ int RunOverTimeFigure(const BenchOptions& options)
     tab.report().RunReport(quillet::bench::WholeRangeStart(), quillet::bench::WholeRangeEnd());
     std::printf("report rows: %zu\n", tab.report().result()->rowCount());
     quillet::bench::OverTimeFigure(options, tab.report());
+    return 0;
+}
+
+int RunConversionFigure(const BenchOptions& options)
+{
+    quillet::Connection connection;
+    connection.setPath(options.database);
+    connection.Open();
+    std::printf("file: %s\n", options.database.c_str());
+    quillet::bench::ConversionFigure(options, connection);
     return 0;
 }
 
@@ -112,6 +123,7 @@ int main(int argc, char** argv)
 
         BenchOptions options;
         bool overTimeOnly = false;
+        bool conversionOnly = false;
         for (int i = 0; i < args.size(); ++i) {
             if (args[i] == "--quick") {
                 options.runs = 1;
@@ -123,6 +135,8 @@ int main(int argc, char** argv)
                     return Usage(argv[0]);
             } else if (args[i] == "--over-time") {
                 overTimeOnly = true;
+            } else if (args[i] == "--conversion") {
+                conversionOnly = true;
             } else if (options.database.empty() && !args[i].startsWith("--")) {
                 options.database = QFileInfo(args[i]).absoluteFilePath().toStdString();
             } else {
@@ -131,6 +145,8 @@ int main(int argc, char** argv)
         }
         if (options.database.empty())
             return Usage(argv[0]);
+        if (conversionOnly)
+            return RunConversionFigure(options);
         return overTimeOnly ? RunOverTimeFigure(options) : RunFigures(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "run_benchmarks: %s\n", error.what());

@@ -1,6 +1,7 @@
 #include "report/exchangerate.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <limits>
 #include <string>
@@ -18,12 +19,19 @@ constexpr int MostPower = 38;
 // Money counts ten-thousandths.
 constexpr int MoneyDigits = 4;
 
-Wide PowerOfTen(int power)
+constexpr std::array<Wide, MostPower + 1> PowersOfTen = [] {
+    std::array<Wide, MostPower + 1> powers{1};
+    for (std::size_t power = 1; power < powers.size(); ++power)
+        powers[power] = powers[power - 1] * 10;
+    return powers;
+}();
+
+// The magnitude divided by the step, rounded half up: the step is a power of ten.
+template <typename Number> Number RoundedSteps(Number magnitude, Number step)
 {
-    Wide value = 1;
-    for (int i = 0; i < power; ++i)
-        value *= 10;
-    return value;
+    const Number steps = magnitude / step;
+    const Number rest = magnitude % step;
+    return rest >= step - rest ? steps + 1 : steps;
 }
 
 } // namespace
@@ -118,18 +126,19 @@ std::optional<Money> ConvertAmount(Money amount, const ExchangeRate& rate, int d
     digits = std::clamp(digits, 0, MoneyDigits);
     // The product is in ten-thousandths × 10^scale; the result is a whole count of
     // the base currency's smallest step, 10^(4 - digits) ten-thousandths.
-    const Wide product = static_cast<Wide>(amount) * rate.units;
     const int power = rate.scale + MoneyDigits - digits;
     // Every product is below 10^38 / 2, so a larger step rounds it to zero.
     if (power > MostPower)
         return 0;
-    const Wide step = PowerOfTen(power);
+    const Wide step = PowersOfTen[static_cast<std::size_t>(power)];
+    const Wide product = static_cast<Wide>(amount) * rate.units;
     const Wide magnitude = product < 0 ? -product : product;
-    Wide steps = magnitude / step;
-    const Wide rest = magnitude % step;
-    if (rest >= step - rest)
-        ++steps;
-    const Wide result = steps * PowerOfTen(MoneyDigits - digits);
+    // Most products and steps fit 64 bits, whose division is many times faster.
+    const Wide steps =
+        magnitude <= std::numeric_limits<std::uint64_t>::max() && power <= 19
+            ? RoundedSteps(static_cast<std::uint64_t>(magnitude), static_cast<std::uint64_t>(step))
+            : RoundedSteps(magnitude, step);
+    const Wide result = steps * PowersOfTen[static_cast<std::size_t>(MoneyDigits - digits)];
     if (result > std::numeric_limits<Money>::max())
         return std::nullopt;
     return static_cast<Money>(product < 0 ? -result : result);
