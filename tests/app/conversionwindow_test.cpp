@@ -3,6 +3,7 @@
 // that it is remembered.
 #include "windowtesting.h"
 
+#include "output/savedreportfile.h"
 #include "report/reporttable.h"
 #include "reportview/qvreport.h"
 #include "reportview/shortenedlabel.h"
@@ -85,6 +86,24 @@ TEST_F(ConversionWindowTest, TotalsReadInTheBaseCurrencyAndTheChoiceIsRemembered
     convertAction()->trigger();
     EXPECT_EQ(totalBar().caption(), QStringLiteral("Total:"));
     EXPECT_EQ(columns(), ReportTable::ColumnCount);
+}
+
+TEST_F(ConversionWindowTest, ASavedReportKeepsTheConversion)
+{
+    openWindowOn(MakeCurrentFinanceDb(TwoCurrencies + EuroBase));
+    setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    click("btnNew");
+    convertAction()->trigger();
+    const std::string file = folder() + "/converted.qvr";
+    fake.fileAnswers.push_back(FileChoice{file, 0});
+    window->saveReportAs();
+    EXPECT_TRUE(ReadSavedReport(file).convert);
+
+    convertAction()->trigger();
+    ASSERT_FALSE(convertAction()->isChecked());
+    window->openSavedReport(file);
+    EXPECT_TRUE(convertAction()->isChecked());
+    EXPECT_EQ(total(), QStringLiteral("-€28.05"));
 }
 
 TEST_F(ConversionWindowTest, IsNotOfferedWhereTheFileNamesNoUsableBaseCurrency)

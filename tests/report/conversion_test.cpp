@@ -120,6 +120,21 @@ TEST_F(ConversionTest, TurnsOnAndOffAfterTheRunAndOnlyWithABaseCurrency)
               "The file names no base currency: INFOTABLE_V1 has no row BASECURRENCYID");
 }
 
+// Yen have no decimals: converted amounts round to whole yen, half away from zero.
+TEST_F(ConversionTest, ConvertsToABaseCurrencyWithoutDecimals)
+{
+    ReportData& report = RunConverting(
+        ConvertingSql + "UPDATE INFOTABLE_V1 SET INFOVALUE='3' WHERE INFONAME='BASECURRENCYID';",
+        {"Cash", "Bank"}, true);
+    const ReportTable table(report.result());
+    // 1,000 yen as they are; 5.55 euros at the euro's fixed rate of 1 are 5.55 yen, 6 in whole yen.
+    EXPECT_EQ(Converted(table), "DATE REAL AMOUNT IN JPY\n"
+                                "2024-01-05 -$1,000.00 -¥1,000\n"
+                                "2024-01-09 -$5.55 -¥6\n"
+                                "2024-01-25 $30.00 ¥28\n");
+    EXPECT_EQ(report.result()->convertedTotal(), -9780000);
+}
+
 // A file whose accounts all keep one currency other than the base still converts.
 TEST_F(ConversionTest, ConvertsAFileOfOneForeignCurrency)
 {
