@@ -296,6 +296,9 @@ void ReportData::setNarrowing(std::optional<RowNarrowing> narrowing)
 
 void ReportData::sortBy(int column)
 {
+    // The converted amounts are no column of the rows read: their column does not sort.
+    if (column < 0 || column >= m_result->columnCount())
+        return;
     m_view.setOrder(m_view.order().clicked(column));
     if (m_view.shown())
         makeResult();

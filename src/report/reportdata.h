@@ -97,7 +97,8 @@ public:
     // The filter text followed by the more filters in words, as pages and the
     // status bar name what is in force; the filter text alone without them.
     std::string filterDescription() const;
-    // Sorts by the column, or the other way round when already sorted by it. A new run drops the order.
+    // Sorts by the column, or the other way round when already sorted by it; the
+    // column of converted amounts is left as it is. A new run drops the order.
     void sortBy(int column);
     RowOrder order() const { return m_view.order(); }
     // Shows only the rows behind one figure, on top of the filter and the

@@ -110,6 +110,9 @@ TEST_F(ConversionTest, TurnsOnAndOffAfterTheRunAndOnlyWithABaseCurrency)
     EXPECT_EQ(report.result()->conversion(), nullptr);
     report.setConvert(true);
     EXPECT_EQ(report.result()->convertedTotal(), -963000);
+    // Its column does not sort: the order stays as read.
+    report.sortBy(ReportTable(report.result()).convertedColumn());
+    EXPECT_TRUE(report.order().isNone());
     report.setConvert(false);
     EXPECT_EQ(DumpTable(ReportTable(report.result())), unconverted);
 
