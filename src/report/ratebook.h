@@ -61,8 +61,8 @@ public:
     // The rate of the currency (a CURRENCYID) on the day (a DayNumber): 1 for the
     // base currency; with history on, the history's row of that day, else of the
     // nearest day, the earlier on a tie and a later one only where no earlier day
-    // exists; else BASECONVRATE. A currency without a row, or a rate that is no
-    // number, counts 1.
+    // exists; else BASECONVRATE. A currency without a row, or a fixed rate that
+    // is no number, counts 1; a history row whose day or rate does not read is passed over.
     DayRate rateOn(std::int64_t currencyId, std::optional<int> day) const;
     // The amount in the base currency, rounded by ConvertAmount; empty beyond the Money range.
     std::optional<Money> convert(Money amount, std::int64_t currencyId, std::string_view date) const;
