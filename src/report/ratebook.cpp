@@ -116,6 +116,7 @@ TMoneyFormat RateBook::baseFormat(const TMoneyFormat& fileFormat) const
     TMoneyFormat format = fileFormat;
     ApplyCurrencyMarks(format, m_base.marks);
     format.CurrencyDigits = static_cast<std::uint8_t>(m_base.digits);
+    format.ScaleDigits = static_cast<std::uint8_t>(m_base.digits);
     return format;
 }
 

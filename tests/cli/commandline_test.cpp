@@ -461,6 +461,11 @@ TEST_F(CommandLineTest, ConvertsEveryFormatToTheBaseCurrency)
          "\"IN EUR\"\r\n"
          "2024-03-05,$10,-$10,Wallet,,Shop,Withdrawal,Food,,,-€10.00\r\n"
          "2024-03-06,$20,-$20,Cheque,,Shop,Withdrawal,Food,,,-€18.05\r\n"},
+        // Each column in the digits of its currency's SCALE.
+        {"plain-csv", "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,"
+                      "NOTES,\"IN EUR\"\r\n"
+                      "2024-03-05,10.00,-10.00,Wallet,,Shop,Withdrawal,Food,,,-10.00\r\n"
+                      "2024-03-06,20.05,-20.05,Cheque,,Shop,Withdrawal,Food,,,-18.05\r\n"},
         {"summary-csv", "CATEGORY,SUBCATEGORY,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
                         "Food,,2,€0.00,-€28.05,-€28.05\r\n"
                         "Total,,2,€0.00,-€28.05,-€28.05\r\n"},

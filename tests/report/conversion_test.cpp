@@ -5,6 +5,7 @@
 
 #include "report/currencynotice.h"
 #include "report/daynumber.h"
+#include "text/moneytext.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,8 @@ TEST_F(ConversionTest, ConvertsToABaseCurrencyWithoutDecimals)
                                 "2024-01-09 -$5.55 -¥6\n"
                                 "2024-01-25 $30.00 ¥28\n");
     EXPECT_EQ(report.result()->convertedTotal(), -9780000);
+    // Plain numbers, as the CSV writes them, in whole yen too.
+    EXPECT_EQ(PlainMoneyText(table.format(1, table.convertedColumn()), -10000000), "-1000");
 }
 
 // A file whose accounts all keep one currency other than the base still converts.
