@@ -1,4 +1,4 @@
-// Figure 15: the whole report with every amount converted to the base currency.
+// Figure 18: the whole report with every amount converted to the base currency.
 #include "benchclock.h"
 #include "figures.h"
 #include "reporttab.h"
@@ -39,7 +39,7 @@ void ConversionFigure(const BenchOptions& options, Connection& connection)
         converted.add(on);
         added.add(on / off - 1);
     }
-    std::printf("15 that report converted to the base currency: %.3f s, unconverted %.3f s: adds %.1f %% "
+    std::printf("18 that report converted to the base currency: %.3f s, unconverted %.3f s: adds %.1f %% "
                 "(target <= %.0f %%%s)\n",
                 converted.median(), plain.median(), 100 * added.median(), 100 * AddedShareTarget,
                 added.median() <= AddedShareTarget ? "" : ", missed");

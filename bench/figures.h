@@ -15,6 +15,8 @@ class TQVReport;
 
 namespace quillet::bench {
 
+class ReportTab;
+
 struct BenchOptions
 {
     std::string database;
@@ -35,11 +37,15 @@ struct ReportFacts
     std::int64_t shellCsvBytes = 0;
     // The date of report row printRows: the range up to it gives figure 4 about that many rows.
     DateValue printEndDate = 0;
+    // The date of the report's last row.
+    DateValue lastDate = 0;
 };
 
 // Figures 1 to 3: the report of all open accounts over the whole range, its
 // filter changes and its CSV export, each against the sqlite3 shell.
 ReportFacts ReportFigures(const BenchOptions& options, Connection& connection);
+// Figure 2: filter changes of a report shown in tab.
+void FilterFigure(const BenchOptions& options, TQVReport& report, ReportTab& tab);
 // Figure 4: a report of about printRows rows rendered to a PDF file.
 void PrintFigure(const BenchOptions& options, Connection& connection, const ReportFacts& facts);
 // Figure 7: how soon the print preview shows its first page after Print, for a
@@ -55,6 +61,8 @@ int HoldPreview(const std::string& database, DateValue endDate, bool everyPageFi
 void SummaryFigure(const BenchOptions& options, TQVReport& report);
 // Figure 13: the over-time grid of the whole report, a change of it and a drill-down.
 void OverTimeFigure(const BenchOptions& options, TQVReport& report);
+// Figure 17: the Budget view of the last whole year before lastDay by month, and a change of budget year.
+void BudgetFigure(const BenchOptions& options, Connection& connection, DateValue lastDay);
 // Figure 9 continued: a filter change of that report while its summary is shown.
 void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 
@@ -62,13 +70,19 @@ void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 void SearchSortFigure(const BenchOptions& options, Connection& connection);
 // Figure 14: each filter of the window of more filters turned on and off on the whole report.
 void MoreFiltersFigure(const BenchOptions& options, Connection& connection);
-// Figure 15: the whole report with its amounts converted to the base currency, against it unconverted.
+// Figure 18: the whole report with its amounts converted to the base currency, against it unconverted.
 void ConversionFigure(const BenchOptions& options, Connection& connection);
 // Figure 5: the main window opening the file named by its settings during
 // construction, then a file of as many transactions and 5,000 accounts.
 void OpenFigure(const BenchOptions& options, std::int64_t transactions);
 // Figure 6: the peak memory of a process that holds the whole report.
 void MemoryFigure(const BenchOptions& options, const ReportFacts& facts);
+
+// Figure 16: the report of a small file written by the command line, against the shell, whole processes.
+void CommandLineFigure(const BenchOptions& options);
+// Figure 15: the report of a file of today's layout with as many transactions, against that of described
+// (the connection's file), and the filter, search and sort figures on it.
+void CurrentShapeFigure(const BenchOptions& options, Connection& described, std::int64_t transactions);
 
 // Figure 11: opening the file in place and, in WAL mode without its index, through a private copy.
 void SnapshotFigure(const BenchOptions& options);

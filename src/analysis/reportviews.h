@@ -4,6 +4,7 @@ class QWidget;
 
 namespace quillet {
 
+class BudgetPanel;
 class OverTimePanel;
 class SummaryPanel;
 class TQVReport;
@@ -17,5 +18,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report);
 SummaryPanel* ShownSummary(const QWidget& tab);
 // The tab's over-time grid while it is the view shown, else null.
 OverTimePanel* ShownOverTime(const QWidget& tab);
+// The tab's budget against actual while it is the view shown, else null.
+BudgetPanel* ShownBudget(const QWidget& tab);
 
 } // namespace quillet

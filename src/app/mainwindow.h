@@ -37,8 +37,8 @@ class QTreeWidgetItem;
 
 namespace quillet {
 
+class BudgetPanel;
 class MoreFiltersDialog;
-
 class OverTimePanel;
 class SummaryPanel;
 class TCheckListBox;
@@ -189,6 +189,7 @@ private:
     SummaryPanel* shownSummary() const;
     // The same for its over-time grid.
     OverTimePanel* shownOverTime() const;
+    BudgetPanel* shownBudget() const;
     // The footer line of the report's pages, the same on paper and in a PDF.
     static std::string PagesFootnote(const TQVReport& report);
     // Sets the Selected flag of the report's account for each account entry.

@@ -2,6 +2,7 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
 #include "analysis/summarypanel.h"
@@ -224,8 +225,11 @@ void TfrmMain::btnExportClick()
             WorkWait wait;
             // The grid shown goes into the workbook beside the transactions.
             const OverTimePanel* grid = shownOverTime();
-            return SaveFile(choice->path,
-                            ReportWorkbookWriter(report->data(), wait, grid ? grid->sheet() : nullptr));
+            const BudgetPanel* budget = shownBudget();
+            return SaveFile(choice->path, ReportWorkbookWriter(report->data(), wait,
+                                                               grid     ? grid->sheet()
+                                                               : budget ? budget->sheet()
+                                                                        : nullptr));
         }
         return SaveFile(choice->path, [&](QIODevice& file) {
             WriteReportCsv(report->Table(), CsvAmountsOf(type), file);
@@ -250,6 +254,12 @@ OverTimePanel* TfrmMain::shownOverTime() const
     return tab ? ShownOverTime(*tab) : nullptr;
 }
 
+BudgetPanel* TfrmMain::shownBudget() const
+{
+    const QWidget* tab = pcReports->currentWidget();
+    return tab ? ShownBudget(*tab) : nullptr;
+}
+
 void TfrmMain::btnPrintClick()
 {
     if (SummaryPanel* summary = shownSummary()) {
@@ -258,6 +268,10 @@ void TfrmMain::btnPrintClick()
     }
     if (OverTimePanel* grid = shownOverTime()) {
         grid->printGrid();
+        return;
+    }
+    if (BudgetPanel* budget = shownBudget()) {
+        budget->printGrid();
         return;
     }
     const TQVReport* report = activeReport();

@@ -82,7 +82,8 @@ SavedReport Requested(const CommandLine& line)
                                        {&line.thenBy, &request.thenBy},
                                        {&line.overTimeRows, &request.overTimeRows},
                                        {&line.overTimeColumns, &request.overTimeColumns},
-                                       {&line.overTimeFigure, &request.overTimeFigure}})
+                                       {&line.overTimeFigure, &request.overTimeFigure},
+                                       {&line.budget, &request.budget}})
         if (*given)
             *saved = **given;
     return request;
@@ -292,7 +293,9 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     UseDatabaseCurrencies(connection, report.accounts());
     const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);
     FilterChoice filter = request.filter;
-    filter.types = KnownTypes(connection, filter.types);
+    // Listing the types scans every transaction: only names asked for need it.
+    if (!filter.types.empty())
+        filter.types = KnownTypes(connection, filter.types);
     MoreFilters more = request.more;
     if (!more.tags.empty())
         more.tags =
@@ -331,7 +334,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         if (request.order.descending)
             report.sortBy(request.order.column);
     }
-    format.write({report, accounts, context.clock, progress, grouping, overTime}, line.output,
+    format.write({report, accounts, context.clock, progress, grouping, overTime, request.budget}, line.output,
                  line.output == "-" ? &context.standardOutput : nullptr);
     if (progress)
         progress("Written: " + line.output);

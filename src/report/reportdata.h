@@ -143,7 +143,6 @@ private:
     void dropRun();
     void loadAccounts();
     std::vector<std::int64_t> selectedIds() const;
-    std::int64_t countNotReconciled(const AccountLists& lists, DateValue startDate, DateValue endDate) const;
     // The rows' currencies when each amount is shown in its own; null otherwise.
     std::shared_ptr<const RowCurrencies> shownCurrencies() const;
     // The run's rows in the base currency when converting, made when first asked for; null otherwise.

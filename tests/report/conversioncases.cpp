@@ -39,9 +39,6 @@ const std::string ConvertingWithoutBaseSql = Currencies;
 ReportData& ConversionTest::RunConverting(const std::string& sql, const std::vector<std::string>& accounts,
                                           bool convert)
 {
-    // A test may run several files: each opens on its own.
-    m_report.reset();
-    m_connection.Close();
     ReportData& report = MakeReport(sql);
     Select(accounts);
     report.setConvert(convert);
