@@ -141,6 +141,41 @@ TEST_F(ConversionTest, ConvertsToABaseCurrencyWithoutDecimals)
     EXPECT_EQ(PlainMoneyText(table.format(1, table.convertedColumn()), -10000000), "-1000");
 }
 
+// A report long enough to be converted in parts on several cores: every row
+// takes the rate of its own day, as a single pass gives it.
+TEST_F(ConversionTest, ConvertsALongReportInPartsAsInOnePass)
+{
+    const std::string longFile = ConvertingSql + R"sql(
+DELETE FROM CHECKINGACCOUNT_V1;
+DELETE FROM CURRENCYHISTORY_V1;
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 730)
+INSERT INTO CURRENCYHISTORY_V1 (CURRENCYID, CURRDATE, CURRVALUE)
+  SELECT 2, date('2023-01-01', '+' || i || ' days'), 0.5 + i / 1000.0 FROM n;
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 139999)
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, TRANSDATE)
+  SELECT i + 1, CASE WHEN i % 3 = 0 THEN 1 ELSE 4 END, -1, 1, 'Withdrawal', 1 + (i % 997) / 100.0, 'R', 1,
+    date('2023-01-01', '+' || (i % 730) || ' days') FROM n;
+)sql";
+    ReportData& report = MakeReport(longFile);
+    Select({"Cash", "Savings"});
+    report.setConvert(true);
+    Run(2023, 1, 1, 2024, 12, 31);
+    const ReportResult& result = *report.result();
+    ASSERT_EQ(result.rowCount(), 140000u);
+    Money total = 0;
+    for (std::size_t row = 0; row < result.rowCount(); ++row) {
+        const std::string_view date = result.text(row, ReportColumns::DateColumn);
+        const bool dollars = result.text(row, ReportColumns::FromAccountColumn) == "Savings";
+        const RateBook::DayRate& used = result.conversion()->rateOf(result.rows()->order[row]);
+        ASSERT_EQ(used.historyDay, dollars ? DayNumber(date) : std::nullopt) << row;
+        const Money expected = *ConvertAmount(result.realAmount(row), used.rate, 2);
+        ASSERT_EQ(result.convertedAmount(row), expected) << row;
+        total += expected;
+    }
+    EXPECT_EQ(result.convertedTotal(), total);
+}
+
 // A file whose accounts all keep one currency other than the base still converts.
 TEST_F(ConversionTest, ConvertsAFileOfOneForeignCurrency)
 {
