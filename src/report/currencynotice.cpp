@@ -1,6 +1,7 @@
 #include "report/currencynotice.h"
 
 #include "report/daynumber.h"
+#include "report/groupfigures.h"
 #include "report/reportresult.h"
 #include "text/moneytext.h"
 
@@ -28,7 +29,7 @@ std::string Listed(const std::vector<std::string>& names)
 // A currency row without a name is named for what it lacks, as its groups are.
 std::string NameOf(const BookCurrency& currency)
 {
-    return currency.name.empty() ? "(no currency)" : currency.name;
+    return currency.name.empty() ? EmptyCurrencyName() : currency.name;
 }
 
 } // namespace
@@ -78,7 +79,8 @@ std::string ConversionNote(const ReportResult& result)
         return note + " at the file's fixed rates";
     if (days->first == days->second)
         return note + " at the file's rates of " + DayNumberText(days->first);
-    return note + " at the file's rates of " + DayNumberText(days->first) + " to " + DayNumberText(days->second);
+    return note + " at the file's rates of " + DayNumberText(days->first) + " to " +
+           DayNumberText(days->second);
 }
 
 std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width,
