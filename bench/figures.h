@@ -70,6 +70,8 @@ void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 void SearchSortFigure(const BenchOptions& options, Connection& connection);
 // Figure 14: each filter of the window of more filters turned on and off on the whole report.
 void MoreFiltersFigure(const BenchOptions& options, Connection& connection);
+// Figure 18: the whole report with its amounts converted to the base currency, against it unconverted.
+void ConversionFigure(const BenchOptions& options, Connection& connection);
 // Figure 5: the main window opening the file named by its settings during
 // construction, then a file of as many transactions and 5,000 accounts.
 void OpenFigure(const BenchOptions& options, std::int64_t transactions);

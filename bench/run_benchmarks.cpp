@@ -1,9 +1,10 @@
 // Measures the figures of docs/performance.md on a synthetic finance file.
-//   run_benchmarks [--quick] [--runs N] [--over-time | --budget] [--two-cores] DATABASE
+//   run_benchmarks [--quick] [--runs N] [--over-time | --budget | --conversion] [--two-cores] DATABASE
 // --quick: one run of each figure and a short printed report, to check that
 // the benchmark still builds and works; its times mean nothing.
 // --over-time: figure 13 alone, on the report of all open accounts.
 // --budget: figure 17 alone.
+// --conversion: figure 18 alone.
 // --two-cores: this process, its threads and children kept to two CPUs. Without
 // it, on a machine of more cores, the figures are printed with all of them and
 // then again by a run of this program with it.
@@ -51,7 +52,8 @@ constexpr const char* TwoCoresOption = "--two-cores";
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time | --budget] [--two-cores] DATABASE\n",
+    std::fprintf(stderr,
+                 "usage: %s [--quick] [--runs N] [--over-time | --budget | --conversion] [--two-cores] DATABASE\n",
                  program);
     return 2;
 }
@@ -106,6 +108,16 @@ int RunOverTimeFigure(const BenchOptions& options)
     return 0;
 }
 
+int RunConversionFigure(const BenchOptions& options)
+{
+    quillet::Connection connection;
+    connection.setPath(options.database);
+    connection.Open();
+    std::printf("file: %s\n", options.database.c_str());
+    quillet::bench::ConversionFigure(options, connection);
+    return 0;
+}
+
 // Figure 15 on the last whole year before the last transaction's date.
 int RunBudgetFigure(const BenchOptions& options)
 {
@@ -147,6 +159,7 @@ int RunFigures(BenchOptions options)
     quillet::bench::SearchSortFigure(options, connection);
     quillet::bench::MoreFiltersFigure(options, connection);
     quillet::bench::CurrentShapeFigure(options, connection, facts.transactions);
+    quillet::bench::ConversionFigure(options, connection);
     connection.Close();
     quillet::bench::CommandLineFigure(options);
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
@@ -197,6 +210,7 @@ int main(int argc, char** argv)
         BenchOptions options;
         bool overTimeOnly = false;
         bool budgetOnly = false;
+        bool conversionOnly = false;
         for (int i = 0; i < args.size(); ++i) {
             if (args[i] == "--quick") {
                 options.runs = 1;
@@ -210,6 +224,8 @@ int main(int argc, char** argv)
                 overTimeOnly = true;
             } else if (args[i] == "--budget") {
                 budgetOnly = true;
+            } else if (args[i] == "--conversion") {
+                conversionOnly = true;
             } else if (options.database.empty() && !args[i].startsWith("--")) {
                 options.database = QFileInfo(args[i]).absoluteFilePath().toStdString();
             } else {
@@ -222,6 +238,8 @@ int main(int argc, char** argv)
             return RunOverTimeFigure(options);
         if (budgetOnly)
             return RunBudgetFigure(options);
+        if (conversionOnly)
+            return RunConversionFigure(options);
         const int result = RunFigures(options);
         if (result == 0 && !twoCores && quillet::UsableCores() > 2)
             RunOnTwoCores(args);

@@ -51,9 +51,11 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
             if (amounts != CsvAmounts::Plain)
                 continue;
             if (const std::optional<Money> amount = table.amount(row, column)) {
-                // Each row in its own currency's digits when the table shows them so.
-                plain[column] =
-                    ownCurrencies ? PlainMoneyText(table.format(row), *amount) : PlainMoneyText(*amount);
+                // Each row in its own currency's digits when the table shows them so,
+                // converted amounts in the base currency's.
+                plain[column] = ownCurrencies || column == table.convertedColumn()
+                                    ? PlainMoneyText(table.format(row, column), *amount)
+                                    : PlainMoneyText(*amount);
                 cells[column] = plain[column];
             }
         }

@@ -281,7 +281,7 @@ TEST_F(ReportTabsTest, TabsMenuNamesEachChoiceWithItsOwnKey)
     for (const QAction* action : Control<QMenu>(*window, "PopupMenu1")->actions())
         if (!action->isSeparator())
             texts.push_back(action->text().toStdString());
-    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency",
+    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency", "Con&vert to the base currency",
                             "&Include transactions not reconciled", "More &filters...", "&Save report as...",
                             "&Open report..."}));
 }
@@ -304,7 +304,7 @@ TEST_F(ReportTabsTest, ReportButtonHoldsTheSavedReportsAndTheOptionsWithTheirKey
                                                    action->shortcut().toString(QKeySequence::PortableText))
                                                       .toStdString());
     EXPECT_EQ(entries, (Lines{"&Save report as...|Ctrl+Shift+S", "&Open report...|Ctrl+Shift+O", "-",
-                              "Show each account in its o&wn currency|",
+                              "Show each account in its o&wn currency|", "Con&vert to the base currency|",
                               "&Include transactions not reconciled|", "More &filters...|Ctrl+Shift+F"}));
 
     click("btnNew");
