@@ -98,7 +98,7 @@ void TfrmMain::rebuildFilter(TQVReport& report, const QTreeWidgetItem* node)
         choice.subCategory = node->data(0, SubCategoryRole).toString().toStdString();
     }
     TQVReport::FilterBatch batch(report);
-    report.data().SetFilterChoice(choice);
+    report.data().setFilterChoice(choice);
     // Shown first, so a fill that fails still leaves the panel naming the filter the report holds.
     showFilter(report);
     batch.apply();

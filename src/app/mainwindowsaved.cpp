@@ -11,6 +11,7 @@
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "output/savedreportfile.h"
+#include "report/applysavedreport.h"
 #include "report/entities.h"
 #include "reportview/qvreport.h"
 #include "summary/summarytree.h"
@@ -247,17 +248,7 @@ void TfrmMain::openSavedReport(const std::string& path)
     pcReports->setTabText(pcReports->currentIndex(),
                           QFileInfo(QString::fromStdString(path)).completeBaseName());
     pcReports->currentWidget()->setProperty(SavedReportNameProperty, true);
-    if (!saved.filter.empty()) {
-        TQVReport::FilterBatch batch(*report);
-        report->data().SetFilterChoice(saved.filter);
-        batch.apply();
-    }
-    report->data().setMoreFilters(saved.more);
-    if (!saved.order.isNone()) {
-        report->sortBy(saved.order.column);
-        if (saved.order.descending)
-            report->sortBy(saved.order.column);
-    }
+    ApplySavedReport(report->data(), saved);
     pcReportsChange();
     if (QTreeWidgetItem* node = categoryNodeOf(report->data().filterChoice())) {
         const QSignalBlocker quiet(tviewCategories);

@@ -11,6 +11,7 @@
 #include "output/protectedfiles.h"
 #include "output/savedreportfile.h"
 #include "output/savefile.h"
+#include "report/applysavedreport.h"
 #include "report/currencyformat.h"
 #include "report/readwait.h"
 #include "report/reportdata.h"
@@ -280,7 +281,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     if (line.output == "-")
         RefuseProtectedOutput(context.standardOutputDescriptor, "the standard output");
 
-    const SavedReport request = Requested(line);
+    SavedReport request = Requested(line);
     const Grouping grouping = format.view == ExportView::Summary ? RequestedGrouping(request) : Grouping{};
     const OverTimeOptions overTime =
         format.view == ExportView::OverTime ? RequestedOverTime(request) : OverTimeOptions{};
@@ -297,11 +298,10 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     UseDatabaseCurrencies(connection, report.accounts());
     report.setOwnCurrencies(line.ownCurrencies);
     const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);
-    FilterChoice filter = request.filter;
     // Listing the types scans every transaction: only names asked for need it.
-    if (!filter.types.empty())
-        filter.types = KnownTypes(connection, filter.types);
-    MoreFilters more = request.more;
+    if (!request.filter.types.empty())
+        request.filter.types = KnownTypes(connection, request.filter.types);
+    MoreFilters& more = request.more;
     if (!more.tags.empty())
         more.tags =
             KnownNames(more.tags, NamesIn(connection, "SELECT TAGNAME AS NAME FROM TAG_V1 ORDER BY TAGNAME"),
@@ -324,21 +324,8 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         ReportData::RunOutcome::NoAccount)
         throw std::runtime_error("The database has no open account.");
     if (line.category)
-        CheckCategory(report.categoryTree(), *line.category, filter);
-    {
-        ReportData::FilterBatch batch(report);
-        report.SetFilterChoice(filter);
-        report.setSearch(request.search);
-        batch.apply();
-    }
-    if (!more.empty()) {
-        report.setMoreFilters(more);
-    }
-    if (!request.order.isNone()) {
-        report.sortBy(request.order.column);
-        if (request.order.descending)
-            report.sortBy(request.order.column);
-    }
+        CheckCategory(report.categoryTree(), *line.category, request.filter);
+    ApplySavedReport(report, request);
     format.write({report, accounts, context.clock, progress, grouping, overTime, request.budget}, line.output,
                  line.output == "-" ? &context.standardOutput : nullptr);
     if (progress)

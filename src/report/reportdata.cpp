@@ -180,7 +180,7 @@ std::string ReportData::categoryDelimiter() const
     return m_layout.nestedCategories ? m_layout.categoryDelimiter : std::string();
 }
 
-void ReportData::SetFilterChoice(const FilterChoice& given)
+void ReportData::setFilterChoice(const FilterChoice& given)
 {
     std::optional<FilterBatch> batch;
     if (!m_batching)
@@ -310,7 +310,14 @@ void ReportData::sortBy(int column)
     // The converted amounts are no column of the rows read: their column does not sort.
     if (column < 0 || column >= m_result->columnCount())
         return;
-    m_view.setOrder(m_view.order().clicked(column));
+    setOrder(m_view.order().clicked(column));
+}
+
+void ReportData::setOrder(RowOrder order)
+{
+    if (order == m_view.order() || order.column >= m_result->columnCount())
+        return;
+    m_view.setOrder(order);
     if (m_view.shown())
         makeResult();
 }

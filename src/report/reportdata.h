@@ -58,7 +58,7 @@ public:
     // below the top is named by its top and its path, and takes the rows of
     // every category below it too; a path given with "/" is read as
     // InTreeTerms reads it. Within a batch it only sets the text.
-    void SetFilterChoice(const FilterChoice& choice);
+    void setFilterChoice(const FilterChoice& choice);
     // The choice the filter was made from; empty once it is set otherwise or a run drops it.
     const FilterChoice& filterChoice() const { return m_filterChoice; }
 
@@ -104,6 +104,8 @@ public:
     // Sorts by the column, or the other way round when already sorted by it; the
     // column of converted amounts is left as it is. A new run drops the order.
     void sortBy(int column);
+    // Sorts by the order's column its way; none keeps the result's order.
+    void setOrder(RowOrder order);
     RowOrder order() const { return m_view.order(); }
     // Shows only the rows behind one figure, on top of the filter and the
     // search, which may change under it; a new run drops it.

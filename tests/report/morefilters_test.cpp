@@ -121,7 +121,7 @@ TEST_F(MoreFiltersTest, EachFilterKeepsItsRowsOnTopOfTheOthers)
     FilterChoice food;
     food.node = FilterChoice::Node::Category;
     food.category = "Food";
-    m_report->SetFilterChoice(food);
+    m_report->setFilterChoice(food);
     EXPECT_EQ(shown(), (Lines{"2025-03-01 -$120.00 [Tax, vacation]", "2025-03-02 -$100.00 [vacation, VACATION2]"}));
     // Nested categories are named for a person, the tree's path and not the filter text.
     EXPECT_EQ(m_report->filterDescription(), "Category: Food \u00b7 Tag: vacation");

@@ -1,5 +1,6 @@
 #include "reporttesting.h"
 
+#include "report/applysavedreport.h"
 #include "report/readwait.h"
 #include "text/moneytext.h"
 
@@ -191,4 +192,26 @@ TEST_F(ReportDataTest, AStoppedFillPassesItsFailureOnAfterTheResultIsHeardOf)
 }
 
 } // namespace
+// A saved report's filter, search, more filters and order, set on a fresh run,
+// show the rows the saved report showed; its order runs the saved way at once.
+TEST_F(ReportDataTest, SavedReportAppliedAfterARunShowsItsRowsInItsOrder)
+{
+    MakeReport(Transactions(FourRows));
+    Select({"Cash"});
+    Run(2009, 3, 1, 2009, 3, 31);
+    SavedReport saved;
+    saved.filter.types = {"Withdrawal", "Transfer"};
+    saved.search = "shop";
+    saved.order = {ReportColumns::NotesColumn, true};
+
+    ApplySavedReport(*m_report, saved);
+
+    EXPECT_EQ(Notes(*m_report->result()), "to bank,lunch");
+    EXPECT_EQ(m_report->Filter(), "TRANSCODE='Withdrawal' OR TRANSCODE='Transfer'");
+    EXPECT_EQ(m_report->order(), saved.order);
+    saved.order.descending = false;
+    m_report->setOrder(saved.order);
+    EXPECT_EQ(Notes(*m_report->result()), "lunch,to bank");
+}
+
 } // namespace quillet::test
