@@ -68,12 +68,12 @@ void SummaryFigure(const BenchOptions& options, TQVReport& report)
 void SummaryFollowFigure(const BenchOptions& options, Connection& connection)
 {
     // A tab as the main window lays it out, the summary shown with its default grouping and chart.
-    QWidget tab;
+    ReportViews tab;
     tab.resize(1200, 700);
     auto* report = new TQVReport(&tab, connection);
     for (int i = 0; i < report->data().accounts().count(); ++i)
         report->data().accounts().GetAccount(i)->Selected = true;
-    LayOutReportViews(tab, *report);
+    tab.layOut(*report);
     report->RunReport(WholeRangeStart(), WholeRangeEnd());
     tab.show();
     tab.findChild<QTabBar*>()->setCurrentIndex(1);

@@ -154,6 +154,12 @@ void BudgetPanel::setYearName(const std::string& name)
     m_yearChoice->setCurrentIndex(found);
 }
 
+void BudgetPanel::writeState(ReportViewState& state) const
+{
+    const std::optional<int> shown = year();
+    state.budgetYear = shown ? BudgetYearName(*shown) : std::string();
+}
+
 void BudgetPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/reportviewstate.h"
 #include "budget/budgetbook.h"
 #include "report/rownarrowing.h"
 #include "ui/dialogs.h"
@@ -42,6 +43,9 @@ public:
     std::optional<int> year() const;
     // Chooses the year named ("2024") where the file has it; an empty name keeps the year of From.
     void setYearName(const std::string& name);
+    // The budget's part of its tab's state: its year.
+    void writeState(ReportViewState& state) const;
+    void readState(const ReportViewState& state) { setYearName(state.budgetYear); }
     const BudgetModel& model() const { return *m_model; }
     // What the view shows of the grid: its table or one of its charts.
     enum class Shown { Table, ByCategory, ByMonth };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/reportviewstate.h"
 #include "overtime/overtimegrid.h"
 #include "ui/dialogs.h"
 
@@ -40,6 +41,9 @@ public:
 
     OverTimeOptions options() const { return m_options; }
     void setOptions(const OverTimeOptions& options);
+    // The grid's part of its tab's state: its rows, columns and figure.
+    void writeState(ReportViewState& state) const { state.overTime = m_options; }
+    void readState(const ReportViewState& state) { setOptions(state.overTime); }
     const OverTimeModel& model() const { return *m_model; }
     FrozenTree& table() const { return *m_table; }
 

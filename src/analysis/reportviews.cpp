@@ -10,76 +10,110 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillet {
 
-void LayOutReportViews(QWidget& tab, TQVReport& report)
+namespace {
+
+// The views in the order the switch offers them.
+constexpr ReportViewState::View ViewsInSwitch[] = {
+    ReportViewState::View::Transactions, ReportViewState::View::Summary, ReportViewState::View::OverTime,
+    ReportViewState::View::Budget};
+
+template <typename View> View* IfShown(View* view, const QWidget& tab)
 {
-    auto* layout = new QVBoxLayout(&tab);
+    return view && view->isVisibleTo(&tab) ? view : nullptr;
+}
+
+} // namespace
+
+ReportViews::ReportViews(QWidget* parent) : QWidget(parent) {}
+
+void ReportViews::layOut(TQVReport& report)
+{
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* views = new QStackedLayout;
     layout->addLayout(views);
     views->addWidget(&report);
-    auto* summary = new SummaryPanel(report, &tab);
-    views->addWidget(summary);
-    auto* overTime = new OverTimePanel(report, &tab);
-    views->addWidget(overTime);
-    auto* budget = new BudgetPanel(report, &tab);
-    views->addWidget(budget);
+    m_summary = new SummaryPanel(report, this);
+    views->addWidget(m_summary);
+    m_overTime = new OverTimePanel(report, this);
+    views->addWidget(m_overTime);
+    m_budget = new BudgetPanel(report, this);
+    views->addWidget(m_budget);
 
-    auto* switcher = new QTabBar(&tab);
-    switcher->setObjectName(QStringLiteral("reportViewSwitch"));
-    switcher->setAccessibleName(QStringLiteral("View"));
-    switcher->setShape(QTabBar::RoundedSouth);
-    switcher->setDrawBase(false);
-    switcher->setExpanding(false);
-    switcher->addTab(QStringLiteral("Transactions"));
-    switcher->addTab(QStringLiteral("Summary"));
-    switcher->addTab(QStringLiteral("Over time"));
-    switcher->addTab(QStringLiteral("Budget"));
-    KeepScrollButtonsOutOfTabOrder(*switcher);
-    layout->addWidget(switcher);
-    QObject::connect(switcher, &QTabBar::currentChanged, views, [views, &report](int index) {
+    m_switch = new QTabBar(this);
+    m_switch->setObjectName(QStringLiteral("reportViewSwitch"));
+    m_switch->setAccessibleName(QStringLiteral("View"));
+    m_switch->setShape(QTabBar::RoundedSouth);
+    m_switch->setDrawBase(false);
+    m_switch->setExpanding(false);
+    m_switch->addTab(QStringLiteral("Transactions"));
+    m_switch->addTab(QStringLiteral("Summary"));
+    m_switch->addTab(QStringLiteral("Over time"));
+    m_switch->addTab(QStringLiteral("Budget"));
+    KeepScrollButtonsOutOfTabOrder(*m_switch);
+    layout->addWidget(m_switch);
+    connect(m_switch, &QTabBar::currentChanged, views, [views, &report](int index) {
         // The figures read every row: the rows behind one of them are a look at the transactions only.
         if (index != 0 && report.data().narrowing())
             report.setNarrowing(std::nullopt);
         views->setCurrentIndex(index);
     });
-    const auto showTransactions = [switcher] { switcher->setCurrentIndex(0); };
-    QObject::connect(summary, &SummaryPanel::drilledDown, switcher, showTransactions);
-    QObject::connect(overTime, &OverTimePanel::drilledDown, switcher, showTransactions);
-    QObject::connect(budget, &BudgetPanel::drilledDown, switcher, showTransactions);
+    const auto showTransactions = [this] { m_switch->setCurrentIndex(0); };
+    connect(m_summary, &SummaryPanel::drilledDown, m_switch, showTransactions);
+    connect(m_overTime, &OverTimePanel::drilledDown, m_switch, showTransactions);
+    connect(m_budget, &BudgetPanel::drilledDown, m_switch, showTransactions);
+    connect(m_summary, &SummaryPanel::fileSaved, this, &ReportViews::fileSaved);
+    connect(m_overTime, &OverTimePanel::fileSaved, this, &ReportViews::fileSaved);
+    connect(m_budget, &BudgetPanel::fileSaved, this, &ReportViews::fileSaved);
+}
+
+ReportViewState ReportViews::state() const
+{
+    ReportViewState state;
+    if (const int index = m_switch->currentIndex();
+        index >= 0 && index < static_cast<int>(std::size(ViewsInSwitch)))
+        state.view = ViewsInSwitch[index];
+    m_summary->writeState(state);
+    m_overTime->writeState(state);
+    m_budget->writeState(state);
+    return state;
+}
+
+void ReportViews::setState(const ReportViewState& state)
+{
+    m_summary->readState(state);
+    m_overTime->readState(state);
+    m_budget->readState(state);
+    m_switch->setCurrentIndex(
+        static_cast<int>(std::find(std::begin(ViewsInSwitch), std::end(ViewsInSwitch), state.view) -
+                         std::begin(ViewsInSwitch)));
+}
+
+SummaryPanel* ReportViews::shownSummary() const
+{
+    return IfShown(m_summary, *this);
+}
+
+OverTimePanel* ReportViews::shownOverTime() const
+{
+    return IfShown(m_overTime, *this);
+}
+
+BudgetPanel* ReportViews::shownBudget() const
+{
+    return IfShown(m_budget, *this);
 }
 
 void KeepScrollButtonsOutOfTabOrder(QTabBar& bar)
 {
     for (QToolButton* arrow : bar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
         arrow->setFocusPolicy(Qt::NoFocus);
-}
-
-namespace {
-
-template <typename View> View* ShownView(const QWidget& tab)
-{
-    auto* view = tab.findChild<View*>();
-    return view && view->isVisibleTo(&tab) ? view : nullptr;
-}
-
-} // namespace
-
-SummaryPanel* ShownSummary(const QWidget& tab)
-{
-    return ShownView<SummaryPanel>(tab);
-}
-
-OverTimePanel* ShownOverTime(const QWidget& tab)
-{
-    return ShownView<OverTimePanel>(tab);
-}
-
-BudgetPanel* ShownBudget(const QWidget& tab)
-{
-    return ShownView<BudgetPanel>(tab);
 }
 
 } // namespace quillet

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "analysis/reportviewstate.h"
+
+#include <QWidget>
+
 class QTabBar;
-class QWidget;
 
 namespace quillet {
 
@@ -10,20 +13,41 @@ class OverTimePanel;
 class SummaryPanel;
 class TQVReport;
 
-// Lays out a report's tab: the report, and its summary in the same place, with a
-// bar under them that switches between "Transactions" and "Summary". Both stay
-// children of the tab, and each keeps its state while the other is shown.
-void LayOutReportViews(QWidget& tab, TQVReport& report);
+// A report's tab: the report, and its summary, over-time grid and budget in the
+// same place, with a bar under them that switches between "Transactions",
+// "Summary", "Over time" and "Budget". All stay children of the tab, and each
+// keeps its state while another is shown.
+class ReportViews : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ReportViews(QWidget* parent = nullptr);
+
+    // Lays out the report, made as a child of this tab, and its views.
+    void layOut(TQVReport& report);
+
+    // The view shown and every view's choices.
+    ReportViewState state() const;
+    void setState(const ReportViewState& state);
+
+    // The view while it is the one shown, else null.
+    SummaryPanel* shownSummary() const;
+    OverTimePanel* shownOverTime() const;
+    BudgetPanel* shownBudget() const;
+
+signals:
+    // A file of one of the views was saved: its export or its pages.
+    void fileSaved(const QString& path);
+
+private:
+    QTabBar* m_switch = nullptr;
+    SummaryPanel* m_summary = nullptr;
+    OverTimePanel* m_overTime = nullptr;
+    BudgetPanel* m_budget = nullptr;
+};
 
 // The arrows a tab bar shows when its tabs do not fit are for the mouse: the
 // arrow keys on the bar do their work, so Tab passes them by.
 void KeepScrollButtonsOutOfTabOrder(QTabBar& bar);
-
-// The tab's summary while it is the view shown, else null.
-SummaryPanel* ShownSummary(const QWidget& tab);
-// The tab's over-time grid while it is the view shown, else null.
-OverTimePanel* ShownOverTime(const QWidget& tab);
-// The tab's budget against actual while it is the view shown, else null.
-BudgetPanel* ShownBudget(const QWidget& tab);
 
 } // namespace quillet

@@ -244,6 +244,18 @@ void SummaryPanel::setChartKind(ChartKind kind)
         refresh();
 }
 
+void SummaryPanel::writeState(ReportViewState& state) const
+{
+    state.grouping = m_grouping;
+    state.chart = m_chartKind;
+}
+
+void SummaryPanel::readState(const ReportViewState& state)
+{
+    setGrouping(state.grouping);
+    setChartKind(state.chart);
+}
+
 void SummaryPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/reportviewstate.h"
 #include "analysis/summarycharts.h"
 #include "summary/summarytree.h"
 #include "ui/dialogs.h"
@@ -47,6 +48,9 @@ public:
     void setGrouping(const Grouping& grouping);
     ChartKind chartKind() const { return m_chartKind; }
     void setChartKind(ChartKind kind);
+    // The summary's part of its tab's state: its grouping and chart.
+    void writeState(ReportViewState& state) const;
+    void readState(const ReportViewState& state);
 
     const SummaryModel& model() const { return *m_model; }
     // The nodes in the order the view shows them, collapsed ones included.

@@ -42,6 +42,7 @@ class DateEdit;
 class EmptyNotice;
 class MoreFiltersDialog;
 class OverTimePanel;
+class ReportViews;
 class SummaryPanel;
 class TCheckListBox;
 class TQVReport;
@@ -179,7 +180,7 @@ private:
     // Says in the status bar what was saved, with a link that shows its folder.
     void showSaved(const std::string& path);
     // The saves of a tab's views are confirmed as the window's own.
-    void connectViewSaves(const QWidget& tab);
+    void connectViewSaves(const ReportViews& tab);
     // The connection's path, which no save may replace, nor its working files.
     void setDatabasePath(const std::string& path);
     // Runs a save (SaveFile) and answers whether it saved; a refused one is explained in an error box.

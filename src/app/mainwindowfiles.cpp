@@ -4,6 +4,7 @@
 
 #include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
+#include "analysis/reportviews.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
 #include "app/lastresort.h"
@@ -133,15 +134,13 @@ void TfrmMain::showSaved(const std::string& path)
                                   QUrl::fromLocalFile(file.absolutePath()).toString(QUrl::FullyEncoded)));
 }
 
-void TfrmMain::connectViewSaves(const QWidget& tab)
+void TfrmMain::connectViewSaves(const ReportViews& tab)
 {
     const auto saved = [this](const QString& path) {
         rememberExport(path.toStdString());
         showSaved(path.toStdString());
     };
-    connect(tab.findChild<SummaryPanel*>(), &SummaryPanel::fileSaved, &m_handlerScope, saved);
-    connect(tab.findChild<OverTimePanel*>(), &OverTimePanel::fileSaved, &m_handlerScope, saved);
-    connect(tab.findChild<BudgetPanel*>(), &BudgetPanel::fileSaved, &m_handlerScope, saved);
+    connect(&tab, &ReportViews::fileSaved, &m_handlerScope, saved);
 }
 
 std::string TfrmMain::PagesFootnote(const TQVReport& report)

@@ -2,10 +2,7 @@
 // report made again from one against the open database.
 #include "app/mainwindow.h"
 
-#include "analysis/budgetpanel.h"
-#include "analysis/overtimepanel.h"
-#include "analysis/summarycharts.h"
-#include "analysis/summarypanel.h"
+#include "analysis/reportviews.h"
 #include "app/checklistbox.h"
 #include "app/dateedit.h"
 #include "app/guardedslot.h"
@@ -14,7 +11,6 @@
 #include "report/applysavedreport.h"
 #include "report/entities.h"
 #include "reportview/qvreport.h"
-#include "summary/summarytree.h"
 #include "text/shortlist.h"
 #include "text/utf8.h"
 
@@ -26,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -36,24 +31,12 @@ namespace quillet {
 
 namespace {
 
-// The views of a report's tab, in the order its switch offers them, as the saved report names them.
-constexpr SavedReport::View ViewsInTab[] = {SavedReport::View::Transactions, SavedReport::View::Summary,
-                                            SavedReport::View::OverTime, SavedReport::View::Budget};
-
 std::string Joined(const std::vector<std::string>& texts, const char* mark)
 {
     std::string joined;
     for (const std::string& text : texts)
         joined += (joined.empty() ? "" : mark) + text;
     return joined;
-}
-
-std::optional<ChartKind> ChartNamed(const std::string& name)
-{
-    for (const ChartKind kind : ChartKinds)
-        if (ChartKindName(kind).toStdString() == name)
-            return kind;
-    return std::nullopt;
 }
 
 bool SameText(std::string_view first, std::string_view second)
@@ -131,25 +114,8 @@ SavedReport TfrmMain::savedReportOf(const TQVReport& report) const
     saved.convert = report.data().convert();
     saved.more = report.data().moreFilters();
     saved.order = report.order();
-    const QWidget* tab = report.parentWidget();
-    if (const auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
-        if (views->currentIndex() >= 0 && views->currentIndex() < static_cast<int>(std::size(ViewsInTab)))
-            saved.view = ViewsInTab[views->currentIndex()];
-    if (const auto* summary = tab->findChild<SummaryPanel*>()) {
-        saved.groupBy = GroupFieldName(summary->grouping().first);
-        if (summary->grouping().second)
-            saved.thenBy = GroupFieldName(*summary->grouping().second);
-        saved.chart = ChartKindName(summary->chartKind()).toStdString();
-    }
-    if (const auto* overTime = tab->findChild<OverTimePanel*>()) {
-        const OverTimeOptions options = overTime->options();
-        saved.overTimeRows = OverTimeRowsName(options.rows);
-        saved.overTimeColumns = OverTimePeriodName(options.period);
-        saved.overTimeFigure = OverTimeFigureName(options.figure);
-    }
-    if (const auto* budget = tab->findChild<BudgetPanel*>())
-        if (const std::optional<int> year = budget->year())
-            saved.budget = BudgetYearName(*year);
+    if (const auto* views = qobject_cast<const ReportViews*>(report.parentWidget()))
+        SaveViewState(views->state(), saved);
     return saved;
 }
 
@@ -254,35 +220,8 @@ void TfrmMain::openSavedReport(const std::string& path)
         const QSignalBlocker quiet(tviewCategories);
         node->setSelected(true);
     }
-    QWidget* tab = pcReports->currentWidget();
-    if (auto* summary = tab->findChild<SummaryPanel*>()) {
-        const std::optional<GroupField> first = ChoosableGroupFieldNamed(saved.groupBy);
-        const std::optional<GroupField> second = ChoosableGroupFieldNamed(saved.thenBy);
-        const bool twice = first && first == second;
-        if (twice)
-            notes.push_back(GroupedTwiceText(*first) + "; the first choices are shown.");
-        else if (first)
-            summary->setGrouping({*first, second});
-        if (const std::optional<ChartKind> chart = ChartNamed(saved.chart))
-            summary->setChartKind(*chart);
-        if ((!saved.groupBy.empty() && !first) || (!saved.thenBy.empty() && !second) ||
-            (!saved.chart.empty() && !ChartNamed(saved.chart)))
-            notes.push_back("The summary's grouping or chart is not known; the first choices are shown.");
-    }
-    if (auto* overTime = tab->findChild<OverTimePanel*>()) {
-        const std::optional<OverTimeOptions> options =
-            OverTimeOptionsNamed(saved.overTimeRows, saved.overTimeColumns, saved.overTimeFigure);
-        if (options)
-            overTime->setOptions(*options);
-        else
-            notes.push_back(
-                "The over-time grid's rows, columns or figure are not known; the first choices are shown.");
-    }
-    if (auto* budget = tab->findChild<BudgetPanel*>())
-        budget->setYearName(saved.budget);
-    if (auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
-        views->setCurrentIndex(static_cast<int>(
-            std::find(std::begin(ViewsInTab), std::end(ViewsInTab), saved.view) - std::begin(ViewsInTab)));
+    if (auto* views = qobject_cast<ReportViews*>(pcReports->currentWidget()))
+        views->setState(SavedViewState(saved, notes));
     if (!notes.empty())
         dialogs().message(MessageKind::Information, Joined(notes, " "));
 }

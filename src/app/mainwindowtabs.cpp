@@ -115,7 +115,7 @@ void TfrmMain::btnNewClick()
 {
     if (!datesTaken())
         return;
-    auto* tab = new QWidget;
+    auto* tab = new ReportViews;
     {
         // Only the user's choice of tab runs pcReportsChange by itself.
         const QSignalBlocker programChange(pcReports);
@@ -126,7 +126,7 @@ void TfrmMain::btnNewClick()
     // A failure here leaves the tab in place, empty.
     auto* report = new TQVReport(tab, dbSQLite);
     report->setObjectName(QLatin1String(ReportName));
-    LayOutReportViews(*tab, *report);
+    tab->layOut(*report);
     report->show();
     report->data().setOwnCurrencies(actOwnCurrencies->isChecked());
     report->data().setConvert(actConvertToBase->isChecked());
@@ -265,20 +265,20 @@ void TfrmMain::btnExportClick()
 
 SummaryPanel* TfrmMain::shownSummary() const
 {
-    const QWidget* tab = pcReports->currentWidget();
-    return tab ? ShownSummary(*tab) : nullptr;
+    const auto* tab = qobject_cast<const ReportViews*>(pcReports->currentWidget());
+    return tab ? tab->shownSummary() : nullptr;
 }
 
 OverTimePanel* TfrmMain::shownOverTime() const
 {
-    const QWidget* tab = pcReports->currentWidget();
-    return tab ? ShownOverTime(*tab) : nullptr;
+    const auto* tab = qobject_cast<const ReportViews*>(pcReports->currentWidget());
+    return tab ? tab->shownOverTime() : nullptr;
 }
 
 BudgetPanel* TfrmMain::shownBudget() const
 {
-    const QWidget* tab = pcReports->currentWidget();
-    return tab ? ShownBudget(*tab) : nullptr;
+    const auto* tab = qobject_cast<const ReportViews*>(pcReports->currentWidget());
+    return tab ? tab->shownBudget() : nullptr;
 }
 
 void TfrmMain::btnPrintClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/reportviews.h"
 #include "db/connection.h"
 #include "reportview/qvreport.h"
 #include "summary/summarytree.h"
@@ -29,7 +30,7 @@ protected:
     MoneyFormatGuard m_format{DollarFormat()};
     FakeDialogs m_dialogs;
     Connection m_connection;
-    QWidget m_tab;
+    ReportViews m_tab;
     TQVReport* m_report = nullptr;
     std::string m_path;
 };
@@ -49,7 +50,7 @@ struct OwnSummaryReport
     MoneyFormatGuard format{DollarFormat()};
     FakeDialogs dialogs;
     Connection connection;
-    QWidget tab;
+    ReportViews tab;
     TQVReport& report;
 };
 

@@ -39,7 +39,7 @@ class BudgetPanelTest : public ::testing::Test
 protected:
     void open(Layout layout, const std::string& sql, DateValue from, DateValue to)
     {
-        m_tab = std::make_unique<QWidget>();
+        m_tab = std::make_unique<ReportViews>();
         m_connection.Close();
         m_connection.setPath(MakeLayoutDb(layout, sql));
         m_connection.Open();
@@ -47,7 +47,7 @@ protected:
         m_report->setObjectName(QStringLiteral("QVReport"));
         m_report->data().accounts().FindAccount("Cash")->Selected = true;
         m_report->RunReport(from, to);
-        LayOutReportViews(*m_tab, *m_report);
+        m_tab->layOut(*m_report);
         m_tab->resize(900, 600);
         m_tab->show();
         m_panel = m_tab->findChild<BudgetPanel*>();
@@ -67,7 +67,7 @@ protected:
     FakeDialogs m_dialogs;
     Connection m_connection;
     // Made again for every file the test opens.
-    std::unique_ptr<QWidget> m_tab;
+    std::unique_ptr<ReportViews> m_tab;
     TQVReport* m_report = nullptr;
     BudgetPanel* m_panel = nullptr;
     QTabBar* m_switch = nullptr;

@@ -244,13 +244,15 @@ protected:
         Select({"Cash", "Savings"});
         Run(2024, 1, 1, 2024, 1, 31);
         m_report->data().setOwnCurrencies(own);
-        LayOutReportViews(m_tab, *m_report);
-        m_tab.resize(1000, 700);
-        m_tab.show();
-        m_tab.findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(1);
+        m_views.layOut(*m_report);
+        m_views.resize(1000, 700);
+        m_views.show();
+        m_views.findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(1);
         QApplication::processEvents();
-        return *m_tab.findChild<SummaryPanel*>();
+        return *m_views.findChild<SummaryPanel*>();
     }
+
+    ReportViews m_views;
 };
 
 // A chooser beside the chart picks the currency it draws, the first of the totals at first.

@@ -67,7 +67,7 @@ class OverTimePanelTest : public SummaryTest
 protected:
     OverTimePanelTest()
     {
-        LayOutReportViews(m_tab, report());
+        m_tab.layOut(report());
         m_tab.resize(900, 600);
         m_tab.show();
         m_panel = m_tab.findChild<OverTimePanel*>();
@@ -444,7 +444,7 @@ protected:
         : m_own(DollarAndEuro + "UPDATE ACCOUNTLIST_V1 SET CURRENCYID = 2 WHERE ACCOUNTID = 2;" +
                 SummaryFixtureSql)
     {
-        LayOutReportViews(m_own.tab, m_own.report);
+        m_own.tab.layOut(m_own.report);
         m_own.tab.resize(900, 600);
         m_own.tab.show();
         m_panel = m_own.tab.findChild<OverTimePanel*>();

@@ -46,7 +46,7 @@ class SummaryPanelTest : public SummaryTest
 protected:
     SummaryPanelTest()
     {
-        LayOutReportViews(m_tab, report());
+        m_tab.layOut(report());
         m_tab.resize(1000, 700);
         m_tab.show();
         m_panel = m_tab.findChild<SummaryPanel*>();
