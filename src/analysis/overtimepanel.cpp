@@ -9,7 +9,7 @@
 #include "output/exportfiletypes.h"
 #include "overtime/overtimecsv.h"
 #include "overtime/overtimepages.h"
-#include "overtime/overtimesheet.h"
+#include "spreadsheet/overtimesheet.h"
 #include "preview/laidoutdocument.h"
 #include "preview/previewdialog.h"
 #include "report/reportresult.h"

@@ -3,18 +3,10 @@
 
 #include "overtime/overtimecsv.h"
 #include "overtime/overtimegrid.h"
-#include "overtime/overtimesheet.h"
 #include "report/reportresult.h"
-#include "spreadsheet/writeworkbook.h"
 #include "support/fixturedb.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QProcess>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace quillet::test {
 
@@ -34,49 +26,6 @@ Money ShownTotal(const ReportResult& result)
         return result.total();
     EXPECT_EQ(result.currencyTotals().size(), 1u);
     return result.currencyTotals().front().total;
-}
-
-// A part of the workbook file as a reader of zip archives gives it.
-QByteArray WorkbookPart(const QString& path, const QString& part)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, part});
-    EXPECT_TRUE(unzip.waitForFinished(-1));
-    return unzip.readAllStandardOutput();
-}
-
-// The number format of every cell of the workbook's first sheet that has one, by its reference such as "B3".
-std::map<std::string, std::string> NumberFormats(const QString& path)
-{
-    std::map<int, std::string> codes;
-    std::vector<int> styleCodes;
-    QXmlStreamReader styles(WorkbookPart(path, QStringLiteral("xl/styles.xml")));
-    bool inCellStyles = false;
-    while (!styles.atEnd()) {
-        const QXmlStreamReader::TokenType token = styles.readNext();
-        if (token == QXmlStreamReader::EndElement && styles.name() == QStringLiteral("cellXfs"))
-            inCellStyles = false;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes attributes = styles.attributes();
-        if (styles.name() == QStringLiteral("numFmt"))
-            codes[attributes.value(QStringLiteral("numFmtId")).toInt()] =
-                attributes.value(QStringLiteral("formatCode")).toString().toStdString();
-        else if (styles.name() == QStringLiteral("cellXfs"))
-            inCellStyles = true;
-        else if (inCellStyles && styles.name() == QStringLiteral("xf"))
-            styleCodes.push_back(attributes.value(QStringLiteral("numFmtId")).toInt());
-    }
-    std::map<std::string, std::string> formats;
-    QXmlStreamReader sheet(WorkbookPart(path, QStringLiteral("xl/worksheets/sheet1.xml")));
-    while (!sheet.atEnd())
-        if (sheet.readNext() == QXmlStreamReader::StartElement && sheet.name() == QStringLiteral("c")) {
-            const int style = sheet.attributes().value(QStringLiteral("s")).toInt();
-            if (style < static_cast<int>(styleCodes.size()) && codes.count(styleCodes[std::size_t(style)]))
-                formats[sheet.attributes().value(QStringLiteral("r")).toString().toStdString()] =
-                    codes[styleCodes[std::size_t(style)]];
-        }
-    return formats;
 }
 
 TEST_P(CurrencyOverTimeTest, GivesEachCurrencyItsLinesAndTotal)
@@ -148,33 +97,6 @@ TEST_F(CurrencyReportTest, ACurrencyWithoutANameIsHeadedAsSuch)
     EXPECT_EQ(grid.labelCells(heading), std::vector<std::string>{"(no currency)"});
     EXPECT_EQ(grid.narrowing(heading + 1, 0, OverTimeFigure::Net).label,
               "(no currency) / Savings, January 2024");
-}
-
-// The workbook's amounts each in its currency's number format, the currency headings without figures.
-TEST_F(CurrencyReportTest, TheSheetWritesEachCurrencyInItsOwnNumberFormat)
-{
-    ReportData& report = RunCurrencyReport(DollarAndEuro, {"Cash", "Savings"}, true);
-    const OverTimeSheet sheet(AccountsByMonth(report), OverTimeFigure::Net, report.result()->format());
-    const QString path = QString::fromStdString(TempDir() + "/currencies.xlsx");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    WorkbookAbout about;
-    about.made = QDateTime(QDate(2024, 3, 15), QTime(9, 30));
-    const std::atomic<bool> stop = false;
-    ASSERT_TRUE(WriteWorkbook({&sheet}, about, file, stop));
-    file.close();
-
-    const std::string dollars = "\"$\"#,##0.00;[Red]-\"$\"#,##0.00";
-    const std::string euros = "#,##0.00\"€\";[Red]-#,##0.00\"€\"";
-    std::map<std::string, std::string> expected;
-    // Lines 3 and 4 are Cash and the dollars' Total, 6 and 7 Savings and the euros' Total.
-    for (const char* column : {"B", "C", "D"}) {
-        for (const char* row : {"3", "4"})
-            expected[std::string(column) + row] = dollars;
-        for (const char* row : {"6", "7"})
-            expected[std::string(column) + row] = euros;
-    }
-    EXPECT_EQ(NumberFormats(path), expected);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "output/savefile.h"
-#include "overtime/overtimesheet.h"
+#include "spreadsheet/overtimesheet.h"
 #include "report/readwait.h"
 #include "report/reportdata.h"
 #include "report/reportresult.h"

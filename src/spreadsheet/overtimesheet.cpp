@@ -1,4 +1,4 @@
-#include "overtime/overtimesheet.h"
+#include "spreadsheet/overtimesheet.h"
 
 #include "output/fileerror.h"
 #include "spreadsheet/columnwidths.h"
