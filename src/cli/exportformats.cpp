@@ -11,7 +11,7 @@
 #include "output/printtemplate.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
-#include "overtime/overtimecsv.h"
+#include "output/overtimecsv.h"
 #include "report/readwait.h"
 #include "report/reportdata.h"
 #include "report/reporttable.h"

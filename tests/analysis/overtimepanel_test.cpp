@@ -8,7 +8,7 @@
 #include "analysis/reportviews.h"
 #include "analysis/summarymodel.h"
 #include "analysis/summarypanel.h"
-#include "overtime/overtimecsv.h"
+#include "output/overtimecsv.h"
 #include "preview/previewdialog.h"
 #include "reportview/narrowingbar.h"
 #include "reportview/viewcolors.h"

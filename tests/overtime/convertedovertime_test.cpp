@@ -1,7 +1,7 @@
 // The over-time grid of converted amounts: one block in the base currency.
 #include "conversioncases.h"
 
-#include "overtime/overtimecsv.h"
+#include "output/overtimecsv.h"
 #include "overtime/overtimegrid.h"
 
 #include <gtest/gtest.h>

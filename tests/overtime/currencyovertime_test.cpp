@@ -1,7 +1,7 @@
 #include "currencycases.h"
 #include "reporttesting.h"
 
-#include "overtime/overtimecsv.h"
+#include "output/overtimecsv.h"
 #include "overtime/overtimegrid.h"
 #include "report/reportresult.h"
 #include "support/fixturedb.h"

@@ -1,4 +1,4 @@
-#include "overtime/overtimecsv.h"
+#include "output/overtimecsv.h"
 #include "overtime/overtimegrid.h"
 #include "report/reportresult.h"
 #include "reporttesting.h"

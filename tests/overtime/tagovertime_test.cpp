@@ -1,7 +1,7 @@
 // Over time by tag: a row is on the line of each of its tags, the Total line
 // counts it once, and a tag's figure opens exactly its rows.
 #include "db/connection.h"
-#include "overtime/overtimecsv.h"
+#include "output/overtimecsv.h"
 #include "overtime/overtimegrid.h"
 #include "report/readwait.h"
 #include "report/reportdata.h"

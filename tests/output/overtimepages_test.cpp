@@ -1,4 +1,4 @@
-#include "overtime/overtimepages.h"
+#include "output/overtimepages.h"
 #include "reporttesting.h"
 #include "text/moneytext.h"
 
@@ -59,17 +59,18 @@ TEST_F(OverTimePagesTest, AGridThatFitsIsOnePageWithItsTitleLabelsTotalAndFooter
         BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Month);
     const std::vector<Page> pages = OverTimePages(grid, OverTimeFigure::Net, EveryLine(grid),
                                                   {"Over time: net by category and month", "Accounts: Cash"});
-    EXPECT_EQ(PagesText(pages),
-              "page 1\n"
-              "gridPageHeader@1000: Over time: net by category and month\n"
-              "gridColumnHeader@2058: Category / Sub-category | 2024-01 | 2024-02 | 2024-03 | Total | Average\n"
-              "gridLine@2587: Bills | $1,000.00 | $1,000.00 | $333.33\n"
-              "gridLine@3116: Food | -$10.50 | -$0.25 | -$10.75 | -$3.58\n"
-              "gridLine@3645: Groceries | -$12.50 | -$12.50 | -$4.17\n"
-              "gridLine@4174: Snacks | -$0.25 | -$0.25 | -$0.08\n"
-              "gridLine@4703: (no sub-category) | $2.00 | $2.00 | $0.67\n"
-              "gridTotal@5232: Total | -$10.50 | $999.75 | $989.25 | $329.75\n"
-              "gridPageFooter@19471: Accounts: Cash | Page 1 of 1\n");
+    EXPECT_EQ(
+        PagesText(pages),
+        "page 1\n"
+        "gridPageHeader@1000: Over time: net by category and month\n"
+        "gridColumnHeader@2058: Category / Sub-category | 2024-01 | 2024-02 | 2024-03 | Total | Average\n"
+        "gridLine@2587: Bills | $1,000.00 | $1,000.00 | $333.33\n"
+        "gridLine@3116: Food | -$10.50 | -$0.25 | -$10.75 | -$3.58\n"
+        "gridLine@3645: Groceries | -$12.50 | -$12.50 | -$4.17\n"
+        "gridLine@4174: Snacks | -$0.25 | -$0.25 | -$0.08\n"
+        "gridLine@4703: (no sub-category) | $2.00 | $2.00 | $0.67\n"
+        "gridTotal@5232: Total | -$10.50 | $999.75 | $989.25 | $329.75\n"
+        "gridPageFooter@19471: Accounts: Cash | Page 1 of 1\n");
 
     // An empty period leaves its column empty; sub-categories stand in from their category.
     const PlacedBand& food = pages[0].bands[3];

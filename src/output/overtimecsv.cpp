@@ -1,4 +1,4 @@
-#include "overtime/overtimecsv.h"
+#include "output/overtimecsv.h"
 
 #include "output/csv.h"
 #include "text/moneytext.h"

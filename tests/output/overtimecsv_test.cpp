@@ -1,4 +1,4 @@
-#include "overtime/overtimecsv.h"
+#include "output/overtimecsv.h"
 #include "reporttesting.h"
 
 namespace quillet::test {

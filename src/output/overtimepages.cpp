@@ -1,4 +1,4 @@
-#include "overtime/overtimepages.h"
+#include "output/overtimepages.h"
 
 namespace quillet {
 
