@@ -39,6 +39,13 @@ class BudgetPanelTest : public ::testing::Test
 protected:
     void open(Layout layout, const std::string& sql, DateValue from, DateValue to)
     {
+        load(layout, sql, from, to);
+        show(BudgetView);
+    }
+
+    // The tab over the file, showing its transactions: the budget has no figures yet.
+    void load(Layout layout, const std::string& sql, DateValue from, DateValue to)
+    {
         m_tab = std::make_unique<ReportViews>();
         m_connection.Close();
         m_connection.setPath(MakeLayoutDb(layout, sql));
@@ -52,7 +59,6 @@ protected:
         m_tab->show();
         m_panel = m_tab->findChild<BudgetPanel*>();
         m_switch = m_tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"));
-        show(BudgetView);
     }
 
     void show(int view)
@@ -117,11 +123,12 @@ TEST_F(BudgetPanelTest, AFilterKeepsTheYearChosenAndANewRunStartsOnItsFromYear)
 
 TEST_F(BudgetPanelTest, EveryActualOpensTheTransactionsWhoseTotalItIsAndCategoriesFold)
 {
-    open(Layout::Described, BudgetFileSql(Layout::Described), EncodeDate(2024, 1, 15),
+    load(Layout::Described, BudgetFileSql(Layout::Described), EncodeDate(2024, 1, 15),
          EncodeDate(2024, 3, 10));
     const BudgetModel& model = m_panel->model();
     QAbstractItemModelTester tester(const_cast<BudgetModel*>(&model),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    show(BudgetView);
     const int folded = model.rowCount();
     int food = -1;
     for (int row = 0; row < model.rowCount(); ++row)

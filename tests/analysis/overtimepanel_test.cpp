@@ -137,10 +137,10 @@ TEST_F(OverTimePanelTest, EveryFigureOpensTheTransactionsWhoseTotalItIs)
     ASSERT_NE(m_panel, nullptr);
     ASSERT_NE(m_bar, nullptr);
     const Money everyRow = report().result()->total();
-    show(2);
     const OverTimeModel& model = m_panel->model();
     QAbstractItemModelTester tester(const_cast<OverTimeModel*>(&model),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    show(2);
     m_panel->setOptions({OverTimeRows::Category, OverTimePeriod::Quarter, OverTimeFigure::MoneyOut});
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Category"));
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("2024-Q1"));
@@ -503,7 +503,8 @@ TEST_F(CurrencyOverTimePanelTest, EachCurrencyHasItsLinesItsTotalAndItsRows)
     ASSERT_GT(income, euro);
     EXPECT_EQ(m_panel->shownIndex(income, 1).data().toString(), QString::fromUtf8("2.500,00€"));
     const ViewColors colors = ViewColorsFor(m_panel->palette());
-    EXPECT_EQ(m_panel->shownIndex(income, 1).data(Qt::ForegroundRole).value<QColor>(), colors.figureNotNegative);
+    EXPECT_EQ(m_panel->shownIndex(income, 1).data(Qt::ForegroundRole).value<QColor>(),
+              colors.figureNotNegative);
     const int bills = rowOf(QStringLiteral("Bills"), euro);
     ASSERT_GT(bills, euro);
     EXPECT_EQ(m_panel->shownIndex(bills, 2).data().toString(), QString::fromUtf8("-99,99€"));

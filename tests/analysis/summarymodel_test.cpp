@@ -3,28 +3,13 @@
 
 #include "analysis/summarymodel.h"
 #include "analysis/summarysortmodel.h"
+#include "support/dumps.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
 
 namespace quillet::test {
 namespace {
-
-// The rows of a model, depth first, as "indent group|count|in|out|net".
-std::string Dump(const QAbstractItemModel& model, const QModelIndex& parent = {},
-                 const std::string& indent = "")
-{
-    std::string dump;
-    for (int row = 0; row < model.rowCount(parent); ++row) {
-        dump += indent;
-        for (int column = 0; column < model.columnCount(parent); ++column)
-            dump +=
-                (column > 0 ? "|" : "") + model.index(row, column, parent).data().toString().toStdString();
-        dump += "\n";
-        dump += Dump(model, model.index(row, 0, parent), indent + "  ");
-    }
-    return dump;
-}
 
 using SummaryModelTest = SummaryTest;
 
@@ -34,13 +19,13 @@ TEST_F(SummaryModelTest, GroupsThenTotalEqualToTheReports)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setTree(GroupRows(*report().result(), {GroupField::Type, GroupField::Year}));
     // Each group's money in and out as a part of the total's, which the view shows when asked.
-    EXPECT_EQ(Dump(model), "Withdrawal|7|$0.00|-$1,001,368.41|-$1,001,368.41|0.0%|100.0%\n"
-                           "  2024|7|$0.00|-$1,001,368.41|-$1,001,368.41|0.0%|100.0%\n"
-                           "Deposit|4|$5,005.65|$0.00|$5,005.65|97.1%|0.0%\n"
-                           "  2024|4|$5,005.65|$0.00|$5,005.65|97.1%|0.0%\n"
-                           "Transfer|3|$150.50|-$75.25|$75.25|2.9%|0.0%\n"
-                           "  2024|3|$150.50|-$75.25|$75.25|2.9%|0.0%\n"
-                           "Total|14|$5,156.15|-$1,001,443.66|-$996,287.51|100.0%|100.0%\n");
+    EXPECT_EQ(DumpModel(model), "Withdrawal|7|$0.00|-$1,001,368.41|-$1,001,368.41|0.0%|100.0%\n"
+                                "  2024|7|$0.00|-$1,001,368.41|-$1,001,368.41|0.0%|100.0%\n"
+                                "Deposit|4|$5,005.65|$0.00|$5,005.65|97.1%|0.0%\n"
+                                "  2024|4|$5,005.65|$0.00|$5,005.65|97.1%|0.0%\n"
+                                "Transfer|3|$150.50|-$75.25|$75.25|2.9%|0.0%\n"
+                                "  2024|3|$150.50|-$75.25|$75.25|2.9%|0.0%\n"
+                                "Total|14|$5,156.15|-$1,001,443.66|-$996,287.51|100.0%|100.0%\n");
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Transaction type / Year"));
     EXPECT_EQ(ViewPart<QLabel>(report(), "FTotalLabel").text(), QStringLiteral("-$996,287.51"));
 }

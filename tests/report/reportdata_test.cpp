@@ -2,6 +2,7 @@
 
 #include "report/applysavedreport.h"
 #include "report/readwait.h"
+#include "support/dumps.h"
 #include "text/moneytext.h"
 
 #include <functional>
@@ -17,19 +18,6 @@ const char* const FourRows = R"(
     (2, 1, -1, 2, 'Deposit', 100, 'R', 'pay', 2, NULL, '2009-03-02'),
     (3, 1, 2, 1, 'Transfer', 40, 'R', 'to bank', NULL, NULL, '2009-03-03'),
     (4, 2, -1, 1, 'Withdrawal', 7, 'R', 'snack', 1, 3, '2009-03-04'))";
-
-std::string DumpCategories(const TQVRCategories& categories)
-{
-    std::string dump;
-    for (int i = 0; i < categories.Count(); ++i) {
-        const TQVRCategory& category = *categories.Items(i);
-        dump += category.CategName + ":";
-        for (int j = 0; j < category.SubCategoryCount(); ++j)
-            dump += " " + category.GetSubCategory(j);
-        dump += '\n';
-    }
-    return dump;
-}
 
 // The NOTES of the result's rows in their order, joined by ",".
 std::string Notes(const ReportResult& result)
@@ -77,7 +65,7 @@ TEST_F(ReportDataTest, RunsAndFillsWithoutAWindow)
     EXPECT_EQ(result.startDate(), EncodeDate(2009, 3, 1));
     EXPECT_EQ(result.endDate(), EncodeDate(2009, 3, 31));
     EXPECT_EQ(m_report->shownRows(), result.rows());
-    EXPECT_EQ(DumpCategories(m_report->categories()), "Food: Groceries Snacks\nBills:\n:\n");
+    EXPECT_EQ(DumpCategories(m_report->categories()), "Food: Groceries, Snacks\nBills:\n:\n");
 }
 
 // Every change makes a new result, which the listener hears of once; a batch of

@@ -6,6 +6,7 @@
 #include "report/reporttable.h"
 #include "report/rowfilter.h"
 #include "reportview/reportgrid.h"
+#include "support/dumps.h"
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
 
@@ -20,19 +21,6 @@ namespace {
 std::string Label(const TQVReport& report)
 {
     return ViewPart<QLabel>(report, "FTotalLabel").text().toStdString();
-}
-
-std::string DumpCategories(const TQVRCategories& categories)
-{
-    std::string dump;
-    for (int i = 0; i < categories.Count(); ++i) {
-        const TQVRCategory& category = *categories.Items(i);
-        dump += category.CategName + ":";
-        for (int j = 0; j < category.SubCategoryCount(); ++j)
-            dump += (j == 0 ? " " : ", ") + category.GetSubCategory(j);
-        dump += '\n';
-    }
-    return dump;
 }
 
 // The NOTES of the table rows, joined by ",": one empty text for the empty row 1.
@@ -505,7 +493,8 @@ TEST_F(FilterTest, ConditionsApplyFromLeftToRight)
         // In a batch, as the filter panel makes its changes, the table is filled once.
         for (const bool batched : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (batched ? ", batched" : ""));
-            QSignalSpy resets(ViewPart<ReportGrid>(*m_report, "FGrid").model(), &QAbstractItemModel::modelReset);
+            QSignalSpy resets(ViewPart<ReportGrid>(*m_report, "FGrid").model(),
+                              &QAbstractItemModel::modelReset);
             std::optional<TQVReport::FilterBatch> batch;
             if (batched)
                 batch.emplace(*m_report);

@@ -9,29 +9,6 @@
 namespace quillet::test {
 namespace {
 
-// Collects what the model tester complains about.
-class TesterWarnings
-{
-public:
-    TesterWarnings() { s_previous = qInstallMessageHandler(&TesterWarnings::handle); }
-    ~TesterWarnings() { qInstallMessageHandler(s_previous); }
-    static QStringList& texts()
-    {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (QByteArray(context.category).startsWith("qt.modeltest"))
-            texts().append(message);
-        else if (s_previous)
-            s_previous(type, context, message);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
 using ModelTest = ReportTest;
 
 TEST_F(ModelTest, StaysConsistentThroughRunsFiltersAndFailures)
@@ -41,10 +18,8 @@ TEST_F(ModelTest, StaysConsistentThroughRunsFiltersAndFailures)
         (2, 1, -1, 1, 'Withdrawal', 2, 'R', 'two', 2, NULL, '2009-03-02'),
         (3, 1, -1, 1, 'Deposit', 1, 'R', 'three', 1, NULL, '2009-03-03'),
         (4, 1, -1, 1, 'Deposit', NULL, 'R', 'no amount', 1, NULL, '2009-04-01'))"));
-    TesterWarnings warnings;
-    TesterWarnings::texts().clear();
     QAbstractItemModel* model = ViewPart<ReportGrid>(*m_report, "FGrid").model();
-    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     EXPECT_EQ(model->rowCount(), 1);
     Select({"Cash"});
@@ -62,8 +37,6 @@ TEST_F(ModelTest, StaysConsistentThroughRunsFiltersAndFailures)
     EXPECT_EQ(model->rowCount(), 4);
     Run(2010, 1, 1, 2010, 1, 1);
     EXPECT_EQ(model->rowCount(), 1);
-
-    EXPECT_TRUE(TesterWarnings::texts().isEmpty()) << TesterWarnings::texts().join('\n').toStdString();
 }
 
 } // namespace
