@@ -49,9 +49,8 @@ FileDialogRequest ViewPdfDialog()
 
 std::string ViewPagesFootnote(const TQVReport& report, const ReportResult& result)
 {
-    return FootnoteWithNotice(ReportFootnote(SelectedAccountNames(report.data().accounts()),
-                                             report.data().filterDescription(), report.searchText()),
-                              NoticeOf(result), FootnoteCharacters);
+    return FootnoteWithNotice(ReportFootnote(report.data(), FootnoteOrder::Left), NoticeOf(result),
+                              FootnoteCharacters);
 }
 
 std::optional<std::string> SaveViewPdf(FileDialogRequest& request,

@@ -145,8 +145,7 @@ void TfrmMain::connectViewSaves(const ReportViews& tab)
 
 std::string TfrmMain::PagesFootnote(const TQVReport& report)
 {
-    return ReportFootnote(SelectedAccountNames(report.data().accounts()), report.data().filterDescription(),
-                          report.searchText(), report.order());
+    return ReportFootnote(report.data(), FootnoteOrder::Named);
 }
 
 void TfrmMain::btnPdfClick()

@@ -91,9 +91,9 @@ SavedReport Requested(const CommandLine& line)
     return request;
 }
 
-// Selects the accounts named, or every one; answers the names selected. Throws
-// EUsageError naming those the database does not have.
-std::vector<std::string> SelectAccounts(TQVRAccounts& accounts, const std::vector<std::string>& names)
+// Selects the accounts named, or every one. Throws EUsageError naming those the
+// database does not have.
+void SelectAccounts(TQVRAccounts& accounts, const std::vector<std::string>& names)
 {
     std::vector<std::string> unknown;
     for (const std::string& name : names)
@@ -105,17 +105,13 @@ std::vector<std::string> SelectAccounts(TQVRAccounts& accounts, const std::vecto
     if (!unknown.empty())
         throw EUsageError("The database has no open account " + Listed(unknown) +
                           ". Open accounts: " + Listed(all) + ".");
-    std::vector<std::string> selected;
     for (int i = 0; i < accounts.count(); ++i) {
         TQVRAccount& account = *accounts.GetAccount(i);
         account.Selected =
             names.empty() || std::any_of(names.begin(), names.end(), [&](const std::string& name) {
                 return SameAccountName(name, account.AccountName);
             });
-        if (account.Selected)
-            selected.push_back(account.AccountName);
     }
-    return selected;
 }
 
 // The types named, in the order the window lists them. Throws EUsageError naming those the database does not
@@ -297,7 +293,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     ReportData report(connection);
     UseDatabaseCurrencies(connection, report.accounts());
     report.setOwnCurrencies(line.ownCurrencies);
-    const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);
+    SelectAccounts(report.accounts(), request.accounts);
     // Listing the types scans every transaction: only names asked for need it.
     if (!request.filter.types.empty())
         request.filter.types = KnownTypes(connection, request.filter.types);
@@ -326,7 +322,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     if (line.category)
         CheckCategory(report.categoryTree(), *line.category, request.filter);
     ApplySavedReport(report, request);
-    format.write({report, accounts, context.clock, progress, grouping, overTime, request.budget}, line.output,
+    format.write({report, context.clock, progress, grouping, overTime, request.budget}, line.output,
                  line.output == "-" ? &context.standardOutput : nullptr);
     if (progress)
         progress("Written: " + line.output);

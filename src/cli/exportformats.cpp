@@ -6,12 +6,12 @@
 #include "cli/commandline.h"
 #include "db/connection.h"
 #include "output/csvamounts.h"
+#include "output/overtimecsv.h"
 #include "output/pdfexport.h"
 #include "output/print.h"
 #include "output/printtemplate.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
-#include "output/overtimecsv.h"
 #include "report/readwait.h"
 #include "report/reportdata.h"
 #include "report/reporttable.h"
@@ -95,8 +95,7 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
     // Converted pages print the one total and say how it was converted.
     if (result.conversion())
         print.setCurrencies(report.result());
-    const std::string footnote =
-        ReportFootnote(source.accounts, report.filterDescription(), report.searchText(), report.order());
+    const std::string footnote = ReportFootnote(report, FootnoteOrder::Named);
     // Over several currencies the pages say so, and with each in its own show each amount so.
     print.setCurrencies(report.result());
     print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);

@@ -19,8 +19,6 @@ class ReportData;
 struct ExportSource
 {
     ReportData& report;
-    // The names of the report's selected accounts, in the report's order.
-    std::vector<std::string> accounts;
     // The moment printed pages are produced; empty for the current local time.
     std::function<DateValue()> clock;
     // Where progress goes, line by line; empty for nowhere.

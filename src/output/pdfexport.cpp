@@ -1,14 +1,15 @@
 #include "output/pdfexport.h"
 
+#include "output/pdfwriter.h"
 #include "output/print.h"
 #include "output/printpainter.h"
 #include "output/printtemplate.h"
 #include "output/reportsubject.h"
 #include "output/savefile.h"
 #include "report/reportcolumns.h"
+#include "report/reportdata.h"
 #include "text/utf8.h"
 
-#include <QCoreApplication>
 #include <QPdfWriter>
 
 namespace quillet {
@@ -59,17 +60,20 @@ std::string ReportFootnote(const std::vector<std::string>& accounts, const std::
     return Shortened(subject, FootnoteCharacters - sorted.size()) + sorted;
 }
 
+std::string ReportFootnote(const ReportData& report, FootnoteOrder order)
+{
+    return ReportFootnote(SelectedAccountNames(report.accounts()), report.filterDescription(),
+                          report.searchText(), order == FootnoteOrder::Named ? report.order() : RowOrder{});
+}
+
 int WritePdf(TfrmPrint& form, const std::string& path, const PdfDocument& document)
 {
     int pages = 0;
     const bool saved = SaveFile(path, [&](QIODevice& file) {
         {
             QPdfWriter writer(&file);
-            writer.setTitle(ToQString(document.title));
-            // The program, as a workbook names it.
-            writer.setCreator(QCoreApplication::applicationName());
+            SetUpPdfWriter(writer, ToQString(document.title));
             writer.setDocumentXmpMetadata(XmpMetadata(document));
-            SetReportPageLayout(writer);
             pages = form.Render(writer);
         }
         // Fewer pages when the user stopped the production.

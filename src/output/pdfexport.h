@@ -7,6 +7,7 @@
 
 namespace quillet {
 
+class ReportData;
 class TfrmPrint;
 
 // What a PDF of a report says about itself.
@@ -21,6 +22,10 @@ struct PdfDocument
 // "descending"), which is never cut.
 std::string ReportFootnote(const std::vector<std::string>& accounts, const std::string& filter,
                            const std::string& search, RowOrder order = {});
+// The footnote of the report's pages as it stands: its selected accounts, its
+// filter and search, and its order where the pages list its rows.
+enum class FootnoteOrder { Named, Left };
+std::string ReportFootnote(const ReportData& report, FootnoteOrder order);
 
 // Saves the pages the form has been prepared with (TfrmPrint::Prepare) as a
 // PDF file through SaveFile, which says what it throws. Returns the pages

@@ -1,8 +1,7 @@
 #include "preview/documentpdf.h"
 
-#include "output/printpainter.h"
+#include "output/pdfwriter.h"
 #include "preview/previewdocument.h"
-#include "ui/apptitle.h"
 
 #include <QPdfWriter>
 
@@ -11,9 +10,7 @@ namespace quillet {
 int WriteDocumentPdf(PreviewDocument& document, QIODevice& device)
 {
     QPdfWriter pdf(&device);
-    pdf.setTitle(document.title());
-    pdf.setCreator(QString::fromLatin1(ApplicationTitle));
-    SetReportPageLayout(pdf);
+    SetUpPdfWriter(pdf, document.title());
     return document.render(pdf, 1, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "preview/previewdialog.h"
 
+#include "output/pdfwriter.h"
 #include "output/printpainter.h"
 #include "output/savefile.h"
 #include "preview/pageview.h"
@@ -216,8 +217,8 @@ void PreviewDialog::writePdf(const std::string& path, int first, int last)
     try {
         SaveFile(path, [&](QIODevice& file) {
             QPdfWriter writer(&file);
-            writer.setTitle(m_document->title());
-            writer.setCreator(QApplication::applicationName());
+            SetUpPdfWriter(writer, m_document->title());
+            // The paper chosen in the preview.
             writer.setPageLayout(m_pageLayout);
             painted = m_document->render(writer, first, last);
             // Stopped by the user: a part of the report is no report.
