@@ -31,12 +31,12 @@ bool BudgetSheet::write(Sheet& sheet, const std::atomic<bool>&) const
     sheet.writeHeaderRow(titles, static_cast<int>(lines.size()) - 1);
     sheet.freezeColumns(Labels);
     sheet.groupUnderRowAbove();
-    const CellFormat bold = sheet.format({{}, true});
+    const CellFormat bold = sheet.format({.bold = true});
     const std::string money = MoneyNumberFormat(m_format);
-    const CellFormat plain = sheet.format({money});
-    const CellFormat boldMoney = sheet.format({money, true});
-    const CellFormat share = sheet.format({"0.0%"});
-    const CellFormat boldShare = sheet.format({"0.0%", true});
+    const CellFormat plain = sheet.format({.numberFormat = money});
+    const CellFormat boldMoney = sheet.format({.numberFormat = money, .bold = true});
+    const CellFormat share = sheet.format({.numberFormat = "0.0%"});
+    const CellFormat boldShare = sheet.format({.numberFormat = "0.0%", .bold = true});
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const int line = lines[index];
         const int row = static_cast<int>(index) + 1;

@@ -27,13 +27,7 @@ ReportData::ReportData(Connection& connection)
     m_layout = ReadFileLayout(connection.handle());
 }
 
-ReportData::~ReportData()
-{
-    FQuery.reset();
-    FAccountQuery.reset();
-    FAccounts.reset();
-    FCategories.reset();
-}
+ReportData::~ReportData() = default;
 
 void ReportData::loadAccounts()
 {

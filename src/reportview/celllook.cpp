@@ -15,8 +15,9 @@ constexpr int TextMargin = 2;
 CellLook DataCellLook(int row, int column, std::string_view text, const ViewColors& colors,
                       std::optional<bool> negativeAmount)
 {
-    CellLook look{row % 2 != 0 ? colors.oddRow : colors.evenRow, colors.rowText,
-                  ReportColumns::IsAmount(column) || negativeAmount.has_value()};
+    CellLook look{.fill = row % 2 != 0 ? colors.oddRow : colors.evenRow,
+                  .text = colors.rowText,
+                  .rightAligned = ReportColumns::IsAmount(column) || negativeAmount.has_value()};
     if (negativeAmount)
         look.text = *negativeAmount ? colors.negative : colors.notNegative;
     else if (const auto amount = TextToMoney(text))

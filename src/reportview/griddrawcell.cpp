@@ -43,7 +43,7 @@ void GridDrawCell(QPainter& painter, const QTableView& grid, int column, int row
     const int top = TextTop(cell.y(), cell.y() + cell.height(), metrics.height());
 
     const ViewColors& colors = ViewColorsFor(grid.palette());
-    CellLook look{colors.header, colors.headerText, false};
+    CellLook look{.fill = colors.header, .text = colors.headerText, .rightAligned = false};
     int left = HeaderTextLeft(cell.x(), right, textWidth);
     if (!fixed) {
         look = DataCellLook(row, column, text.toStdString(), colors, negativeAmount);

@@ -35,13 +35,14 @@ bool AboutSheet::write(Sheet& sheet, const std::atomic<bool>&) const
         widths.text(0, label);
     if (!m_about.conversion.empty())
         widths.text(0, "Converted");
-    for (const std::string* text : {&m_about.database, &accounts, &m_about.filter, &m_about.search, &m_about.conversion})
+    for (const std::string* text :
+         {&m_about.database, &accounts, &m_about.filter, &m_about.search, &m_about.conversion})
         widths.text(1, *text);
     widths.characters(1, std::char_traits<char>::length(DateTimeNumberFormat));
     widths.apply(sheet, TMoneyFormat());
 
-    const CellFormat bold = sheet.format({{}, true});
-    const CellFormat date = sheet.format({DateNumberFormat});
+    const CellFormat bold = sheet.format({.bold = true});
+    const CellFormat date = sheet.format({.numberFormat = DateNumberFormat});
     // The title runs on over the empty cells beside it.
     sheet.writeText(0, 0, m_about.title, bold);
     int row = 2;
@@ -57,7 +58,8 @@ bool AboutSheet::write(Sheet& sheet, const std::atomic<bool>&) const
     sheet.writeText(line("Search"), 1, m_about.search);
     if (!m_about.conversion.empty())
         sheet.writeText(line("Converted"), 1, m_about.conversion);
-    sheet.writeNumber(line("Made"), 1, SheetTime(m_about.made), sheet.format({DateTimeNumberFormat}));
+    sheet.writeNumber(line("Made"), 1, SheetTime(m_about.made),
+                      sheet.format({.numberFormat = DateTimeNumberFormat}));
     return true;
 }
 

@@ -40,11 +40,12 @@ bool OverTimeSheet::write(Sheet& sheet, const std::atomic<bool>&) const
     sheet.writeHeaderRow(titles, static_cast<int>(lines.size()) - 1);
     sheet.freezeColumns(labels);
     sheet.groupUnderRowAbove();
-    const CellFormat bold = sheet.format({{}, true});
+    const CellFormat bold = sheet.format({.bold = true});
     std::vector<std::pair<CellFormat, CellFormat>> moneyFormats;
     for (int block = 0; block < static_cast<int>(m_grid.blocks().size()); ++block) {
         const std::string money = MoneyNumberFormat(formatOf(block));
-        moneyFormats.emplace_back(sheet.format({money}), sheet.format({money, true}));
+        moneyFormats.emplace_back(sheet.format({.numberFormat = money}),
+                                  sheet.format({.numberFormat = money, .bold = true}));
     }
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const int line = lines[index];

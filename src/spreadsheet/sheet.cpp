@@ -60,7 +60,7 @@ void Sheet::writeHeaderRow(const std::vector<std::string>& titles, int lastRow)
     worksheet_set_paper(m_sheet, A4Paper);
     worksheet_fit_to_pages(m_sheet, 1, 0);
     CheckWorkbook(worksheet_repeat_rows(m_sheet, 0, 0));
-    const CellFormat header = format({{}, true, true});
+    const CellFormat header = format({.bold = true, .header = true});
     for (std::size_t column = 0; column < titles.size(); ++column)
         writeText(0, static_cast<int>(column), titles[column], header);
 }
@@ -97,7 +97,7 @@ void Sheet::writeText(int row, int column, std::string_view text, CellFormat for
         return;
     if (!format && text.find('\n') != std::string_view::npos) {
         if (!m_lines)
-            m_lines = m_book->format({{}, false, false, true});
+            m_lines = m_book->format({.lines = true});
         format = m_lines;
         const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
         if (row != m_row)

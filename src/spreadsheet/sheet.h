@@ -18,7 +18,7 @@ class Workbook;
 // bold or not, the header's colour, and lines broken where the text breaks them.
 struct CellLook
 {
-    std::string numberFormat;
+    std::string numberFormat{};
     bool bold = false;
     bool header = false;
     bool lines = false;

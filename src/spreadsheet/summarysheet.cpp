@@ -48,16 +48,18 @@ bool SummarySheet::write(Sheet& sheet, const std::atomic<bool>&) const
     sheet.writeHeaderRow(m_data.titles, lines);
     sheet.groupUnderRowAbove();
     const std::string money = MoneyNumberFormat(m_data.format);
-    const std::array<CellFormat, ValueColumns> plain = {nullptr, sheet.format({money}), sheet.format({money}),
-                                                        sheet.format({money})};
-    const CellFormat bold = sheet.format({{}, true});
-    const CellFormat boldMoney = sheet.format({money, true});
+    const std::array<CellFormat, ValueColumns> plain = {nullptr, sheet.format({.numberFormat = money}),
+                                                        sheet.format({.numberFormat = money}),
+                                                        sheet.format({.numberFormat = money})};
+    const CellFormat bold = sheet.format({.bold = true});
+    const CellFormat boldMoney = sheet.format({.numberFormat = money, .bold = true});
     const std::array<CellFormat, ValueColumns> total = {bold, boldMoney, boldMoney, boldMoney};
     // The looks of a line's count and amounts, bold for the total.
     const auto looks = [&](const SummarySheetLine& line, bool isTotal) {
         if (!line.format)
             return isTotal ? total : plain;
-        const CellFormat own = sheet.format({MoneyNumberFormat(*line.format), isTotal});
+        const CellFormat own =
+            sheet.format({.numberFormat = MoneyNumberFormat(*line.format), .bold = isTotal});
         return std::array<CellFormat, ValueColumns>{isTotal ? bold : nullptr, own, own, own};
     };
 

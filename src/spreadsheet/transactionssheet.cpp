@@ -1,11 +1,11 @@
 #include "spreadsheet/transactionssheet.h"
 
 #include "output/fileerror.h"
+#include "report/exchangerate.h"
 #include "spreadsheet/columnwidths.h"
 #include "spreadsheet/numberformats.h"
 #include "spreadsheet/sheet.h"
 #include "spreadsheet/sheettext.h"
-#include "report/exchangerate.h"
 #include "text/moneytext.h"
 #include "text/utf8length.h"
 
@@ -93,7 +93,8 @@ public:
     {
         CellFormat& look = m_looks[currency];
         if (!look)
-            look = m_sheet.format({MoneyNumberFormat(m_result.currencyFormat(currency)), m_bold});
+            look = m_sheet.format(
+                {.numberFormat = MoneyNumberFormat(m_result.currencyFormat(currency)), .bold = m_bold});
         return look;
     }
 
@@ -110,7 +111,7 @@ void WriteTotals(Sheet& sheet, const ReportResult& result, const std::vector<std
                  int totalRow, int currencyColumn)
 {
     const std::vector<CurrencyTotal>& currencyTotals = result.currencyTotals();
-    const CellFormat bold = sheet.format({{}, true});
+    const CellFormat bold = sheet.format({.bold = true});
     CurrencyLooks looks(sheet, result, true);
     const std::string amounts = CellRange(RealAmountColumn, 1, totalRow - 1);
     if (labels.empty()) {
@@ -124,7 +125,7 @@ void WriteTotals(Sheet& sheet, const ReportResult& result, const std::vector<std
             return;
         }
         sheet.writeFormula(totalRow, RealAmountColumn, "SUM(" + amounts + ")", MoneyNumber(result.total()),
-                           sheet.format({MoneyNumberFormat(result.format()), true}));
+                           sheet.format({.numberFormat = MoneyNumberFormat(result.format()), .bold = true}));
         return;
     }
     // With each amount in its own currency over several, the column after the table's.
@@ -151,8 +152,8 @@ public:
     ConvertedColumns(Sheet& sheet, const ReportTable& table, int rateColumn)
         : m_sheet(sheet), m_table(table), m_conversion(*table.result()->conversion()),
           m_column(table.convertedColumn()), m_rateColumn(rateColumn),
-          m_amount(sheet.format({MoneyNumberFormat(m_conversion.format())})),
-          m_date(sheet.format({DateNumberFormat}))
+          m_amount(sheet.format({.numberFormat = MoneyNumberFormat(m_conversion.format())})),
+          m_date(sheet.format({.numberFormat = DateNumberFormat}))
     {
     }
 
@@ -182,9 +183,9 @@ public:
 
     void total(int totalRow, int lastRow, Money total) const
     {
-        m_sheet.writeFormula(totalRow, m_column, "SUM(" + CellRange(m_column, 1, lastRow) + ")",
-                             MoneyNumber(total),
-                             m_sheet.format({MoneyNumberFormat(m_conversion.format()), true}));
+        m_sheet.writeFormula(
+            totalRow, m_column, "SUM(" + CellRange(m_column, 1, lastRow) + ")", MoneyNumber(total),
+            m_sheet.format({.numberFormat = MoneyNumberFormat(m_conversion.format()), .bold = true}));
     }
 
 private:
@@ -271,8 +272,8 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     widths.apply(sheet, money);
 
     sheet.writeHeaderRow(titles, rows - 1);
-    const CellFormat date = sheet.format({DateNumberFormat});
-    const CellFormat amount = sheet.format({MoneyNumberFormat(money)});
+    const CellFormat date = sheet.format({.numberFormat = DateNumberFormat});
+    const CellFormat amount = sheet.format({.numberFormat = MoneyNumberFormat(money)});
     CurrencyLooks amounts(sheet, result, false);
     for (int row = 1; row < rows; ++row) {
         if (stopped(row))
