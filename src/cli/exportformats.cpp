@@ -1,5 +1,7 @@
 #include "cli/exportformats.h"
 
+#include "balances/balances.h"
+#include "balances/balancescsv.h"
 #include "cli/commandline.h"
 #include "output/csvamounts.h"
 #include "output/pdfexport.h"
@@ -114,6 +116,12 @@ void WriteOverTimeCsv(const ExportSource& source, const std::string& path, QIODe
     WriteText(path, standardOutput, OverTimeCsv(grid, options.figure, amounts));
 }
 
+void WriteBalancesCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
+                      CsvAmounts amounts)
+{
+    WriteText(path, standardOutput, BalancesCsv(ReadReportBalances(source.report), amounts));
+}
+
 } // namespace
 
 const std::vector<ExportFormat>& ExportFormats()
@@ -154,6 +162,16 @@ const std::vector<ExportFormat>& ExportFormats()
          false, true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteOverTimeCsv(source, path, out, CsvAmounts::Plain);
+         }},
+        {"balances-csv", "", "each account's opening and closing balance, money in and out; net worth",
+         ExportView::Balances, false, true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteBalancesCsv(source, path, out, CsvAmounts::AsShown);
+         }},
+        {"balances-plain-csv", "", "the balances, amounts as plain numbers", ExportView::Balances, false,
+         true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteBalancesCsv(source, path, out, CsvAmounts::Plain);
          }},
     };
     return formats;

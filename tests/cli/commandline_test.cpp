@@ -175,6 +175,29 @@ TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
               "Category,Sub-category,2024-02,2024-03,2024-04,Total,Average");
 }
 
+TEST_F(CommandLineTest, WritesTheBalancesOfTheAccountsAndTheirNetWorth)
+{
+    const QString book = QString::fromStdString(test::MakeFinanceDb(
+        std::string(BookSql) + "UPDATE ACCOUNTLIST_V1 SET INITIALBAL = 100 WHERE ACCOUNTID = 1;"
+                               "UPDATE CURRENCYFORMATS_V1 SET SCALE = 100;"));
+    const QStringList range = {"--from", "2024-03-01", "--to", "2024-04-30", book};
+    const std::string header =
+        "ACCOUNT,CURRENCY,\"OPENING BALANCE\",\"MONEY IN\",\"MONEY OUT\",\"CLOSING BALANCE\"\r\n";
+    const Outcome shown = run(QStringList{"--export", "-", "--format", "balances-csv"} + range);
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, header + "Cheque,Dollar,$88.00,$0.00,-$7.00,$81.00\r\n"
+                                  "Savings,Dollar,$0.00,$40.00,$0.00,$40.00\r\n"
+                                  "\"Net worth\",Dollar,$88.00,$40.00,-$7.00,$121.00\r\n");
+    const QString file = folder + "/balances.csv";
+    const Outcome plain =
+        run(QStringList{"--export", file, "--format", "balances-plain-csv", "--account", "Savings"} + range);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), header + "Savings,Dollar,0.00,40.00,0.00,40.00\r\n"
+                                                        "\"Net worth\",Dollar,0.00,40.00,0.00,40.00\r\n");
+}
+
 TEST_F(CommandLineTest, ASavedPeriodMovesWithTheDayAndOptionsOverrideTheSavedReport)
 {
     SavedReport saved;
