@@ -1,5 +1,6 @@
 #include "analysis/reportviews.h"
 
+#include "analysis/balancespanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "reportview/qvreport.h"
@@ -22,6 +23,8 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     views->addWidget(summary);
     auto* overTime = new OverTimePanel(report, &tab);
     views->addWidget(overTime);
+    auto* balances = new BalancesPanel(report, &tab);
+    views->addWidget(balances);
 
     auto* switcher = new QTabBar(&tab);
     switcher->setObjectName(QStringLiteral("reportViewSwitch"));
@@ -32,6 +35,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     switcher->addTab(QStringLiteral("Transactions"));
     switcher->addTab(QStringLiteral("Summary"));
     switcher->addTab(QStringLiteral("Over time"));
+    switcher->addTab(QStringLiteral("Balances"));
     layout->addWidget(switcher);
     QObject::connect(switcher, &QTabBar::currentChanged, views, [views, &report](int index) {
         // The figures read every row: the rows behind one of them are a look at the transactions only.
@@ -42,6 +46,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     const auto showTransactions = [switcher] { switcher->setCurrentIndex(0); };
     QObject::connect(summary, &SummaryPanel::drilledDown, switcher, showTransactions);
     QObject::connect(overTime, &OverTimePanel::drilledDown, switcher, showTransactions);
+    QObject::connect(balances, &BalancesPanel::drilledDown, switcher, showTransactions);
 }
 
 namespace {
@@ -62,6 +67,11 @@ SummaryPanel* ShownSummary(const QWidget& tab)
 OverTimePanel* ShownOverTime(const QWidget& tab)
 {
     return ShownView<OverTimePanel>(tab);
+}
+
+BalancesPanel* ShownBalances(const QWidget& tab)
+{
+    return ShownView<BalancesPanel>(tab);
 }
 
 } // namespace quillet

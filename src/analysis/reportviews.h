@@ -4,6 +4,7 @@ class QWidget;
 
 namespace quillet {
 
+class BalancesPanel;
 class OverTimePanel;
 class SummaryPanel;
 class TQVReport;
@@ -17,5 +18,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report);
 SummaryPanel* ShownSummary(const QWidget& tab);
 // The tab's over-time grid while it is the view shown, else null.
 OverTimePanel* ShownOverTime(const QWidget& tab);
+// The tab's balances while they are the view shown, else null.
+BalancesPanel* ShownBalances(const QWidget& tab);
 
 } // namespace quillet

@@ -37,6 +37,7 @@ class QTreeWidgetItem;
 
 namespace quillet {
 
+class BalancesPanel;
 class OverTimePanel;
 class SummaryPanel;
 class TCheckListBox;
@@ -175,6 +176,8 @@ private:
     SummaryPanel* shownSummary() const;
     // The same for its over-time grid.
     OverTimePanel* shownOverTime() const;
+    // The same for its balances.
+    BalancesPanel* shownBalances() const;
     // The footer line of the report's pages, the same on paper and in a PDF.
     static std::string PagesFootnote(const TQVReport& report);
     // Sets the Selected flag of the report's account for each account entry.

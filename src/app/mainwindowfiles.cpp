@@ -2,6 +2,7 @@
 // or dropped on the window, where the save dialogs start, and the PDF command.
 #include "app/mainwindow.h"
 
+#include "analysis/balancespanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
@@ -146,6 +147,10 @@ void TfrmMain::btnPdfClick()
     }
     if (OverTimePanel* grid = shownOverTime()) {
         grid->savePdf();
+        return;
+    }
+    if (BalancesPanel* balances = shownBalances()) {
+        balances->savePdf();
         return;
     }
     const TQVReport* report = activeReport();

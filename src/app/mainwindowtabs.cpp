@@ -2,6 +2,7 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "analysis/balancespanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
 #include "analysis/summarypanel.h"
@@ -180,10 +181,14 @@ void TfrmMain::btnExportClick()
     const bool saved = savedOrExplained([&] {
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
-            // The grid shown goes into the workbook beside the transactions.
+            // The grid or the balances shown go into the workbook beside the transactions.
             const OverTimePanel* grid = shownOverTime();
+            const BalancesPanel* balances = shownBalances();
             return SaveFile(choice->path,
-                            ReportWorkbookWriter(report->data(), wait, grid ? grid->sheet() : nullptr));
+                            ReportWorkbookWriter(report->data(), wait,
+                                                 grid       ? grid->sheet()
+                                                 : balances ? balances->sheet()
+                                                            : nullptr));
         }
         return SaveFile(choice->path, [&](QIODevice& file) {
             WriteReportCsv(report->Table(), CsvAmountsOf(type), file);
@@ -208,6 +213,12 @@ OverTimePanel* TfrmMain::shownOverTime() const
     return tab ? ShownOverTime(*tab) : nullptr;
 }
 
+BalancesPanel* TfrmMain::shownBalances() const
+{
+    const QWidget* tab = pcReports->currentWidget();
+    return tab ? ShownBalances(*tab) : nullptr;
+}
+
 void TfrmMain::btnPrintClick()
 {
     if (SummaryPanel* summary = shownSummary()) {
@@ -216,6 +227,10 @@ void TfrmMain::btnPrintClick()
     }
     if (OverTimePanel* grid = shownOverTime()) {
         grid->printGrid();
+        return;
+    }
+    if (BalancesPanel* balances = shownBalances()) {
+        balances->printBalances();
         return;
     }
     const TQVReport* report = activeReport();

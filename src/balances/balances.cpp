@@ -86,7 +86,7 @@ Balances::Balances(std::vector<BalanceLine> accounts, std::vector<BalanceCurrenc
         auto sum = std::find_if(m_netWorth.begin(), m_netWorth.end(),
                                 [&](const BalanceLine& line) { return line.currency == account.currency; });
         if (sum == m_netWorth.end())
-            sum = m_netWorth.insert(m_netWorth.end(), {NetWorthName, 0, account.currency, {}});
+            sum = m_netWorth.insert(m_netWorth.end(), {NetWorthName, 0, account.currency, {}, true});
         AddTo(sum->figures, account.figures);
     }
 }

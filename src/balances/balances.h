@@ -50,6 +50,7 @@ struct BalanceLine
     // An index of the currencies of the balances.
     std::uint32_t currency = 0;
     BalanceFigures figures;
+    bool netWorth = false;
 };
 
 // A currency the balances are written in.

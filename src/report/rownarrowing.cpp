@@ -19,6 +19,22 @@ bool SignHolds(RowNarrowing::Sign sign, Money amount)
     return true;
 }
 
+namespace {
+
+bool MovesAccount(const RowNarrowing::AccountFlow& flow, const RowSet& rows, const ReportColumns& columns,
+                  std::uint32_t row)
+{
+    const std::string_view code = columns.text(rows, row, ReportColumns::CodeColumn);
+    const bool paysOut = code == "Withdrawal" || code == "Transfer";
+    const bool source = columns.text(rows, row, ReportColumns::FromAccountColumn) == flow.account;
+    if (!flow.in)
+        return source && paysOut;
+    return (source && !paysOut) ||
+           (code == "Transfer" && columns.text(rows, row, ReportColumns::ToAccountColumn) == flow.account);
+}
+
+} // namespace
+
 bool RowNarrowing::matches(const RowSet& rows, const ReportColumns& columns, const RealAmounts& amounts,
                            const RowCurrencies* ownCurrencies, std::uint32_t row) const
 {
@@ -28,6 +44,8 @@ bool RowNarrowing::matches(const RowSet& rows, const ReportColumns& columns, con
     for (const auto& [column, value] : equalCells)
         if (columns.text(rows, row, column) != value)
             return false;
+    if (flow && !MovesAccount(*flow, rows, columns, row))
+        return false;
     if (!fromDate.empty() || !toDate.empty()) {
         const std::string_view date = columns.text(rows, row, ReportColumns::DateColumn).substr(0, 10);
         if ((!fromDate.empty() && date < fromDate) || (!toDate.empty() && date > toDate))

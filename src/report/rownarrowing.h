@@ -33,6 +33,15 @@ struct RowNarrowing
     Sign sign = Sign::Any;
     // The currency a row's amounts are shown in, when each is shown in its own.
     std::optional<std::uint32_t> currency;
+    // The rows that move money into one account (its deposits and the transfers
+    // it receives) or out of it (its withdrawals and the transfers it sends).
+    struct AccountFlow
+    {
+        std::string account;
+        bool in = true;
+        bool operator==(const AccountFlow&) const = default;
+    };
+    std::optional<AccountFlow> flow;
 
     // ownCurrencies: how the rows are shown when each amount is in its own currency; null otherwise.
     bool matches(const RowSet& rows, const ReportColumns& columns, const RealAmounts& amounts,

@@ -1,0 +1,204 @@
+#include "analysis/balancespanel.h"
+
+#include "analysis/balancesmodel.h"
+#include "analysis/chosenfile.h"
+#include "analysis/flowlayout.h"
+#include "analysis/panelparts.h"
+#include "analysis/viewexport.h"
+#include "balances/balancescsv.h"
+#include "balances/balancesdrill.h"
+#include "balances/balancesheet.h"
+#include "balances/balancespages.h"
+#include "output/exportfiletypes.h"
+#include "output/pdfexport.h"
+#include "preview/documentpdf.h"
+#include "preview/laidoutdocument.h"
+#include "preview/previewdialog.h"
+#include "reportview/qvreport.h"
+#include "reportview/viewcolors.h"
+#include "text/moneytext.h"
+#include "text/utf8.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QIODevice>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace quillet {
+
+BalancesPanel::BalancesPanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
+{
+    setObjectName(QStringLiteral("balancesPanel"));
+    m_exportDialog.filters = ExportFilters();
+    m_exportDialog.option = PlainNumbersOption;
+    m_exportDialog.defaultSuffix = "csv";
+    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
+    m_pdfDialog.defaultSuffix = "pdf";
+    buildControls();
+    // Queued: the fill that made the result goes on to its end first.
+    connect(&report, &TQVReport::resultShown, this, &BalancesPanel::reportFilled, Qt::QueuedConnection);
+}
+
+BalancesPanel::~BalancesPanel() = default;
+
+void BalancesPanel::buildControls()
+{
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("balancesCaption"));
+    QFont bold = m_caption->font();
+    bold.setBold(true);
+    m_caption->setFont(bold);
+    m_dates = new QLabel(this);
+    m_dates->setObjectName(QStringLiteral("balancesDates"));
+    auto* exportFile = PanelButton(QStringLiteral("Export..."), QStringLiteral("balancesExport"), this);
+    auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("balancesPrint"), this);
+    auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("balancesSavePdf"), this);
+
+    auto* bar = new FlowLayout;
+    bar->setContentsMargins(2, 2, 2, 2);
+    bar->addWidget(m_caption);
+    bar->addWidget(m_dates);
+    bar->addStretch();
+    bar->addWidget(exportFile);
+    bar->addWidget(print);
+    bar->addWidget(pdf);
+
+    m_model = new BalancesModel(this);
+    m_model->setColors(ViewColorsFor(palette()));
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("balancesTable"));
+    m_table->setAccessibleName(QStringLiteral("Balances"));
+    m_table->setModel(m_model);
+    m_table->verticalHeader()->hide();
+    m_table->setAlternatingRowColors(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+
+    m_pages = LayOutPanel(*this, bar, m_table, m_error, QStringLiteral("balancesError"));
+
+    connect(exportFile, &QToolButton::clicked, this, &BalancesPanel::exportFile);
+    connect(print, &QToolButton::clicked, this, &BalancesPanel::printBalances);
+    connect(pdf, &QToolButton::clicked, this, &BalancesPanel::savePdf);
+    const auto open = [this](const QModelIndex& index) { openCell(index.row(), index.column()); };
+    connect(m_table, &QTableView::doubleClicked, this, open);
+    connect(m_table, &QTableView::activated, this, open);
+}
+
+void BalancesPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
+}
+
+void BalancesPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_model)
+        m_model->setColors(ViewColorsFor(palette()));
+}
+
+void BalancesPanel::reportFilled()
+{
+    m_stale = true;
+    if (isVisible())
+        refresh();
+}
+
+void BalancesPanel::refresh()
+{
+    if (!m_report)
+        return;
+    m_stale = false;
+    m_ready = false;
+    std::string error;
+    // Before a run there is nothing to read: no accounts were chosen for it.
+    if (m_report->data().DataSet().IsOpen()) {
+        try {
+            m_model->setBalances(ReadReportBalances(m_report->data()));
+            m_ready = true;
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+    }
+    if (!m_ready)
+        m_model->setBalances({});
+    const Balances& balances = m_model->balances();
+    m_caption->setText(m_ready ? ToQString(BalanceCaption(balances)) : QString());
+    m_dates->setText(m_ready ? QStringLiteral("%1 - %2").arg(ToQString(ShortDateText(balances.startDate())),
+                                                             ToQString(ShortDateText(balances.endDate())))
+                             : QString());
+    m_error->setText(ToQString(error));
+    m_pages->setCurrentWidget(error.empty() ? static_cast<QWidget*>(m_table) : m_error);
+}
+
+bool BalancesPanel::openCell(int row, int column)
+{
+    if (!m_report || row < 0 || row >= m_model->rowCount())
+        return false;
+    const std::optional<RowNarrowing> narrowing =
+        BalanceNarrowing(m_model->balances(), m_model->line(row), column);
+    if (!narrowing)
+        return false;
+    m_report->setNarrowing(*narrowing);
+    emit drilledDown();
+    return true;
+}
+
+std::string BalancesPanel::title() const
+{
+    const Balances& balances = m_model->balances();
+    return BalanceCaption(balances) + ", " + ShortDateText(balances.startDate()) + " - " +
+           ShortDateText(balances.endDate());
+}
+
+void BalancesPanel::exportFile()
+{
+    if (!printable() || !m_report)
+        return;
+    SaveViewExport(m_exportDialog, m_report->data(),
+                   {title(), [this] { return sheet(); },
+                    [this](CsvAmounts amounts) { return BalancesCsv(m_model->balances(), amounts); }});
+}
+
+std::shared_ptr<const SheetWriter> BalancesPanel::sheet() const
+{
+    if (!printable())
+        return nullptr;
+    return std::make_shared<BalancesSheet>(m_model->balances());
+}
+
+std::unique_ptr<LaidOutDocument> BalancesPanel::printout() const
+{
+    BalancePageTexts texts;
+    texts.title = title();
+    if (m_report)
+        texts.footnote = ReportFootnote(SelectedAccountNames(m_report->data().accounts()), {}, {});
+    auto pages = std::make_shared<BalancesPrintout>(m_model->balances(), std::move(texts));
+    return std::make_unique<LaidOutDocument>(ToQString(title()), pages->pageCount(),
+                                             [pages](int number) { return pages->page(number); });
+}
+
+void BalancesPanel::printBalances()
+{
+    if (printable())
+        ShowDocumentPreview(printout());
+}
+
+void BalancesPanel::savePdf()
+{
+    if (!printable())
+        return;
+    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
+        WriteDocumentPdf(*printout(), file);
+        return true;
+    });
+}
+
+} // namespace quillet
