@@ -29,19 +29,22 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
 {
     std::string block;
     block.reserve(BlockBytes + BlockBytes / 4);
-    std::array<std::string_view, ReportTable::ColumnCount> cells;
-    std::array<std::string, ReportTable::ColumnCount> plain;
+    const int columns = table.columnCount();
+    std::vector<std::string_view> cells(static_cast<std::size_t>(columns));
+    std::vector<std::string> plain(static_cast<std::size_t>(columns));
     const int rows = table.rowCount();
     const bool ownCurrencies = table.result() && table.result()->ownCurrencies();
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < ReportTable::ColumnCount; ++column) {
+        for (int column = 0; column < columns; ++column) {
             cells[column] = table.cellText(row, column);
             if (amounts != CsvAmounts::Plain)
                 continue;
             if (const std::optional<Money> amount = table.amount(row, column)) {
-                // Each row in its own currency's digits when the table shows them so.
-                plain[column] =
-                    ownCurrencies ? PlainMoneyText(table.format(row), *amount) : PlainMoneyText(*amount);
+                // Each row in its own currency's digits when the table shows them so; an
+                // added column always in its own.
+                plain[column] = ownCurrencies || column >= ReportTable::ColumnCount
+                                    ? PlainMoneyText(table.format(row, column), *amount)
+                                    : PlainMoneyText(*amount);
                 cells[column] = plain[column];
             }
         }

@@ -10,6 +10,14 @@ namespace quillet {
 ReportResult::ReportResult() : m_format(MoneyFormat) {}
 
 ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
+                           std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies,
+                           std::shared_ptr<const AddedColumn> added)
+    : ReportResult(std::move(shown), startDate, endDate, std::move(currencies), ownCurrencies)
+{
+    m_added = std::move(added);
+}
+
+ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                            std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies)
     : m_startDate(startDate), m_endDate(endDate), m_columns(std::in_place, *shown->rows),
       m_amounts(shown->realAmounts ? shown->realAmounts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/addedcolumn.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/rowcurrencies.h"
@@ -46,6 +47,10 @@ public:
     // in its own account's currency and written in that currency's format.
     ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                  std::shared_ptr<const RowCurrencies> currencies = nullptr, bool ownCurrencies = false);
+    // The same with a column shown after the report's own; null for none.
+    ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
+                 std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies,
+                 std::shared_ptr<const AddedColumn> added);
 
     DateValue startDate() const { return m_startDate; }
     DateValue endDate() const { return m_endDate; }
@@ -71,6 +76,11 @@ public:
     // The AMOUNT and REAL AMOUNT of row index as read.
     Money amount(std::size_t index) const;
     Money realAmount(std::size_t index) const;
+
+    // The column after the report's own; null for none.
+    const AddedColumn* addedColumn() const { return m_added.get(); }
+    // Its amount of row index.
+    Money addedAmount(std::size_t index) const { return m_added->amount(sourceRow(index)); }
 
     // Null unless the run's accounts keep several currencies.
     const RowCurrencies* currencies() const { return m_currencies.get(); }
@@ -104,6 +114,7 @@ private:
     std::shared_ptr<const RowCurrencies> m_currencies;
     bool m_own = false;
     std::vector<CurrencyTotal> m_currencyTotals;
+    std::shared_ptr<const AddedColumn> m_added;
     std::exception_ptr m_failure;
     std::string m_error;
     // The row of the result that stopped the fill, when one did.

@@ -22,8 +22,23 @@ int ReportTable::rowCount() const
     return static_cast<int>(std::max<std::size_t>(complete, 1)) + 1;
 }
 
+int ReportTable::columnCount() const
+{
+    return isAdded(ColumnCount) ? ColumnCount + 1 : ColumnCount;
+}
+
 std::string_view ReportTable::cellText(int row, int column) const
 {
+    if (isAdded(column) && row >= 0) {
+        std::string& made = m_moneyTexts[2];
+        if (row == 0)
+            made = m_result->addedColumn()->title();
+        else if (const std::optional<Money> value = amount(row, column))
+            made = MoneyText(m_result->addedColumn()->format(), *value);
+        else
+            made.clear();
+        return made;
+    }
     if (column < 0 || column >= ColumnCount || row < 0)
         return {};
     if (row == 0)
@@ -40,6 +55,11 @@ std::string_view ReportTable::cellText(int row, int column) const
 
 std::optional<Money> ReportTable::amount(int row, int column) const
 {
+    // The added cells of the rows read whole; not of a row that stopped the fill.
+    if (isAdded(column))
+        return row >= 1 && static_cast<std::size_t>(row) <= m_result->rowCount()
+                   ? std::optional<Money>(m_result->addedAmount(static_cast<std::size_t>(row) - 1))
+                   : std::nullopt;
     if (!ReportColumns::IsAmount(column) || row < 1 || !reached(row, column))
         return std::nullopt;
     return moneyOf(static_cast<std::size_t>(row) - 1, column);
@@ -53,7 +73,7 @@ std::optional<bool> ReportTable::ownCurrencyNegative(int row, int column) const
     if (!value)
         return std::nullopt;
     // As the text shows it: an amount that rounds to zero is written without a sign.
-    return ShownMoneySteps(format(row), *value) < 0;
+    return ShownMoneySteps(format(row, column), *value) < 0;
 }
 
 const TMoneyFormat& ReportTable::format(int row) const
@@ -61,6 +81,11 @@ const TMoneyFormat& ReportTable::format(int row) const
     return row >= 1 && m_result && static_cast<std::size_t>(row) <= m_result->rowCount()
                ? m_result->formatFor(static_cast<std::size_t>(row) - 1)
                : (m_result ? m_result->format() : MoneyFormat);
+}
+
+const TMoneyFormat& ReportTable::format(int row, int column) const
+{
+    return isAdded(column) ? m_result->addedColumn()->format() : format(row);
 }
 
 Money ReportTable::moneyOf(std::size_t index, int column) const

@@ -30,12 +30,16 @@ public:
 
     // Table rows, the header row included: 2 when the result has no row.
     int rowCount() const;
+    // ColumnCount, and one more while the result has a column added after them.
+    int columnCount() const;
     // Empty outside the table and for cells the fill did not reach. Valid until the
     // next call for an amount cell of the same column.
     std::string_view cellText(int row, int column) const;
 
-    // The amount behind an AMOUNT or REAL AMOUNT cell that the fill reached; empty for any other cell.
+    // The amount behind an AMOUNT, REAL AMOUNT or added cell that the fill reached; empty for any other cell.
     std::optional<Money> amount(int row, int column) const;
+    // The format the amounts of a column of a table row are written in.
+    const TMoneyFormat& format(int row, int column) const;
 
     // With each amount in its own currency, whether an AMOUNT or REAL AMOUNT cell
     // shows a negative amount: its text is not in the one format the colour rule
@@ -52,8 +56,10 @@ private:
     bool stopped() const { return m_result && m_result->failure(); }
 
     std::shared_ptr<const ReportResult> m_result;
-    // The last text of each amount column.
-    mutable std::array<std::string, 2> m_moneyTexts;
+    bool isAdded(int column) const { return column == ColumnCount && m_result && m_result->addedColumn(); }
+
+    // The last text of each amount column and of the added one.
+    mutable std::array<std::string, 3> m_moneyTexts;
 };
 
 } // namespace quillet

@@ -20,7 +20,7 @@ int ReportModel::rowCount(const QModelIndex& parent) const
 
 int ReportModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ReportTable::ColumnCount;
+    return parent.isValid() ? 0 : m_table.columnCount();
 }
 
 QVariant ReportModel::data(const QModelIndex& index, int role) const
@@ -40,7 +40,7 @@ QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation == Qt::Vertical)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role != Qt::DisplayRole || section < 0 || section >= ReportTable::ColumnCount)
+    if (role != Qt::DisplayRole || section < 0 || section >= m_table.columnCount())
         return {};
     return ToQString(m_table.cellText(0, section));
 }
