@@ -134,6 +134,7 @@ void TfrmMain::connectHandlers()
     connect(pcReports, &QTabWidget::currentChanged, &m_handlerScope, Guarded([this] { pcReportsChange(); }));
     connect(Close1, &QAction::triggered, &m_handlerScope, Guarded([this] { Close1Click(); }));
     setUpOwnCurrencies();
+    setUpRunningBalance();
 }
 
 void TfrmMain::FormCreate(const std::string& startFile)

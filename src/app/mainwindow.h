@@ -84,6 +84,9 @@ public:
     // The tab strip's choice to show each account in its own currency, in every report.
     void setUpOwnCurrencies();
     void ownCurrenciesClick(bool on);
+    // The tab strip's choice to show the balance after each row, for a report of one account.
+    void setUpRunningBalance();
+    void runningBalanceClick(bool on);
     void pcReportsChange();
     void btnExportClick();
     // Both act on the view shown, the report's table or its summary.
@@ -243,6 +246,7 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* Close1 = nullptr;
     QAction* actOwnCurrencies = nullptr;
+    QAction* actRunningBalance = nullptr;
 
     TStatusBar* sbarMain = nullptr;
 
