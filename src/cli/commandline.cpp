@@ -29,6 +29,7 @@ const QString ThenBy = QStringLiteral("then-by");
 const QString Rows = QStringLiteral("rows");
 const QString Columns = QStringLiteral("columns");
 const QString Figure = QStringLiteral("figure");
+const QString RunningBalance = QStringLiteral("running-balance");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 
@@ -164,11 +165,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const auto valued = [](const QString& name) {
         return QCommandLineOption(name, QString(), QStringLiteral("x"));
     };
-    parser.addOptions({valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From),
-                       valued(To), valued(Account), valued(Type), valued(Category), valued(Search),
-                       valued(Group), valued(ThenBy), valued(Rows), valued(Columns), valued(Figure),
-                       QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
-                       QCommandLineOption(Version)});
+    parser.addOptions(
+        {valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From), valued(To),
+         valued(Account), valued(Type), valued(Category), valued(Search), valued(Group), valued(ThenBy),
+         valued(Rows), valued(Columns), valued(Figure), QCommandLineOption(RunningBalance),
+         QCommandLineOption(QStringList{QStringLiteral("h"), Help}), QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
 
@@ -205,6 +206,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     OnlyForView(parser, {Rows, Columns, Figure}, ExportView::OverTime, *format);
     ReadGrouping(parser, line);
     ReadOverTime(parser, line);
+    // The printed pages have no room for another column yet.
+    if (parser.isSet(RunningBalance) && (format->view != ExportView::Report || format->paints))
+        throw EUsageError("--running-balance is for the formats csv, plain-csv, xlsx, not " +
+                          std::string(format->name) + ".");
+    line.runningBalance = parser.isSet(RunningBalance);
     line.reportFile = parser.value(Report).toStdString();
 
     if (parser.isSet(PeriodOption)) {
@@ -305,6 +311,9 @@ std::string HelpText()
         WrappedNames(ChoiceNames(RowsChooser)) + "  --columns PERIOD    how long a column is:\n" +
         WrappedNames(ChoiceNames(ColumnsChooser)) + "  --figure FIGURE     what a cell adds up:\n" +
         WrappedNames(ChoiceNames(FigureChooser)) +
+        "\n"
+        "  --running-balance   a BALANCE column after the last: the account's balance\n"
+        "                      after each row (csv, plain-csv, xlsx; one account)\n"
         "\n"
         "  -h, --help          this text\n"
         "  --version           the program's version\n"

@@ -48,6 +48,8 @@ struct CommandLine
     std::optional<std::string> overTimeRows;
     std::optional<std::string> overTimeColumns;
     std::optional<std::string> overTimeFigure;
+    // The balance after each row in a column of its own, for a report of one account.
+    bool runningBalance = false;
     std::string database;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/commandlinerun.h"
 
+#include "balances/runningbalance.h"
 #include "cli/exportformats.h"
 #include "db/connection.h"
 #include "db/dberror.h"
@@ -214,6 +215,11 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     ReportData report(connection);
     UseDatabaseCurrencies(connection, report.accounts());
     const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);
+    if (line.runningBalance) {
+        if (accounts.size() != 1)
+            throw EUsageError("--running-balance needs a report of one account; name it with --account.");
+        report.setAddedColumn(RunningBalanceMaker(report));
+    }
     FilterChoice filter = request.filter;
     filter.types = KnownTypes(connection, filter.types);
     const DateRange range = ReportRange(request, connection, context.today);

@@ -166,6 +166,11 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     std::vector<std::string> titles(ReportColumns::HeaderTexts.begin(), ReportColumns::HeaderTexts.end());
     if (apart)
         titles.push_back(CurrencyTitle);
+    // A column added after the table's comes last, in its own format.
+    const AddedColumn* added = result.addedColumn();
+    const int addedColumn = static_cast<int>(titles.size());
+    if (added)
+        titles.push_back(added->title());
     ColumnWidths widths(static_cast<int>(titles.size()));
     widths.headers(titles);
     widths.characters(DateColumn, std::strlen(DateNumberFormat));
@@ -183,6 +188,8 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         }
         if (apart)
             widths.text(CurrencyColumn, labels[result.currencyOf(index)]);
+        if (const std::optional<Money> value = m_table.amount(row, ReportTable::ColumnCount))
+            widths.amount(addedColumn, *value, added->format());
     }
     const Money total = result.total();
     if (own)
@@ -197,6 +204,7 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     const CellFormat date = sheet.format({DateNumberFormat});
     const CellFormat amount = sheet.format({MoneyNumberFormat(money)});
     CurrencyLooks amounts(sheet, result, false);
+    const CellFormat addedAmount = added ? sheet.format({MoneyNumberFormat(added->format())}) : nullptr;
     for (int row = 1; row < rows; ++row) {
         if (stopped(row))
             return false;
@@ -217,6 +225,8 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         }
         if (apart)
             sheet.writeText(row, CurrencyColumn, labels[result.currencyOf(index)]);
+        if (const std::optional<Money> value = m_table.amount(row, ReportTable::ColumnCount))
+            sheet.writeMoney(row, addedColumn, *value, addedAmount);
     }
     WriteTotals(sheet, result, labels, totalRow);
     return true;

@@ -198,6 +198,30 @@ TEST_F(CommandLineTest, WritesTheBalancesOfTheAccountsAndTheirNetWorth)
                                                         "\"Net worth\",Dollar,0.00,40.00,0.00,40.00\r\n");
 }
 
+TEST_F(CommandLineTest, RunningBalanceAddsTheAccountsBalanceAfterEachRow)
+{
+    const QString book = QString::fromStdString(test::MakeFinanceDb(
+        std::string(BookSql) + "UPDATE ACCOUNTLIST_V1 SET INITIALBAL = 100 WHERE ACCOUNTID = 1;"));
+    const QStringList range = {"--from", "2024-03-01", "--to", "2024-04-30", "--running-balance"};
+    const Outcome plain =
+        run(QStringList{"--export", "-", "--format", "plain-csv", "--account", "Cheque", book} + range);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out,
+              "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,"
+              "NOTES,BALANCE\r\n2024-04-02,7,-7,Cheque,,Shop,Withdrawal,Food,,,81\r\n");
+
+    const Outcome several = run(QStringList{"--export", "-", book} + range);
+    EXPECT_EQ(several.status, ExitUsage);
+    EXPECT_NE(several.err.find("--running-balance needs a report of one account"), std::string::npos)
+        << several.err;
+    const Outcome pages =
+        run(QStringList{"--export", folder + "/rows.pdf", "--account", "Cheque", book} + range);
+    EXPECT_EQ(pages.status, ExitUsage);
+    EXPECT_NE(pages.err.find("--running-balance is for the formats csv, plain-csv, xlsx, not pdf."),
+              std::string::npos)
+        << pages.err;
+}
+
 TEST_F(CommandLineTest, ASavedPeriodMovesWithTheDayAndOptionsOverrideTheSavedReport)
 {
     SavedReport saved;
