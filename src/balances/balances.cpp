@@ -1,7 +1,6 @@
 #include "balances/balances.h"
 
 #include "balances/balancestatement.h"
-#include "db/query.h"
 #include "report/currencybook.h"
 #include "report/reportdata.h"
 
@@ -56,22 +55,9 @@ std::unordered_map<std::int64_t, Flows> ReadFlows(Connection& connection, const 
         ids.push_back(account.id);
         flows.emplace(account.id, Flows{});
     }
-    Query query(connection);
-    query.setParamCheck(false);
-    query.setSql(
-        BalanceFlowsStatement(ids, request.startDate, request.endDate, request.choice, book.holdsReceived()));
-    query.Open();
-    for (query.First(); !query.Eof(); query.Next()) {
-        const bool before = query.FieldInt(FlowBeforeColumn) != 0;
-        const Money amount = query.FieldInt(FlowAmountColumn);
-        const bool out = query.FieldInt(FlowOutColumn) != 0;
-        if (const auto source = flows.find(query.FieldInt(FlowFromColumn)); source != flows.end())
-            source->second.add(before, out ? -amount : amount, out);
-        if (query.FieldText(FlowToColumn).empty())
-            continue;
-        if (const auto target = flows.find(query.FieldInt(FlowToColumn)); target != flows.end())
-            target->second.add(before, query.FieldInt(FlowReceivedColumn), false);
-    }
+    VisitBalanceFlows(
+        connection, ids, request.startDate, request.endDate, request.choice, book.holdsReceived(), false,
+        [&](const BalanceFlow& flow) { flows.at(flow.account).add(flow.before, flow.amount, flow.out); });
     return flows;
 }
 

@@ -15,7 +15,8 @@ std::optional<RowNarrowing> BalanceNarrowing(const Balances& balances, const Bal
     narrowing.label = line.name + (in ? ", money in" : ", money out");
     narrowing.fromDate = DateText(balances.startDate(), "yyyy-mm-dd");
     narrowing.toDate = DateText(balances.endDate(), "yyyy-mm-dd");
-    narrowing.flow = RowNarrowing::AccountFlow{line.name, in};
+    narrowing.flow = RowNarrowing::AccountFlow{line.name, in ? RowNarrowing::AccountFlow::Side::In
+                                                             : RowNarrowing::AccountFlow::Side::Out};
     return narrowing;
 }
 

@@ -27,10 +27,19 @@ bool MovesAccount(const RowNarrowing::AccountFlow& flow, const RowSet& rows, con
     const std::string_view code = columns.text(rows, row, ReportColumns::CodeColumn);
     const bool paysOut = code == "Withdrawal" || code == "Transfer";
     const bool source = columns.text(rows, row, ReportColumns::FromAccountColumn) == flow.account;
-    if (!flow.in)
-        return source && paysOut;
-    return (source && !paysOut) ||
-           (code == "Transfer" && columns.text(rows, row, ReportColumns::ToAccountColumn) == flow.account);
+    const bool out = source && paysOut;
+    const bool in =
+        (source && !paysOut) ||
+        (code == "Transfer" && columns.text(rows, row, ReportColumns::ToAccountColumn) == flow.account);
+    switch (flow.side) {
+    case RowNarrowing::AccountFlow::Side::In:
+        return in;
+    case RowNarrowing::AccountFlow::Side::Out:
+        return out;
+    case RowNarrowing::AccountFlow::Side::Both:
+        break;
+    }
+    return in || out;
 }
 
 } // namespace

@@ -34,11 +34,12 @@ struct RowNarrowing
     // The currency a row's amounts are shown in, when each is shown in its own.
     std::optional<std::uint32_t> currency;
     // The rows that move money into one account (its deposits and the transfers
-    // it receives) or out of it (its withdrawals and the transfers it sends).
+    // it receives), out of it (its withdrawals and the transfers it sends) or either way.
     struct AccountFlow
     {
+        enum class Side { In, Out, Both };
         std::string account;
-        bool in = true;
+        Side side = Side::Both;
         bool operator==(const AccountFlow&) const = default;
     };
     std::optional<AccountFlow> flow;
