@@ -1,10 +1,11 @@
 // Figure 14: the Balances view of the whole report, a running balance of one
-// account, and the balance chart by month over the whole range.
+// account over its rows, and the balance chart by month over its range.
 #include "benchclock.h"
 #include "figures.h"
 
 #include "analysis/balancesmodel.h"
 #include "balances/balances.h"
+#include "balances/balanceseries.h"
 #include "balances/runningbalance.h"
 #include "reportview/qvreport.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr double ViewSecondsTarget = 0.3;
 constexpr double RunningSecondsTarget = 0.1;
+constexpr double ChartSecondsTarget = 0.3;
 
 } // namespace
 
@@ -26,26 +28,22 @@ void BalancesFigure(const BenchOptions& options, TQVReport& report)
         work();
         return clock.seconds();
     };
-    ReportData& data = report.data();
-    // From the middle of the range, so that the statement sums flows before it and within it.
-    BalanceRequest request = ReportBalanceRequest(data);
-    request.startDate = (request.startDate + request.endDate) / 2;
+    const ReportData& data = report.data();
     const auto rows = data.DataSet().rows();
-    const std::string account = request.accounts.empty() ? std::string() : request.accounts.front().name;
-    Samples view, running;
+    const std::string account = data.accounts().count() > 0 ? data.accounts().GetAccount(0)->AccountName : "";
+    Samples view, running, chart;
     BalancesModel model;
     for (int run = 0; run < options.runs; ++run) {
-        view.add(timed([&] {
-            model.setBalances(
-                ReadBalances(data.DataSet().connection(), data.currencyBook(), request, MoneyFormat));
-        }));
-        running.add(timed([&] { RunningBalance balance(*rows, account, 0, MoneyFormat); }));
+        view.add(timed([&] { model.setBalances(ReadReportBalances(data)); }));
+        running.add(timed([&] { const RunningBalance balance(*rows, account, 0, MoneyFormat); }));
+        chart.add(timed([&] { ReportBalanceSeries(data, model.balances(), BalancePeriod::Month); }));
     }
-    std::printf("14 balances of that report from the middle of its range: the view %.3f s (target <= %.1f s, "
-                "%s); a running balance over its %zu rows %.3f s (target <= %.1f s, %s) [median of %zu]\n",
+    std::printf("14 balances of that report: the view %.3f s (target <= %.1f s, %s); a running balance over "
+                "its %zu rows %.3f s (target <= %.1f s, %s); the chart by month %.3f s (target <= %.1f s, %s) "
+                "[median of %zu]\n",
                 view.median(), ViewSecondsTarget, Verdict(view.median() <= ViewSecondsTarget), rows->rowCount(),
                 running.median(), RunningSecondsTarget, Verdict(running.median() <= RunningSecondsTarget),
-                view.count());
+                chart.median(), ChartSecondsTarget, Verdict(chart.median() <= ChartSecondsTarget), view.count());
 }
 
 } // namespace quillet::bench

@@ -55,7 +55,7 @@ int HoldPreview(const std::string& database, DateValue endDate, bool everyPageFi
 void SummaryFigure(const BenchOptions& options, TQVReport& report);
 // Figure 13: the over-time grid of the whole report, a change of it and a drill-down.
 void OverTimeFigure(const BenchOptions& options, TQVReport& report);
-// Figure 14: the Balances view of the whole report and a running balance over its rows.
+// Figure 14: the Balances view of the whole report, a running balance over its rows and the balance chart.
 void BalancesFigure(const BenchOptions& options, TQVReport& report);
 // Figure 9 continued: a filter change of that report while its summary is shown.
 void SummaryFollowFigure(const BenchOptions& options, Connection& connection);

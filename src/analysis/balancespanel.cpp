@@ -1,5 +1,6 @@
 #include "analysis/balancespanel.h"
 
+#include "analysis/balancechart.h"
 #include "analysis/balancesmodel.h"
 #include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
@@ -19,10 +20,14 @@
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QIODevice>
 #include <QLabel>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -55,6 +60,15 @@ void BalancesPanel::buildControls()
     m_caption->setFont(bold);
     m_dates = new QLabel(this);
     m_dates->setObjectName(QStringLiteral("balancesDates"));
+    m_periodChoice = new QComboBox(this);
+    m_periodChoice->setObjectName(QStringLiteral("balancesPeriod"));
+    for (const BalancePeriod period : BalancePeriodChoices)
+        m_periodChoice->addItem(ToQString(BalancePeriodName(period)), static_cast<int>(period));
+    m_periodChoice->setCurrentIndex(m_periodChoice->findData(static_cast<int>(BalancePeriod::Month)));
+    NameChooser(*m_periodChoice, QStringLiteral("Chart by"));
+    m_currencyChoice = new QComboBox(this);
+    m_currencyChoice->setObjectName(QStringLiteral("balancesChartCurrency"));
+    NameChooser(*m_currencyChoice, QStringLiteral("Chart currency"));
     auto* exportFile = PanelButton(QStringLiteral("Export..."), QStringLiteral("balancesExport"), this);
     auto* print = PanelButton(QStringLiteral("Print..."), QStringLiteral("balancesPrint"), this);
     auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("balancesSavePdf"), this);
@@ -63,6 +77,8 @@ void BalancesPanel::buildControls()
     bar->setContentsMargins(2, 2, 2, 2);
     bar->addWidget(m_caption);
     bar->addWidget(m_dates);
+    bar->addWidget(CaptionedChooser(QStringLiteral("Chart by"), m_periodChoice, this));
+    bar->addWidget(m_currencyChoice);
     bar->addStretch();
     bar->addWidget(exportFile);
     bar->addWidget(print);
@@ -80,8 +96,20 @@ void BalancesPanel::buildControls()
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(false);
 
-    m_pages = LayOutPanel(*this, bar, m_table, m_error, QStringLiteral("balancesError"));
+    m_chartView = new QChartView(this);
+    m_chartView->setObjectName(QStringLiteral("balancesChart"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumSize(200, 150);
+    m_chartView->setToolTip(QStringLiteral("Double-click a line to see its transactions up to that day"));
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(m_table);
+    split->addWidget(m_chartView);
+    split->setStretchFactor(1, 1);
 
+    m_pages = LayOutPanel(*this, bar, split, m_error, QStringLiteral("balancesError"));
+
+    connect(m_periodChoice, &QComboBox::currentIndexChanged, this, &BalancesPanel::redrawChart);
+    connect(m_currencyChoice, &QComboBox::currentIndexChanged, this, &BalancesPanel::redrawChart);
     connect(exportFile, &QToolButton::clicked, this, &BalancesPanel::exportFile);
     connect(print, &QToolButton::clicked, this, &BalancesPanel::printBalances);
     connect(pdf, &QToolButton::clicked, this, &BalancesPanel::savePdf);
@@ -134,8 +162,53 @@ void BalancesPanel::refresh()
     m_dates->setText(m_ready ? QStringLiteral("%1 - %2").arg(ToQString(ShortDateText(balances.startDate())),
                                                              ToQString(ShortDateText(balances.endDate())))
                              : QString());
+    {
+        const QSignalBlocker quiet(m_currencyChoice);
+        m_currencyChoice->clear();
+        for (std::uint32_t currency = 0; currency < balances.currencyCount(); ++currency)
+            m_currencyChoice->addItem(ToQString(balances.currency(currency).name), currency);
+        m_currencyChoice->setVisible(balances.currencyCount() > 1);
+    }
     m_error->setText(ToQString(error));
-    m_pages->setCurrentWidget(error.empty() ? static_cast<QWidget*>(m_table) : m_error);
+    m_pages->setCurrentWidget(error.empty() ? m_pages->widget(0) : m_error);
+    redrawChart();
+}
+
+void BalancesPanel::setChartPeriod(BalancePeriod period)
+{
+    m_periodChoice->setCurrentIndex(m_periodChoice->findData(static_cast<int>(period)));
+}
+
+void BalancesPanel::redrawChart()
+{
+    m_series.clear();
+    if (m_ready && m_report) {
+        try {
+            m_series =
+                ReportBalanceSeries(m_report->data(), m_model->balances(),
+                                        static_cast<BalancePeriod>(m_periodChoice->currentData().toInt()));
+        } catch (const std::exception& failure) {
+            m_error->setText(ToQString(failure.what()));
+            m_pages->setCurrentWidget(m_error);
+        }
+    }
+    QChart* old = m_chartView->chart();
+    QChart* chart = m_series.empty() ? new QChart
+                                     : MakeBalanceChart(m_series, m_model->balances(),
+                                                        m_currencyChoice->currentData().toUInt(),
+                                                        ChartColours::fromPalette(palette()),
+                                                        [this](const RowNarrowing& rows) { openRows(rows); });
+    m_chartView->setChart(chart);
+    m_chartView->setAccessibleName(chart->title());
+    delete old;
+}
+
+void BalancesPanel::openRows(const RowNarrowing& rows)
+{
+    if (!m_report)
+        return;
+    m_report->setNarrowing(rows);
+    emit drilledDown();
 }
 
 bool BalancesPanel::openCell(int row, int column)
@@ -146,8 +219,7 @@ bool BalancesPanel::openCell(int row, int column)
         BalanceNarrowing(m_model->balances(), m_model->line(row), column);
     if (!narrowing)
         return false;
-    m_report->setNarrowing(*narrowing);
-    emit drilledDown();
+    openRows(*narrowing);
     return true;
 }
 

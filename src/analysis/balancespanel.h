@@ -1,5 +1,6 @@
 #pragma once
 
+#include "balances/balanceseries.h"
 #include "ui/dialogs.h"
 
 #include <QPointer>
@@ -7,6 +8,8 @@
 
 #include <memory>
 
+class QChartView;
+class QComboBox;
 class QLabel;
 class QStackedWidget;
 class QTableView;
@@ -32,6 +35,10 @@ public:
 
     const BalancesModel& model() const { return *m_model; }
     QTableView& table() const { return *m_table; }
+    QChartView& chart() const { return *m_chartView; }
+    // The balances at the end of every period of this length, as the chart draws them.
+    void setChartPeriod(BalancePeriod period);
+    const std::vector<BalanceSeries>& chartSeries() const { return m_series; }
 
     // Narrows the report to the rows behind a cell and tells so; false for a cell without them.
     bool openCell(int row, int column);
@@ -55,6 +62,8 @@ private:
     void buildControls();
     void reportFilled();
     void refresh();
+    void redrawChart();
+    void openRows(const RowNarrowing& rows);
     bool printable() const { return m_ready; }
     std::string title() const;
     std::unique_ptr<LaidOutDocument> printout() const;
@@ -65,6 +74,10 @@ private:
 
     BalancesModel* m_model = nullptr;
     QTableView* m_table = nullptr;
+    QChartView* m_chartView = nullptr;
+    QComboBox* m_periodChoice = nullptr;
+    QComboBox* m_currencyChoice = nullptr;
+    std::vector<BalanceSeries> m_series;
     QLabel* m_caption = nullptr;
     QLabel* m_dates = nullptr;
     QStackedWidget* m_pages = nullptr;

@@ -523,4 +523,15 @@ QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const Summar
     return nullptr;
 }
 
+QCategoryAxis* MakeAmountAxis()
+{
+    return AmountAxis();
+}
+
+void FinishAmountAxis(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours,
+                      const TMoneyFormat& format)
+{
+    Finish(chart, amounts, colours, format);
+}
+
 } // namespace quillet

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QCategoryAxis;
 class QChart;
 
 namespace quillet {
@@ -68,6 +69,12 @@ std::vector<MonthTick> MonthTicks(const std::vector<MonthFlow>& months, int maxL
 // space is short as "$10K" from ten thousand on.
 QStringList AmountAxisLabels(const std::vector<double>& ticks, const TMoneyFormat& format = MoneyFormat,
                              bool shortFromThousands = false);
+
+// An axis of amounts for a chart of another view, and its labels in the money
+// format once its series are attached, with the chart's colours applied.
+QCategoryAxis* MakeAmountAxis();
+void FinishAmountAxis(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours,
+                      const TMoneyFormat& format);
 
 // A chart's text alternative for a screen reader: its title and its largest values.
 QString ChartDescription(const QChart& chart);

@@ -1,18 +1,16 @@
 #include "balances/balances.h"
 
 #include "balances/balancestatement.h"
+#include "balances/rowflows.h"
 #include "report/currencybook.h"
 #include "report/reportdata.h"
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace quillet {
 
-namespace {
-
-Money Add(Money a, Money b)
+Money AddToBalance(Money a, Money b)
 {
     const std::optional<Money> sum = CheckedSum(a, b);
     if (!sum)
@@ -20,45 +18,14 @@ Money Add(Money a, Money b)
     return *sum;
 }
 
-// What the accounts' transactions moved, before the start and within the range.
-struct Flows
-{
-    Money before = 0;
-    Money moneyIn = 0;
-    Money moneyOut = 0;
-
-    void add(bool beforeStart, Money amount, bool out)
-    {
-        if (beforeStart)
-            before = Add(before, amount);
-        else if (out)
-            moneyOut = Add(moneyOut, amount);
-        else
-            moneyIn = Add(moneyIn, amount);
-    }
-};
+namespace {
 
 void AddTo(BalanceFigures& sum, const BalanceFigures& figures)
 {
-    sum.opening = Add(sum.opening, figures.opening);
-    sum.moneyIn = Add(sum.moneyIn, figures.moneyIn);
-    sum.moneyOut = Add(sum.moneyOut, figures.moneyOut);
-    sum.closing = Add(sum.closing, figures.closing);
-}
-
-std::unordered_map<std::int64_t, Flows> ReadFlows(Connection& connection, const CurrencyBook& book,
-                                                  const BalanceRequest& request)
-{
-    std::vector<std::int64_t> ids;
-    std::unordered_map<std::int64_t, Flows> flows;
-    for (const BalanceAccount& account : request.accounts) {
-        ids.push_back(account.id);
-        flows.emplace(account.id, Flows{});
-    }
-    VisitBalanceFlows(
-        connection, ids, request.startDate, request.endDate, request.choice, book.holdsReceived(), false,
-        [&](const BalanceFlow& flow) { flows.at(flow.account).add(flow.before, flow.amount, flow.out); });
-    return flows;
+    sum.opening = AddToBalance(sum.opening, figures.opening);
+    sum.moneyIn = AddToBalance(sum.moneyIn, figures.moneyIn);
+    sum.moneyOut = AddToBalance(sum.moneyOut, figures.moneyOut);
+    sum.closing = AddToBalance(sum.closing, figures.closing);
 }
 
 } // namespace
@@ -92,28 +59,44 @@ std::string BalanceCaption(const Balances& balances)
 }
 
 Balances ReadBalances(Connection& connection, const CurrencyBook& book, const BalanceRequest& request,
-                      const TMoneyFormat& fileFormat)
+                      const RowSet* rows, const TMoneyFormat& fileFormat)
 {
-    const std::unordered_map<std::int64_t, Flows> flows = ReadFlows(connection, book, request);
+    std::vector<std::int64_t> ids;
+    std::vector<std::string> names;
+    std::vector<BalanceFigures> figures;
+    for (const BalanceAccount& account : request.accounts) {
+        ids.push_back(account.id);
+        names.push_back(account.name);
+        figures.push_back({account.initialBalance, 0, 0, 0});
+    }
+    VisitBalanceFlows(connection, ids, request.startDate, request.choice, book.holdsReceived(),
+                      [&](std::int64_t account, Money amount) {
+                          const auto index = static_cast<std::size_t>(
+                              std::find(ids.begin(), ids.end(), account) - ids.begin());
+                          figures[index].opening = AddToBalance(figures[index].opening, amount);
+                      });
+    if (rows)
+        VisitRowFlows(*rows, names, [&](const RowFlow& flow) {
+            Money& sum = flow.out ? figures[flow.account].moneyOut : figures[flow.account].moneyIn;
+            sum = AddToBalance(sum, flow.amount);
+        });
+
     std::vector<BalanceLine> lines;
     std::vector<BalanceCurrency> currencies;
     // The book's currency indexes, in the order they first occur.
     std::vector<std::uint32_t> bookCurrencies;
-    for (const BalanceAccount& account : request.accounts) {
+    for (std::size_t index = 0; index < request.accounts.size(); ++index) {
+        const BalanceAccount& account = request.accounts[index];
         const std::uint32_t bookCurrency = book.currencyOf(book.accountIndex(account.id));
         auto known = std::find(bookCurrencies.begin(), bookCurrencies.end(), bookCurrency);
         if (known == bookCurrencies.end()) {
             known = bookCurrencies.insert(bookCurrencies.end(), bookCurrency);
             currencies.push_back({book.currency(bookCurrency).name, book.format(bookCurrency, fileFormat)});
         }
-        const Flows& moved = flows.at(account.id);
-        BalanceFigures figures;
-        figures.opening = Add(account.initialBalance, moved.before);
-        figures.moneyIn = moved.moneyIn;
-        figures.moneyOut = moved.moneyOut;
-        figures.closing = Add(Add(figures.opening, moved.moneyIn), moved.moneyOut);
+        BalanceFigures& moved = figures[index];
+        moved.closing = AddToBalance(AddToBalance(moved.opening, moved.moneyIn), moved.moneyOut);
         lines.push_back(
-            {account.name, account.id, static_cast<std::uint32_t>(known - bookCurrencies.begin()), figures});
+            {account.name, account.id, static_cast<std::uint32_t>(known - bookCurrencies.begin()), moved});
     }
     return Balances(std::move(lines), std::move(currencies), request.startDate, request.endDate,
                     !request.choice.includeUnreconciled);
@@ -134,8 +117,9 @@ BalanceRequest ReportBalanceRequest(const ReportData& report)
 
 Balances ReadReportBalances(const ReportData& report)
 {
+    const std::shared_ptr<const RowSet> rows = report.DataSet().rows();
     return ReadBalances(report.DataSet().connection(), report.currencyBook(), ReportBalanceRequest(report),
-                        MoneyFormat);
+                        rows.get(), MoneyFormat);
 }
 
 } // namespace quillet

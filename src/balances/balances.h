@@ -12,6 +12,7 @@ namespace quillet {
 class Connection;
 class CurrencyBook;
 class ReportData;
+class RowSet;
 
 // An account whose balance is asked for, with its opening balance (INITIALBAL).
 struct BalanceAccount
@@ -62,12 +63,14 @@ struct BalanceCurrency
 
 inline constexpr const char* NetWorthName = "Net worth";
 inline constexpr const char* BalancesTooLargeText = "A balance is too large to be added up";
+// a + b; throws std::overflow_error (BalancesTooLargeText) beyond the Money range.
+Money AddToBalance(Money a, Money b);
 
 // What each account held at the start and at the end of a range, and what came
 // in and went out between: its INITIALBAL plus every counted transaction up to
-// the day. As its source a transaction takes its TRANSAMOUNT out for
-// withdrawals and transfers and brings it in for every other type; as the
-// target of a transfer the account receives what arrived. Amounts are in each
+// the day. As its source a transaction takes its amount out for withdrawals
+// and transfers and brings it in for every other type; as the target of a
+// transfer the account receives what arrived. Amounts are in each
 // account's own currency. One net worth line per currency adds the accounts
 // that share it.
 class Balances
@@ -101,12 +104,14 @@ private:
 // "Reconciled balance" or "Balance": what the figures are.
 std::string BalanceCaption(const Balances& balances);
 
-// Runs the one statement of the request and adds each account's flows to its
-// opening balance; the currencies and their formats come from the book, on
-// fileFormat. Throws EDatabaseError, or std::overflow_error (BalancesTooLargeText)
-// for a sum beyond the Money range.
+// The accounts' balances over the request's range: the one statement sums what
+// each account moved before the start; the rows of the range (a report's run
+// over those dates and accounts, or none) give money in and out, each split
+// part its own amount. The currencies and their formats come from the book, on
+// fileFormat. Throws EDatabaseError, EConvertError for an amount beyond the
+// Money range, or std::overflow_error (BalancesTooLargeText) for a sum beyond it.
 Balances ReadBalances(Connection& connection, const CurrencyBook& book, const BalanceRequest& request,
-                      const TMoneyFormat& fileFormat);
+                      const RowSet* rows, const TMoneyFormat& fileFormat);
 
 // The request of a report's last run: its selected accounts, its dates and the statuses it counts.
 BalanceRequest ReportBalanceRequest(const ReportData& report);

@@ -1,25 +1,14 @@
 #include "balances/balanceseries.h"
 
-#include "balances/balancestatement.h"
-#include "report/currencybook.h"
+#include "balances/rowflows.h"
+#include "db/rowset.h"
+#include "report/reportcolumns.h"
 #include "report/reportdata.h"
 #include "text/moneytext.h"
-
-#include <map>
-#include <stdexcept>
-#include <unordered_map>
 
 namespace quillet {
 
 namespace {
-
-Money Add(Money a, Money b)
-{
-    const std::optional<Money> sum = CheckedSum(a, b);
-    if (!sum)
-        throw std::overflow_error(BalancesTooLargeText);
-    return *sum;
-}
 
 bool EndsPeriod(DateValue day, BalancePeriod period)
 {
@@ -76,55 +65,58 @@ std::vector<DateValue> PeriodEnds(DateValue startDate, DateValue endDate, Balanc
     return ends;
 }
 
-std::vector<BalanceSeries> ReadBalanceSeries(Connection& connection, const CurrencyBook& book,
-                                             const BalanceRequest& request, const Balances& balances,
-                                             BalancePeriod period)
+std::vector<BalanceSeries> BalanceSeriesOf(const Balances& balances, const RowSet* rows, BalancePeriod period)
 {
-    std::vector<std::int64_t> ids;
-    // Each account's flows by day, the days in order.
-    std::unordered_map<std::int64_t, std::map<std::string, Money>> flows;
-    for (const BalanceAccount& account : request.accounts) {
-        ids.push_back(account.id);
-        flows[account.id];
+    const std::vector<DateValue> ends = PeriodEnds(balances.startDate(), balances.endDate(), period);
+    std::vector<std::string> endTexts;
+    for (const DateValue end : ends)
+        endTexts.push_back(DayText(end));
+    std::vector<std::string> names;
+    for (const BalanceLine& account : balances.accounts())
+        names.push_back(account.name);
+    // What each account moved in each period; the rows come in the order of their dates.
+    std::vector<std::vector<Money>> moved(names.size(), std::vector<Money>(ends.size(), 0));
+    std::size_t current = 0;
+    if (rows && !ends.empty()) {
+        const ReportColumns columns(*rows);
+        VisitRowFlows(*rows, names, [&](const RowFlow& flow) {
+            const std::string_view day =
+                columns.text(*rows, flow.row, ReportColumns::DateColumn).substr(0, 10);
+            while (current + 1 < ends.size() && day > endTexts[current])
+                ++current;
+            Money& sum = moved[flow.account][current];
+            sum = AddToBalance(sum, flow.amount);
+        });
     }
-    VisitBalanceFlows(connection, ids, request.startDate, request.endDate, request.choice,
-                      book.holdsReceived(), true, [&](const BalanceFlow& flow) {
-                          Money& day = flows.at(flow.account)[std::string(flow.day)];
-                          day = Add(day, flow.amount);
-                      });
-    const std::vector<DateValue> ends = PeriodEnds(request.startDate, request.endDate, period);
     std::vector<BalanceSeries> series;
-    for (const BalanceLine& account : balances.accounts()) {
-        BalanceSeries line{account.name, account.currency, false, {}};
-        const std::map<std::string, Money>& days = flows.at(account.accountId);
-        auto next = days.begin();
-        Money balance = account.figures.opening;
-        for (const DateValue end : ends) {
-            for (const std::string last = DayText(end); next != days.end() && next->first <= last; ++next)
-                balance = Add(balance, next->second);
-            line.points.push_back({end, balance});
+    for (std::size_t account = 0; account < names.size(); ++account) {
+        const BalanceLine& line = balances.accounts()[account];
+        BalanceSeries one{line.name, line.currency, false, {}};
+        Money balance = line.figures.opening;
+        for (std::size_t index = 0; index < ends.size(); ++index) {
+            balance = AddToBalance(balance, moved[account][index]);
+            one.points.push_back({ends[index], balance});
         }
-        series.push_back(std::move(line));
+        series.push_back(std::move(one));
     }
     for (const BalanceLine& netWorth : balances.netWorth()) {
         BalanceSeries sum{netWorth.name, netWorth.currency, true, {}};
         for (const DateValue end : ends)
             sum.points.push_back({end, 0});
-        for (std::size_t account = 0; account < balances.accounts().size(); ++account)
+        for (std::size_t account = 0; account < names.size(); ++account)
             if (series[account].currency == netWorth.currency)
                 for (std::size_t point = 0; point < ends.size(); ++point)
                     sum.points[point].balance =
-                        Add(sum.points[point].balance, series[account].points[point].balance);
+                        AddToBalance(sum.points[point].balance, series[account].points[point].balance);
         series.push_back(std::move(sum));
     }
     return series;
 }
 
-std::vector<BalanceSeries> ReadReportBalanceSeries(const ReportData& report, const Balances& balances,
-                                                   BalancePeriod period)
+std::vector<BalanceSeries> ReportBalanceSeries(const ReportData& report, const Balances& balances,
+                                               BalancePeriod period)
 {
-    return ReadBalanceSeries(report.DataSet().connection(), report.currencyBook(),
-                             ReportBalanceRequest(report), balances, period);
+    return BalanceSeriesOf(balances, report.DataSet().rows().get(), period);
 }
 
 RowNarrowing BalancePointRows(const BalanceSeries& series, const BalancePoint& point)

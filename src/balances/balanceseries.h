@@ -37,15 +37,14 @@ struct BalanceSeries
 };
 
 // The balances' accounts, then their net worth per currency, at the end of
-// every period of their range, from their opening balances and the counted
-// transactions of each day, summed by one statement. Throws EDatabaseError, or
-// std::overflow_error (BalancesTooLargeText).
-std::vector<BalanceSeries> ReadBalanceSeries(Connection& connection, const CurrencyBook& book,
-                                             const BalanceRequest& request, const Balances& balances,
-                                             BalancePeriod period);
-// The same for the balances of a report's last run.
-std::vector<BalanceSeries> ReadReportBalanceSeries(const ReportData& report, const Balances& balances,
-                                                   BalancePeriod period);
+// every period of their range: their opening balances and what the rows of
+// the range (in the order of their dates, as VisitRowFlows tells) moved up to
+// each end. Throws EConvertError, or std::overflow_error (BalancesTooLargeText).
+std::vector<BalanceSeries> BalanceSeriesOf(const Balances& balances, const RowSet* rows,
+                                           BalancePeriod period);
+// The same over the rows of the report's last run, which the balances are of.
+std::vector<BalanceSeries> ReportBalanceSeries(const ReportData& report, const Balances& balances,
+                                               BalancePeriod period);
 
 // The report's rows up to the end of the point's day: of the series' account, or all for net worth.
 RowNarrowing BalancePointRows(const BalanceSeries& series, const BalancePoint& point);

@@ -11,11 +11,8 @@ namespace quillet {
 class RowSet;
 
 // One account's balance after each row of a run, taken in the rows' order (the
-// order of their dates), from its balance at the start: a split part moves its
-// own amount. As the source of a row the account pays out a withdrawal's or a
-// transfer's amount and takes in any other type's; as the target of a transfer
-// it takes in what arrived, where the rows hold it, else the amount sent. Each
-// row keeps its balance in whatever order it is shown.
+// order of their dates), from its balance at the start, each row moving it as
+// VisitRowFlows tells. Each row keeps its balance in whatever order it is shown.
 class RunningBalance : public AddedColumn
 {
 public:

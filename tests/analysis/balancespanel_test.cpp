@@ -102,7 +102,7 @@ TEST_F(BalancesPanelTest, MoneyInAndOutOpenTheirTransactions)
     };
     const Case cases[] = {
         // The split withdrawal shows its two parts.
-        {0, BalanceColumns::MoneyOut, {"2024-03-05 10.00", "2024-03-20 25.00", "2024-03-20 10.00"}},
+        {0, BalanceColumns::MoneyOut, {"2024-03-05 10.00", "2024-03-20 25.00", "2024-03-20 15.00"}},
         {0, BalanceColumns::MoneyIn, {"2024-03-01 10.00"}},
         {1, BalanceColumns::MoneyIn, {"2024-03-15 5.00"}},
         {1, BalanceColumns::MoneyOut, {"2024-03-01 10.00", "2024-03-16 3.00"}},

@@ -36,33 +36,39 @@ TEST_P(BalanceCases, AddEachAccountsCountedFlowsToItsOpeningBalance)
 // follow up count only with every status.
 INSTANTIATE_TEST_SUITE_P(
     Balances, BalanceCases,
-    ::testing::Values(BalanceCase{"ReconciledMarch", "2024-03-01", "2024-03-31", false, "Reconciled balance",
-                                  "Checking|US Dollar|100.00|10.00|-50.00|60.00\n"
-                                  "Savings|US Dollar|30.00|5.00|-13.00|22.00\n"
-                                  "Yen cash|Yen|5000|1500|0|6500\n"
-                                  "Net worth|US Dollar|130.00|15.00|-63.00|82.00\n"
-                                  "Net worth|Yen|5000|1500|0|6500\n"},
-                      BalanceCase{"EveryStatusButVoidMarch", "2024-03-01", "2024-03-31", true, "Balance",
-                                  "Checking|US Dollar|100.00|10.00|-57.00|53.00\n"
-                                  "Savings|US Dollar|30.00|5.00|-13.00|22.00\n"
-                                  "Yen cash|Yen|5000|1700|0|6700\n"
-                                  "Net worth|US Dollar|130.00|15.00|-70.00|75.00\n"
-                                  "Net worth|Yen|5000|1700|0|6700\n"},
-                      BalanceCase{"StartBeforeTheFirstTransaction", "2023-12-01", "2024-02-12", false,
-                                  "Reconciled balance",
-                                  "Checking|US Dollar|100.00|50.00|-20.00|130.00\n"
-                                  "Savings|US Dollar|0.00|0.00|0.00|0.00\n"
-                                  "Yen cash|Yen|5000|0|0|5000\n"
-                                  "Net worth|US Dollar|100.00|50.00|-20.00|130.00\n"
-                                  "Net worth|Yen|5000|0|0|5000\n"},
-                      // The withdrawal is dated 12:00 that day: after the day before, by the day's end.
-                      BalanceCase{"OneDayOfADateWithATime", "2024-02-10", "2024-02-10", false,
-                                  "Reconciled balance",
-                                  "Checking|US Dollar|150.00|0.00|-20.00|130.00\n"
-                                  "Savings|US Dollar|0.00|0.00|0.00|0.00\n"
-                                  "Yen cash|Yen|5000|0|0|5000\n"
-                                  "Net worth|US Dollar|150.00|0.00|-20.00|130.00\n"
-                                  "Net worth|Yen|5000|0|0|5000\n"}),
+    ::testing::Values(
+        BalanceCase{"ReconciledMarch", "2024-03-01", "2024-03-31", false, "Reconciled balance",
+                    "Checking|US Dollar|100.00|10.00|-50.00|60.00\n"
+                    "Savings|US Dollar|30.00|5.00|-13.00|22.00\n"
+                    "Yen cash|Yen|5000|1500|0|6500\n"
+                    "Net worth|US Dollar|130.00|15.00|-63.00|82.00\n"
+                    "Net worth|Yen|5000|1500|0|6500\n"},
+        BalanceCase{"EveryStatusButVoidMarch", "2024-03-01", "2024-03-31", true, "Balance",
+                    "Checking|US Dollar|100.00|10.00|-57.00|53.00\n"
+                    "Savings|US Dollar|30.00|5.00|-13.00|22.00\n"
+                    "Yen cash|Yen|5000|1700|0|6700\n"
+                    "Net worth|US Dollar|130.00|15.00|-70.00|75.00\n"
+                    "Net worth|Yen|5000|1700|0|6700\n"},
+        BalanceCase{"StartBeforeTheFirstTransaction", "2023-12-01", "2024-02-12", false, "Reconciled balance",
+                    "Checking|US Dollar|100.00|50.00|-20.00|130.00\n"
+                    "Savings|US Dollar|0.00|0.00|0.00|0.00\n"
+                    "Yen cash|Yen|5000|0|0|5000\n"
+                    "Net worth|US Dollar|100.00|50.00|-20.00|130.00\n"
+                    "Net worth|Yen|5000|0|0|5000\n"},
+        // Before the start the statement sums each transaction, the split one whole.
+        BalanceCase{"AfterEveryTransaction", "2024-04-01", "2024-04-30", false, "Reconciled balance",
+                    "Checking|US Dollar|60.00|0.00|0.00|60.00\n"
+                    "Savings|US Dollar|22.00|0.00|0.00|22.00\n"
+                    "Yen cash|Yen|6500|0|0|6500\n"
+                    "Net worth|US Dollar|82.00|0.00|0.00|82.00\n"
+                    "Net worth|Yen|6500|0|0|6500\n"},
+        // The withdrawal is dated 12:00 that day: after the day before, by the day's end.
+        BalanceCase{"OneDayOfADateWithATime", "2024-02-10", "2024-02-10", false, "Reconciled balance",
+                    "Checking|US Dollar|150.00|0.00|-20.00|130.00\n"
+                    "Savings|US Dollar|0.00|0.00|0.00|0.00\n"
+                    "Yen cash|Yen|5000|0|0|5000\n"
+                    "Net worth|US Dollar|150.00|0.00|-20.00|130.00\n"
+                    "Net worth|Yen|5000|0|0|5000\n"}),
     [](const ::testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BalancesTest, OnlyTheSelectedAccountsHaveLinesAndNetWorth)

@@ -50,8 +50,7 @@ TEST_F(BalancesTest, SeriesHoldEachAccountsAndTheNetWorthsBalanceAtEveryPeriodsE
 {
     MakeReport(BalanceTransactionsSql);
     const Balances balances = Read("2024-01-01", "2024-03-31");
-    const std::vector<BalanceSeries> series =
-        ReadReportBalanceSeries(*m_report, balances, BalancePeriod::Month);
+    const std::vector<BalanceSeries> series = ReportBalanceSeries(*m_report, balances, BalancePeriod::Month);
     std::string dump;
     for (const BalanceSeries& line : series) {
         dump += line.name + ":";

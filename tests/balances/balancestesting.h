@@ -23,7 +23,7 @@ inline constexpr const char* OldId = "1735689600000004";
 // Transactions of today's layout in the first quarter of 2024: a deposit, a
 // withdrawal dated with a time, transfers both ways with and without the
 // amount received, one into yen, a transfer from and to the closed account, a
-// split withdrawal whose parts do not add up to it, and rows that count only
+// split withdrawal, and rows that count only
 // when every status does (not reconciled, follow up) or never (void, deleted).
 // Read as reconciled, March 2024 gives:
 //   Checking  100.00 in 10.00 out -50.00 closing 60.00

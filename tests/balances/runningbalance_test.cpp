@@ -49,10 +49,10 @@ TEST_F(RunningBalanceTest, EachRowHoldsTheAccountsBalanceAfterIt)
     const Case cases[] = {
         {"Checking", false,
          "2024-03-01|$10.00|$110.00\n2024-03-05|$10.00|$100.00\n2024-03-20|$25.00|$75.00\n"
-         "2024-03-20|$10.00|$65.00\n"},
+         "2024-03-20|$15.00|$60.00\n"},
         {"Checking", true,
          "2024-03-01|$10.00|$110.00\n2024-03-05|$10.00|$100.00\n2024-03-10|$7.00|$93.00\n"
-         "2024-03-20|$25.00|$68.00\n2024-03-20|$10.00|$58.00\n"},
+         "2024-03-20|$25.00|$68.00\n2024-03-20|$15.00|$53.00\n"},
         {"Yen cash", true, "2024-03-05|$10.00|6,500 JPY\n2024-03-25|$200.00|6,700 JPY\n"},
         {"Savings", false, "2024-03-01|$10.00|$20.00\n2024-03-15|$5.00|$25.00\n2024-03-16|$3.00|$22.00\n"},
     };
@@ -70,7 +70,7 @@ TEST_F(RunningBalanceTest, SortedRowsKeepTheirOwnBalanceAndTheCsvWritesIt)
     showRunningBalance("Checking");
     Read("2024-03-01", "2024-03-31");
     m_report->sortBy(ReportColumns::AmountColumn);
-    EXPECT_EQ(rows(), "2024-03-01|$10.00|$110.00\n2024-03-05|$10.00|$100.00\n2024-03-20|$10.00|$65.00\n"
+    EXPECT_EQ(rows(), "2024-03-01|$10.00|$110.00\n2024-03-05|$10.00|$100.00\n2024-03-20|$15.00|$60.00\n"
                       "2024-03-20|$25.00|$75.00\n");
     // Sorting by the balance itself is not offered: the order stays.
     m_report->sortBy(ReportColumns::Count);

@@ -1,0 +1,93 @@
+#include "analysis/balancechart.h"
+
+#include "text/moneytext.h"
+#include "text/utf8.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QCursor>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QPen>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace quillet {
+
+namespace {
+
+qint64 Msecs(DateValue date)
+{
+    const CalendarDate day = DecodeDate(date);
+    return QDate(day.year, day.month, day.day).startOfDay().toMSecsSinceEpoch();
+}
+
+// The point nearest to the pointer along x.
+std::size_t NearestPoint(const BalanceSeries& series, double x)
+{
+    std::size_t nearest = 0;
+    for (std::size_t index = 1; index < series.points.size(); ++index)
+        if (std::abs(static_cast<double>(Msecs(series.points[index].date)) - x) <
+            std::abs(static_cast<double>(Msecs(series.points[nearest].date)) - x))
+            nearest = index;
+    return nearest;
+}
+
+} // namespace
+
+QChart* MakeBalanceChart(const std::vector<BalanceSeries>& series, const Balances& balances,
+                         std::uint32_t currency, const ChartColours& colours, const OpenRows& open)
+{
+    auto* chart = new QChart;
+    const BalanceCurrency& shown = balances.currency(currency);
+    chart->setTitle(
+        balances.currencyCount() > 1
+            ? QStringLiteral("%1 (%2)").arg(ToQString(BalanceCaption(balances)), ToQString(shown.name))
+            : ToQString(BalanceCaption(balances)));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* dates = new QDateTimeAxis;
+    dates->setFormat(QStringLiteral("yyyy-MM-dd"));
+    dates->setTickCount(6);
+    chart->addAxis(dates, Qt::AlignBottom);
+    QCategoryAxis* amounts = MakeAmountAxis();
+    chart->addAxis(amounts, Qt::AlignLeft);
+    const TMoneyFormat format = shown.format;
+    for (const BalanceSeries& one : series) {
+        if (one.currency != currency)
+            continue;
+        auto* line = new QLineSeries;
+        line->setName(ToQString(one.name));
+        for (const BalancePoint& point : one.points)
+            line->append(static_cast<double>(Msecs(point.date)),
+                         static_cast<double>(point.balance) / 10000.0);
+        chart->addSeries(line);
+        line->attachAxis(dates);
+        line->attachAxis(amounts);
+        if (one.netWorth) {
+            QPen pen = line->pen();
+            pen.setWidth(3);
+            pen.setColor(colours.line);
+            line->setPen(pen);
+        }
+        QObject::connect(line, &QLineSeries::hovered, line, [one, format](const QPointF& at, bool over) {
+            if (!over) {
+                QToolTip::hideText();
+                return;
+            }
+            const BalancePoint& point = one.points[NearestPoint(one, at.x())];
+            QToolTip::showText(QCursor::pos(), ToQString(one.name + ", " + ShortDateText(point.date) + ": " +
+                                                         MoneyText(format, point.balance)));
+        });
+        if (open)
+            QObject::connect(line, &QLineSeries::doubleClicked, line, [one, open](const QPointF& at) {
+                open(BalancePointRows(one, one.points[NearestPoint(one, at.x())]));
+            });
+    }
+    FinishAmountAxis(*chart, *amounts, colours, format);
+    return chart;
+}
+
+} // namespace quillet
