@@ -12,8 +12,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineSeries>
 #include <QProcess>
 #include <QTabBar>
 
@@ -125,6 +129,33 @@ TEST_F(BalancesPanelTest, MoneyInAndOutOpenTheirTransactions)
         QApplication::processEvents();
         EXPECT_FALSE(m_report->data().narrowing());
     }
+}
+
+TEST_F(BalancesPanelTest, ChartDrawsEachCurrencysBalancesAndOpensTheRowsUpToAPoint)
+{
+    const auto lines = [this] {
+        std::vector<std::string> names;
+        for (QAbstractSeries* series : m_panel->chart().chart()->series())
+            names.push_back(series->name().toStdString() + " " +
+                            std::to_string(static_cast<QLineSeries*>(series)->count()));
+        return names;
+    };
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Checking 1", "Savings 1", "Net worth 1"}));
+    m_panel->setChartPeriod(BalancePeriod::Week);
+    // Its five Sundays, the last one the range's end.
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Checking 5", "Savings 5", "Net worth 5"}));
+    auto* currency = m_panel->findChild<QComboBox*>(QStringLiteral("balancesChartCurrency"));
+    ASSERT_EQ(currency->count(), 2);
+    currency->setCurrentIndex(1);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Yen cash 5", "Net worth 5"}));
+    EXPECT_EQ(m_panel->chart().chart()->title(), QStringLiteral("Reconciled balance (Yen)"));
+
+    // Yen cash on the second Sunday: the rows up to it hold its transfer in on the 5th.
+    auto* yen = static_cast<QLineSeries*>(m_panel->chart().chart()->series().front());
+    emit yen->doubleClicked(yen->at(1));
+    EXPECT_TRUE(m_report->isVisible());
+    ASSERT_EQ(m_report->result()->rowCount(), 1u);
+    EXPECT_EQ(m_report->result()->text(0, 0), "2024-03-05");
 }
 
 TEST_F(BalancesPanelTest, ExportsAndPdfHoldTheFiguresShown)
