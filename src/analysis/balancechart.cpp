@@ -48,13 +48,8 @@ QChart* MakeBalanceChart(const std::vector<BalanceSeries>& series, const Balance
             : ToQString(BalanceCaption(balances)));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    auto* dates = new QDateTimeAxis;
-    dates->setFormat(QStringLiteral("yyyy-MM-dd"));
-    dates->setTickCount(6);
-    chart->addAxis(dates, Qt::AlignBottom);
-    QCategoryAxis* amounts = MakeAmountAxis();
-    chart->addAxis(amounts, Qt::AlignLeft);
     const TMoneyFormat format = shown.format;
+    std::vector<QLineSeries*> lines;
     for (const BalanceSeries& one : series) {
         if (one.currency != currency)
             continue;
@@ -63,9 +58,6 @@ QChart* MakeBalanceChart(const std::vector<BalanceSeries>& series, const Balance
         for (const BalancePoint& point : one.points)
             line->append(static_cast<double>(Msecs(point.date)),
                          static_cast<double>(point.balance) / 10000.0);
-        chart->addSeries(line);
-        line->attachAxis(dates);
-        line->attachAxis(amounts);
         if (one.netWorth) {
             QPen pen = line->pen();
             pen.setWidth(3);
@@ -85,7 +77,31 @@ QChart* MakeBalanceChart(const std::vector<BalanceSeries>& series, const Balance
             QObject::connect(line, &QLineSeries::doubleClicked, line, [one, open](const QPointF& at) {
                 open(BalancePointRows(one, one.points[NearestPoint(one, at.x())]));
             });
+        chart->addSeries(line);
+        lines.push_back(line);
     }
+    // Attached axes keep the range of the first line: they are given that of all.
+    double lowest = 0;
+    double highest = 0;
+    for (const QLineSeries* line : lines)
+        for (const QPointF& point : line->points()) {
+            lowest = std::min(lowest, point.y());
+            highest = std::max(highest, point.y());
+        }
+    auto* dates = new QDateTimeAxis;
+    dates->setFormat(QStringLiteral("yyyy-MM-dd"));
+    dates->setTickCount(6);
+    chart->addAxis(dates, Qt::AlignBottom);
+    QCategoryAxis* amounts = MakeAmountAxis();
+    chart->addAxis(amounts, Qt::AlignLeft);
+    for (QLineSeries* line : lines) {
+        line->attachAxis(dates);
+        line->attachAxis(amounts);
+    }
+    amounts->setRange(lowest, highest);
+    if (!series.empty() && !series.front().points.empty())
+        dates->setRange(QDateTime::fromMSecsSinceEpoch(Msecs(series.front().points.front().date)),
+                        QDateTime::fromMSecsSinceEpoch(Msecs(series.front().points.back().date)));
     FinishAmountAxis(*chart, *amounts, colours, format);
     return chart;
 }

@@ -60,6 +60,7 @@ void BalancesPanel::buildControls()
     m_caption->setFont(bold);
     m_dates = new QLabel(this);
     m_dates->setObjectName(QStringLiteral("balancesDates"));
+    m_dates->setIndent(8);
     m_periodChoice = new QComboBox(this);
     m_periodChoice->setObjectName(QStringLiteral("balancesPeriod"));
     for (const BalancePeriod period : BalancePeriodChoices)
