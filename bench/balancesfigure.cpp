@@ -31,19 +31,27 @@ void BalancesFigure(const BenchOptions& options, TQVReport& report)
     const ReportData& data = report.data();
     const auto rows = data.DataSet().rows();
     const std::string account = data.accounts().count() > 0 ? data.accounts().GetAccount(0)->AccountName : "";
-    Samples view, running, chart;
+    // A report of the range's last 30 days: the statement sums nearly every transaction before it.
+    BalanceRequest late = ReportBalanceRequest(data);
+    late.startDate = late.endDate - 30;
+    Samples view, lateView, running, chart;
     BalancesModel model;
     for (int run = 0; run < options.runs; ++run) {
         view.add(timed([&] { model.setBalances(ReadReportBalances(data)); }));
+        lateView.add(timed([&] {
+            ReadBalances(data.DataSet().connection(), data.currencyBook(), late, nullptr, MoneyFormat);
+        }));
         running.add(timed([&] { const RunningBalance balance(*rows, account, 0, MoneyFormat); }));
         chart.add(timed([&] { ReportBalanceSeries(data, model.balances(), BalancePeriod::Month); }));
     }
-    std::printf("14 balances of that report: the view %.3f s (target <= %.1f s, %s); a running balance over "
-                "its %zu rows %.3f s (target <= %.1f s, %s); the chart by month %.3f s (target <= %.1f s, %s) "
-                "[median of %zu]\n",
-                view.median(), ViewSecondsTarget, Verdict(view.median() <= ViewSecondsTarget), rows->rowCount(),
-                running.median(), RunningSecondsTarget, Verdict(running.median() <= RunningSecondsTarget),
-                chart.median(), ChartSecondsTarget, Verdict(chart.median() <= ChartSecondsTarget), view.count());
+    std::printf(
+        "14 balances of that report: the view %.3f s (target <= %.1f s, %s; the statement of a report "
+        "of the last 30 days %.3f s); a running balance over its %zu rows %.3f s (target <= %.1f s, %s); "
+        "the chart by month %.3f s (target <= %.1f s, %s) [median of %zu]\n",
+        view.median(), ViewSecondsTarget, Verdict(view.median() <= ViewSecondsTarget), lateView.median(),
+        rows->rowCount(), running.median(), RunningSecondsTarget,
+        Verdict(running.median() <= RunningSecondsTarget), chart.median(), ChartSecondsTarget,
+        Verdict(chart.median() <= ChartSecondsTarget), view.count());
 }
 
 } // namespace quillet::bench
