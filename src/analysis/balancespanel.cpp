@@ -5,6 +5,7 @@
 #include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
 #include "analysis/panelparts.h"
+#include "analysis/reportfollower.h"
 #include "analysis/viewexport.h"
 #include "balances/balancescsv.h"
 #include "balances/balancesdrill.h"
@@ -45,8 +46,7 @@ BalancesPanel::BalancesPanel(TQVReport& report, QWidget* parent) : QWidget(paren
     m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
     m_pdfDialog.defaultSuffix = "pdf";
     buildControls();
-    // Queued: the fill that made the result goes on to its end first.
-    connect(&report, &TQVReport::resultShown, this, &BalancesPanel::reportFilled, Qt::QueuedConnection);
+    m_follower = new ReportFollower(*this, report, [this] { refresh(); });
 }
 
 BalancesPanel::~BalancesPanel() = default;
@@ -119,13 +119,6 @@ void BalancesPanel::buildControls()
     connect(m_table, &QTableView::activated, this, open);
 }
 
-void BalancesPanel::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_stale)
-        refresh();
-}
-
 void BalancesPanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -133,18 +126,11 @@ void BalancesPanel::changeEvent(QEvent* event)
         m_model->setColors(ViewColorsFor(palette()));
 }
 
-void BalancesPanel::reportFilled()
-{
-    m_stale = true;
-    if (isVisible())
-        refresh();
-}
-
 void BalancesPanel::refresh()
 {
     if (!m_report)
         return;
-    m_stale = false;
+    m_follower->refreshed();
     m_ready = false;
     std::string error;
     // Before a run there is nothing to read: no accounts were chosen for it.
@@ -185,9 +171,8 @@ void BalancesPanel::redrawChart()
     m_series.clear();
     if (m_ready && m_report) {
         try {
-            m_series =
-                ReportBalanceSeries(m_report->data(), m_model->balances(),
-                                        static_cast<BalancePeriod>(m_periodChoice->currentData().toInt()));
+            m_series = ReportBalanceSeries(m_report->data(), m_model->balances(),
+                                           static_cast<BalancePeriod>(m_periodChoice->currentData().toInt()));
         } catch (const std::exception& failure) {
             m_error->setText(ToQString(failure.what()));
             m_pages->setCurrentWidget(m_error);

@@ -18,6 +18,7 @@ namespace quillet {
 
 class BalancesModel;
 class LaidOutDocument;
+class ReportFollower;
 class SheetWriter;
 class TQVReport;
 
@@ -55,12 +56,10 @@ signals:
     void drilledDown();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
-    void reportFilled();
     void refresh();
     void redrawChart();
     void openRows(const RowNarrowing& rows);
@@ -69,7 +68,7 @@ private:
     std::unique_ptr<LaidOutDocument> printout() const;
 
     QPointer<TQVReport> m_report;
-    bool m_stale = true;
+    ReportFollower* m_follower = nullptr;
     bool m_ready = false;
 
     BalancesModel* m_model = nullptr;
