@@ -55,13 +55,15 @@ int HoldPreview(const std::string& database, DateValue endDate, bool everyPageFi
 void SummaryFigure(const BenchOptions& options, TQVReport& report);
 // Figure 13: the over-time grid of the whole report, a change of it and a drill-down.
 void OverTimeFigure(const BenchOptions& options, TQVReport& report);
-// Figure 14: the Balances view of the whole report, a running balance over its rows and the balance chart.
+// Figure 15: the Balances view of the whole report, a running balance over its rows and the balance chart.
 void BalancesFigure(const BenchOptions& options, TQVReport& report);
 // Figure 9 continued: a filter change of that report while its summary is shown.
 void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 
 // Figure 10: a search keystroke and a sort click on the whole report.
 void SearchSortFigure(const BenchOptions& options, Connection& connection);
+// Figure 14: each filter of the window of more filters turned on and off on the whole report.
+void MoreFiltersFigure(const BenchOptions& options, Connection& connection);
 // Figure 5: the main window opening the file named by its settings during
 // construction, then a file of as many transactions and 5,000 accounts.
 void OpenFigure(const BenchOptions& options, std::int64_t transactions);

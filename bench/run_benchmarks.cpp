@@ -74,6 +74,7 @@ int RunFigures(BenchOptions options)
     quillet::bench::PreviewFigure(options, connection, facts);
     quillet::bench::SummaryFollowFigure(options, connection);
     quillet::bench::SearchSortFigure(options, connection);
+    quillet::bench::MoreFiltersFigure(options, connection);
     connection.Close();
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
     quillet::bench::OpenFigure(options, facts.transactions);

@@ -280,7 +280,7 @@ std::unique_ptr<LaidOutDocument> OverTimePanel::printout() const
     texts.title = title.toStdString();
     if (m_report)
         texts.footnote = FootnoteWithNotice(ReportFootnote(SelectedAccountNames(m_report->data().accounts()),
-                                                           m_report->Filter(), m_report->searchText()),
+                                                           m_report->data().filterDescription(), m_report->searchText()),
                                             NoticeOf(*m_result));
     auto pages = std::make_shared<OverTimePrintout>(m_model->grid(), m_options.figure, m_model->shownLines(),
                                                     std::move(texts));

@@ -134,6 +134,8 @@ void TfrmMain::connectHandlers()
     connect(pcReports, &QTabWidget::currentChanged, &m_handlerScope, Guarded([this] { pcReportsChange(); }));
     connect(Close1, &QAction::triggered, &m_handlerScope, Guarded([this] { Close1Click(); }));
     setUpOwnCurrencies();
+    setUpIncludeUnreconciled();
+    setUpMoreFilters();
     setUpRunningBalance();
 }
 
@@ -261,6 +263,7 @@ void TfrmMain::dbSQLiteAfterConnect()
     setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral(" - ") +
                    QString::fromStdString(fileNamePart(dbSQLite.path())));
     sbarMain->setPanelText(0, QString::fromLatin1(panel::Ready));
+    restoreIncludeUnreconciled();
     m_loaded = true;
     // The dates of the previous file mean nothing for this one.
     restorePeriod();

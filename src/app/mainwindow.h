@@ -38,6 +38,7 @@ class QTreeWidgetItem;
 namespace quillet {
 
 class BalancesPanel;
+class MoreFiltersDialog;
 class OverTimePanel;
 class SummaryPanel;
 class TCheckListBox;
@@ -84,6 +85,15 @@ public:
     // The tab strip's choice to show each account in its own currency, in every report.
     void setUpOwnCurrencies();
     void ownCurrenciesClick(bool on);
+    // The tab strip's choice to count every transaction that is not void, for the open file.
+    void setUpIncludeUnreconciled();
+    void restoreIncludeUnreconciled();
+    void includeUnreconciledClick(bool on);
+    // The tab strip's window of the filters beyond the panel's, on the active report.
+    void setUpMoreFilters();
+    void moreFiltersClick();
+    // Brings the window of more filters in line with the active report, when it is open.
+    void showMoreFilters();
     // The tab strip's choice to show the balance after each row, for a report of one account.
     void setUpRunningBalance();
     void runningBalanceClick(bool on);
@@ -186,6 +196,13 @@ private:
     // Sets the Selected flag of the report's account for each account entry.
     void selectAccounts(TQVReport& report) const;
     void runReport(TQVReport& report);
+    void runReport(TQVReport& report, DateValue from, DateValue to);
+    // How many transactions of the report's dates it leaves out for not being
+    // reconciled, in words; empty when none. Offered in the status bar.
+    QString notReconciledNote(const TQVReport& report) const;
+    void offerUnreconciled(const TQVReport& report);
+    // Takes the status bar's offer to include them; false for any other link.
+    bool takeIncludeUnreconciledLink(const QString& link);
     // The report's filter from the checked types and the category node.
     void rebuildFilter(TQVReport& report, const QTreeWidgetItem* node);
     void showFilter(const TQVReport& report);
@@ -246,6 +263,9 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* Close1 = nullptr;
     QAction* actOwnCurrencies = nullptr;
+    QAction* actIncludeUnreconciled = nullptr;
+    QAction* actMoreFilters = nullptr;
+    MoreFiltersDialog* m_moreFilters = nullptr;
     QAction* actRunningBalance = nullptr;
 
     TStatusBar* sbarMain = nullptr;

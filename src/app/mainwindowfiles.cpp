@@ -135,7 +135,7 @@ void TfrmMain::showSaved(const std::string& path)
 
 std::string TfrmMain::PagesFootnote(const TQVReport& report)
 {
-    return ReportFootnote(SelectedAccountNames(report.data().accounts()), report.Filter(),
+    return ReportFootnote(SelectedAccountNames(report.data().accounts()), report.data().filterDescription(),
                           report.searchText(), report.order());
 }
 

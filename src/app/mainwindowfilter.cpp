@@ -70,6 +70,8 @@ void TfrmMain::btnClearFilterClick()
         clbTransactionTypes->setChecked(row, false);
     clearCategorySelection();
     report->SetFilter("");
+    report->data().setMoreFilters({});
+    showMoreFilters();
     showFilter(*report);
 }
 

@@ -126,6 +126,8 @@ SavedReport TfrmMain::savedReportOf(const TQVReport& report) const
             saved.accounts.push_back(account->AccountName);
     saved.filter = report.data().filterChoice();
     saved.search = report.searchText();
+    saved.includeUnreconciled = report.data().includeUnreconciled();
+    saved.more = report.data().moreFilters();
     saved.order = report.order();
     const QWidget* tab = report.parentWidget();
     if (const auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
@@ -218,6 +220,12 @@ void TfrmMain::openSavedReport(const std::string& path)
         cbPeriod->setCurrentIndex(-1);
     }
     edtSearch->setText(ToQString(saved.search));
+    if (saved.includeUnreconciled != actIncludeUnreconciled->isChecked()) {
+        // Only the new tab counts its rows the saved way; the open ones stay as they are.
+        const QSignalBlocker programChange(actIncludeUnreconciled);
+        actIncludeUnreconciled->setChecked(saved.includeUnreconciled);
+        m_memory.setIncludesUnreconciled(ToQString(dbSQLite.path()), saved.includeUnreconciled);
+    }
     btnNewClick();
     TQVReport* report = activeReport();
     if (!report)
@@ -227,6 +235,7 @@ void TfrmMain::openSavedReport(const std::string& path)
         report->data().SetFilterChoice(saved.filter);
         batch.apply();
     }
+    report->data().setMoreFilters(saved.more);
     if (!saved.order.isNone()) {
         report->sortBy(saved.order.column);
         if (saved.order.descending)

@@ -93,7 +93,10 @@ void TfrmMain::connectEverydayHandlers()
     connect(cbPeriod, &QComboBox::activated, &m_handlerScope, Guarded([this] { cbPeriodChange(); }));
     connect(sbarMain, &TStatusBar::messageLinkActivated, &m_handlerScope,
             Guarded<const QString&>(
-                [](const QString& link) { dialogs().showFolder(QUrl(link).toLocalFile().toStdString()); }));
+                [this](const QString& link) {
+                    if (!takeIncludeUnreconciledLink(link))
+                        dialogs().showFolder(QUrl(link).toLocalFile().toStdString());
+                }));
     // A date the user sets by hand belongs to no period.
     for (QDateEdit* picker : {dtpFromDate, dtpToDate})
         connect(picker, &QDateEdit::dateChanged, cbPeriod, [this] { cbPeriod->setCurrentIndex(-1); });
@@ -141,7 +144,12 @@ std::optional<DateRange> TfrmMain::fileSpan()
 void TfrmMain::hintEmptyReport(TQVReport& report)
 {
     const ReportResult& result = *report.result();
-    const auto span = result.rows() && result.rowCount() == 0 ? fileSpan() : std::nullopt;
+    const bool empty = result.rows() && result.rowCount() == 0;
+    if (const QString leftOut = notReconciledNote(report); empty && !leftOut.isEmpty()) {
+        report.setEmptyHint(leftOut + QLatin1Char('.'), QStringLiteral("Include transactions not reconciled"));
+        return;
+    }
+    const auto span = empty ? fileSpan() : std::nullopt;
     if (!span) {
         report.setEmptyHint({}, {});
         return;
@@ -178,8 +186,13 @@ void TfrmMain::connectReport(TQVReport& report)
                 if (activeReport() == &report)
                     sbarMain->setMessage(report.selectionText());
             }));
-    connect(&report, &TQVReport::offerTaken, &m_handlerScope,
-            Guarded([this, &report] { showAllDates(report); }));
+    connect(&report, &TQVReport::offerTaken, &m_handlerScope, Guarded([this, &report] {
+                // The empty report offers the rows not reconciled before other dates.
+                if (!notReconciledNote(report).isEmpty())
+                    actIncludeUnreconciled->setChecked(true);
+                else
+                    showAllDates(report);
+            }));
     connect(&report, &TQVReport::reading, &m_handlerScope,
             [this](qulonglong rowsRead, qulonglong expectedRows) {
                 sbarMain->setMessage(ReadingText(rowsRead, expectedRows, locale()));

@@ -57,23 +57,32 @@ void TfrmMain::selectAccounts(TQVReport& report) const
 
 void TfrmMain::runReport(TQVReport& report)
 {
-    // The window keeps painting while the rows are read, so this shows until they are in.
-    sbarMain->setMessage(ReadingText(0, 0, locale()));
-    const QScopeGuard cleared([this] { sbarMain->setMessage({}); });
-    try {
-        report.RunReport(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
-        // Run from the keyboard with the search field still focused: a search may follow at once.
-        if (edtSearch->hasFocus())
-            report.prepareSearch();
-    } catch (const std::exception& failure) {
-        dialogs().message(MessageKind::Error, std::string(RunFailedText) + MessageLineBreak + failure.what());
+    runReport(report, ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
+}
+
+void TfrmMain::runReport(TQVReport& report, DateValue from, DateValue to)
+{
+    {
+        // The window keeps painting while the rows are read, so this shows until they are in.
+        sbarMain->setMessage(ReadingText(0, 0, locale()));
+        const QScopeGuard cleared([this] { sbarMain->setMessage({}); });
+        try {
+            report.RunReport(from, to);
+            // Run from the keyboard with the search field still focused: a search may follow at once.
+            if (edtSearch->hasFocus())
+                report.prepareSearch();
+        } catch (const std::exception& failure) {
+            dialogs().message(MessageKind::Error,
+                              std::string(RunFailedText) + MessageLineBreak + failure.what());
+        }
     }
     hintEmptyReport(report);
+    offerUnreconciled(report);
 }
 
 void TfrmMain::showFilter(const TQVReport& report)
 {
-    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.Filter());
+    QString text = QString::fromLatin1(panel::FilterPrefix) + ToQString(report.data().filterDescription());
     if (!report.searchText().empty())
         text += QStringLiteral("  Search: ") + ToQString(report.searchText());
     if (!report.narrowingText().isEmpty())
@@ -96,6 +105,7 @@ void TfrmMain::btnNewClick()
     LayOutReportViews(*tab, *report);
     report->show();
     report->data().setOwnCurrencies(actOwnCurrencies->isChecked());
+    report->data().setIncludeUnreconciled(actIncludeUnreconciled->isChecked());
     connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
     connectReport(*report);
@@ -162,6 +172,7 @@ void TfrmMain::pcReportsChange()
     FillCategoryTree();
     showReportView(*report);
     showFilter(*report);
+    showMoreFilters();
 }
 
 void TfrmMain::btnExportClick()

@@ -14,6 +14,7 @@ namespace {
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString PeriodKey = QStringLiteral("window/period");
 const QString OwnCurrenciesKey = QStringLiteral("view/own_currencies");
+const QString UnreconciledFilesKey = QStringLiteral("files/includeUnreconciled");
 const QString RecentFilesKey = QStringLiteral("files/recent");
 const QString RecentReportsKey = QStringLiteral("files/recentReports");
 const QString ExportFolderKey = QStringLiteral("files/exportFolder");
@@ -73,6 +74,23 @@ bool WindowMemory::ownCurrencies() const
 void WindowMemory::setOwnCurrencies(bool on)
 {
     set(OwnCurrenciesKey, on);
+}
+
+bool WindowMemory::includesUnreconciled(const QString& databasePath) const
+{
+    return m_values.value(UnreconciledFilesKey).toStringList().contains(databasePath);
+}
+
+void WindowMemory::setIncludesUnreconciled(const QString& databasePath, bool on)
+{
+    if (databasePath.isEmpty() || includesUnreconciled(databasePath) == on)
+        return;
+    QStringList files = m_values.value(UnreconciledFilesKey).toStringList();
+    if (on)
+        files.append(databasePath);
+    else
+        files.removeAll(databasePath);
+    set(UnreconciledFilesKey, files);
 }
 
 QStringList WindowMemory::recentFiles() const

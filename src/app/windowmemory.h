@@ -34,6 +34,10 @@ public:
     // Whether each amount is shown in its own account's currency; off until chosen.
     bool ownCurrencies() const;
     void setOwnCurrencies(bool on);
+    // Whether reports of the finance file count every transaction that is not
+    // void; off for a file until chosen for it.
+    bool includesUnreconciled(const QString& databasePath) const;
+    void setIncludesUnreconciled(const QString& databasePath, bool on);
     // The saved reports opened or saved lately, kept as the files are.
     QStringList recentReports() const;
     void addRecentReport(const QString& path);

@@ -4,6 +4,7 @@
 #include "overtime/overtimegrid.h"
 #include "report/periods.h"
 #include "summary/summarytree.h"
+#include "text/plainamount.h"
 
 #include <QCommandLineParser>
 
@@ -24,6 +25,12 @@ const QString Account = QStringLiteral("account");
 const QString Type = QStringLiteral("type");
 const QString Category = QStringLiteral("category");
 const QString Search = QStringLiteral("search");
+const QString Unreconciled = QStringLiteral("unreconciled");
+const QString Tag = QStringLiteral("tag");
+const QString Payee = QStringLiteral("payee");
+const QString MinAmount = QStringLiteral("min-amount");
+const QString MaxAmount = QStringLiteral("max-amount");
+const QString NoInnerTransfers = QStringLiteral("no-inner-transfers");
 const QString Group = QStringLiteral("group");
 const QString ThenBy = QStringLiteral("then-by");
 const QString Rows = QStringLiteral("rows");
@@ -128,6 +135,17 @@ void ReadOverTime(const QCommandLineParser& parser, CommandLine& line)
         line.overTimeFigure = OverTimeFigureName(*Chosen(parser, Figure, FigureChooser));
 }
 
+// A plain number such as 100 or -1234.50, as the plain formats write amounts.
+Money AmountOption(const QCommandLineParser& parser, const QString& option)
+{
+    const QString text = parser.value(option);
+    const std::optional<Money> amount = ParsePlainAmount(text.toStdString());
+    if (!amount)
+        throw EUsageError("--" + option.toStdString() + ": \"" + text.toStdString() +
+                          "\" is not an amount written as a plain number such as 100 or 1234.50.");
+    return *amount;
+}
+
 std::vector<std::string> Values(const QCommandLineParser& parser, const QString& option)
 {
     std::vector<std::string> values;
@@ -165,11 +183,30 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const auto valued = [](const QString& name) {
         return QCommandLineOption(name, QString(), QStringLiteral("x"));
     };
-    parser.addOptions(
-        {valued(Export), valued(Format), valued(Report), valued(PeriodOption), valued(From), valued(To),
-         valued(Account), valued(Type), valued(Category), valued(Search), valued(Group), valued(ThenBy),
-         valued(Rows), valued(Columns), valued(Figure), QCommandLineOption(RunningBalance),
-         QCommandLineOption(QStringList{QStringLiteral("h"), Help}), QCommandLineOption(Version)});
+    parser.addOptions({valued(Export),
+                       valued(Format),
+                       valued(Report),
+                       valued(PeriodOption),
+                       valued(From),
+                       valued(To),
+                       valued(Account),
+                       valued(Type),
+                       valued(Category),
+                       valued(Search),
+                       valued(Group),
+                       valued(ThenBy),
+                       valued(Rows),
+                       valued(Columns),
+                       valued(Figure),
+                       valued(Tag),
+                       valued(Payee),
+                       valued(MinAmount),
+                       valued(MaxAmount),
+                       QCommandLineOption(NoInnerTransfers),
+                       QCommandLineOption(Unreconciled),
+                       QCommandLineOption(RunningBalance),
+                       QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
+                       QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
 
@@ -240,6 +277,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         line.category = parser.value(Category).toStdString();
     if (parser.isSet(Search))
         line.search = parser.value(Search).toStdString();
+    line.includeUnreconciled = parser.isSet(Unreconciled);
+    line.tags = Values(parser, Tag);
+    line.payees = Values(parser, Payee);
+    if (parser.isSet(MinAmount))
+        line.minAmount = AmountOption(parser, MinAmount);
+    if (parser.isSet(MaxAmount))
+        line.maxAmount = AmountOption(parser, MaxAmount);
+    if (line.minAmount && line.maxAmount && *line.minAmount > *line.maxAmount)
+        throw EUsageError("--min-amount is above --max-amount.");
+    line.noInnerTransfers = parser.isSet(NoInnerTransfers);
     return line;
 }
 
@@ -277,7 +324,10 @@ std::string HelpText()
         "       quillet-reports --export OUT [--format FORMAT] [--report DEF.qvr]\n"
         "                       [--period NAME | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
         "                       [--account NAME]... [--type NAME]... [--category NAME[/SUB]]\n"
-        "                       [--search WORDS] [--group FIELD] [--then-by FIELD]\n"
+        "                       [--search WORDS] [--unreconciled] [--tag NAME]...\n"
+        "                       [--payee NAME]... [--min-amount N] [--max-amount N]\n"
+        "                       [--no-inner-transfers]\n"
+        "                       [--group FIELD] [--then-by FIELD]\n"
         "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE] DATABASE\n"
         "\n"
         "Without --export the window opens, on DATABASE when one is named.\n"
@@ -298,6 +348,14 @@ std::string HelpText()
         "  --type NAME         a transaction type to keep, once per type\n"
         "  --category NAME[/SUB]  a category, or a sub-category of it, to keep\n"
         "  --search WORDS      keep the rows where every word occurs\n"
+        "  --unreconciled      also every transaction that is not reconciled, leaving\n"
+        "                      out only void and deleted ones\n"
+        "  --tag NAME          keep the rows holding this tag, once per tag\n"
+        "  --payee NAME        keep the rows of this payee, once per payee\n"
+        "  --min-amount N, --max-amount N\n"
+        "                      keep the rows whose AMOUNT is at least or at most N in\n"
+        "                      size, written as a plain number such as 100 or 1234.50\n"
+        "  --no-inner-transfers  leave out transfers between the accounts reported on\n"
         "\n"
         "The summary's groups, as its choosers name them (summary formats only; by\n"
         "default those of the saved report, else Category then nothing):\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/money.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -39,6 +41,13 @@ struct CommandLine
     // "NAME" or "NAME/SUB".
     std::optional<std::string> category;
     std::optional<std::string> search;
+    // Count every transaction that is not void, whatever the saved report says.
+    bool includeUnreconciled = false;
+    std::vector<std::string> tags;
+    std::vector<std::string> payees;
+    std::optional<Money> minAmount;
+    std::optional<Money> maxAmount;
+    bool noInnerTransfers = false;
     // The summary's levels as its choosers name them ("From account"; an empty
     // second level for "(nothing)"), in the place of the saved report's; empty when not given.
     std::optional<std::string> groupBy;

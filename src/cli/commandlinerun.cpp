@@ -55,6 +55,16 @@ SavedReport Requested(const CommandLine& line)
         request.accounts = line.accounts;
     if (!line.types.empty())
         request.filter.types = line.types;
+    request.includeUnreconciled = request.includeUnreconciled || line.includeUnreconciled;
+    if (!line.tags.empty())
+        request.more.tags = line.tags;
+    if (!line.payees.empty())
+        request.more.payees = line.payees;
+    if (line.minAmount)
+        request.more.minAmount = line.minAmount;
+    if (line.maxAmount)
+        request.more.maxAmount = line.maxAmount;
+    request.more.noInnerTransfers = request.more.noInnerTransfers || line.noInnerTransfers;
     if (line.category) {
         const std::size_t slash = line.category->find('/');
         request.filter.node =
@@ -123,6 +133,42 @@ std::vector<std::string> KnownTypes(Connection& connection, const std::vector<st
         return std::find(names.begin(), names.end(), type) != names.end();
     });
     return types;
+}
+
+// The names of a table's column, in the file's order; none where the table is missing.
+std::vector<std::string> NamesIn(Connection& connection, const char* sql)
+{
+    std::vector<std::string> names;
+    Query query(connection);
+    query.setSql(sql);
+    try {
+        query.Open();
+    } catch (const EDatabaseError&) {
+        return names;
+    }
+    for (query.First(); !query.Eof(); query.Next())
+        names.emplace_back(query.FieldText("NAME"));
+    return names;
+}
+
+// The names as the file spells them. Throws EUsageError naming those it lacks.
+std::vector<std::string> KnownNames(const std::vector<std::string>& names, const std::vector<std::string>& listed,
+                                    const std::string& what, const std::string& plural)
+{
+    std::vector<std::string> known;
+    std::vector<std::string> unknown;
+    for (const std::string& name : names) {
+        const auto found = std::find_if(listed.begin(), listed.end(),
+                                        [&](const std::string& entry) { return SameName(name, entry); });
+        if (found == listed.end())
+            unknown.push_back(name);
+        else
+            known.push_back(*found);
+    }
+    if (!unknown.empty())
+        throw EUsageError("The database has no " + what + " " + Listed(unknown) + ". " + plural + ": " +
+                          Listed(listed) + ".");
+    return known;
 }
 
 // The money format the window takes on opening the database: the currency of each open account in turn.
@@ -222,11 +268,20 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     }
     FilterChoice filter = request.filter;
     filter.types = KnownTypes(connection, filter.types);
+    MoreFilters more = request.more;
+    if (!more.tags.empty())
+        more.tags = KnownNames(more.tags, NamesIn(connection, "SELECT TAGNAME AS NAME FROM TAG_V1 ORDER BY TAGNAME"),
+                               "tag", "Tags");
+    if (!more.payees.empty())
+        more.payees = KnownNames(
+            more.payees, NamesIn(connection, "SELECT PAYEENAME AS NAME FROM PAYEE_V1 ORDER BY PAYEENAME"), "payee",
+            "Payees");
     const DateRange range = ReportRange(request, connection, context.today);
 
     if (progress)
         progress("Reading the rows of " + range.from.toString(Qt::ISODate).toStdString() + " to " +
                  range.to.toString(Qt::ISODate).toStdString() + "...");
+    report.setIncludeUnreconciled(request.includeUnreconciled);
     PlainReadWait wait;
     if (report.RunReport(ToDateValue(range.from), ToDateValue(range.to), wait) ==
         ReportData::RunOutcome::NoAccount)
@@ -236,6 +291,9 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         report.SetFilterChoice(filter);
         report.setSearch(request.search);
         batch.apply();
+    }
+    if (!more.empty()) {
+        report.setMoreFilters(more);
     }
     if (!request.order.isNone()) {
         report.sortBy(request.order.column);

@@ -55,10 +55,10 @@ public:
             m_page.rowsPlaced = row;
         } else {
             place(ReportBand(BandKind::Title));
-            place(ReportBand(count == 0 ? BandKind::Detail : BandKind::ColumnHeader));
+            place(band(count == 0 ? BandKind::Detail : BandKind::ColumnHeader));
         }
         for (; row < count && !m_stopped; ++row) {
-            place(ReportBand(BandKind::Detail), row);
+            place(band(BandKind::Detail), row);
             m_page.rowsPlaced = row + 1;
         }
         if (!m_stopped)
@@ -70,6 +70,11 @@ public:
     }
 
 private:
+    const TemplateBand& band(BandKind kind) const
+    {
+        return m_rows.holdsTags() ? TaggedReportBand(kind) : ReportBand(kind);
+    }
+
     void beginPage()
     {
         m_page.bands.clear();
@@ -79,7 +84,7 @@ private:
         m_open = true;
         put(ReportBand(BandKind::PageHeader));
         if (m_page.number > 1)
-            put(ReportBand(BandKind::ColumnHeader));
+            put(band(BandKind::ColumnHeader));
     }
 
     void endPage()

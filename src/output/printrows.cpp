@@ -31,6 +31,11 @@ std::string_view ShownPrintRows::cell(std::size_t row, PrintColumn column) const
     return m_rows->rows->text(m_rows->order[row], index);
 }
 
+bool ShownPrintRows::holdsTags() const
+{
+    return m_rows && m_columns[static_cast<std::size_t>(PrintColumn::Tags)] >= 0;
+}
+
 std::optional<OwnCurrencyAmount> ShownPrintRows::ownCurrencyAmount(std::size_t row) const
 {
     if (!m_ownCurrencies)

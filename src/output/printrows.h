@@ -32,6 +32,8 @@ public:
     // When each amount is written in its own currency, the row's REAL AMOUNT to
     // print in place of its stored text; nothing otherwise.
     virtual std::optional<OwnCurrencyAmount> ownCurrencyAmount(std::size_t) const { return std::nullopt; }
+    // Whether the rows carry tags, which the pages then print in a column of their own.
+    virtual bool holdsTags() const { return false; }
 };
 
 // The rows a report shows, in the order shown; none without rows. ownCurrencies,
@@ -45,6 +47,7 @@ public:
     std::size_t rowCount() const override;
     std::string_view cell(std::size_t row, PrintColumn column) const override;
     std::optional<OwnCurrencyAmount> ownCurrencyAmount(std::size_t row) const override;
+    bool holdsTags() const override;
 
 private:
     std::shared_ptr<const ShownRows> m_rows;

@@ -6,7 +6,7 @@ namespace quillet {
 
 const std::array<const char*, PrintColumnCount> PrintColumnNames = {
     "TRANSDATE", "REALAMOUNT", "TRANSCODE",    "FROMACCOUNT", "TOACCOUNT",
-    "PAYEENAME", "CATEGNAME",  "SUBCATEGNAME", "NOTES"};
+    "PAYEENAME", "CATEGNAME",  "SUBCATEGNAME", "NOTES", "QVTAGS"};
 
 namespace {
 
@@ -148,6 +148,35 @@ const TemplateItem& FootnoteItem()
 const TemplateBand& ReportBand(BandKind kind)
 {
     return ReportBands()[static_cast<std::size_t>(kind)];
+}
+
+namespace {
+
+// The notes keep the left half of their room and the tags take the right half.
+constexpr Mm100 TagsLeft = 23826;
+
+std::array<TemplateBand, 6> TaggedBands()
+{
+    std::array<TemplateBand, 6> bands = ReportBands();
+    TemplateBand& header = bands[static_cast<std::size_t>(BandKind::ColumnHeader)];
+    header.items.back().frames = FrameRight;
+    header.items.back().width = TagsLeft - header.items.back().left - 27;
+    header.items.push_back(columnLabel("qrlblTags", "Tags", TagsLeft, 2011, Align::Left, FrameNone));
+    TemplateBand& detail = bands[static_cast<std::size_t>(BandKind::Detail)];
+    TemplateItem& notes = detail.items.back();
+    const Mm100 right = notes.left + notes.width;
+    notes.width = TagsLeft - notes.left - 27;
+    notes.frames = FrameRight;
+    detail.items.push_back(field("qrTextTags", PrintColumn::Tags, TagsLeft, right - TagsLeft, Align::Left, FrameNone));
+    return bands;
+}
+
+} // namespace
+
+const TemplateBand& TaggedReportBand(BandKind kind)
+{
+    static const std::array<TemplateBand, 6> bands = TaggedBands();
+    return bands[static_cast<std::size_t>(kind)];
 }
 
 bool ShowsMoney(const TemplateItem& item)

@@ -57,9 +57,11 @@ enum class PrintColumn {
     Payeename,
     Categname,
     Subcategname,
-    Notes
+    Notes,
+    // Printed only for rows that carry tags.
+    Tags
 };
-inline constexpr std::size_t PrintColumnCount = 9;
+inline constexpr std::size_t PrintColumnCount = 10;
 // The query's column name of each PrintColumn, in enum order.
 extern const std::array<const char*, PrintColumnCount> PrintColumnNames;
 
@@ -115,6 +117,8 @@ bool ShowsMoney(const TemplateItem& item);
 // The six bands of the report template, in the order of BandKind.
 const std::array<TemplateBand, 6>& ReportBands();
 const TemplateBand& ReportBand(BandKind kind);
+// The same for rows that carry tags: the notes' room is shared with a Tags column.
+const TemplateBand& TaggedReportBand(BandKind kind);
 
 // The texts that the print flow sets; they start with their design texts.
 struct PrintTexts

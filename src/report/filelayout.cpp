@@ -50,6 +50,9 @@ FileLayout ReadFileLayout(sqlite3* db)
                         split.contains("SPLITTRANSAMOUNT") && HasRow(db, "SELECT 1 FROM SPLITTRANSACTIONS_V1 LIMIT 1");
         layout.splitNotes = layout.splits && split.contains("NOTES");
         layout.splitSubCategories = layout.splits && !layout.nestedCategories && split.contains("SUBCATEGID");
+        layout.tags = !ColumnsOf(db, "TAG_V1").empty() && !ColumnsOf(db, "TAGLINK_V1").empty() &&
+                      HasRow(db, "SELECT 1 FROM TAGLINK_V1 JOIN TAG_V1 ON TAG_V1.TAGID=TAGLINK_V1.TAGID"
+                                 " WHERE TAGLINK_V1.REFTYPE IN ('Transaction','TransactionSplit') LIMIT 1");
         if (layout.nestedCategories && ColumnsOf(db, "INFOTABLE_V1").contains("INFOVALUE")) {
             const Statement statement = PrepareReading(
                 db, "SELECT INFOVALUE FROM INFOTABLE_V1 WHERE INFONAME='CATEG_DELIMITER' LIMIT 1");

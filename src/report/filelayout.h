@@ -21,6 +21,8 @@ struct FileLayout
     // The parts carry notes, and (older files) a sub-category of their own.
     bool splitNotes = false;
     bool splitSubCategories = false;
+    // Some transaction or split part carries a tag that exists.
+    bool tags = false;
     // Joins the names of nested categories into a full name.
     std::string categoryDelimiter = ":";
 

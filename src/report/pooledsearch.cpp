@@ -107,8 +107,8 @@ struct PooledSearch::Scan
     const TMoneyFormat* format = &source.format;
     const std::vector<MoneyWord>* rowMoneyWords = &moneyWords;
     const RowCurrencies::Received* received = nullptr;
-    std::array<std::string, ReportColumns::Count> folded{};
-    std::array<bool, ReportColumns::Count> made{};
+    std::array<std::string, ReportColumns::MaxCount> folded{};
+    std::array<bool, ReportColumns::MaxCount> made{};
     // The amount's and the real amount's digits: folded, and without marks.
     std::array<std::string, 2> digits{};
     std::array<bool, 2> digitsMade{};
@@ -234,7 +234,7 @@ struct PooledSearch::Scan
     bool holds(std::size_t word)
     {
         const auto& storeHits = hits[store];
-        for (int column = 0; column < ReportColumns::Count; ++column) {
+        for (int column = 0; column < source.columns.count(); ++column) {
             if (readsAsMoney(column)) {
                 if (amountHolds(column, word))
                     return true;

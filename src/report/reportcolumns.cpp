@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "db/rowset.h"
 #include "report/realamount.h"
+#include "report/reportstatement.h"
 #include "report/resultcolumn.h"
 #include "text/moneytext.h"
 
@@ -26,6 +27,15 @@ ReportColumns::ReportColumns(const RowSet& rows)
 {
     for (int column = 0; column < Count; ++column)
         m_sources[column] = ResultColumn(rows, SourceColumns[column]);
+    if (const int tags = rows.columnIndex(TagsColumnName); tags >= 0) {
+        m_sources[TagsColumn] = tags;
+        m_count = MaxCount;
+    }
+}
+
+std::string_view ReportColumns::headerText(int column)
+{
+    return column == TagsColumn ? std::string_view("TAGS") : HeaderTexts.at(static_cast<std::size_t>(column));
 }
 
 std::string_view ReportColumns::text(const RowSet& rows, std::size_t row, int column) const

@@ -10,12 +10,14 @@ namespace quillet {
 
 class RowSet;
 
-// The report table's ten columns over the result rows: which result column
-// each one shows and how its two amounts are read.
+// The report table's columns over the result rows: which result column each
+// one shows and how its two amounts are read. The ten columns of every report,
+// then TAGS where the rows carry tags.
 class ReportColumns
 {
 public:
     static constexpr int Count = 10;
+    static constexpr int MaxCount = Count + 1;
     static constexpr int DateColumn = 0;
     static constexpr int AmountColumn = 1;
     static constexpr int RealAmountColumn = 2;
@@ -26,7 +28,10 @@ public:
     static constexpr int CategoryColumn = 7;
     static constexpr int SubCategoryColumn = 8;
     static constexpr int NotesColumn = 9;
+    static constexpr int TagsColumn = 10;
     static const std::array<std::string_view, Count> HeaderTexts;
+    // The header of any column, TAGS included.
+    static std::string_view headerText(int column);
 
     static constexpr bool IsAmount(int column)
     {
@@ -36,6 +41,8 @@ public:
     // Throws std::runtime_error when the result lacks one of the columns.
     explicit ReportColumns(const RowSet& rows);
 
+    // The columns of these rows: Count, or MaxCount with tags.
+    int count() const { return m_count; }
     int source(int column) const { return m_sources[column]; }
     std::string_view text(const RowSet& rows, std::size_t row, int column) const;
 
@@ -48,7 +55,8 @@ public:
     Money realAmount(const RowSet& rows, std::size_t row) const;
 
 private:
-    std::array<int, Count> m_sources{};
+    std::array<int, MaxCount> m_sources{};
+    int m_count = Count;
 };
 
 } // namespace quillet

@@ -255,6 +255,21 @@ void ReportData::setSearch(const std::string& text)
         makeResult();
 }
 
+void ReportData::setMoreFilters(MoreFilters filters)
+{
+    m_view.setMoreFilters(std::move(filters));
+    if (m_view.shown())
+        makeResult();
+}
+
+std::string ReportData::filterDescription() const
+{
+    const std::string more = moreFilters().description();
+    if (more.empty())
+        return m_filterText;
+    return m_filterText.empty() ? more : m_filterText + " \u00b7 " + more;
+}
+
 void ReportData::setNarrowing(std::optional<RowNarrowing> narrowing)
 {
     m_view.setNarrowing(std::move(narrowing));

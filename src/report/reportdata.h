@@ -90,6 +90,12 @@ public:
     // Does the search's first work now, when a search is likely to come.
     void prepareSearch() { m_view.prepareSearch(); }
     const std::string& searchText() const { return m_view.searchText(); }
+    // Tags, payees, amounts and inner transfers, on top of the filter as the search is.
+    void setMoreFilters(MoreFilters filters);
+    const MoreFilters& moreFilters() const { return m_view.moreFilters(); }
+    // The filter text followed by the more filters in words, as pages and the
+    // status bar name what is in force; the filter text alone without them.
+    std::string filterDescription() const;
     // Sorts by the column, or the other way round when already sorted by it. A new run drops the order.
     void sortBy(int column);
     RowOrder order() const { return m_view.order(); }

@@ -58,6 +58,8 @@ public:
     // was stopped; null before the first fill.
     const std::shared_ptr<const ShownRows>& rows() const { return m_rows; }
     std::size_t rowCount() const { return m_rows ? m_rows->order.size() : 0; }
+    // The table's columns: the ten of every report, then TAGS where the rows carry tags.
+    int columnCount() const { return m_columns ? m_columns->count() : ReportColumns::Count; }
     Money total() const { return m_total; }
     const TMoneyFormat& format() const { return m_format; }
 

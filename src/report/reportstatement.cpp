@@ -128,7 +128,7 @@ constexpr std::string_view CategoryPathsClause =
 constexpr std::string_view OwnStatementTemplate =
     "SELECT substr(CHECKINGACCOUNT_V1.TRANSDATE,1,10) AS TRANSDATE,:Amount AS TRANSAMOUNT,"
     "CHECKINGACCOUNT_V1.TRANSCODE,ACCOUNTLIST_V1.ACCOUNTNAME AS FROMACCOUNT,A.ACCOUNTNAME AS TOACCOUNT,"
-    "PAYEE_V1.PAYEENAME,:CategName AS CATEGNAME,:SubCategName AS SUBCATEGNAME,:Notes AS NOTES,"
+    "PAYEE_V1.PAYEENAME,:CategName AS CATEGNAME,:SubCategName AS SUBCATEGNAME,:Notes AS NOTES,:Tags"
     "CASE CHECKINGACCOUNT_V1.TRANSCODE"
     " WHEN \"Withdrawal\" THEN ROUND(-:Amount,2)"
     " WHEN \"Transfer\" THEN CASE WHEN :FromAccIds THEN CASE WHEN :ToAccIds THEN 0.0"
@@ -149,6 +149,15 @@ std::string PartOr(std::string_view part, std::string_view transaction)
 {
     return "CASE WHEN QVSPLIT.SPLITTRANSID IS NULL THEN " + std::string(transaction) + " ELSE " +
            std::string(part) + " END";
+}
+
+std::string TagsSelection(bool splits)
+{
+    std::string links = "SELECT TAGID FROM TAGLINK_V1 WHERE REFTYPE='Transaction' AND REFID=CHECKINGACCOUNT_V1.TRANSID";
+    if (splits)
+        links += " UNION SELECT TAGID FROM TAGLINK_V1 WHERE REFTYPE='TransactionSplit' AND REFID=QVSPLIT.SPLITTRANSID";
+    return "(SELECT group_concat(TAGNAME,', ') FROM (SELECT TAGNAME FROM TAG_V1 WHERE TAGID IN (" + links +
+           ") ORDER BY TAGNAME COLLATE NOCASE,TAGNAME))";
 }
 
 std::string OwnStatement(const StatementChoice& choice)
@@ -186,6 +195,8 @@ std::string OwnStatement(const StatementChoice& choice)
                              : "");
     ReplaceAll(statement, ":PartOrder", layout.splits ? ",CHECKINGACCOUNT_V1.TRANSID,QVSPLIT.SPLITTRANSID" : "");
     ReplaceAll(statement, ":Counted", CountedRowsCondition(choice));
+    ReplaceAll(statement, ":Tags", layout.tags ? TagsSelection(layout.splits) + " AS " + std::string(TagsColumnName) + ","
+                                               : std::string());
     return statement;
 }
 
@@ -229,7 +240,7 @@ std::string NotReconciledCountStatement(const AccountLists& lists, DateValue sta
 std::string ReportStatement(const AccountLists& lists, DateValue startDate, DateValue endDate,
                             const StatementChoice& choice)
 {
-    if (choice.layout.nestedCategories || choice.layout.splits)
+    if (choice.layout.nestedCategories || choice.layout.splits || choice.layout.tags)
         return CategoryPaths(choice.layout) +
                FilledIn(OwnStatement(choice), lists, QuotedDate(startDate), QuotedLastDay(endDate));
     std::string statement = ReportStatement(lists, startDate, endDate);

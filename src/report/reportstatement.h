@@ -53,6 +53,10 @@ std::string NotReconciledCountStatement(const AccountLists& lists, DateValue sta
 // and, where the file keeps deleted rows, not deleted.
 std::string CountedRowsCondition(const StatementChoice& choice);
 
+// The column of a file with tags: each row's tag names in name order, letter
+// case aside, joined by ", "; a split part holds its own and its transaction's.
+inline constexpr std::string_view TagsColumnName = "QVTAGS";
+
 // The columns that WithAccountColumns adds: the transaction's account id and, for
 // a transfer, its target account's id and the amount the target received, rounded
 // as REALAMOUNT is (both NULL on any other row, which has no receiving side).

@@ -24,7 +24,7 @@ int ReportTable::rowCount() const
 
 int ReportTable::columnCount() const
 {
-    return isAdded(ColumnCount) ? ColumnCount + 1 : ColumnCount;
+    return ownColumnCount() + (m_result && m_result->addedColumn() ? 1 : 0);
 }
 
 std::string_view ReportTable::cellText(int row, int column) const
@@ -39,10 +39,10 @@ std::string_view ReportTable::cellText(int row, int column) const
             made.clear();
         return made;
     }
-    if (column < 0 || column >= ColumnCount || row < 0)
+    if (column < 0 || column >= ownColumnCount() || row < 0)
         return {};
     if (row == 0)
-        return ReportColumns::HeaderTexts[column];
+        return ReportColumns::headerText(column);
     if (!reached(row, column))
         return {};
     const std::size_t index = static_cast<std::size_t>(row) - 1;

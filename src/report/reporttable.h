@@ -30,7 +30,8 @@ public:
 
     // Table rows, the header row included: 2 when the result has no row.
     int rowCount() const;
-    // ColumnCount, and one more while the result has a column added after them.
+    // The columns of this table's result: ColumnCount, TAGS after them where its
+    // rows carry tags, and last the column added to the result, while it has one.
     int columnCount() const;
     // Empty outside the table and for cells the fill did not reach. Valid until the
     // next call for an amount cell of the same column.
@@ -55,8 +56,14 @@ private:
     Money moneyOf(std::size_t index, int column) const;
     bool stopped() const { return m_result && m_result->failure(); }
 
+    // The result's own columns, without the added one.
+    int ownColumnCount() const { return m_result ? m_result->columnCount() : ColumnCount; }
+    bool isAdded(int column) const
+    {
+        return m_result && m_result->addedColumn() && column == ownColumnCount();
+    }
+
     std::shared_ptr<const ReportResult> m_result;
-    bool isAdded(int column) const { return column == ColumnCount && m_result && m_result->addedColumn(); }
 
     // The last text of each amount column and of the added one.
     mutable std::array<std::string, 3> m_moneyTexts;

@@ -26,7 +26,7 @@ void AppendCell(std::string& text, std::string_view cell)
 
 void AppendRow(std::string& text, const ReportTable& table, int row)
 {
-    for (int column = 0; column < ReportTable::ColumnCount; ++column) {
+    for (int column = 0; column < table.columnCount(); ++column) {
         if (column > 0)
             text += '\t';
         AppendCell(text, table.cellText(row, column));

@@ -29,8 +29,32 @@ void RowView::setRows(std::shared_ptr<const RowSet> rows,
         m_order = {};
     }
     m_passing = std::move(passing);
+    keep();
     match(false);
     arrange();
+}
+
+void RowView::setMoreFilters(MoreFilters filters)
+{
+    if (filters == m_moreFilters)
+        return;
+    m_moreFilters = std::move(filters);
+    if (!m_rows)
+        return;
+    keep();
+    match(false);
+    arrange();
+}
+
+void RowView::keep()
+{
+    std::vector<std::uint32_t>().swap(m_kept);
+    if (m_moreFilters.empty())
+        return;
+    const RealAmounts& amounts = *realAmounts();
+    for (const std::uint32_t row : *m_passing)
+        if (m_moreFilters.matches(*m_rows, *m_columns, amounts, row))
+            m_kept.push_back(row);
 }
 
 void RowView::setOwnCurrencies(std::shared_ptr<const RowCurrencies> ownCurrencies)
@@ -109,14 +133,17 @@ void RowView::setOrder(RowOrder order)
 
 void RowView::match(bool narrowing)
 {
-    if (m_search.isEmpty()) {
+    if (m_search.isEmpty() && !m_moreFilters.empty()) {
+        m_matched = m_kept;
+        m_matchedAll = false;
+    } else if (m_search.isEmpty()) {
         m_matchedAll = true;
         std::vector<std::uint32_t>().swap(m_matched);
     } else {
         BusyCounter busy;
         m_matched =
             pooledSearch().matches({*m_rows, *m_columns, *realAmounts(), MoneyFormat, m_ownCurrencies.get()},
-                                   m_search, narrowing ? matched() : *m_passing);
+                                   m_search, narrowing ? matched() : kept());
         m_matchedAll = false;
     }
     narrow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/morefilters.h"
 #include "report/pooledsearch.h"
 #include "report/reportcolumns.h"
 #include "report/rownarrowing.h"
@@ -43,6 +44,8 @@ public:
     // The same choice for the rows in hand.
     void setOwnCurrencies(std::shared_ptr<const RowCurrencies> ownCurrencies);
     void setSearch(const std::string& text);
+    // Keeps the rows that pass these too, before the search.
+    void setMoreFilters(MoreFilters filters);
     // Folds the result's pooled texts for a search now, before its first key.
     void prepareSearch();
     void setOrder(RowOrder order);
@@ -50,6 +53,7 @@ public:
     void setNarrowing(std::optional<RowNarrowing> narrowing);
 
     const std::string& searchText() const { return m_searchText; }
+    const MoreFilters& moreFilters() const { return m_moreFilters; }
     RowOrder order() const { return m_order; }
     const std::optional<RowNarrowing>& narrowing() const { return m_narrowing; }
     // Null before the first result.
@@ -57,6 +61,9 @@ public:
 
 private:
     void match(bool narrowing);
+    // The passing rows that the more filters keep, in result order.
+    const std::vector<std::uint32_t>& kept() const { return m_moreFilters.empty() ? *m_passing : m_kept; }
+    void keep();
     void narrow();
     // The passing rows that match the search, in result order.
     const std::vector<std::uint32_t>& matched() const { return m_matchedAll ? *m_passing : m_matched; }
@@ -71,6 +78,9 @@ private:
     std::optional<ReportColumns> m_columns;
     std::shared_ptr<const std::vector<std::uint32_t>> m_passing;
     std::shared_ptr<const RowCurrencies> m_ownCurrencies;
+    MoreFilters m_moreFilters;
+    // The passing rows that the more filters keep; unused while they are empty.
+    std::vector<std::uint32_t> m_kept;
     std::string m_searchText;
     RowSearch m_search;
     RowOrder m_order;

@@ -1,6 +1,7 @@
 #include "report/savedreport.h"
 
 #include "report/reportcolumns.h"
+#include "text/plainamount.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,6 +88,17 @@ public:
         return Fields(value.toObject());
     }
 
+    // A plain number such as "100" or "-1234.5000"; none when missing.
+    std::optional<Money> amount(const char* field) const
+    {
+        if (!has(field))
+            return std::nullopt;
+        const std::optional<Money> amount = ParsePlainAmount(text(field));
+        if (!amount)
+            Refuse(field, "is not an amount written as a plain number");
+        return amount;
+    }
+
     bool flag(const char* field) const
     {
         const QJsonValue value = m_object.value(QLatin1String(field));
@@ -121,6 +133,20 @@ std::string SavedReportText(const SavedReport& report)
     if (report.filter.node == FilterChoice::Node::SubCategory)
         object.insert(QStringLiteral("subCategory"), Text(report.filter.subCategory));
     object.insert(QStringLiteral("search"), Text(report.search));
+    // Written only when on, so that reports saved before keep their text.
+    if (report.includeUnreconciled)
+        object.insert(QStringLiteral("includeUnreconciled"), true);
+    // The filters beyond the described ones, each only when set.
+    if (!report.more.tags.empty())
+        object.insert(QStringLiteral("tags"), TextArray(report.more.tags));
+    if (!report.more.payees.empty())
+        object.insert(QStringLiteral("payees"), TextArray(report.more.payees));
+    if (report.more.minAmount)
+        object.insert(QStringLiteral("minAmount"), Text(PlainAmountText(*report.more.minAmount)));
+    if (report.more.maxAmount)
+        object.insert(QStringLiteral("maxAmount"), Text(PlainAmountText(*report.more.maxAmount)));
+    if (report.more.noInnerTransfers)
+        object.insert(QStringLiteral("noInnerTransfers"), true);
     if (!report.order.isNone())
         object.insert(
             QStringLiteral("sort"),
@@ -179,6 +205,12 @@ SavedReport ParseSavedReport(std::string_view text)
                          : fields.has("category")  ? FilterChoice::Node::Category
                                                    : FilterChoice::Node::None;
     report.search = fields.text("search");
+    report.includeUnreconciled = fields.flag("includeUnreconciled");
+    report.more.tags = fields.texts("tags");
+    report.more.payees = fields.texts("payees");
+    report.more.minAmount = fields.amount("minAmount");
+    report.more.maxAmount = fields.amount("maxAmount");
+    report.more.noInnerTransfers = fields.flag("noInnerTransfers");
 
     if (fields.has("sort")) {
         const Fields sort = fields.object("sort");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/filterchoice.h"
+#include "report/morefilters.h"
 #include "report/periods.h"
 #include "report/roworder.h"
 
@@ -37,6 +38,9 @@ struct SavedReport
     std::vector<std::string> accounts;
     FilterChoice filter;
     std::string search;
+    // Every transaction that is not void counts, not only the reconciled ones.
+    bool includeUnreconciled = false;
+    MoreFilters more;
     RowOrder order;
     View view = View::Transactions;
     // The summary's grouping and chart as their choosers name them; empty for the first choice.

@@ -18,7 +18,7 @@ WorkbookAbout AboutReport(const ReportData& report, std::string title)
     about.from = report.result()->startDate();
     about.to = report.result()->endDate();
     about.accounts = SelectedAccountNames(report.accounts());
-    about.filter = report.Filter();
+    about.filter = report.filterDescription();
     about.search = report.searchText();
     about.made = QDateTime::currentDateTime();
     return about;

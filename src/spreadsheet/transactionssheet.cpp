@@ -17,13 +17,10 @@ namespace quillet {
 
 namespace {
 
-constexpr int ColumnCount = ReportTable::ColumnCount;
 constexpr int DateColumn = ReportColumns::DateColumn;
 constexpr int RealAmountColumn = ReportColumns::RealAmountColumn;
 // How often a long sheet looks whether it is to stop.
 constexpr int RowsBetweenStops = 4096;
-// With each amount in its own currency over several, the column after the table's.
-constexpr int CurrencyColumn = ColumnCount;
 constexpr const char* CurrencyTitle = "CURRENCY";
 constexpr const char* UnnamedCurrency = "(no name)";
 // Characters of a currency's name in its column; SUMIF's text may have no more than 255.
@@ -128,7 +125,9 @@ void WriteTotals(Sheet& sheet, const ReportResult& result, const std::vector<std
                            sheet.format({MoneyNumberFormat(result.format()), true}));
         return;
     }
-    const std::string currencies = CellRange(CurrencyColumn, 1, totalRow - 1);
+    // With each amount in its own currency over several, the column after the table's.
+    const int currencyColumn = result.columnCount();
+    const std::string currencies = CellRange(currencyColumn, 1, totalRow - 1);
     for (std::size_t at = 0; at < currencyTotals.size(); ++at) {
         const CurrencyTotal& sum = currencyTotals[at];
         const int row = totalRow + static_cast<int>(at);
@@ -137,7 +136,7 @@ void WriteTotals(Sheet& sheet, const ReportResult& result, const std::vector<std
         sheet.writeFormula(row, RealAmountColumn,
                            "SUMIF(" + currencies + "," + ExactCriterion(label) + "," + amounts + ")",
                            MoneyNumber(sum.total), looks.of(sum.currency));
-        sheet.writeText(row, CurrencyColumn, label, bold);
+        sheet.writeText(row, currencyColumn, label, bold);
     }
 }
 
@@ -163,11 +162,15 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     const std::vector<std::string> labels =
         apart ? CurrencyLabels(result.currencies()->book()) : std::vector<std::string>{};
 
-    std::vector<std::string> titles(ReportColumns::HeaderTexts.begin(), ReportColumns::HeaderTexts.end());
+    // A column added after the table's comes last, after CURRENCY, in its own format.
+    const AddedColumn* added = result.addedColumn();
+    const int columns = m_table.columnCount() - (added ? 1 : 0);
+    const int currencyColumn = columns;
+    std::vector<std::string> titles;
+    for (int column = 0; column < columns; ++column)
+        titles.emplace_back(ReportColumns::headerText(column));
     if (apart)
         titles.push_back(CurrencyTitle);
-    // A column added after the table's comes last, in its own format.
-    const AddedColumn* added = result.addedColumn();
     const int addedColumn = static_cast<int>(titles.size());
     if (added)
         titles.push_back(added->title());
@@ -178,7 +181,7 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         if (stopped(row))
             return false;
         const std::size_t index = static_cast<std::size_t>(row) - 1;
-        for (int column = 0; column < ColumnCount; ++column) {
+        for (int column = 0; column < columns; ++column) {
             if (!ReportColumns::IsAmount(column))
                 widths.text(column, m_table.cellText(row, column));
             else if (const std::optional<Money> amount = m_table.amount(row, column); amount && own)
@@ -187,8 +190,8 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
                 widths.amount(column, *amount);
         }
         if (apart)
-            widths.text(CurrencyColumn, labels[result.currencyOf(index)]);
-        if (const std::optional<Money> value = m_table.amount(row, ReportTable::ColumnCount))
+            widths.text(currencyColumn, labels[result.currencyOf(index)]);
+        if (const std::optional<Money> value = m_table.amount(row, columns))
             widths.amount(addedColumn, *value, added->format());
     }
     const Money total = result.total();
@@ -209,7 +212,7 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         if (stopped(row))
             return false;
         const std::size_t index = static_cast<std::size_t>(row) - 1;
-        for (int column = 0; column < ColumnCount; ++column) {
+        for (int column = 0; column < columns; ++column) {
             if (ReportColumns::IsAmount(column)) {
                 if (const std::optional<Money> value = m_table.amount(row, column))
                     sheet.writeMoney(row, column, *value,
@@ -224,8 +227,8 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
                 sheet.writeText(row, column, text);
         }
         if (apart)
-            sheet.writeText(row, CurrencyColumn, labels[result.currencyOf(index)]);
-        if (const std::optional<Money> value = m_table.amount(row, ReportTable::ColumnCount))
+            sheet.writeText(row, currencyColumn, labels[result.currencyOf(index)]);
+        if (const std::optional<Money> value = m_table.amount(row, columns))
             sheet.writeMoney(row, addedColumn, *value, addedAmount);
     }
     WriteTotals(sheet, result, labels, totalRow);

@@ -260,8 +260,9 @@ TEST_F(ReportTabsTest, TabsMenuNamesEachChoiceWithItsOwnKey)
     for (const QAction* action : Control<QMenu>(*window, "PopupMenu1")->actions())
         if (!action->isSeparator())
             texts.push_back(action->text().toStdString());
-    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency", "Show running &balance",
-                            "&Save report as...", "&Open report..."}));
+    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency",
+                            "&Include transactions not reconciled", "More &filters...",
+                            "Show running &balance", "&Save report as...", "&Open report..."}));
 }
 
 TEST_F(ReportTabsTest, NewWithNoAccountCheckedGivesAnEmptyActiveReport)

@@ -69,9 +69,14 @@ ReportWindowTest::~ReportWindowTest()
 
 void ReportWindowTest::openWindow(const std::string& financeSql)
 {
+    openWindowOn(MakeFinanceDb(financeSql));
+}
+
+void ReportWindowTest::openWindowOn(const std::string& databasePath)
+{
     QFile settings(QString::fromStdString(SettingsPath(folder())));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(QByteArray::fromStdString("last_db=" + MakeFinanceDb(financeSql) + "\r\n"));
+    settings.write(QByteArray::fromStdString("last_db=" + databasePath + "\r\n"));
     settings.close();
     openEmptyWindow();
 }

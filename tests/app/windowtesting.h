@@ -51,6 +51,8 @@ protected:
 
     // Remembers a database of the given SQL and opens the window on it.
     void openWindow(const std::string& financeSql);
+    // Remembers the database file and opens the window on it.
+    void openWindowOn(const std::string& databasePath);
     // The window with no settings file, so no database open.
     void openEmptyWindow();
     std::string folder() const { return m_folder.path().toStdString(); }

@@ -308,6 +308,91 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
     }
 }
 
+// Today's layout: a nested category, a date with a time on the last day, a
+// split transaction, a deleted row and one not reconciled.
+const char* const CurrentBookSql = R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR,
+  SCALE, CURRENCY_SYMBOL) VALUES (1, 'Dollar', '$', '', '.', ',', 100, 'USD');
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, INITIALBAL, CURRENCYID)
+  VALUES (1735689600000123, 'Cheque', 'Checking', 'Open', 0, 1);
+INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (1, 'Shop');
+INSERT INTO CATEGORY_V1 (CATEGID, CATEGNAME, ACTIVE, PARENTID) VALUES (1, 'Food', 1, -1), (2, 'Groceries', 1, 1),
+  (3, 'Organic', 1, 2);
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS, NOTES,
+  CATEGID, TRANSDATE, DELETEDTIME) VALUES
+  (1735689600000200, 1735689600000123, -1, 1, 'Withdrawal', 12, 'R', '', 3, '2024-03-31T21:45:00', NULL),
+  (1735689600000201, 1735689600000123, -1, 1, 'Withdrawal', 30, 'R', 'shop', -1, '2024-03-02T12:00:00', NULL),
+  (1735689600000202, 1735689600000123, -1, 1, 'Withdrawal', 5, '', 'not yet', 1, '2024-03-03T12:00:00', NULL),
+  (1735689600000203, 1735689600000123, -1, 1, 'Withdrawal', 9, 'R', 'deleted', 1, '2024-03-04T12:00:00',
+   '2024-03-05T08:00:00');
+INSERT INTO SPLITTRANSACTIONS_V1 (SPLITTRANSID, TRANSID, CATEGID, SPLITTRANSAMOUNT, NOTES) VALUES
+  (1735689600000300, 1735689600000201, 2, 25, 'food'), (1735689600000301, 1735689600000201, 1, 5, '');
+)sql";
+
+TEST_F(CommandLineTest, ReportsAFileOfTodaysLayoutWithOrWithoutTheRowsNotReconciled)
+{
+    const QString current = QString::fromStdString(test::MakeCurrentFinanceDb(CurrentBookSql));
+    const std::string header = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+                               "SUBCATEGORY,NOTES\r\n";
+    const std::string reconciled = "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\"\r\n"
+                                   "2024-03-02,$5,-$5,Cheque,,Shop,Withdrawal,Food,,shop\r\n";
+    const std::string organic = "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,\r\n";
+    const std::string notYet = "2024-03-03,$5,-$5,Cheque,,Shop,Withdrawal,Food,,\"not yet\"\r\n";
+    const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
+
+    const Outcome only = run(range + QStringList{current});
+    EXPECT_EQ(only.status, ExitWritten) << only.err;
+    EXPECT_EQ(only.out, header + reconciled + organic);
+
+    const Outcome every = run(range + QStringList{"--unreconciled", current});
+    EXPECT_EQ(every.status, ExitWritten) << every.err;
+    EXPECT_EQ(every.out, header + reconciled + notYet + organic);
+
+    SavedReport saved;
+    saved.dates = DateRange{QDate(2024, 3, 1), QDate(2024, 3, 31)};
+    saved.includeUnreconciled = true;
+    const QString definition = folder + "/unreconciled.qvr";
+    WriteSavedReport(definition.toStdString(), saved);
+    const Outcome fromSaved =
+        run({"--export", "-", "--format", "csv", "--report", definition, current});
+    EXPECT_EQ(fromSaved.out, every.out) << fromSaved.err;
+}
+
+TEST_F(CommandLineTest, FiltersByTagPayeeAndAmountAndRefusesNamesTheFileLacks)
+{
+    const QString tagged = QString::fromStdString(test::MakeCurrentFinanceDb(
+        std::string(CurrentBookSql) +
+        "INSERT INTO TAG_V1 (TAGID, TAGNAME, ACTIVE) VALUES (1, 'Tax', 1), (2, 'Trip', 1);"
+        "INSERT INTO TAGLINK_V1 (REFTYPE, REFID, TAGID) VALUES ('TransactionSplit', 1735689600000300, 2),"
+        " ('Transaction', 1735689600000200, 1);"));
+    const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
+    const std::string header = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+                               "SUBCATEGORY,NOTES,TAGS\r\n";
+    const Outcome trip = run(range + QStringList{"--tag", "trip", tagged});
+    EXPECT_EQ(trip.out, header + "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\",Trip\r\n")
+        << trip.err;
+    const Outcome small = run(range + QStringList{"--payee", "Shop", "--max-amount", "12", "--min-amount", "5.5", tagged});
+    EXPECT_EQ(small.out, header + "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,,Tax\r\n")
+        << small.err;
+
+    const struct
+    {
+        QStringList arguments;
+        const char* message;
+    } refused[] = {
+        {{"--tag", "Holiday"}, "The database has no tag Holiday. Tags: Tax, Trip."},
+        {{"--payee", "Bakery"}, "The database has no payee Bakery. Payees: Shop."},
+        {{"--min-amount", "12,50"}, "--min-amount: \"12,50\" is not an amount written as a plain number"},
+        {{"--min-amount", "9", "--max-amount", "3"}, "--min-amount is above --max-amount."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        const Outcome result = run(range + c.arguments + QStringList{tagged});
+        EXPECT_EQ(result.status, ExitUsage);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
 TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
 {
     const Outcome help = run({"--help"});

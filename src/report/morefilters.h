@@ -1,0 +1,47 @@
+#pragma once
+
+#include "text/money.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class RealAmounts;
+class ReportColumns;
+class RowSet;
+
+// The filters beyond the types and the category: tags, payees, a range of
+// amounts and transfers within the report's accounts. They keep rows on top of
+// the filter, as the search does, and stay across runs until cleared.
+struct MoreFilters
+{
+    // Rows holding any of these tags (letter case aside); none keeps every row.
+    std::vector<std::string> tags;
+    // Rows of any of these payees, as stored; none keeps every row.
+    std::vector<std::string> payees;
+    // On the size of the AMOUNT, both ends included.
+    std::optional<Money> minAmount;
+    std::optional<Money> maxAmount;
+    // Leaves out transfers whose both sides are the report's accounts (REAL AMOUNT 0).
+    bool noInnerTransfers = false;
+
+    bool empty() const
+    {
+        return tags.empty() && payees.empty() && !minAmount && !maxAmount && !noInnerTransfers;
+    }
+    bool matches(const RowSet& rows, const ReportColumns& columns, const RealAmounts& amounts,
+                 std::uint32_t row) const;
+    // In words, for the status bar and the pages: "Tag: tax · Payee: Corner Shop · Amount 100.00 or more".
+    std::string description() const;
+
+    friend bool operator==(const MoreFilters&, const MoreFilters&) = default;
+};
+
+// The payees and the tags the rows hold, each once, in name order with letter case aside.
+std::vector<std::string> PayeesOf(const RowSet& rows, const ReportColumns& columns);
+std::vector<std::string> TagsOf(const RowSet& rows, const ReportColumns& columns);
+
+} // namespace quillet
