@@ -196,6 +196,21 @@ TEST_F(CommandLineTest, WritesTheBalancesOfTheAccountsAndTheirNetWorth)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), header + "Savings,Dollar,0.00,40.00,0.00,40.00\r\n"
                                                         "\"Net worth\",Dollar,0.00,40.00,0.00,40.00\r\n");
+
+    // Every status but void counts with --unreconciled, as for the report.
+    const QString withOpen = QString::fromStdString(test::MakeFinanceDb(
+        std::string(BookSql) +
+        "INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE,"
+        " TRANSAMOUNT, STATUS, TRANSDATE) VALUES (4, 1, -1, 1, 'Withdrawal', 3, '', '2024-03-10');"
+        "UPDATE CURRENCYFORMATS_V1 SET SCALE = 100;"));
+    const QStringList balances = {"--export",  "-",          "--format", "balances-plain-csv",
+                                  "--account", "Cheque",     "--from",   "2024-03-01",
+                                  "--to",      "2024-04-30", withOpen};
+    EXPECT_EQ(run(balances).out, header + "Cheque,Dollar,-12.00,0.00,-7.00,-19.00\r\n"
+                                          "\"Net worth\",Dollar,-12.00,0.00,-7.00,-19.00\r\n");
+    EXPECT_EQ(run(QStringList{"--unreconciled"} + balances).out,
+              header + "Cheque,Dollar,-12.00,0.00,-10.00,-22.00\r\n"
+                       "\"Net worth\",Dollar,-12.00,0.00,-10.00,-22.00\r\n");
 }
 
 TEST_F(CommandLineTest, RunningBalanceAddsTheAccountsBalanceAfterEachRow)
@@ -332,10 +347,12 @@ INSERT INTO SPLITTRANSACTIONS_V1 (SPLITTRANSID, TRANSID, CATEGID, SPLITTRANSAMOU
 TEST_F(CommandLineTest, ReportsAFileOfTodaysLayoutWithOrWithoutTheRowsNotReconciled)
 {
     const QString current = QString::fromStdString(test::MakeCurrentFinanceDb(CurrentBookSql));
-    const std::string header = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
-                               "SUBCATEGORY,NOTES\r\n";
-    const std::string reconciled = "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\"\r\n"
-                                   "2024-03-02,$5,-$5,Cheque,,Shop,Withdrawal,Food,,shop\r\n";
+    const std::string header =
+        "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+        "SUBCATEGORY,NOTES\r\n";
+    const std::string reconciled =
+        "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\"\r\n"
+        "2024-03-02,$5,-$5,Cheque,,Shop,Withdrawal,Food,,shop\r\n";
     const std::string organic = "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,\r\n";
     const std::string notYet = "2024-03-03,$5,-$5,Cheque,,Shop,Withdrawal,Food,,\"not yet\"\r\n";
     const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
@@ -353,8 +370,7 @@ TEST_F(CommandLineTest, ReportsAFileOfTodaysLayoutWithOrWithoutTheRowsNotReconci
     saved.includeUnreconciled = true;
     const QString definition = folder + "/unreconciled.qvr";
     WriteSavedReport(definition.toStdString(), saved);
-    const Outcome fromSaved =
-        run({"--export", "-", "--format", "csv", "--report", definition, current});
+    const Outcome fromSaved = run({"--export", "-", "--format", "csv", "--report", definition, current});
     EXPECT_EQ(fromSaved.out, every.out) << fromSaved.err;
 }
 
@@ -366,13 +382,17 @@ TEST_F(CommandLineTest, FiltersByTagPayeeAndAmountAndRefusesNamesTheFileLacks)
         "INSERT INTO TAGLINK_V1 (REFTYPE, REFID, TAGID) VALUES ('TransactionSplit', 1735689600000300, 2),"
         " ('Transaction', 1735689600000200, 1);"));
     const QStringList range{"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to", "2024-03-31"};
-    const std::string header = "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
-                               "SUBCATEGORY,NOTES,TAGS\r\n";
+    const std::string header =
+        "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,"
+        "SUBCATEGORY,NOTES,TAGS\r\n";
     const Outcome trip = run(range + QStringList{"--tag", "trip", tagged});
-    EXPECT_EQ(trip.out, header + "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\",Trip\r\n")
+    EXPECT_EQ(trip.out,
+              header + "2024-03-02,$25,-$25,Cheque,,Shop,Withdrawal,Food,Groceries,\"shop\nfood\",Trip\r\n")
         << trip.err;
-    const Outcome small = run(range + QStringList{"--payee", "Shop", "--max-amount", "12", "--min-amount", "5.5", tagged});
-    EXPECT_EQ(small.out, header + "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,,Tax\r\n")
+    const Outcome small =
+        run(range + QStringList{"--payee", "Shop", "--max-amount", "12", "--min-amount", "5.5", tagged});
+    EXPECT_EQ(small.out,
+              header + "2024-03-31,$12,-$12,Cheque,,Shop,Withdrawal,Food,Groceries:Organic,,Tax\r\n")
         << small.err;
 
     const struct
