@@ -166,6 +166,7 @@ void TfrmMain::btnPdfClick()
     dlgPdf.filterIndex = choice->filterIndex;
     const std::string footnote = PagesFootnote(*report);
     m_print->setCurrencies(result);
+    m_print->setAddedColumn(result);
     m_print->Prepare(report->shownRows(), result->total(), result->startDate(), result->endDate(), footnote);
     const bool saved = savedOrExplained([&] {
         return WritePdf(*m_print, choice->path, {ReportTitle, m_print->texts().title + "; " + footnote}) > 0;

@@ -249,6 +249,7 @@ void TfrmMain::btnPrintClick()
         return;
     const std::shared_ptr<const ReportResult> result = report->result();
     m_print->setCurrencies(result);
+    m_print->setAddedColumn(result);
     m_print->Print(report->shownRows(), result->total(), result->startDate(), result->endDate(),
                    PagesFootnote(*report));
 }

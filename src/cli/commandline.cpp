@@ -243,10 +243,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     OnlyForView(parser, {Rows, Columns, Figure}, ExportView::OverTime, *format);
     ReadGrouping(parser, line);
     ReadOverTime(parser, line);
-    // The printed pages have no room for another column yet.
-    if (parser.isSet(RunningBalance) && (format->view != ExportView::Report || format->paints))
-        throw EUsageError("--running-balance is for the formats csv, plain-csv, xlsx, not " +
-                          std::string(format->name) + ".");
+    OnlyForView(parser, {RunningBalance}, ExportView::Report, *format);
     line.runningBalance = parser.isSet(RunningBalance);
     line.reportFile = parser.value(Report).toStdString();
 
@@ -371,7 +368,7 @@ std::string HelpText()
         WrappedNames(ChoiceNames(FigureChooser)) +
         "\n"
         "  --running-balance   a BALANCE column after the last: the account's balance\n"
-        "                      after each row (csv, plain-csv, xlsx; one account)\n"
+        "                      after each row (csv, plain-csv, pdf, xlsx; one account)\n"
         "\n"
         "  -h, --help          this text\n"
         "  --version           the program's version\n"

@@ -91,6 +91,7 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
     const ReportResult& result = *report.result();
     const std::string footnote =
         ReportFootnote(source.accounts, report.filterDescription(), report.searchText(), report.order());
+    print.setAddedColumn(report.result());
     print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);
     WritePdf(print, path, {ReportTitle, print.texts().title + "; " + footnote});
 }

@@ -72,7 +72,7 @@ public:
 private:
     const TemplateBand& band(BandKind kind) const
     {
-        return m_rows.holdsTags() ? TaggedReportBand(kind) : ReportBand(kind);
+        return PrintedReportBand(kind, m_rows.holdsTags(), m_rows.holdsAdded());
     }
 
     void beginPage()

@@ -59,9 +59,11 @@ enum class PrintColumn {
     Subcategname,
     Notes,
     // Printed only for rows that carry tags.
-    Tags
+    Tags,
+    // Printed only while the report has a column added after its own.
+    Added
 };
-inline constexpr std::size_t PrintColumnCount = 10;
+inline constexpr std::size_t PrintColumnCount = 11;
 // The query's column name of each PrintColumn, in enum order.
 extern const std::array<const char*, PrintColumnCount> PrintColumnNames;
 
@@ -119,6 +121,9 @@ const std::array<TemplateBand, 6>& ReportBands();
 const TemplateBand& ReportBand(BandKind kind);
 // The same for rows that carry tags: the notes' room is shared with a Tags column.
 const TemplateBand& TaggedReportBand(BandKind kind);
+// The band of rows with or without tags and with a column added after the
+// report's own, such as "Balance", which takes the right end of the last column's room.
+const TemplateBand& PrintedReportBand(BandKind kind, bool tags, bool added);
 
 // The texts that the print flow sets; they start with their design texts.
 struct PrintTexts

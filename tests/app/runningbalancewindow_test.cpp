@@ -1,10 +1,12 @@
 #include "windowtesting.h"
 
+#include "output/print.h"
 #include "reportview/qvreport.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QTableView>
 
 namespace quillet {
@@ -66,6 +68,18 @@ TEST_F(RunningBalanceWindowTest, OneAccountsReportShowsAndExportsItsBalanceAfter
                                                  "ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,NOTES,BALANCE");
     EXPECT_EQ(with.substr(with.rfind("2024-01-10")),
               "2024-01-10,7.00,-7.00,Cheque,,Shop,Withdrawal,Food,Groceries,,51.00\r\n");
+
+    TfrmPrint print;
+    window->setPrintForm(&print);
+    const std::string pdf = folder() + "/rows.pdf";
+    fake.fileAnswers.push_back(FileChoice{pdf, 0, false});
+    click("btnPdf");
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(reader.waitForFinished(-1));
+    const std::string pages = reader.readAllStandardOutput().toStdString();
+    EXPECT_NE(pages.find("Balance"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("$51.00"), std::string::npos) << pages;
 
     // Off again, the export is as before.
     EXPECT_TRUE(offered());

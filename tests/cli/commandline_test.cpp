@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace quillet {
@@ -229,12 +230,23 @@ TEST_F(CommandLineTest, RunningBalanceAddsTheAccountsBalanceAfterEachRow)
     EXPECT_EQ(several.status, ExitUsage);
     EXPECT_NE(several.err.find("--running-balance needs a report of one account"), std::string::npos)
         << several.err;
-    const Outcome pages =
-        run(QStringList{"--export", folder + "/rows.pdf", "--account", "Cheque", book} + range);
-    EXPECT_EQ(pages.status, ExitUsage);
-    EXPECT_NE(pages.err.find("--running-balance is for the formats csv, plain-csv, xlsx, not pdf."),
-              std::string::npos)
-        << pages.err;
+    const Outcome summary =
+        run(QStringList{"--export", "-", "--format", "summary-csv", "--account", "Cheque", book} + range);
+    EXPECT_EQ(summary.status, ExitUsage);
+    EXPECT_NE(
+        summary.err.find("--running-balance is for the formats csv, plain-csv, pdf, xlsx, not summary-csv."),
+        std::string::npos)
+        << summary.err;
+
+    // The pages print it last, in the notes' room.
+    const QString pdf = folder + "/rows.pdf";
+    ASSERT_EQ(run(QStringList{"--export", pdf, "--account", "Cheque", book} + range).status, 0);
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(-1));
+    const std::string pages = reader.readAllStandardOutput().toStdString();
+    EXPECT_NE(pages.find("Balance"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("$81"), std::string::npos) << pages;
 }
 
 TEST_F(CommandLineTest, ASavedPeriodMovesWithTheDayAndOptionsOverrideTheSavedReport)
