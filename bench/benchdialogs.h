@@ -20,6 +20,7 @@ public:
     std::optional<FileChoice> openFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<FileChoice> saveFile(const FileDialogRequest&) override { return std::nullopt; }
     void showFolder(const std::string&) override {}
+    bool print(QPrinter&, int) override { return false; }
 };
 
 } // namespace quillet::bench

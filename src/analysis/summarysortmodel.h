@@ -1,14 +1,13 @@
 #pragma once
 
-#include "summary/summaryorder.h"
+#include "text/nameorder.h"
 
 #include <QSortFilterProxyModel>
 
 namespace quillet {
 
-// Sorts the summary's groups at every level by the clicked column: names by the
-// locale's collation with numbers in order, counts and amounts by value. The
-// total row stays last in either order.
+// Sorts the summary's groups at every level by the clicked column: names in the
+// NameOrder, counts and amounts by value. The total row stays last in either order.
 class SummarySortModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -19,7 +18,7 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    GroupNameOrder m_names;
+    NameOrder m_names;
 };
 
 } // namespace quillet

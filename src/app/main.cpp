@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    // Options with two dashes ask for a report without the window, and so for no display.
+    // Options with two dashes (or -h) ask for a report or help without the window, and so for no display.
     if (quillet::WantsCommandLine(arguments))
         return quillet::CommandLineMain(argc, argv, [] {
             // The settings live where the window keeps them, under the program's name.

@@ -10,6 +10,7 @@
 #include "app/statusbar.h"
 #include "db/alongsideread.h"
 #include "db/dberror.h"
+#include "db/readonlyopen.h"
 #include "db/rowset.h"
 #include "db/schema.h"
 #include "output/exportfiletypes.h"
@@ -19,6 +20,7 @@
 #include "reportview/qvreport.h"
 #include "text/utf8.h"
 #include "ui/apptitle.h"
+#include "ui/dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -267,6 +269,9 @@ void TfrmMain::dbSQLiteAfterConnect()
     m_loaded = true;
     // The dates of the previous file mean nothing for this one.
     restorePeriod();
+    // Told once per opening; the reports are made as usual.
+    if (const std::string& notice = dbSQLite.file()->notice(); !notice.empty())
+        dialogs().message(MessageKind::Information, notice);
 }
 
 void TfrmMain::dbSQLiteAfterDisconnect()

@@ -195,8 +195,13 @@ private:
     static std::string PagesFootnote(const TQVReport& report);
     // Sets the Selected flag of the report's account for each account entry.
     void selectAccounts(TQVReport& report) const;
-    void runReport(TQVReport& report);
-    void runReport(TQVReport& report, DateValue from, DateValue to);
+    // Runs the report over the dates chosen, or the dates given; false when its
+    // tab was closed meanwhile, which waits until the run has returned: the tab
+    // and the report are gone.
+    bool runReport(TQVReport& report);
+    bool runReport(TQVReport& report, DateValue from, DateValue to);
+    // Closes the tab; the one to its right takes its place when it is the active one.
+    void closeTab(QWidget& tab);
     // How many transactions of the report's dates it leaves out for not being
     // reconciled, in words; empty when none. Offered in the status bar.
     QString notReconciledNote(const TQVReport& report) const;
@@ -225,6 +230,8 @@ private:
     FileProtection m_protection;
     TfrmAbout* m_about = nullptr;
     QPointer<TfrmPrint> m_print;
+    // A report whose tab was closed while it ran, to close once the run has returned.
+    QPointer<TQVReport> m_closeAfterRun;
 
     QFrame* pnlMainToolbar = nullptr;
     QToolButton* btnExit = nullptr;

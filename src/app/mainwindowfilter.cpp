@@ -3,9 +3,9 @@
 
 #include "app/checklistbox.h"
 #include "reportview/qvreport.h"
+#include "text/nameorder.h"
 #include "text/utf8.h"
 
-#include <QCollator>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -20,15 +20,11 @@ struct CategoryNode
     QStringList subCategories;
 };
 
-// The report's categories with their sub-categories, both levels in the
-// locale's collation with letter case significant.
+// The report's categories with their sub-categories, both levels in the NameOrder.
 std::vector<CategoryNode> SortedCategories(const TQVRCategories& categories)
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    const auto before = [&collator](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
-    };
+    const NameOrder order;
+    const auto before = [&order](const QString& a, const QString& b) { return order.less(a, b); };
 
     std::vector<CategoryNode> nodes;
     for (int index = 0; index < categories.Count(); ++index) {

@@ -9,8 +9,10 @@
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "output/savedreportfile.h"
+#include "report/entities.h"
 #include "reportview/qvreport.h"
 #include "summary/summarytree.h"
+#include "text/shortlist.h"
 #include "text/utf8.h"
 
 #include <QAction>
@@ -51,14 +53,20 @@ std::optional<ChartKind> ChartNamed(const std::string& name)
     return std::nullopt;
 }
 
-// The entries of the list that are not among the names.
-std::vector<std::string> Unlisted(const std::vector<std::string>& names, const TCheckListBox& list)
+bool SameText(std::string_view first, std::string_view second)
+{
+    return first == second;
+}
+
+// The names that no entry of the list has, as 'same' compares them.
+std::vector<std::string> Unlisted(const std::vector<std::string>& names, const TCheckListBox& list,
+                                  bool (*same)(std::string_view, std::string_view))
 {
     std::vector<std::string> missing;
     for (const std::string& name : names) {
         bool listed = false;
         for (int row = 0; row < list.count() && !listed; ++row)
-            listed = list.entryText(row) == name;
+            listed = same(list.entryText(row), name);
         if (!listed)
             missing.push_back(name);
     }
@@ -189,17 +197,20 @@ void TfrmMain::openSavedReport(const std::string& path)
     }
     m_memory.addRecentReport(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
     std::vector<std::string> notes;
-    if (const std::vector<std::string> missing = Unlisted(saved.accounts, *clbAccounts); !missing.empty())
-        notes.push_back("The database has no open account " + Joined(missing, ", ") + ".");
-    if (const std::vector<std::string> missing = Unlisted(saved.filter.types, *clbTransactionTypes);
+    if (const std::vector<std::string> missing = Unlisted(saved.accounts, *clbAccounts, SameAccountName);
         !missing.empty())
-        notes.push_back("The database has no transaction type " + Joined(missing, ", ") + ".");
+        notes.push_back("The database has no open account " + ShortList(missing) + ".");
+    if (const std::vector<std::string> missing = Unlisted(saved.filter.types, *clbTransactionTypes, SameText);
+        !missing.empty())
+        notes.push_back("The database has no transaction type " + ShortList(missing) + ".");
 
     bool anyAccount = false;
     for (int row = 0; row < clbAccounts->count(); ++row) {
         const std::string name = clbAccounts->entryText(row);
-        const bool chosen = saved.accounts.empty() || std::find(saved.accounts.begin(), saved.accounts.end(),
-                                                                name) != saved.accounts.end();
+        const bool chosen =
+            saved.accounts.empty() ||
+            std::any_of(saved.accounts.begin(), saved.accounts.end(),
+                        [&](const std::string& savedName) { return SameAccountName(savedName, name); });
         clbAccounts->setChecked(row, chosen);
         anyAccount = anyAccount || chosen;
     }
@@ -250,7 +261,10 @@ void TfrmMain::openSavedReport(const std::string& path)
     if (auto* summary = tab->findChild<SummaryPanel*>()) {
         const std::optional<GroupField> first = ChoosableGroupFieldNamed(saved.groupBy);
         const std::optional<GroupField> second = ChoosableGroupFieldNamed(saved.thenBy);
-        if (first)
+        const bool twice = first && first == second;
+        if (twice)
+            notes.push_back(GroupedTwiceText(*first) + "; the first choices are shown.");
+        else if (first)
             summary->setGrouping({*first, second});
         if (const std::optional<ChartKind> chart = ChartNamed(saved.chart))
             summary->setChartKind(*chart);

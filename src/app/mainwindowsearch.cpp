@@ -138,7 +138,7 @@ void TfrmMain::cbPeriodChange()
 
 std::optional<DateRange> TfrmMain::fileSpan()
 {
-    return dbSQLite.IsOpen() ? ReadDateSpan(qryInfo) : std::nullopt;
+    return dbSQLite.IsOpen() ? ReadDateSpan(qryInfo, actIncludeUnreconciled->isChecked()) : std::nullopt;
 }
 
 void TfrmMain::hintEmptyReport(TQVReport& report)
@@ -229,7 +229,7 @@ void TfrmMain::edtSearchChange()
 void TfrmMain::showReportView(const TQVReport& report)
 {
     const ReportResult& result = *report.result();
-    if (result.startDate() != 0 || result.endDate() != 0) {
+    if (result.hasDates()) {
         const QDate from = ToQDate(result.startDate());
         const QDate to = ToQDate(result.endDate());
         if (from != dtpFromDate->date() || to != dtpToDate->date()) {

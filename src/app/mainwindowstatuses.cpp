@@ -48,8 +48,8 @@ void TfrmMain::includeUnreconciledClick(bool on)
     TQVReport* report = activeReport();
     if (!report || !report->result()->rows())
         return;
-    runReport(*report, report->result()->startDate(), report->result()->endDate());
-    pcReportsChange();
+    if (runReport(*report, report->result()->startDate(), report->result()->endDate()))
+        pcReportsChange();
 }
 
 bool TfrmMain::takeIncludeUnreconciledLink(const QString& link)

@@ -23,6 +23,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -55,13 +56,14 @@ void TfrmMain::selectAccounts(TQVReport& report) const
             account->Selected = clbAccounts->isChecked(row);
 }
 
-void TfrmMain::runReport(TQVReport& report)
+bool TfrmMain::runReport(TQVReport& report)
 {
-    runReport(report, ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
+    return runReport(report, ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date()));
 }
 
-void TfrmMain::runReport(TQVReport& report, DateValue from, DateValue to)
+bool TfrmMain::runReport(TQVReport& report, DateValue from, DateValue to)
 {
+    const QPointer<TQVReport> kept(&report);
     {
         // The window keeps painting while the rows are read, so this shows until they are in.
         sbarMain->setMessage(ReadingText(0, 0, locale()));
@@ -76,8 +78,21 @@ void TfrmMain::runReport(TQVReport& report, DateValue from, DateValue to)
                               std::string(RunFailedText) + MessageLineBreak + failure.what());
         }
     }
+    if (kept && m_closeAfterRun == kept) {
+        m_closeAfterRun = nullptr;
+        for (int index = 0; index < pcReports->count(); ++index)
+            if (ReportOfTab(*pcReports->widget(index)) == &report) {
+                closeTab(*pcReports->widget(index));
+                break;
+            }
+        return false;
+    }
+    // Closed while the failure was told.
+    if (!kept)
+        return false;
     hintEmptyReport(report);
     offerUnreconciled(report);
+    return true;
 }
 
 void TfrmMain::showFilter(const TQVReport& report)
@@ -115,7 +130,8 @@ void TfrmMain::btnNewClick()
     });
     report->setSearch(edtSearch->text().toStdString());
     selectAccounts(*report);
-    runReport(*report);
+    if (!runReport(*report))
+        return;
     {
         const QSignalBlocker programChange(pcReports);
         pcReports->setCurrentWidget(tab);
@@ -131,7 +147,8 @@ void TfrmMain::btnUpdateClick()
     selectAccounts(*report);
     const DateValue from = ToDateValue(dtpFromDate->date());
     const DateValue to = ToDateValue(dtpToDate->date());
-    runReport(*report);
+    if (!runReport(*report))
+        return;
     // The caption names the range the report now holds.
     if (report->result()->startDate() == from && report->result()->endDate() == to)
         pcReports->setTabText(pcReports->currentIndex(), ReportTabCaption(from, to));
@@ -143,13 +160,26 @@ void TfrmMain::Close1Click()
     QWidget* tab = pcReports->currentWidget();
     if (!tab)
         return;
+    // A report reading its rows is below this on the stack: its run is stopped,
+    // and the tab goes once the run has returned.
+    if (TQVReport* report = ReportOfTab(*tab); report && report->isRunning()) {
+        m_closeAfterRun = report;
+        report->stopRun();
+        return;
+    }
+    closeTab(*tab);
+}
+
+void TfrmMain::closeTab(QWidget& tab)
+{
     {
         const QSignalBlocker programChange(pcReports);
-        const int index = pcReports->currentIndex();
-        delete tab;
+        const int index = pcReports->indexOf(&tab);
+        const bool active = index == pcReports->currentIndex();
+        delete &tab;
         GiveBackFreedMemory();
         // The tab to the right takes the closed one's place; after the last, the first.
-        if (pcReports->count() > 0)
+        if (active && pcReports->count() > 0)
             pcReports->setCurrentIndex(index < pcReports->count() ? index : 0);
     }
     pcReportsChange();

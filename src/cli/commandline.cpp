@@ -4,7 +4,9 @@
 #include "overtime/overtimegrid.h"
 #include "report/periods.h"
 #include "summary/summarytree.h"
+#include "text/isodate.h"
 #include "text/plainamount.h"
+#include "text/shortlist.h"
 
 #include <QCommandLineParser>
 
@@ -48,8 +50,8 @@ char Folded(char c)
 QDate DateOption(const QCommandLineParser& parser, const QString& option)
 {
     const QString text = parser.value(option);
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid() || text.size() != 10)
+    const QDate date = IsoDateOf(text);
+    if (!date.isValid())
         throw EUsageError("--" + option.toStdString() + ": \"" + text.toStdString() +
                           "\" is not a date written as YYYY-MM-DD.");
     return date;
@@ -158,10 +160,7 @@ std::vector<std::string> Values(const QCommandLineParser& parser, const QString&
 
 std::string Listed(const std::vector<std::string>& names)
 {
-    std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "" : ", ") + name;
-    return list;
+    return ShortList(names);
 }
 
 bool SameName(std::string_view typed, std::string_view name)
@@ -173,7 +172,9 @@ bool SameName(std::string_view typed, std::string_view name)
 bool WantsCommandLine(const QStringList& arguments)
 {
     return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
-                       [](const QString& argument) { return argument.startsWith(QLatin1String("--")); });
+                       [](const QString& argument) {
+                           return argument.startsWith(QLatin1String("--")) || argument == QLatin1String("-h");
+                       });
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments)
@@ -209,6 +210,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                        QCommandLineOption(Version)});
     if (!parser.parse(arguments))
         throw EUsageError(parser.errorText().toStdString());
+    // Given twice, one value would silently win over the other.
+    for (const QString& option : {Export, Format, Report, PeriodOption, From, To, Category, Search, MinAmount,
+                                  MaxAmount, Group, ThenBy, Rows, Columns, Figure})
+        if (parser.values(option).size() > 1)
+            throw EUsageError("--" + option.toStdString() + " is given more than once; give it once.");
+    for (const QString& option : {Format, Report, Category})
+        if (parser.isSet(option) && parser.value(option).isEmpty())
+            throw EUsageError("--" + option.toStdString() + ": the name is empty.");
 
     CommandLine line;
     if (parser.isSet(Help)) {
@@ -225,6 +234,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (positional.size() != 1)
         throw EUsageError(positional.isEmpty() ? "Name the database to read." : "Name one database only.");
     line.database = positional.front().toStdString();
+    // The engine would open a temporary database of its own for an empty name.
+    if (line.database.empty())
+        throw EUsageError("The database's name is empty; name the database to read.");
     line.output = parser.value(Export).toStdString();
     if (line.output.empty())
         throw EUsageError("--export: name a file, or - for the standard output.");

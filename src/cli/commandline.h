@@ -63,7 +63,7 @@ struct CommandLine
 };
 
 // Whether the arguments are for the command line rather than the window: any
-// option written with two dashes. "quillet-reports FILE" opens the window.
+// option written with two dashes, or -h. "quillet-reports FILE" opens the window.
 bool WantsCommandLine(const QStringList& arguments);
 
 // Reads the arguments, the program's name first. Throws EUsageError.
@@ -72,7 +72,7 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // The text of --help.
 std::string HelpText();
 
-// The names joined by ", ", as messages list them.
+// The names joined by ", ", as messages list them; a long list cut short (ShortList).
 std::string Listed(const std::vector<std::string>& names);
 
 // A name as the user may type it: letter case, dashes and underscores for blanks do not matter.

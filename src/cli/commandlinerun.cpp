@@ -5,10 +5,13 @@
 #include "db/connection.h"
 #include "db/dberror.h"
 #include "db/query.h"
+#include "db/readonlyopen.h"
 #include "db/schema.h"
+#include "output/descriptordevice.h"
 #include "output/fileerror.h"
 #include "output/protectedfiles.h"
 #include "output/savedreportfile.h"
+#include "output/savefile.h"
 #include "report/currencyformat.h"
 #include "report/readwait.h"
 #include "report/reportdata.h"
@@ -103,7 +106,9 @@ std::vector<std::string> SelectAccounts(TQVRAccounts& accounts, const std::vecto
     for (int i = 0; i < accounts.count(); ++i) {
         TQVRAccount& account = *accounts.GetAccount(i);
         account.Selected =
-            names.empty() || std::find(names.begin(), names.end(), account.AccountName) != names.end();
+            names.empty() || std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                return SameAccountName(name, account.AccountName);
+            });
         if (account.Selected)
             selected.push_back(account.AccountName);
     }
@@ -135,6 +140,27 @@ std::vector<std::string> KnownTypes(Connection& connection, const std::vector<st
     return types;
 }
 
+// Throws EUsageError, naming those there are, when no row read has the category
+// or sub-category: the window's category tree offers those of the rows.
+void CheckCategory(const TQVRCategories& categories, const std::string& given, const FilterChoice& filter)
+{
+    const TQVRCategory* category = categories.Find(filter.category);
+    if (category && (filter.node == FilterChoice::Node::Category ||
+                     !category->FindSubCategory(filter.subCategory).empty()))
+        return;
+    std::vector<std::string> names;
+    for (int i = 0; i < categories.Count(); ++i) {
+        const TQVRCategory& listed = *categories.Items(i);
+        if (listed.CategName.empty())
+            continue;
+        names.push_back(listed.CategName);
+        for (const std::string& sub : listed.SubCategories)
+            names.push_back(listed.CategName + "/" + sub);
+    }
+    throw EUsageError("No row of the report has the category " + given + ". Categories: " + Listed(names) +
+                      ".");
+}
+
 // The names of a table's column, in the file's order; none where the table is missing.
 std::vector<std::string> NamesIn(Connection& connection, const char* sql)
 {
@@ -152,8 +178,9 @@ std::vector<std::string> NamesIn(Connection& connection, const char* sql)
 }
 
 // The names as the file spells them. Throws EUsageError naming those it lacks.
-std::vector<std::string> KnownNames(const std::vector<std::string>& names, const std::vector<std::string>& listed,
-                                    const std::string& what, const std::string& plural)
+std::vector<std::string> KnownNames(const std::vector<std::string>& names,
+                                    const std::vector<std::string>& listed, const std::string& what,
+                                    const std::string& plural)
 {
     std::vector<std::string> known;
     std::vector<std::string> unknown;
@@ -199,8 +226,7 @@ Grouping RequestedGrouping(const SavedReport& request)
     if (!request.thenBy.empty())
         grouping.second = ChoosableGroupFieldNamed(request.thenBy);
     if (grouping.second == grouping.first)
-        throw EUsageError("The summary cannot be grouped by " + GroupFieldName(grouping.first) +
-                          " twice; give --then-by another field or nothing.");
+        throw EUsageError(GroupedTwiceText(grouping.first) + "; give --then-by another field or nothing.");
     return grouping;
 }
 
@@ -225,7 +251,7 @@ DateRange ReportRange(const SavedReport& request, Connection& connection, QDate 
     std::optional<DateRange> span;
     if (*request.period == Period::AllDates) {
         Query query(connection);
-        span = ReadDateSpan(query);
+        span = ReadDateSpan(query, request.includeUnreconciled);
     }
     return PeriodRange(*request.period, today, span);
 }
@@ -243,14 +269,16 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     const std::function<void(const std::string&)> progress =
         context.progress ? [&context](const std::string& text) { Write(context.standardError, text + "\n"); }
                          : std::function<void(const std::string&)>();
+    FileProtection protection;
+    protection.setDatabase(line.database);
+    protection.setSettingsFiles(context.settingsFiles);
+    if (line.output == "-")
+        RefuseProtectedOutput(context.standardOutputDescriptor, "the standard output");
+
     const SavedReport request = Requested(line);
     const Grouping grouping = format.view == ExportView::Summary ? RequestedGrouping(request) : Grouping{};
     const OverTimeOptions overTime =
         format.view == ExportView::OverTime ? RequestedOverTime(request) : OverTimeOptions{};
-
-    FileProtection protection;
-    protection.setDatabase(line.database);
-    protection.setSettingsFiles(context.settingsFiles);
     Connection connection;
     connection.setPath(line.database);
     try {
@@ -258,6 +286,8 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     } catch (const EDatabaseError& error) {
         throw std::runtime_error("Cannot open database " + line.database + ": " + error.what());
     }
+    if (const std::string& notice = connection.file()->notice(); !notice.empty())
+        Write(context.standardError, std::string(ProgramName) + ": " + notice + "\n");
     ReportData report(connection);
     UseDatabaseCurrencies(connection, report.accounts());
     const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);
@@ -270,12 +300,13 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     filter.types = KnownTypes(connection, filter.types);
     MoreFilters more = request.more;
     if (!more.tags.empty())
-        more.tags = KnownNames(more.tags, NamesIn(connection, "SELECT TAGNAME AS NAME FROM TAG_V1 ORDER BY TAGNAME"),
-                               "tag", "Tags");
+        more.tags =
+            KnownNames(more.tags, NamesIn(connection, "SELECT TAGNAME AS NAME FROM TAG_V1 ORDER BY TAGNAME"),
+                       "tag", "Tags");
     if (!more.payees.empty())
         more.payees = KnownNames(
-            more.payees, NamesIn(connection, "SELECT PAYEENAME AS NAME FROM PAYEE_V1 ORDER BY PAYEENAME"), "payee",
-            "Payees");
+            more.payees, NamesIn(connection, "SELECT PAYEENAME AS NAME FROM PAYEE_V1 ORDER BY PAYEENAME"),
+            "payee", "Payees");
     const DateRange range = ReportRange(request, connection, context.today);
 
     if (progress)
@@ -286,6 +317,8 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     if (report.RunReport(ToDateValue(range.from), ToDateValue(range.to), wait) ==
         ReportData::RunOutcome::NoAccount)
         throw std::runtime_error("The database has no open account.");
+    if (line.category)
+        CheckCategory(report.categories(), *line.category, filter);
     {
         ReportData::FilterBatch batch(report);
         report.SetFilterChoice(filter);
@@ -363,12 +396,12 @@ int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    QFile standardOutput;
+    DescriptorDevice standardOutput(STDOUT_FILENO);
     QFile standardError;
-    standardOutput.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     standardError.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
     CommandLineContext context{
-        standardOutput, standardError, QDate::currentDate(), {}, isatty(STDERR_FILENO) == 1, {}};
+        standardOutput, standardError, QDate::currentDate(), {}, isatty(STDERR_FILENO) == 1, {},
+        STDOUT_FILENO};
 
     // Pages need fonts, which a screen-less platform gives without an X server.
     bool paints = false;
@@ -385,7 +418,14 @@ int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::
         application = std::make_unique<QCoreApplication>(argc, argv);
     context.settingsFiles = settingsFiles();
     LoadMoneyFormat();
-    return RunCommandLine(arguments, context);
+    const int status = RunCommandLine(arguments, context);
+    // A full disk or a closed output may show only at the last write or at the close.
+    const bool delivered =
+        !standardOutput.wasWritten() || (standardOutput.writeOut() && ::close(STDOUT_FILENO) == 0);
+    if (delivered || status != ExitWritten)
+        return status;
+    Write(standardError, std::string(ProgramName) + ": " + StreamWriteError + "\n");
+    return ExitFailed;
 }
 
 } // namespace quillet

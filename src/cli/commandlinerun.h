@@ -27,6 +27,9 @@ struct CommandLineContext
     bool progress = false;
     // The program's settings files, which no export may replace.
     std::vector<std::string> settingsFiles;
+    // The descriptor standardOutput writes to, which must not be one of those
+    // files either; -1 when it writes to none.
+    int standardOutputDescriptor = -1;
 };
 
 // Runs the request: writes the report, or the help or the version, and answers

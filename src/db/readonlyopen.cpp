@@ -10,9 +10,12 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace quillet {
 
@@ -113,6 +116,41 @@ private:
     std::vector<std::byte> m_storage;
     sqlite3_file* m_file = nullptr;
 };
+
+// A log's header: its magic number (the last bit says in which byte order its
+// checksums are summed), the format version, and the checksum of its first 24 bytes.
+constexpr std::uint32_t WalMagic = 0x377f0682;
+constexpr std::uint32_t WalFormatVersion = 3007000;
+constexpr int WalHeaderBytes = 32;
+
+std::uint32_t wordAt(const unsigned char* bytes, bool bigEndian)
+{
+    return bigEndian ? std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 |
+                           std::uint32_t(bytes[2]) << 8 | bytes[3]
+                     : std::uint32_t(bytes[3]) << 24 | std::uint32_t(bytes[2]) << 16 |
+                           std::uint32_t(bytes[1]) << 8 | bytes[0];
+}
+
+// A log the engine would not take as one. One shorter than its header holds
+// nothing, and the engine reads it as an empty log.
+bool isDamagedLog(const fs::path& log)
+{
+    std::array<unsigned char, WalHeaderBytes> header{};
+    std::ifstream in(log, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header.data()), WalHeaderBytes))
+        return false;
+    const std::uint32_t magic = wordAt(header.data(), true);
+    if ((magic & ~1u) != WalMagic || wordAt(header.data() + 4, true) != WalFormatVersion)
+        return true;
+    const bool bigEndianSums = (magic & 1u) != 0;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    for (int at = 0; at < 24; at += 8) {
+        first += wordAt(header.data() + at, bigEndianSums) + second;
+        second += wordAt(header.data() + at + 4, bigEndianSums) + first;
+    }
+    return first != wordAt(header.data() + 24, true) || second != wordAt(header.data() + 28, true);
+}
 
 bool isWalDatabase(const fs::path& path)
 {
@@ -225,6 +263,22 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::openOnce(const std::string& pa
     file->m_file = name;
 
     const bool wal = isWalDatabase(name) || isPresent(sibling(name, "-wal"));
+    // The engine finds the log beside the name it is given; another name's log is never read.
+    struct stat entry
+    {
+    };
+    if (wal && ::stat(name.c_str(), &entry) == 0 && entry.st_nlink > 1)
+        file->addNotice("The finance file " + path +
+                        " has more than one name (a hard link). Changes still in its log under another "
+                        "name may be missing from the report.");
+    // Twice: a writer that starts its log again rewrites the header in one write.
+    if (isDamagedLog(sibling(name, "-wal")) && isDamagedLog(sibling(name, "-wal"))) {
+        file->addNotice("The log beside the finance file (" + sibling(name, "-wal").string() +
+                        ") is damaged and was left out: the report shows the file without the changes "
+                        "in that log.");
+        file->takeSnapshot(Log::LeftOut);
+        return file;
+    }
     // A WAL file is read in place only beside the log and index of the program that writes it;
     // anything less makes SQLite create them.
     if (wal && !(isPresent(sibling(name, "-wal")) && isPresent(sibling(name, "-shm")))) {
@@ -248,14 +302,22 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::openOnce(const std::string& pa
     return file;
 }
 
-void ReadOnlyFile::takeSnapshot()
+void ReadOnlyFile::addNotice(const std::string& text)
+{
+    m_notice += (m_notice.empty() ? "" : " ") + text;
+}
+
+void ReadOnlyFile::takeSnapshot(Log log)
 {
     m_snapshotFolder = MakeSnapshotFolder();
     const fs::path& original = m_file;
     const fs::path copy = m_snapshotFolder / "snapshot.qvb";
 
     std::vector<fs::path> sources{original};
-    for (const char* suffix : {"-wal", "-journal"})
+    std::vector<const char*> suffixes{"-journal"};
+    if (log == Log::Copied)
+        suffixes.push_back("-wal");
+    for (const char* suffix : suffixes)
         if (isPresent(sibling(original, suffix)))
             sources.push_back(sibling(original, suffix));
     bool steady = false;

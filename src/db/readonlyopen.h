@@ -24,6 +24,8 @@ using SqliteHandle = std::unique_ptr<sqlite3, SqliteCloser>;
 // whose state can only be read by writing (a log without its index, a WAL file
 // closed cleanly, a journal left by a crashed writer) is copied to a private
 // folder first and read there; the copy goes when the last connection on it does.
+// A log that is no log (its header's magic number or checksum is wrong) is left
+// out at once: read in place, the engine would retry its index for many seconds.
 class ReadOnlyFile : public std::enable_shared_from_this<ReadOnlyFile>
 {
 public:
@@ -43,6 +45,9 @@ public:
     const std::string& path() const { return m_path; }
     // True when the connections read a private copy.
     bool isSnapshot() const { return !m_snapshotFolder.empty(); }
+    // What the user should be told about how the file is read (a damaged log left
+    // out, a log that may be under another name); empty when nothing.
+    const std::string& notice() const { return m_notice; }
 
     // How long a statement waits for another program's write lock.
     static void setBusyWait(std::chrono::milliseconds wait);
@@ -53,7 +58,9 @@ public:
 private:
     explicit ReadOnlyFile(std::string path);
     static std::shared_ptr<const ReadOnlyFile> openOnce(const std::string& path);
-    void takeSnapshot();
+    enum class Log { Copied, LeftOut };
+    void takeSnapshot(Log log = Log::Copied);
+    void addNotice(const std::string& text);
 
     std::string m_path;
     // The file the path leads to, through any links.
@@ -62,6 +69,7 @@ private:
     std::string m_target;
     int m_flags = 0;
     std::filesystem::path m_snapshotFolder;
+    std::string m_notice;
 };
 
 } // namespace quillet

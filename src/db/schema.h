@@ -56,8 +56,5 @@ inline constexpr const char* CurrencySql = "SELECT * FROM CURRENCYFORMATS_V1\r\n
 inline constexpr const char* CurrencyIdParam = "CID";
 inline constexpr const char* TransactionTypesSql = "SELECT DISTINCT TRANSCODE FROM CHECKINGACCOUNT_V1";
 inline constexpr const char* InfoSql = "SELECT * FROM INFOTABLE_V1";
-// The first and the last transaction date in the file, for the period of all dates.
-inline constexpr const char* DateSpanSql =
-    "SELECT MIN(TRANSDATE) AS FIRSTDATE, MAX(TRANSDATE) AS LASTDATE FROM CHECKINGACCOUNT_V1";
 
 } // namespace quillet::schema

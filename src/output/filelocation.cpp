@@ -20,6 +20,19 @@ std::string FileLocation::path() const
     return (fs::path(folder) / name).string();
 }
 
+const char* KindOfEntry(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a file";
+}
+
 bool FileLocation::isSameFileAs(const FileLocation& other) const
 {
     if (folder == other.folder && name == other.name)

@@ -20,6 +20,9 @@ struct FileLocation
     bool isSameFileAs(const FileLocation& other) const;
 };
 
+// What an entry that is not a file is, for a message: "a folder", "a device", "a pipe", "a socket".
+const char* KindOfEntry(mode_t mode);
+
 enum class LastLink { Follow, Keep };
 
 // Where path leads, with every link followed, or every link but the last name's

@@ -1,6 +1,7 @@
 #include "output/protectedfiles.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace quillet {
@@ -32,12 +33,35 @@ bool anyIs(const std::vector<std::string>& paths, const FileLocation& target, La
     });
 }
 
+// Where a file of this name would be one of SQLite's working files, the file it
+// works for: NAME-wal, NAME-shm, NAME-journal, or a super-journal NAME-mjXXXXXXXX.
+std::optional<FileLocation> workedFor(const FileLocation& target)
+{
+    std::string owner;
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (target.name.size() > std::strlen(suffix) && target.name.ends_with(suffix))
+            owner = target.name.substr(0, target.name.size() - std::strlen(suffix));
+    if (const std::size_t at = target.name.rfind("-mj"); owner.empty() && at != std::string::npos && at > 0)
+        owner = target.name.substr(0, at);
+    if (owner.empty())
+        return std::nullopt;
+    return Locate(target.folder + "/" + owner);
+}
+
+// A working file beside another name of the database: a hard link, or a link to it.
+bool isWorkingFileOf(const std::string& database, const FileLocation& target)
+{
+    const std::optional<FileLocation> owner = workedFor(target);
+    const std::optional<FileLocation> file = owner ? Locate(database) : std::nullopt;
+    return file && owner->isSameFileAs(*file);
+}
+
 } // namespace
 
 bool ProtectedFiles::contain(const FileLocation& target, LastLink settingsLinks) const
 {
     for (const std::string& database : databases)
-        if (anyIs(databaseFiles(database), target, LastLink::Follow))
+        if (anyIs(databaseFiles(database), target, LastLink::Follow) || isWorkingFileOf(database, target))
             return true;
     return anyIs(settings, target, settingsLinks);
 }

@@ -16,7 +16,8 @@ struct ProtectedFiles
 
     // The database files and the settings files as they are now (each database
     // with its -wal, -shm and -journal, beside the path as spelt and beside the
-    // file it resolves to), found wherever one of them stands, however spelt.
+    // file it resolves to), found wherever one of them stands, however spelt;
+    // and the working files beside any other name of a database (a hard link).
     // A settings file that is a link protects the file it leads to as well,
     // unless settingsLinks is Keep: the program's own writes replace such a link.
     bool contain(const FileLocation& target, LastLink settingsLinks = LastLink::Follow) const;

@@ -1,12 +1,11 @@
 #include "output/savefile.h"
 
+#include "output/descriptordevice.h"
 #include "output/filelocation.h"
 #include "output/protectedfiles.h"
 #include "output/temporaryfile.h"
 
-#include <QIODevice>
-
-#include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,83 +30,9 @@ private:
     int m_fd;
 };
 
-// Writes into the new file through a buffer of its own. Unlike a QFile, it
-// counts a short write (a full disk) as a failure, and refuses every write
-// after the first that failed: the writers do not look at what a write returns.
-class NewFileDevice : public QIODevice
-{
-public:
-    explicit NewFileDevice(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-
-    // Writes what the buffer holds; true when every byte ever written reached the file.
-    bool writeOut()
-    {
-        if (!m_failed)
-            m_failed = !writeAll(m_buffer.data(), m_buffer.size());
-        m_buffer.clear();
-        return !m_failed;
-    }
-
-    void close() override
-    {
-        writeOut();
-        QIODevice::close();
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        const auto bytes = static_cast<std::size_t>(size);
-        if (m_buffer.size() + bytes > BufferBytes && !writeOut())
-            return -1;
-        if (bytes >= BufferBytes) {
-            m_failed = !writeAll(data, bytes);
-            return m_failed ? -1 : size;
-        }
-        m_buffer.append(data, bytes);
-        return m_failed ? -1 : size;
-    }
-
-private:
-    static constexpr std::size_t BufferBytes = 64 * 1024;
-
-    bool writeAll(const char* data, std::size_t size) const
-    {
-        while (size > 0) {
-            const ssize_t written = ::write(m_fd, data, size);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            data += written;
-            size -= static_cast<std::size_t>(written);
-        }
-        return true;
-    }
-
-    int m_fd;
-    std::string m_buffer;
-    bool m_failed = false;
-};
-
 std::string cannotCreate(const std::string& path)
 {
     return "Cannot create file " + path;
-}
-
-const char* kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISFIFO(mode))
-        return "a pipe";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a file";
 }
 
 // What a save may replace, and why not when it may not.
@@ -119,6 +44,12 @@ struct Target
     std::string refusal;
 };
 
+std::string protectedRefusal(const std::string& name)
+{
+    return "The report was not saved: " + name +
+           " belongs to the open database or holds the program's settings. Choose another file name.";
+}
+
 // Where a report goes: where the path leads, links followed.
 Target exportTarget(const std::string& path)
 {
@@ -128,11 +59,10 @@ Target exportTarget(const std::string& path)
     const std::string notSaved = "The report was not saved: " + path;
     Target target{*place, {}};
     if (FileProtection::all().contain(*place))
-        target.refusal = notSaved + " belongs to the open database or holds the program's settings. Choose "
-                                    "another file name.";
+        target.refusal = protectedRefusal(path);
     else if (place->entry && !S_ISREG(place->entry->st_mode))
-        target.refusal =
-            notSaved + " is " + kindOf(place->entry->st_mode) + ", not a file. Choose another file name.";
+        target.refusal = notSaved + " is " + KindOfEntry(place->entry->st_mode) +
+                         ", not a file. Choose another file name.";
     return target;
 }
 
@@ -168,7 +98,7 @@ bool save(const std::string& path, const std::function<Target()>& find, const Fi
         ::fchmod(temporary.descriptor(), place.entry->st_mode & 07777) != 0)
         throw EFileError(cannotCreate(path));
 
-    NewFileDevice file(temporary.descriptor());
+    DescriptorDevice file(temporary.descriptor());
     if (!write(file))
         return false;
     if (!file.writeOut() || ::fsync(temporary.descriptor()) != 0)
@@ -202,6 +132,27 @@ bool SaveFile(const std::string& path, const FileWriter& write)
 void SaveBytes(const std::string& path, std::string_view bytes)
 {
     SaveFile(path, bytesWriter(bytes));
+}
+
+void RefuseProtectedOutput(int descriptor, const std::string& name)
+{
+    struct stat entry
+    {
+    };
+    // Only a file can be one of them; a terminal, a pipe or a device is written as it is.
+    if (::fstat(descriptor, &entry) != 0 || !S_ISREG(entry.st_mode))
+        return;
+    FileLocation place{{}, {}, entry};
+    // The name the system knows it by also finds a working file beside another name of the database.
+    char link[PATH_MAX];
+    const std::string fdPath = "/proc/self/fd/" + std::to_string(descriptor);
+    const ssize_t length = ::readlink(fdPath.c_str(), link, sizeof link);
+    if (length > 0 && length < static_cast<ssize_t>(sizeof link) && link[0] == '/')
+        if (const std::optional<FileLocation> named =
+                Locate(std::string(link, static_cast<std::size_t>(length))))
+            place = FileLocation{named->folder, named->name, entry};
+    if (FileProtection::all().contain(place))
+        throw ESaveRefused(protectedRefusal(name));
 }
 
 void SaveSettingsFile(const std::string& path, std::string_view bytes)

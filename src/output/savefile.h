@@ -28,6 +28,10 @@ bool SaveFile(const std::string& path, const FileWriter& write);
 // Saves the bytes as they are; see SaveFile.
 void SaveBytes(const std::string& path, std::string_view bytes);
 
+// Throws ESaveRefused, naming the output by name, when the descriptor writes
+// into one of the protected files (FileProtection): a standard output sent there.
+void RefuseProtectedOutput(int descriptor, const std::string& name);
+
 // Writes one of the program's own settings files the same way, but replaces the
 // name itself: a link there is replaced by a file, never written through, and a
 // name that is or leads to another protected file is left alone. Throws

@@ -3,6 +3,8 @@
 #include "report/reportcolumns.h"
 #include "report/reportresult.h"
 #include "text/moneytext.h"
+#include "text/nameorder.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <functional>
@@ -79,19 +81,6 @@ std::string EmptyLineText(OverTimeRows rows, bool subLine)
         return "(no type)";
     }
     return {};
-}
-
-// By name without regard to ASCII case, rows without a name last.
-bool NameBefore(std::string_view first, std::string_view second)
-{
-    if (first.empty() != second.empty())
-        return second.empty();
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    const bool before = std::lexicographical_compare(first.begin(), first.end(), second.begin(), second.end(),
-                                                     [&](char a, char b) { return lower(a) < lower(b); });
-    const bool after = std::lexicographical_compare(second.begin(), second.end(), first.begin(), first.end(),
-                                                    [&](char a, char b) { return lower(a) < lower(b); });
-    return before != after ? before : first < second;
 }
 
 // The number with leading zeros up to width digits.
@@ -538,7 +527,7 @@ private:
         LinesByAddress seen;
         std::optional<int> first;
         std::optional<int> last;
-        if (m_result.startDate() > 0 && m_result.endDate() >= m_result.startDate()) {
+        if (m_result.hasDates() && m_result.endDate() >= m_result.startDate()) {
             first = PeriodOfDate(m_result.startDate(), m_grid.m_period);
             last = PeriodOfDate(m_result.endDate(), m_grid.m_period);
         }
@@ -587,6 +576,7 @@ private:
     // sub-category gets no sub-category line.
     void orderLines()
     {
+        keyNames();
         std::vector<int> tops;
         for (int id = 0; id < static_cast<int>(m_found.size()); ++id)
             if (entry(id).parent < 0)
@@ -605,7 +595,27 @@ private:
     }
 
     Found& entry(int id) { return m_found[static_cast<std::size_t>(id)]; }
-    bool nameBefore(int a, int b) { return NameBefore(entry(a).name, entry(b).name); }
+
+    // In the NameOrder, names that collate alike by their bytes, lines without a name last.
+    bool nameBefore(int a, int b)
+    {
+        const std::string_view first = entry(a).name;
+        const std::string_view second = entry(b).name;
+        if (first.empty() != second.empty())
+            return second.empty();
+        const int compared =
+            m_nameKeys[static_cast<std::size_t>(a)]->compare(*m_nameKeys[static_cast<std::size_t>(b)]);
+        return compared != 0 ? compared < 0 : first < second;
+    }
+
+    // Each line's name is keyed once; a sort compares it many times.
+    void keyNames()
+    {
+        const NameOrder order;
+        m_nameKeys.resize(m_found.size());
+        for (std::size_t id = 0; id < m_found.size(); ++id)
+            m_nameKeys[id].emplace(order.sortKey(ToQString(m_found[id].name)));
+    }
 
     void addHeading(int block)
     {
@@ -704,6 +714,7 @@ private:
     const ReportResult& m_result;
     OverTimeGrid m_grid;
     std::vector<Found> m_found;
+    std::vector<std::optional<QCollatorSortKey>> m_nameKeys;
     // The block of each currency of the book, when there are several blocks.
     std::vector<int> m_blockOfCurrency;
     std::vector<int> m_newIndex;

@@ -101,7 +101,7 @@ public:
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     const OverTimeLine& line(int index) const { return m_lines[static_cast<std::size_t>(index)]; }
     // The lines without a parent, in their order: block by block, each block's
-    // heading first, then by name, rows without a value last.
+    // heading first, then by name in the NameOrder, rows without a value last.
     const std::vector<int>& topLines() const { return m_topLines; }
     // The name of a line as shown: "(no category)" for a category line without
     // one, "Total" for a Total line.

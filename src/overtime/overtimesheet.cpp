@@ -1,5 +1,6 @@
 #include "overtime/overtimesheet.h"
 
+#include "output/fileerror.h"
 #include "spreadsheet/columnwidths.h"
 #include "spreadsheet/numberformats.h"
 #include "spreadsheet/sheet.h"
@@ -10,6 +11,11 @@ bool OverTimeSheet::write(Sheet& sheet, const std::atomic<bool>&) const
 {
     std::vector<std::string> titles = m_grid.labelColumnNames();
     const int labels = static_cast<int>(titles.size());
+    const int columns = labels + m_grid.valueColumnCount();
+    if (columns > SheetColumns)
+        throw ESaveRefused("The grid has " + std::to_string(columns) + " columns, more than the " +
+                           std::to_string(SheetColumns) +
+                           " a workbook's sheet holds. Save it as CSV, or choose longer periods.");
     for (int column = 0; column < m_grid.valueColumnCount(); ++column)
         titles.push_back(m_grid.valueColumnName(column));
     const std::vector<int> lines = m_grid.everyLine();

@@ -12,7 +12,8 @@ namespace quillet {
 // category), payee, account or type, and the Total line last, in bold; with a
 // block per currency, each block's heading, lines and Total line. Amounts are
 // numbers in their currency's money format, the file's for a grid that adds
-// every amount as one; a cell that no row counts in stays empty.
+// every amount as one; a cell that no row counts in stays empty. A grid wider
+// than a sheet is refused (ESaveRefused) before a cell is written.
 class OverTimeSheet : public SheetWriter
 {
 public:

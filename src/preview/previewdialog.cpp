@@ -11,13 +11,14 @@
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -171,10 +172,7 @@ void PreviewDialog::pageSetup()
 void PreviewDialog::print()
 {
     QPrinter& target = printer();
-    QPrintDialog dialog(&target, this);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
-    dialog.setMinMax(1, m_pages.pageCount());
-    if (dialog.exec() != QDialog::Accepted)
+    if (!dialogs().print(target, m_pages.pageCount()))
         return;
     // The print dialog can choose another paper as well.
     setPageLayout(target.pageLayout());
@@ -185,6 +183,12 @@ void PreviewDialog::print()
         last = target.toPage();
     } else if (target.printRange() == QPrinter::CurrentPage) {
         first = last = m_view->currentPage();
+    }
+    // Left to the printer, its PDF engine would open the file itself, past every check of the save.
+    const QString file = target.outputFileName();
+    if (!file.isEmpty()) {
+        writePdf(file.toStdString(), first, last);
+        return;
     }
     if (m_document->render(target, first, last) == 0)
         dialogs().message(MessageKind::Error, "The report could not be printed.");
@@ -201,24 +205,31 @@ void PreviewDialog::savePdf()
     if (!choice)
         return;
     m_pdfPath = choice->path;
+    writePdf(choice->path, 1, 0);
+}
+
+void PreviewDialog::writePdf(const std::string& path, int first, int last)
+{
+    const int count = m_pages.pageCount();
+    const int wanted = (last <= 0 ? count : std::min(last, count)) - std::max(first, 1) + 1;
     int painted = 0;
     try {
-        SaveFile(choice->path, [&](QIODevice& file) {
+        SaveFile(path, [&](QIODevice& file) {
             QPdfWriter writer(&file);
             writer.setTitle(m_document->title());
             writer.setCreator(QApplication::applicationName());
             writer.setPageLayout(m_pageLayout);
-            painted = m_document->render(writer, 1, 0);
+            painted = m_document->render(writer, first, last);
             // Stopped by the user: a part of the report is no report.
-            return painted > 0 && painted >= m_pages.pageCount();
+            return painted > 0 && painted >= wanted;
         });
     } catch (const EFileError& failure) {
         dialogs().message(MessageKind::Error, failure.what());
         return;
     }
     if (painted == 0)
-        dialogs().message(MessageKind::Error, "The PDF file could not be written:" +
-                                                  std::string(MessageLineBreak) + choice->path);
+        dialogs().message(MessageKind::Error,
+                          "The PDF file could not be written:" + std::string(MessageLineBreak) + path);
 }
 
 void PreviewDialog::done(int result)

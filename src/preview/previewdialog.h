@@ -41,6 +41,7 @@ public:
     // dialog chose it; the pages stay landscape, which their layout needs.
     void setPageLayout(const QPageLayout& layout);
     void pageSetup();
+    // A printer that writes to a file saves a PDF there, as savePdf does.
     void print();
     void savePdf();
 
@@ -49,6 +50,8 @@ public:
 
 private:
     QAction* addAction(const QString& text, const QString& name, const QKeySequence& shortcut = {});
+    // Pages first to last (0: to the end) through the one save; a failure is told in an error box.
+    void writePdf(const std::string& path, int first, int last);
     void showCurrentPage(int number);
     void showZoom();
 

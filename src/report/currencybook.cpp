@@ -129,6 +129,7 @@ TMoneyFormat CurrencyBook::format(std::uint32_t currency, const TMoneyFormat& fi
     ApplyCurrencyMarks(format, own.marks);
     if (own.digits)
         format.CurrencyDigits = *own.digits;
+    format.ScaleDigits = own.digits;
     return format;
 }
 

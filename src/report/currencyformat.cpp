@@ -32,6 +32,8 @@ CurrencyRow ReadCurrencyRow(Query& currencies, std::int64_t currencyId)
         currency.groupSeparator = currencies.FieldText(col::GroupSeparator);
         if (currencies.rows()->columnIndex(col::CurrencyCode) >= 0)
             currency.code = currencies.FieldText(col::CurrencyCode);
+        if (currencies.rows()->columnIndex(col::Scale) >= 0)
+            currency.digits = DigitsOfScale(currencies.FieldText(col::Scale));
     }
     currencies.Close();
     return currency;
@@ -43,6 +45,7 @@ void UseAccountCurrency(TQVRAccount& account, const CurrencyRow& currency)
     account.PfxSymbol = currency.prefixSymbol;
     account.SfxSymbol = currency.suffixSymbol;
     ApplyAccountCurrency(account, currency.decimalPoint, currency.groupSeparator);
+    MoneyFormat.ScaleDigits = currency.digits;
 }
 
 std::string AccountWithCurrency(std::string_view accountName, std::string_view code, std::string_view name)

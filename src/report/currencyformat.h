@@ -3,6 +3,7 @@
 #include "text/currencymarks.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ struct CurrencyRow : CurrencyMarks
     std::string name;
     // CURRENCY_SYMBOL, a short code such as EUR.
     std::string code;
+    // The decimals its SCALE gives; none without one the program knows.
+    std::optional<std::uint8_t> digits;
 };
 
 // Reads the currency's row with 'currencies', a query of the database's
@@ -24,7 +27,8 @@ struct CurrencyRow : CurrencyMarks
 CurrencyRow ReadCurrencyRow(Query& currencies, std::int64_t currencyId);
 
 // Gives the account its currency's name and symbols, and applies them as
-// ApplyAccountCurrency does: opening a database does so for each open account in turn.
+// ApplyAccountCurrency does, with the currency's digits for plain numbers
+// (ScaleDigits): opening a database does so for each open account in turn.
 void UseAccountCurrency(TQVRAccount& account, const CurrencyRow& currency);
 
 // Overwrites the money fields of MoneyFormat with an account's currency: the

@@ -61,6 +61,11 @@ TQVRAccount* TQVRAccounts::GetAccount(int index) const
     return m_entries[static_cast<std::size_t>(index)].second.get();
 }
 
+bool SameAccountName(std::string_view first, std::string_view second)
+{
+    return first == second || foldedName(first) == foldedName(second);
+}
+
 std::vector<std::string> SelectedAccountNames(const TQVRAccounts& accounts)
 {
     std::vector<std::string> names;

@@ -43,6 +43,9 @@ private:
     std::unordered_map<std::string, int> m_firstByFoldedName;
 };
 
+// Whether two account names are the same to FindAccount: letter case ignored by the locale's rules.
+bool SameAccountName(std::string_view first, std::string_view second);
+
 // The names of the selected accounts, in their order.
 std::vector<std::string> SelectedAccountNames(const TQVRAccounts& accounts);
 

@@ -1,7 +1,8 @@
 #include "report/periods.h"
 
+#include "db/connection.h"
 #include "db/query.h"
-#include "db/schema.h"
+#include "report/reportstatement.h"
 
 #include <QString>
 
@@ -85,10 +86,20 @@ DateRange PeriodRange(Period period, QDate today, std::optional<DateRange> span)
     return {today, today};
 }
 
-std::optional<DateRange> ReadDateSpan(Query& query)
+std::optional<DateRange> ReadDateSpan(Query& query, bool includeUnreconciled)
 {
+    const std::string day = "substr(CHECKINGACCOUNT_V1.TRANSDATE,1,10)";
+    const StatementChoice counted{ReadFileLayout(query.connection().handle()), includeUnreconciled};
+    // The engine's date() gives a valid day back unchanged, and no year before 1 is a QDate.
+    const std::string where = " WHERE " + CountedRowsCondition(counted) + " AND date(" + day + ")=" + day +
+                              " AND " + day + ">='0001-01-01'";
+    // In the order of the whole texts, which the date index keeps: the first valid one has the lowest day.
+    const auto end = [&](const char* direction) {
+        return "(SELECT " + day + " FROM CHECKINGACCOUNT_V1" + where +
+               " ORDER BY CHECKINGACCOUNT_V1.TRANSDATE " + direction + " LIMIT 1)";
+    };
     query.Close();
-    query.setSql(schema::DateSpanSql);
+    query.setSql("SELECT " + end("ASC") + " AS FIRSTDATE," + end("DESC") + " AS LASTDATE");
     query.Open();
     query.First();
     const QDate first = StoredDate(query.FieldText("FIRSTDATE"));

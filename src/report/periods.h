@@ -57,8 +57,10 @@ struct DateRange
 // 'span', the first to the last transaction of the file; without transactions, today.
 DateRange PeriodRange(Period period, QDate today, std::optional<DateRange> span = std::nullopt);
 
-// The first and the last transaction date of the file, read with 'query', a
-// query of its connection; none without transactions.
-std::optional<DateRange> ReadDateSpan(Query& query);
+// The first and the last date of the transactions a report can show (those
+// CountedRowsCondition counts), read with 'query', a query of its connection; a
+// date is the first ten characters of TRANSDATE when they are a date written as
+// yyyy-mm-dd, and other rows are passed over. None without such a transaction.
+std::optional<DateRange> ReadDateSpan(Query& query, bool includeUnreconciled = false);
 
 } // namespace quillet

@@ -1,11 +1,31 @@
 #include "report/reportresult.h"
 
 #include "db/rowset.h"
+#include "text/moneytext.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace quillet {
+
+namespace {
+
+// The largest number of currency units a Money holds.
+constexpr double MoneyUnits = double(std::numeric_limits<Money>::max()) / 10000;
+
+// A text that is a number the amounts cannot hold: beyond their range, or infinite.
+bool isTooLarge(std::string_view text)
+{
+    const std::string number(text);
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    return end != number.c_str() && *end == '\0' && std::fabs(value) >= MoneyUnits;
+}
+
+} // namespace
 
 ReportResult::ReportResult() : m_format(MoneyFormat) {}
 
@@ -19,7 +39,7 @@ ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue sta
 
 ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                            std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies)
-    : m_startDate(startDate), m_endDate(endDate), m_columns(std::in_place, *shown->rows),
+    : m_hasDates(true), m_startDate(startDate), m_endDate(endDate), m_columns(std::in_place, *shown->rows),
       m_amounts(shown->realAmounts ? shown->realAmounts
                                    : std::make_shared<const RealAmounts>(*shown->rows, *m_columns)),
       m_format(MoneyFormat), m_currencies(std::move(currencies)), m_own(ownCurrencies && m_currencies)
@@ -52,6 +72,8 @@ ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue sta
         m_failure = std::current_exception();
         m_error = failure.what();
         m_stoppedRow = shown->order[read];
+        if (dynamic_cast<const EConvertError*>(&failure))
+            nameTooLargeAmount(rows);
         auto complete = std::make_shared<ShownRows>();
         complete->rows = shown->rows;
         complete->order.assign(shown->order.begin(),
@@ -62,6 +84,20 @@ ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue sta
     for (CurrencyTotal& sum : sums)
         if (!sum.accounts.empty())
             m_currencyTotals.push_back(std::move(sum));
+}
+
+void ReportResult::nameTooLargeAmount(const RowSet& rows)
+{
+    const int column = m_stoppedCells == 1 ? ReportColumns::AmountColumn : ReportColumns::RealAmountColumn;
+    const std::string_view amount = m_columns->text(rows, m_stoppedRow, column);
+    if (!isTooLarge(amount))
+        return;
+    // Named so that the user can find it in the finance application.
+    const std::string_view payee = m_columns->text(rows, m_stoppedRow, ReportColumns::PayeeColumn);
+    m_error = "The amount " + std::string(amount) + " of the transaction of " +
+              std::string(m_columns->text(rows, m_stoppedRow, ReportColumns::DateColumn)) +
+              (payee.empty() ? "" : ", payee " + std::string(payee) + ",") + " is too large.";
+    m_failure = std::make_exception_ptr(EConvertError(m_error));
 }
 
 void ReportResult::addToCurrency(std::uint32_t row, Money realAmount, std::vector<CurrencyTotal>& sums,

@@ -52,6 +52,8 @@ public:
                  std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies,
                  std::shared_ptr<const AddedColumn> added);
 
+    // False for a report before its first fill, which has no dates; day 0 and before are dates.
+    bool hasDates() const { return m_hasDates; }
     DateValue startDate() const { return m_startDate; }
     DateValue endDate() const { return m_endDate; }
     // The rows read whole, in the order shown: every shown row unless the fill
@@ -64,7 +66,9 @@ public:
     const TMoneyFormat& format() const { return m_format; }
 
     // Null when every shown row was read: an EConvertError for an amount,
-    // "'%s' is not a valid floating point value", or a std::overflow_error for the total.
+    // "'%s' is not a valid floating point value", or for a number beyond the Money
+    // range "The amount %s of the transaction of DATE, payee PAYEE, is too large.",
+    // or a std::overflow_error for the total.
     const std::exception_ptr& failure() const { return m_failure; }
     // The failure's message; empty without one.
     const std::string& error() const { return m_error; }
@@ -100,12 +104,15 @@ public:
 
 private:
     std::uint32_t sourceRow(std::size_t index) const;
+    // Names the stopped row's transaction when its amount is a number too large for Money.
+    void nameTooLargeAmount(const RowSet& rows);
     // The receiving side shown in its own currency, for row index; null otherwise.
     const RowCurrencies::Received* shownReceived(std::size_t index) const;
     // The currency and amount a result row adds to its currency's total.
     void addToCurrency(std::uint32_t row, Money realAmount, std::vector<CurrencyTotal>& sums,
                        std::vector<bool>& seenAccounts) const;
 
+    bool m_hasDates = false;
     DateValue m_startDate = 0;
     DateValue m_endDate = 0;
     std::shared_ptr<const ShownRows> m_rows;

@@ -8,9 +8,8 @@
 #include "report/reportcolumns.h"
 #include "report/rowcurrencies.h"
 #include "text/moneytext.h"
+#include "text/nameorder.h"
 #include "text/utf8.h"
-
-#include <QCollator>
 
 #include <algorithm>
 #include <limits>
@@ -27,7 +26,7 @@ namespace {
 constexpr std::size_t TextsPerThread = 8'192;
 
 // The numbers of the texts in collation order. Each text is keyed once, in as
-// many parts as there are cores, each part with a collator of its own and
+// many parts as there are cores, each part with a NameOrder of its own and
 // sorted by itself; the sorted parts are merged.
 std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& texts,
                                           std::vector<std::optional<QCollatorSortKey>>& sortKeys)
@@ -41,9 +40,9 @@ std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& t
     const std::size_t parts = PartCount(texts.size(), TextsPerThread);
     const auto bound = [&](std::size_t part) { return texts.size() * part / parts; };
     RunInParts(parts, [&](std::size_t part) {
-        const QCollator collator;
+        const NameOrder order;
         for (std::size_t i = bound(part); i < bound(part + 1); ++i)
-            sortKeys[i].emplace(collator.sortKey(ToQString(texts[i])));
+            sortKeys[i].emplace(order.sortKey(ToQString(texts[i])));
         std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(bound(part)),
                   sorted.begin() + static_cast<std::ptrdiff_t>(bound(part + 1)), less);
     });

@@ -1,6 +1,7 @@
 #include "report/savedreport.h"
 
 #include "report/reportcolumns.h"
+#include "text/isodate.h"
 #include "text/plainamount.h"
 
 #include <QJsonArray>
@@ -74,7 +75,7 @@ public:
 
     QDate date(const char* field) const
     {
-        const QDate date = QDate::fromString(Text(text(field)), Qt::ISODate);
+        const QDate date = IsoDateOf(Text(text(field)));
         if (!date.isValid())
             Refuse(field, "is not a date written as YYYY-MM-DD");
         return date;
@@ -170,6 +171,9 @@ SavedReport ParseSavedReport(std::string_view text)
     QJsonParseError error;
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+    if (document.isArray())
+        throw ESavedReportError("The file is not a saved report: it holds a list where a saved report holds "
+                                "an object of settings.");
     if (!document.isObject())
         throw ESavedReportError("The file is not a saved report: " + error.errorString().toStdString() + ".");
     const QJsonObject object = document.object();

@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -121,11 +122,19 @@ QString TQVReport::narrowingText() const
 void TQVReport::RunReport(DateValue startDate, DateValue endDate)
 {
     WorkWait wait;
+    m_runWait = &wait;
+    const QScopeGuard ended([this] { m_runWait = nullptr; });
     wait.setProgressShown(
         [this](const ReadProgress& progress) { emit reading(progress.rowsRead, progress.expectedRows); });
     wait.setEndShown([this](const ReadProgress& progress) { emit filling(progress.rowsRead); });
     if (m_data.RunReport(startDate, endDate, wait) == ReportData::RunOutcome::NoAccount)
         dialogs().message(MessageKind::Information, "You have to select at least one account.");
+}
+
+void TQVReport::stopRun()
+{
+    if (m_runWait)
+        m_runWait->cancel();
 }
 
 void TQVReport::showResult()

@@ -19,6 +19,7 @@ class OutlineShape;
 class ReportGrid;
 class ReportTable;
 class TotalBar;
+class WorkWait;
 
 // The report panel of one tab: the report's data, whose every result its table
 // and total show.
@@ -37,6 +38,9 @@ public:
     // Escape the report stays as it was. A fill that an amount stops shows its
     // result, whose dates are the run's, and then passes the failure on.
     void RunReport(DateValue startDate, DateValue endDate);
+    // While RunReport reads: the report must outlive the run, which stopRun asks to end as Escape does.
+    bool isRunning() const { return m_runWait != nullptr; }
+    void stopRun();
 
     // The filter of the report's data; every change refills the table.
     void SetFilter(const std::string& text) { m_data.SetFilter(text); }
@@ -127,6 +131,7 @@ private:
     NarrowingBar* m_narrowingBar = nullptr;
     QShortcut* m_showAll = nullptr;
     QString m_narrowingText;
+    WorkWait* m_runWait = nullptr;
 };
 
 } // namespace quillet

@@ -85,15 +85,20 @@ void WorkWait::finish()
     QMetaObject::invokeMethod(&m_loop, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
+void WorkWait::cancel()
+{
+    if (!m_cancel)
+        return;
+    m_stopped = true;
+    m_cancel();
+}
+
 bool WorkWait::eventFilter(QObject* watched, QEvent* event)
 {
     if (!IsUserInput(event->type()))
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        m_cancel) {
-        m_stopped = true;
-        m_cancel();
-    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        cancel();
     // A held-back close stays refused, so the window cannot go while its rows are read.
     event->ignore();
     return true;

@@ -23,6 +23,8 @@ public:
     void run(std::function<void()> cancel) override;
     // May be called from any thread, also before run.
     void finish() override;
+    // Asks the work to stop as Escape does; on the user-interface thread while run waits.
+    void cancel();
     void follow(std::function<ReadProgress()> progress) override;
 
     // Shows how far the work has got, now and then while run waits and once as

@@ -17,7 +17,7 @@ constexpr std::uint8_t A4Paper = 9;
 // Points; spreadsheets allow no higher row.
 constexpr double HighestRow = 409;
 
-static_assert(SheetRows == LXW_ROW_MAX);
+static_assert(SheetRows == LXW_ROW_MAX && SheetColumns == LXW_COL_MAX);
 
 lxw_row_t Row(int row)
 {
@@ -33,8 +33,12 @@ lxw_col_t Column(int column)
 
 void CheckWorkbook(lxw_error result)
 {
-    if (result != LXW_NO_ERROR)
+    if (result == LXW_NO_ERROR)
+        return;
+    // The library's files and archive could not be written, as on a full disk: a write error like any other.
+    if (result >= LXW_ERROR_CREATING_XLSX_FILE && result <= LXW_ERROR_ZIP_CLOSE)
         throw EFileError(StreamWriteError);
+    throw EFileError(lxw_strerror(result));
 }
 
 CellFormat Sheet::format(const CellLook& look)

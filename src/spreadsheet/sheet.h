@@ -26,15 +26,16 @@ struct CellLook
     auto operator<=>(const CellLook&) const = default;
 };
 
-// The rows a sheet holds, the header and the total included.
+// The rows a sheet holds, the header and the total included, and its columns.
 inline constexpr int SheetRows = 1048576;
+inline constexpr int SheetColumns = 16384;
 
 // A look made in the workbook, for the cells of a sheet; null is the plain look.
 using CellFormat = lxw_format*;
 
 // One worksheet of a Workbook. Rows are written top to bottom: the sheet keeps
 // only the row being written, so a row once left cannot be written again. Rows
-// and columns count from 0. A failure throws EFileError "Stream write error".
+// and columns count from 0. A failure throws EFileError with the library's text for it.
 class Sheet
 {
 public:

@@ -1,5 +1,6 @@
 #include "spreadsheet/workbook.h"
 
+#include "db/processfolder.h"
 #include "output/fileerror.h"
 #include "spreadsheet/workbookerror.h"
 
@@ -18,15 +19,16 @@ constexpr lxw_color_t HeaderColour = 0xC0DCC0;
 constexpr qint64 CopyBytes = 1 << 20;
 
 const char* FileName = "workbook.xlsx";
+// Named after the process, so that the next workbook removes one a killed process left.
+const char* FolderPrefix = "quillet-workbook-";
 
 } // namespace
 
-Workbook::Workbook(const WorkbookProperties& properties)
-    : m_folder(QDir::tempPath() + QStringLiteral("/quillet-workbook-XXXXXX"))
+Workbook::Workbook(const WorkbookProperties& properties) : m_folder(FolderPrefix)
 {
     if (!m_folder.isValid())
         throw EFileError(StreamWriteError);
-    m_folderPath = m_folder.path().toStdString();
+    m_folderPath = m_folder.path();
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = m_folderPath.data();

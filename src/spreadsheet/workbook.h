@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/processfolder.h"
+#include "spreadsheet/pointdecimals.h"
 #include "spreadsheet/sheet.h"
-
-#include <QTemporaryDir>
 
 #include <ctime>
 #include <map>
@@ -25,8 +25,10 @@ struct WorkbookProperties
 // A workbook file being made in a temporary folder of its own, its sheets in
 // constant memory: each row goes to a temporary file as soon as the next one
 // begins, so a sheet of a million rows takes no more memory than one of ten.
-// The folder and all in it go with the object. A failure throws EFileError
-// "Stream write error".
+// The folder and all in it go with the object; one that a killed process left is
+// removed by the next workbook made. It is made, written and freed on one
+// thread, whose numbers it writes with a point meanwhile. A failure throws
+// EFileError with the library's text for it.
 class Workbook
 {
 public:
@@ -44,7 +46,9 @@ public:
     void writeTo(QIODevice& device);
 
 private:
-    QTemporaryDir m_folder;
+    // First made and last gone: the library prints numbers until the workbook is freed.
+    PointDecimals m_pointDecimals;
+    ProcessFolder m_folder;
     std::string m_folderPath;
     lxw_workbook* m_book = nullptr;
     std::map<CellLook, CellFormat> m_formats;

@@ -4,8 +4,8 @@
 
 namespace quillet {
 
-// Throws EFileError StreamWriteError for any result but success: the library
-// tells no more than that one of its files could not be written.
+// Throws EFileError for any result but success: "Stream write error" where the
+// library's files could not be written, else the library's text.
 void CheckWorkbook(lxw_error result);
 
 } // namespace quillet

@@ -14,8 +14,8 @@ class SheetWriter;
 // Writes the sheets, then the sheet "About", as one workbook (.xlsx) into the
 // device, with the title, the subject (accounts, filter, search) and the creator
 // among its properties. Returns false, having written nothing, when stop was set
-// meanwhile. Throws EFileError "Stream write error" when the workbook cannot be
-// made, and what a sheet writer throws.
+// meanwhile. Throws EFileError when the workbook cannot be made, with the
+// library's text where it has one, and what a sheet writer throws.
 bool WriteWorkbook(const std::vector<const SheetWriter*>& sheets, const WorkbookAbout& about,
                    QIODevice& device, const std::atomic<bool>& stop);
 

@@ -1,23 +1,19 @@
 #include "summary/summaryorder.h"
 
 #include "summary/summarytree.h"
+#include "text/nameorder.h"
 #include "text/utf8.h"
 
 #include <algorithm>
 
 namespace quillet {
 
-GroupNameOrder::GroupNameOrder()
-{
-    m_collator.setNumericMode(true);
-}
-
 std::vector<int> SummaryNameOrder(const SummaryTree& tree)
 {
     std::vector<QString> names(static_cast<std::size_t>(tree.nodeCount()));
     for (int id = 0; id < tree.nodeCount(); ++id)
         names[static_cast<std::size_t>(id)] = ToQString(tree.node(id).name);
-    const GroupNameOrder order;
+    const NameOrder order;
     std::vector<int> nodes;
     nodes.reserve(static_cast<std::size_t>(tree.nodeCount()));
     std::vector<int> pending;

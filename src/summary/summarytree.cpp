@@ -103,6 +103,11 @@ std::string GroupFieldName(GroupField field)
     return {};
 }
 
+std::string GroupedTwiceText(GroupField field)
+{
+    return "The summary cannot be grouped by " + GroupFieldName(field) + " twice";
+}
+
 std::optional<GroupField> ChoosableGroupFieldNamed(std::string_view name)
 {
     for (const GroupField field : ChoosableGroupFields())

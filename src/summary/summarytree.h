@@ -24,6 +24,8 @@ const std::vector<GroupField>& ChoosableGroupFields();
 std::string GroupFieldName(GroupField field);
 // The offered field of that name, written as GroupFieldName writes it; empty for none.
 std::optional<GroupField> ChoosableGroupFieldNamed(std::string_view name);
+// "The summary cannot be grouped by Payee twice": a grouping whose two levels are one field.
+std::string GroupedTwiceText(GroupField field);
 // What a group without a value is called on screen, such as "(no category)".
 std::string EmptyGroupName(GroupField field);
 

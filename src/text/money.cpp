@@ -5,8 +5,8 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace quillet {
 
@@ -35,9 +35,11 @@ Money FloatToMoney(double x)
 {
     if (const std::optional<Money> value = TryFloatToMoney(x))
         return *value;
+    // Written with a point in every locale.
     char text[32];
-    std::snprintf(text, sizeof text, "%.17g", x);
-    throw EConvertError("'" + std::string(text) + "' is out of the money range");
+    const char* const end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 17).ptr;
+    throw EConvertError("'" + std::string(static_cast<const char*>(text), end) +
+                        "' is out of the money range");
 }
 
 std::optional<Money> CheckedSum(Money a, Money b)

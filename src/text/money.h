@@ -22,6 +22,9 @@ struct TMoneyFormat
     std::string GroupMark = ",";
     std::string DecimalMark = ".";
     std::uint8_t CurrencyDigits = 0;
+    // The decimals of the currency itself (its row's SCALE), when the file gives
+    // them: numbers written for machines follow them rather than the locale's.
+    std::optional<std::uint8_t> ScaleDigits;
     std::string DateMark = "/";
     std::string ShortDatePicture = "m/d/yy";
     std::string LongDatePicture = "mmmm d, yyyy";

@@ -7,8 +7,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace quillet {
 
@@ -181,16 +179,21 @@ std::string FixedText(long double value, int width, int decimals)
         return PadLeft(value < 0 ? "-INF" : "INF", width);
     const int places = std::clamp(decimals, 0, kMaxDecimals);
 
-    // printf rounds the exact binary value to 18 significant digits, ties to even: "-d.ddd…de+x".
+    // Rounded from the exact binary value to 18 significant digits, ties to even: "-d.ddd…de+x",
+    // with a one-byte point whatever the C library's locale writes for one.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", value);
-    std::string_view printed(buffer);
+    const char* const printedEnd =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17).ptr;
+    std::string_view printed(buffer, static_cast<std::size_t>(printedEnd - buffer));
     const bool negative = printed.front() == '-';
     if (negative)
         printed.remove_prefix(1);
     const std::size_t exponentAt = printed.find('e');
     const std::string significant = std::string(printed.substr(0, 1)) + std::string(printed.substr(2, 17));
-    const long exponent = std::strtol(printed.data() + exponentAt + 1, nullptr, 10);
+    long exponent = 0;
+    const std::string_view exponentText = printed.substr(exponentAt + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+'),
+                    exponentText.data() + exponentText.size(), exponent);
 
     // The digits of 'significant' that stand in front of the point once the value is scaled by 10^places;
     // the next one decides the rounding, half away from zero.
@@ -218,7 +221,10 @@ std::string PlainMoneyText(Money value)
 
 std::string PlainMoneyText(const TMoneyFormat& format, Money value)
 {
-    const RoundedMoney rounded = RoundMoney(value, format.CurrencyDigits);
+    // Without the currency's own digits, never fewer than the cents a report's amounts carry.
+    constexpr int Cents = 2;
+    const RoundedMoney rounded = RoundMoney(
+        value, format.ScaleDigits ? *format.ScaleDigits : std::max<int>(format.CurrencyDigits, Cents));
     const std::string body = rounded.body({}, ".");
     return rounded.negative ? "-" + body : body;
 }

@@ -31,10 +31,11 @@ std::int64_t ShownMoneySteps(const TMoneyFormat& format, Money value);
 std::string MoneyDigitsText(const TMoneyFormat& format, Money value);
 // MoneyDigitsText without its marks: the digits alone.
 std::string MoneyPlainDigits(const TMoneyFormat& format, Money value);
-// The amount as a spreadsheet reads it, for example -1234.50: rounded as MoneyText
-// rounds it, with "." before the currency digits and no symbol or group marks.
+// The amount as a spreadsheet reads it, for example -1234.50: with the digits of
+// the currency (ScaleDigits), else the locale's but at least two, rounded half to
+// even, "." before them and no symbol or group marks.
 std::string PlainMoneyText(Money value);
-// The same with the currency digits of 'format'.
+// The same under 'format'.
 std::string PlainMoneyText(const TMoneyFormat& format, Money value);
 // "%9.2f" is FixedText(v, 9, 2).
 std::string FixedText(long double value, int width, int decimals);

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -163,6 +164,14 @@ public:
     void showFolder(const std::string& folder) override
     {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder)));
+    }
+
+    bool print(QPrinter& printer, int pageCount) override
+    {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+        dialog.setMinMax(1, pageCount);
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+class QPrinter;
+
 namespace quillet {
 
 enum class MessageKind { Error, Confirm, Information };
@@ -53,6 +55,10 @@ public:
     virtual std::optional<FileChoice> saveFile(const FileDialogRequest& request) = 0;
     // Shows the folder in the desktop's file manager.
     virtual void showFolder(const std::string& folder) = 0;
+    // The print dialog over the printer's settings, for pages 1 to pageCount;
+    // false when cancelled. Choosing a file asks before replacing it, but
+    // nothing is written: the caller saves to printer.outputFileName().
+    virtual bool print(QPrinter& printer, int pageCount) = 0;
 };
 
 // The dialogs in use: the real ones unless a test installed its own.

@@ -61,20 +61,24 @@ struct AmountCase
 };
 
 // An amount that is a number without a Money value stops the fill at its row
-// with the conversion message, and the report stays what a stopped fill shows:
-// it paints, sorts and searches, and every view reads the same result.
+// with a message naming the transaction (the conversion message for one that is no number), and the report
+// stays what a stopped fill shows: it paints, sorts and searches, and every view reads the same result.
 TEST_F(ReportResultTest, AnAmountWithoutMoneyValueStopsTheFillAndEveryViewAgrees)
 {
     const AmountCase cases[] = {
-        {"far beyond the range", "Deposit", "1e300", "'1.0e+300' is not a valid floating point value"},
+        {"far beyond the range", "Deposit", "1e300",
+         "The amount 1.0e+300 of the transaction of 2009-03-02, payee Shop, is too large."},
         {"just beyond the range", "Withdrawal", "930000000000000",
-         "'930000000000000' is not a valid floating point value"},
-        {"infinite", "Deposit", "1e999", "'Inf' is not a valid floating point value"},
-        {"minus infinite", "Withdrawal", "-1e999", "'-Inf' is not a valid floating point value"},
-        {"the text inf", "Deposit", "'inf'", "'inf' is not a valid floating point value"},
+         "The amount 930000000000000 of the transaction of 2009-03-02, payee Shop, is too large."},
+        {"infinite", "Deposit", "1e999",
+         "The amount Inf of the transaction of 2009-03-02, payee Shop, is too large."},
+        {"minus infinite", "Withdrawal", "-1e999",
+         "The amount -Inf of the transaction of 2009-03-02, payee Shop, is too large."},
+        {"the text inf", "Deposit", "'inf'",
+         "The amount inf of the transaction of 2009-03-02, payee Shop, is too large."},
         {"the text nan", "Deposit", "'nan'", "'nan' is not a valid floating point value"},
         {"a transfer between the chosen accounts, whose signed amount is 0", "Transfer", "1e300",
-         "'1.0e+300' is not a valid floating point value"},
+         "The amount 1.0e+300 of the transaction of 2009-03-02, payee Shop, is too large."},
     };
     for (const AmountCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +132,7 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
   NOTES, TRANSDATE) SELECT i, 1, -1, 1, 'Deposit', i % 100, 'R', 'n', '2009-03-02' FROM n;)sql");
     Select({"Cash"});
     EXPECT_EQ(FailureOf([&] { Run(2009, 3, 1, 2009, 3, 31); }),
-              "'1.0e+300' is not a valid floating point value");
+              "The amount 1.0e+300 of the transaction of 2009-03-01, payee Shop, is too large.");
     for (const char* text : {"5", "1.0", "e+300", "huge"}) {
         SCOPED_TRACE(text);
         const std::string failure = FailureOf([&] { m_report->setSearch(text); });

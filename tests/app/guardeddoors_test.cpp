@@ -1,4 +1,5 @@
 // Every command that writes a file, onto every file it must not replace.
+#include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "output/print.h"
 #include "preview/previewdialog.h"
@@ -9,8 +10,10 @@
 #include "windowtesting.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -43,6 +46,8 @@ struct Door
     bool lastResort;
     // The chart's kind follows the name: this one is given a link named *.svg to the path.
     bool svgName;
+    // Answered in the print dialog, with the printer writing to the path.
+    bool printToFile = false;
 };
 
 // The finance file kept in WAL mode by the finance application, which is still
@@ -63,7 +68,10 @@ protected:
 
         openEmptyWindow();
         window->setPrintForm(&m_print);
-        m_print.setPreview([](TfrmPrint& form) { PreviewDialog(form).savePdf(); });
+        m_print.setPreview([this](TfrmPrint& form) {
+            PreviewDialog preview(form);
+            m_printToFile ? preview.print() : preview.savePdf();
+        });
         setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
         click("btnNew");
         ASSERT_NE(report(), nullptr);
@@ -99,11 +107,30 @@ protected:
             {"Export as a workbook", [this] { click("btnExport"); }, 1, false, true, false},
             {"PDF", [this] { onTransactions("btnPdf"); }, 0, false, true, false},
             {"the print preview's PDF", [this] { onTransactions("btnPrint"); }, 0, false, false, false},
+            {"the print preview's Print to File",
+             [this] {
+                 m_printToFile = true;
+                 onTransactions("btnPrint");
+                 m_printToFile = false;
+             },
+             0, false, false, false, true},
             {"the summary's CSV", [this] { m_summary->exportFile(); }, 0, false, false, false},
             {"the summary's workbook", [this] { m_summary->exportFile(); }, 1, false, false, false},
             {"the summary's PDF", [this] { m_summary->savePdf(); }, 0, false, false, false},
             {"the chart as PNG", [this] { m_summary->saveChart(); }, 0, false, false, false},
             {"the chart as SVG", [this] { m_summary->saveChart(); }, 0, false, false, true},
+            {"the over time CSV", [this] { onOverTime(&OverTimePanel::exportFile); }, 0, false, false, false},
+            {"the over time workbook", [this] { onOverTime(&OverTimePanel::exportFile); }, 1, false, false,
+             false},
+            {"the over time PDF", [this] { onOverTime(&OverTimePanel::savePdf); }, 0, false, false, false},
+            {"the summary preview's Print to File",
+             [this] { printFromPreview([this] { m_summary->printSummary(); }); }, 0, false, false, false,
+             true},
+            {"the over time preview's Print to File",
+             [this] { printFromPreview([this] { onOverTime(&OverTimePanel::printGrid); }); }, 0, false, false,
+             false, true},
+            {"the saved report", [this] { test::Control<QAction>(*window, "SaveReport1")->trigger(); }, 0,
+             false, true, false},
         };
     }
 
@@ -113,7 +140,13 @@ protected:
         const std::string given = door.svgName ? folder() + "/chart.svg" : path;
         if (door.svgName)
             fs::create_symlink(path, given);
-        fake.fileAnswers.push_back(FileChoice{given, door.filterIndex, door.optionChecked});
+        if (door.printToFile)
+            fake.printAnswers.push_back([given](QPrinter& printer) {
+                printer.setOutputFileName(QString::fromStdString(given));
+                return true;
+            });
+        else
+            fake.fileAnswers.push_back(FileChoice{given, door.filterIndex, door.optionChecked});
         door.command();
         if (door.svgName)
             fs::remove(given);
@@ -128,7 +161,32 @@ protected:
         m_views->setCurrentIndex(1);
     }
 
+    // The preview opens modal: once it is shown, it prints and closes.
+    static void printFromPreview(const std::function<void()>& open)
+    {
+        QTimer waiting;
+        QObject::connect(&waiting, &QTimer::timeout, [&waiting] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* preview = qobject_cast<PreviewDialog*>(widget); preview && preview->isVisible()) {
+                    waiting.stop();
+                    preview->print();
+                    preview->reject();
+                }
+        });
+        waiting.start(10);
+        open();
+    }
+
+    void onOverTime(void (OverTimePanel::*command)())
+    {
+        m_views->setCurrentIndex(2);
+        QApplication::processEvents();
+        (m_views->parentWidget()->findChild<OverTimePanel*>()->*command)();
+        m_views->setCurrentIndex(1);
+    }
+
     TfrmPrint m_print;
+    bool m_printToFile = false;
     QTabBar* m_views = nullptr;
     SummaryPanel* m_summary = nullptr;
 
@@ -159,6 +217,7 @@ TEST_F(GuardedDoorsTest, NoCommandReplacesTheFinanceFileItsWorkingFilesTheSettin
         {database(), kept},
         {links() + "/../real/./ledger.qvb", kept},
         {links() + "/hard.qvb", kept},
+        {links() + "/hard.qvb-wal", kept},
         {links() + "/log", kept},
         {database() + "-wal", kept},
         {database() + "-shm", kept},
@@ -166,6 +225,7 @@ TEST_F(GuardedDoorsTest, NoCommandReplacesTheFinanceFileItsWorkingFilesTheSettin
         {SettingsPath(folder()), kept},
         {memoryFile().toStdString(), kept},
         {"/dev/null", " is a device" + notAFile},
+        {"/dev/full", " is a device" + notAFile},
         {links() + "/device", " is a device" + notAFile},
         {links() + "/pipe", " is a pipe" + notAFile},
         {links() + "/folder", " is a folder" + notAFile},
@@ -290,6 +350,30 @@ TEST_F(SettingsGuardTest, ALinkInPlaceOfASettingsFileNeverWritesTheFinanceFile)
     EXPECT_TRUE(fs::is_symlink(settingsPath()));
     EXPECT_TRUE(fs::is_symlink(memory));
     EXPECT_EQ(FolderState(real), before);
+}
+
+// A real finance file is larger than any settings file: a link to one is not
+// read at all, and stays until a database is opened.
+TEST_F(SettingsGuardTest, ALinkToALargeFinanceFileIsNotReadAndIsReplacedOnceAFileIsOpened)
+{
+    const std::string database = folder() + "/large.qvb";
+    fs::copy_file(test::MakeFinanceDb(std::string(test::LedgerSql) + R"sql(
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
+INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) SELECT 100 + i, printf('payee %.60c', 'x') FROM n;)sql"),
+                  database);
+    ASSERT_GT(fs::file_size(database), SettingsFileLimit);
+    const std::string before = FileBytes(database);
+    fs::create_symlink(database, settingsPath());
+    openEmptyWindow();
+    EXPECT_EQ(fake.log, Lines{"fatal: Cannot open file " + settingsPath() + "."});
+    EXPECT_FALSE(window->connection().IsOpen());
+    EXPECT_TRUE(fs::is_symlink(settingsPath()));
+
+    const std::string other = test::MakeFinanceDb(test::LedgerSql);
+    window->openDatabase(other);
+    EXPECT_FALSE(fs::is_symlink(settingsPath()));
+    EXPECT_EQ(FileBytes(settingsPath()), "last_db=" + other + "\r\n");
+    EXPECT_EQ(FileBytes(database), before);
 }
 
 } // namespace

@@ -64,6 +64,19 @@ const std::map<std::string, Told>& expectedMessages()
         // The log's row is shown; the crashed writer's unfinished rows are not.
         {"WAL with a log and its index", {{}, {Save, Exit}, 301}},
         {"WAL with a log and no index", {{}, {Save, Exit}, 301}},
+        // Read without the log at once, and said so.
+        {"WAL with a damaged log",
+         {{"Information: The log beside the finance file (FILE-wal) is damaged and was left out: the report "
+           "shows the file without the changes in that log."},
+          {Save, Exit},
+          300}},
+        // The log beside the other name is not found.
+        {"WAL opened through a hard link",
+         {{"Information: The finance file FILE has more than one name (a hard link). Changes still in its "
+           "log "
+           "under another name may be missing from the report."},
+          {Save, Exit},
+          300}},
         {"hot journal", {{}, {Save, Exit}, 300}},
         // Once the writer has let go, New opens the file by itself.
         {"locked by a writer",
@@ -128,6 +141,15 @@ protected:
     std::string m_output = test::TempDir() + "/hostile output";
 };
 
+// The messages with the finance file's path written FILE.
+Lines withPathAsFile(Lines lines, const std::string& path)
+{
+    for (std::string& line : lines)
+        for (std::size_t at = line.find(path); at != std::string::npos; at = line.find(path, at))
+            line.replace(at, path.size(), "FILE");
+    return lines;
+}
+
 // The private copies some states need are gone once the window is.
 std::size_t snapshotFolders()
 {
@@ -161,8 +183,8 @@ TEST_F(HostileFilesTest, EveryFileGivesItsMessageWithoutCrashAndStaysAsItWas)
         EXPECT_EQ(test::FolderState(folder), before);
         const auto expected = expectedMessages().find(file.name);
         ASSERT_NE(expected, expectedMessages().end());
-        EXPECT_EQ(told.onOpen, expected->second.onOpen);
-        EXPECT_EQ(told.onNew, expected->second.onNew);
+        EXPECT_EQ(withPathAsFile(told.onOpen, path), expected->second.onOpen);
+        EXPECT_EQ(withPathAsFile(told.onNew, path), expected->second.onNew);
         if (expected->second.rows >= 0) {
             EXPECT_EQ(told.rows, expected->second.rows);
         }

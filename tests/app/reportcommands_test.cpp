@@ -294,7 +294,8 @@ TEST_F(StoppedFillTest, IsToldOnceAndEveryViewShowsTheRowsBeforeTheAmount)
     window->setPrintForm(&print);
     setDates(JanFirst, JanLast);
     click("btnNew");
-    const std::string failure = "'1.0e+300' is not a valid floating point value";
+    const std::string failure =
+        "The amount 1.0e+300 of the transaction of 2024-01-20, payee Shop, is too large.";
     const Lines told{"Error: Failed  to run a report.\n\r" + failure};
     EXPECT_EQ(fake.log, told);
     for (int paint = 0; paint < 3; ++paint) {

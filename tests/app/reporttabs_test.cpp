@@ -233,6 +233,26 @@ TEST_F(ReportTabsTest, CloseActivatesTheTabToTheRightOrTheFirst)
     }
 }
 
+// Close triggered while the active report reads (as an accessibility client or
+// a script can, past the input held back meanwhile) closes its tab once the run
+// has returned, never under it.
+TEST_F(ReportTabsTest, CloseDuringARunClosesTheTabOnceTheRunHasReturned)
+{
+    openWindow(test::LedgerSql);
+    newTabsFilteredBy({"Withdrawal", "Deposit"});
+    int closes = 0;
+    QObject::connect(report(), &TQVReport::filling, window.get(), [&] {
+        if (closes++ == 0)
+            closeActiveTab();
+    });
+    click("btnUpdate");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(tabs(), (Lines{"01/01/2024-31/01/2024 *"}));
+    EXPECT_EQ(filterPanel(), " Filter: TRANSCODE='Withdrawal'");
+    ASSERT_NE(report(), nullptr);
+    EXPECT_FALSE(report()->isRunning());
+}
+
 TEST_F(ReportTabsTest, PopupOverAnInactiveTabClosesTheActiveOne)
 {
     openWindow(test::LedgerSql);

@@ -1,4 +1,5 @@
 #include "analysis/overtimepanel.h"
+#include "analysis/summarypanel.h"
 #include "output/savedreportfile.h"
 #include "reportview/qvreport.h"
 #include "windowtesting.h"
@@ -49,6 +50,24 @@ TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
     })) << fake.log.back();
 }
 
+// The command line refuses such a summary; the window says the same and shows the first choices.
+TEST_F(SavedReportWindowTest, ASummaryGroupedTwiceByOneFieldIsToldAsTheCommandLineTellsIt)
+{
+    openWindow(test::LedgerSql);
+    SavedReport saved;
+    saved.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)};
+    saved.groupBy = "Payee";
+    saved.thenBy = "Payee";
+    saved.view = SavedReport::View::Summary;
+    const std::string file = folder() + "/twice.qvr";
+    WriteSavedReport(file, saved);
+    window->openSavedReport(file);
+    ASSERT_FALSE(fake.log.empty());
+    EXPECT_EQ(fake.log.back(),
+              "Information: The summary cannot be grouped by Payee twice; the first choices are shown.");
+    EXPECT_EQ(report()->parentWidget()->findChild<SummaryPanel*>()->grouping(), Grouping{});
+}
+
 TEST_F(SavedReportWindowTest, TheOverTimeViewComesBackWithItsLayout)
 {
     openWindow(test::LedgerSql);
@@ -88,8 +107,11 @@ TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRea
     openWindow(test::LedgerSql);
     SavedReport saved;
     saved.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 1, 31)};
-    saved.accounts = {"Savings", "Gone"};
-    saved.filter.types = {"Refund"};
+    // An account is found by its name in any letter case.
+    saved.accounts = {"sAVINGS", "Gone"};
+    // A list as long as this is cut short, so that the box fits the screen.
+    for (int type = 0; type < 10000; ++type)
+        saved.filter.types.push_back("T" + std::to_string(type));
     saved.view = SavedReport::View::Summary;
     const std::string file = folder() + "/old.qvr";
     WriteSavedReport(file, saved);
@@ -97,7 +119,8 @@ TEST_F(SavedReportWindowTest, NamesWhatTheDatabaseLacksAndRefusesWhatItCannotRea
     EXPECT_EQ(test::Entries(*window, "clbAccounts"), (test::Lines{"(Cheque)", "(Holiday)", "Savings"}));
     ASSERT_FALSE(fake.log.empty());
     EXPECT_EQ(fake.log.back(), "Information: The database has no open account Gone. The database has no "
-                               "transaction type Refund.");
+                               "transaction type T0, T1, T2, T3, T4, T5, T6, T7, T8, T9, \u2026 and 9,990 "
+                               "more.");
     EXPECT_EQ(window->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->currentIndex(), 1);
 
     const std::string broken = folder() + "/broken.qvr";

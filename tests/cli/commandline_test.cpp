@@ -1,11 +1,16 @@
 #include "cli/commandlinerun.h"
 #include "output/savedreportfile.h"
+#include "support/filestates.h"
 #include "support/fixturedb.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 namespace quillet {
 namespace {
@@ -75,6 +80,11 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
         {{"--export", "-", "--colour", "red", database}, "Unknown option 'colour'."},
         {{"--export", "-", "--from", "2024-02-30", "--to", "2024-03-01", database},
          "--from: \"2024-02-30\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", "--from", "2024/01/05", "--to", "2024-03-01", database},
+         "--from: \"2024/01/05\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", "--from", "2024-01-05", "--to", "2024-3-1", database},
+         "--to: \"2024-3-1\" is not a date written as YYYY-MM-DD."},
+        {{"--export", "-", ""}, "The database's name is empty; name the database to read."},
         {{"--export", "-", "--from", "2024-03-01", database}, "Give --from and --to together."},
         {{"--export", "-", "--from", "2024-03-02", "--to", "2024-03-01", database}, "--from is after --to."},
         {{"--export", "-", "--period", "fortnight", database},
@@ -107,6 +117,19 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
          "--figure: unknown figure \"gross\". Figures: Net, Money in, Money out."},
         {{"--export", "-", "--format", "summary-csv", "--figure", "net", database},
          "--figure is for the formats over-time-csv, over-time-plain-csv, not summary-csv."},
+        {{"--export", "-", "--period", "All dates", "--category", "Nope", database},
+         "No row of the report has the category Nope. Categories: Food."},
+        {{"--export", "-", "--period", "All dates", "--category", "Food/Nope", database},
+         "No row of the report has the category Food/Nope. Categories: Food."},
+        {{"--export", "-", "--category", "", database}, "--category: the name is empty."},
+        {{"--export", "-", "--format", "", database}, "--format: the name is empty."},
+        {{"--export", "-", "--report", "", database}, "--report: the name is empty."},
+        {{"--export", "-", "--export", "other.csv", database},
+         "--export is given more than once; give it once."},
+        {{"--export", "-", "--format", "csv", "--format", "plain-csv", database},
+         "--format is given more than once; give it once."},
+        {{"--export", "-", "--period", "today", "--period", "last month", database},
+         "--period is given more than once; give it once."},
         {{"--export", "-"}, "Name the database to read."},
         {{database}, "Name the file to write with --export OUT."},
     };
@@ -122,22 +145,42 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
 
 TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUsed)
 {
+    const QString hardLink = folder + "/hard.qvb";
+    std::filesystem::create_hard_link(database.toStdString(), hardLink.toStdString());
     const QByteArray before = [&] {
         QFile file(database);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }();
+    const std::string reports = folder.toStdString() + "/reports";
+    std::filesystem::create_directory(reports);
+    ASSERT_EQ(::mkfifo((reports + "/pipe.qvr").c_str(), 0600), 0);
+    std::ofstream(reports + "/large.qvr", std::ios::binary) << std::string(SavedReport::FileLimit + 1, ' ');
+    const auto savedReport = [&](const QString& path) {
+        return QStringList{"--export", folder + "/out.csv", "--report", path, database};
+    };
+    const auto cannotOpen = [](const QString& path, const char* reason) {
+        return "quillet-reports: Cannot open file " + path.toStdString() + ": " + reason + ".\n";
+    };
+    const QString qReports = QString::fromStdString(reports);
     struct Case
     {
         QStringList arguments;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
+        {savedReport(folder + "/missing.qvr"), cannotOpen(folder + "/missing.qvr", "it does not exist")},
+        {savedReport(qReports + "/pipe.qvr"), cannotOpen(qReports + "/pipe.qvr", "it is a pipe")},
+        {savedReport(qReports), cannotOpen(qReports, "it is a folder")},
+        {savedReport("/dev/zero"), cannotOpen("/dev/zero", "it is a device")},
+        {savedReport(qReports + "/large.qvr"),
+         cannotOpen(qReports + "/large.qvr", "it is larger than 256 KiB")},
+        {savedReport(hardLink), cannotOpen(hardLink, "it belongs to the open finance file")},
         {{"--export", database, "--format", "csv", database}, "belongs to the open database"},
+        {{"--export", database + "-wal", "--format", "csv", hardLink}, "belongs to the open database"},
+        {{"--export", hardLink + "-journal", "--format", "csv", database}, "belongs to the open database"},
         {{"--export", folder + "/out.csv", folder + "/missing.qvb"}, "Cannot open database"},
         {{"--export", folder, "--format", "csv", database}, "not saved"},
-        {{"--export", folder + "/out.csv", "--report", folder + "/missing.qvr", database},
-         "Cannot open file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -149,6 +192,22 @@ TEST_F(CommandLineTest, FailsWithItsOwnMessageWhenTheDatabaseOrTheFileCannotBeUs
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_FALSE(QFile::exists(folder + "/out.csv"));
+    EXPECT_FALSE(QFile::exists(database + "-wal"));
+    EXPECT_FALSE(QFile::exists(hardLink + "-journal"));
+}
+
+// The report is written as usual; the note goes to the standard error.
+TEST_F(CommandLineTest, SaysOnceThatADamagedLogWasLeftOut)
+{
+    const std::string path = test::MakeCleanWal(folder.toStdString(), BookSql);
+    std::ofstream(path + "-wal", std::ios::binary) << std::string(4096, 'x');
+    std::ofstream(path + "-shm", std::ios::binary) << std::string(100, '\0');
+    const Outcome result = run({"--export", "-", "--period", "All dates", QString::fromStdString(path)});
+    EXPECT_EQ(result.status, ExitWritten);
+    EXPECT_EQ(Dates(result.out), (std::vector<std::string>{"2024-02-10", "2024-03-05", "2024-04-02"}));
+    EXPECT_EQ(result.err, "quillet-reports: The log beside the finance file (" + path +
+                              "-wal) is damaged and was left out: the report shows the file without the "
+                              "changes in that log.\n");
 }
 
 TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
@@ -159,6 +218,28 @@ TEST_F(CommandLineTest, TakesTheDefaultRangeAndEveryOpenAccountWhenNoneIsNamed)
               (std::vector<std::string>{"2024-02-10", "2024-03-05", "2024-04-02"}));
     EXPECT_EQ(Dates(run({"--export", "-", "--period", "This year", "--account", "Cheque", database}).out),
               (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
+}
+
+// An account named in another letter case selects the account FindAccount finds
+// by that name, from the options and from a saved report alike.
+TEST_F(CommandLineTest, AccountsNamedInAnyLetterCaseSelectTheirRows)
+{
+    const QStringList allDates = {"--export", "-", "--period", "all-dates"};
+    const std::vector<std::string> every{"2024-02-10", "2024-03-05", "2024-04-02"};
+    const Outcome both = run(allDates + QStringList{"--account", "cheque", "--account", "SAVINGS", database});
+    EXPECT_EQ(both.status, ExitWritten) << both.err;
+    EXPECT_EQ(Dates(both.out), every);
+    const Outcome one = run(allDates + QStringList{"--account", "cHEQUE", database});
+    EXPECT_EQ(one.status, ExitWritten) << one.err;
+    EXPECT_EQ(Dates(one.out), (std::vector<std::string>{"2024-02-10", "2024-04-02"}));
+
+    SavedReport saved;
+    saved.accounts = {"savings", "Cheque"};
+    const QString file = folder + "/cased.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+    const Outcome fromFile = run(allDates + QStringList{"--report", file, database});
+    EXPECT_EQ(fromFile.status, ExitWritten) << fromFile.err;
+    EXPECT_EQ(Dates(fromFile.out), every);
 }
 
 TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
@@ -224,7 +305,7 @@ TEST_F(CommandLineTest, RunningBalanceAddsTheAccountsBalanceAfterEachRow)
     EXPECT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(plain.out,
               "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,"
-              "NOTES,BALANCE\r\n2024-04-02,7,-7,Cheque,,Shop,Withdrawal,Food,,,81\r\n");
+              "NOTES,BALANCE\r\n2024-04-02,7.00,-7.00,Cheque,,Shop,Withdrawal,Food,,,81.00\r\n");
 
     const Outcome several = run(QStringList{"--export", "-", book} + range);
     EXPECT_EQ(several.status, ExitUsage);
@@ -435,6 +516,9 @@ TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
           "From account", "--rows FIELD", "--columns PERIOD", "--figure FIGURE", "Money in"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(help.err, "");
+    EXPECT_EQ(run({"-h"}).out, help.out);
+    EXPECT_TRUE(WantsCommandLine({"quillet-reports", "-h"}));
+    EXPECT_FALSE(WantsCommandLine({"quillet-reports", "ledger.qvb"}));
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, ExitWritten);
     EXPECT_EQ(version.out.rfind("quillet-reports ", 0), 0u);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace quillet {
@@ -103,6 +104,7 @@ TEST_F(ReadOnlyOpenTest, ReadsEveryStateAndLeavesTheFolderAsItWas)
                 connection.Open();
                 ASSERT_TRUE(connection.file());
                 EXPECT_EQ(connection.file()->isSnapshot(), c.snapshot);
+                EXPECT_EQ(connection.file()->notice(), "");
                 EXPECT_EQ(payees(connection), c.expected);
                 // A further connection reads the same state.
                 const SqliteHandle second = connection.file()->openConnection();
@@ -124,6 +126,79 @@ TEST_F(ReadOnlyOpenTest, ReadsEveryStateAndLeavesTheFolderAsItWas)
                 EXPECT_FALSE(fs::exists(snapshotFolder)) << snapshotFolder;
             }
         }
+}
+
+// Bytes that look like nothing in particular, the same on every run.
+std::string noise(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    std::uint32_t state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+// A log that is no log, beside an index that is none either: read without the
+// log (before, each open retried the index for some 40 seconds, then failed).
+TEST_F(ReadOnlyOpenTest, ADamagedLogIsLeftOutAtOnceAndSaidInWords)
+{
+    const struct
+    {
+        const char* name;
+        std::function<std::string(const std::string& database)> bytes;
+    } logs[] = {
+        {"random bytes", [](const std::string&) { return noise(8192); }},
+        {"a copy of the database", [](const std::string& database) { return test::FileBytes(database); }},
+    };
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } indexes[] = {
+        {"random", noise(32768)},
+        {"zeroed", std::string(32768, '\0')},
+        {"100 bytes", noise(100)},
+    };
+    for (const auto& log : logs)
+        for (const auto& index : indexes) {
+            SCOPED_TRACE(std::string("log of ") + log.name + ", index " + index.name);
+            const std::string folder = folderFor("damaged log");
+            const std::string path = test::MakeCleanWal(folder, TwoPayeesSql);
+            std::ofstream(path + "-wal", std::ios::binary) << log.bytes(path);
+            std::ofstream(path + "-shm", std::ios::binary) << index.bytes;
+            const std::vector<std::string> before = FolderState(folder);
+            {
+                Connection connection;
+                connection.setPath(path);
+                EXPECT_EQ(payees(connection), "Baker,Grocer");
+                ASSERT_TRUE(connection.file());
+                EXPECT_TRUE(connection.file()->isSnapshot());
+                EXPECT_EQ(connection.file()->notice(),
+                          "The log beside the finance file (" + path +
+                              "-wal) is damaged and was left out: the report shows the file without the "
+                              "changes in that log.");
+            }
+            EXPECT_EQ(FolderState(folder), before);
+        }
+}
+
+// The log is kept beside the name the finance application opened: through
+// another name, its changes cannot be found, and the user is told so.
+TEST_F(ReadOnlyOpenTest, AFileWithAnotherNameSaysItsLogMayBeMissed)
+{
+    const std::string folder = folderFor("hard linked");
+    const std::string other = folderFor("other name");
+    const std::string path = test::MakeWalWithLog(folder, TwoPayeesSql, ThirdPayeeSql, true);
+    fs::create_hard_link(path, other + "/hard.qvb");
+    Connection connection;
+    connection.setPath(other + "/hard.qvb");
+    EXPECT_EQ(payees(connection), "Baker,Grocer");
+    EXPECT_EQ(connection.file()->notice(),
+              "The finance file " + other +
+                  "/hard.qvb has more than one name (a hard link). Changes still in its log under another "
+                  "name may be missing from the report.");
 }
 
 TEST_F(ReadOnlyOpenTest, PathIsTakenLiterallyAndAMissingOneCreatesNothing)

@@ -1,9 +1,8 @@
 #include "db/snapshotfolder.h"
-#include "support/fixturedb.h"
+#include "support/owntemporaryfolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -18,22 +17,6 @@ namespace fs = std::filesystem;
 class SnapshotFolderTest : public ::testing::Test
 {
 protected:
-    SnapshotFolderTest()
-    {
-        const char* old = std::getenv("TMPDIR");
-        if (old)
-            m_oldTemporary = old;
-        fs::create_directories(m_temporary);
-        setenv("TMPDIR", m_temporary.c_str(), 1);
-    }
-    ~SnapshotFolderTest() override
-    {
-        if (m_oldTemporary.empty())
-            unsetenv("TMPDIR");
-        else
-            setenv("TMPDIR", m_oldTemporary.c_str(), 1);
-    }
-
     // A folder as a crashed copy would leave it, with a file in it.
     fs::path leftover(const std::string& name) const
     {
@@ -43,10 +26,8 @@ protected:
         return folder;
     }
 
-    const fs::path m_temporary = fs::path(test::TempDir()) / "snapshot-temporary";
-
-private:
-    std::string m_oldTemporary;
+    const test::OwnTemporaryFolder m_own{"snapshot-temporary"};
+    const fs::path& m_temporary = m_own.path();
 };
 
 pid_t EndedProcess()

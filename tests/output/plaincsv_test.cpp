@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace quillet {
 namespace {
@@ -130,24 +131,29 @@ TEST(ReportCsv, ALargeTableGoesOutInBlocksAndStopsAtAFailedOne)
     EXPECT_EQ(full.writes.size(), 1u);
 }
 
+// Rounded half to even to the currency's own digits (its SCALE), else to the
+// locale's but never below the cents.
 TEST(PlainMoneyText, RoundsLikeTheShownTextToTheCurrencyDigits)
 {
     struct Case
     {
         Money value;
         int digits;
+        std::optional<std::uint8_t> scaleDigits;
         const char* text;
     };
     const Case cases[] = {
-        {-12345000, 2, "-1234.50"}, {0, 2, "0.00"},
-        {-49, 2, "0.00"},           {1234567890000, 2, "123456789.00"},
-        {12345000, 0, "1234"},      {12355000, 0, "1236"},
-        {-125, 3, "-0.012"},        {5, 4, "0.0005"},
+        {-12345000, 2, {}, "-1234.50"}, {0, 2, {}, "0.00"},
+        {-49, 2, {}, "0.00"},           {1234567890000, 2, {}, "123456789.00"},
+        {12345000, 2, 0, "1234"},       {12355000, 2, 0, "1236"},
+        {12345000, 0, {}, "1234.50"},   {-22806900, 0, 2, "-2280.69"},
+        {-125, 3, {}, "-0.012"},        {5, 2, 4, "0.0005"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         TMoneyFormat format = test::DollarFormat();
         format.CurrencyDigits = static_cast<std::uint8_t>(c.digits);
+        format.ScaleDigits = c.scaleDigits;
         format.DecimalMark = ",";
         const test::MoneyFormatGuard guard(format);
         EXPECT_EQ(PlainMoneyText(c.value), c.text);

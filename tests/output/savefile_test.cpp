@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/socket.h>
@@ -103,8 +104,9 @@ TEST_F(SaveFileTest, WritesTheBytesAndReplacesAWholeFileKeepingItsPermissionsAnd
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
 }
 
-// The database reached through a link, as a user may open it, with its log
-// beside the real file; the settings files; and every spelling that leads to one.
+// The database reached through a link or a hard link, as a user may open it,
+// with its log beside the real file; the settings files; every spelling that
+// leads to one; and the working files beside each of the database's names.
 TEST_F(SaveFileTest, RefusesTheProtectedFilesHoweverTheyAreSpelt)
 {
     for (const char* sub : {"/real", "/links", "/settings"})
@@ -127,6 +129,10 @@ TEST_F(SaveFileTest, RefusesTheProtectedFilesHoweverTheyAreSpelt)
         dir + "/real/ledger.qvb-shm",
         dir + "/real/ledger.qvb-journal",
         dir + "/links/ledger.qvb-wal",
+        dir + "/links/hard.qvb-wal",
+        dir + "/links/hard.qvb-shm",
+        dir + "/links/hard.qvb-journal",
+        dir + "/real/ledger.qvb-mj1A2B3C94F",
         dir + "/settings/qvreports.ini",
         dir + "/settings/../settings/window.ini",
     };
@@ -135,12 +141,12 @@ TEST_F(SaveFileTest, RefusesTheProtectedFilesHoweverTheyAreSpelt)
                            FolderState(dir + "/settings")};
     };
     const auto before = states();
-    {
+    for (const char* opened : {"/links/ledger.qvb", "/links/hard.qvb"}) {
         FileProtection protection;
-        protection.setDatabase(dir + "/links/ledger.qvb");
+        protection.setDatabase(dir + opened);
         protection.setSettingsFiles({dir + "/settings/qvreports.ini", dir + "/settings/window.ini"});
         for (const std::string& target : targets) {
-            SCOPED_TRACE(target);
+            SCOPED_TRACE(std::string(opened) + " protects " + target);
             bool written = true;
             EXPECT_EQ(
                 saveAndSay(target, written),
@@ -150,10 +156,51 @@ TEST_F(SaveFileTest, RefusesTheProtectedFilesHoweverTheyAreSpelt)
             EXPECT_FALSE(written);
         }
         EXPECT_EQ(states(), before);
+        // The working files' names of another file are ordinary names.
+        bool written = false;
+        EXPECT_EQ(saveAndSay(dir + "/settings/ledger.qvb-wal", written), "saved");
+        fs::remove(dir + "/settings/ledger.qvb-wal");
     }
     // Protected only while the protection lives.
     bool written = false;
     EXPECT_EQ(saveAndSay(dir + "/real/ledger.qvb-shm", written), "saved");
+}
+
+// A standard output the shell opened onto a protected file, under any of its names.
+TEST_F(SaveFileTest, AnOutputDescriptorOntoAProtectedFileIsRefused)
+{
+    fs::create_directory(dir + "/other");
+    PutBytes(dir + "/ledger.qvb", "the finance file");
+    PutBytes(dir + "/qvreports.ini", "last_db=x\r\n");
+    PutBytes(dir + "/other/hard.qvb-wal", "");
+    PutBytes(dir + "/report.csv", "");
+    fs::create_hard_link(dir + "/ledger.qvb", dir + "/other/hard.qvb");
+    FileProtection protection;
+    protection.setDatabase(dir + "/ledger.qvb");
+    protection.setSettingsFiles({dir + "/qvreports.ini"});
+    const struct
+    {
+        std::string path;
+        bool refused;
+    } cases[] = {
+        {dir + "/ledger.qvb", true},    {dir + "/other/hard.qvb", true}, {dir + "/other/hard.qvb-wal", true},
+        {dir + "/qvreports.ini", true}, {dir + "/report.csv", false},    {"/dev/null", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const int descriptor = ::open(c.path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0);
+        try {
+            RefuseProtectedOutput(descriptor, "the standard output");
+            EXPECT_FALSE(c.refused);
+        } catch (const ESaveRefused& refusal) {
+            EXPECT_TRUE(c.refused);
+            EXPECT_STREQ(refusal.what(),
+                         "The report was not saved: the standard output belongs to the open "
+                         "database or holds the program's settings. Choose another file name.");
+        }
+        ::close(descriptor);
+    }
 }
 
 TEST_F(SaveFileTest, RefusesWhatIsNotAFileWithoutOpeningIt)

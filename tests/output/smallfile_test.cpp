@@ -30,24 +30,24 @@ TEST(SmallFile, ReadsOnlyASmallEnoughFile)
     const struct
     {
         std::string path;
-        std::string bytes; // "-" when it is not read
+        std::string bytes; // why, when it is not read
     } cases[] = {
         {dir + "/settings.ini", std::string("last_db=x\0y\r\n", 13)},
         {dir + "/link.ini", std::string("last_db=x\0y\r\n", 13)},
         {dir + "/limit.ini", std::string(16, 'a')},
-        {dir + "/large.ini", "-"},
-        {dir + "/pipe", "-"},
-        {dir + "/folder", "-"},
-        {dir + "/missing.ini", "-"},
-        {"/dev/zero", "-"},
-        {"/dev/null", "-"},
+        {dir + "/large.ini", "it is larger than 16 bytes"},
+        {dir + "/pipe", "it is a pipe"},
+        {dir + "/folder", "it is a folder"},
+        {dir + "/missing.ini", "it does not exist"},
+        {"/dev/zero", "it is a device"},
+        {"/dev/null", "it is a device"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         try {
             EXPECT_EQ(ReadSmallFile(c.path, 16), c.bytes);
-        } catch (const EFileError& failure) {
-            EXPECT_EQ(c.bytes, "-");
+        } catch (const ESmallFileError& failure) {
+            EXPECT_EQ(failure.reason(), c.bytes);
             EXPECT_EQ(failure.what(), "Cannot open file " + c.path);
         }
     }

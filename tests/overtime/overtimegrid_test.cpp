@@ -1,6 +1,9 @@
 #include "overtime/overtimegrid.h"
+#include "report/reportresult.h"
 #include "reporttesting.h"
 #include "support/querylines.h"
+
+#include <QLocale>
 
 #include <map>
 #include <sstream>
@@ -272,6 +275,63 @@ TEST_F(OverTimeYearsTest, TenYearsOfMonthsWithRowsInAFew)
     EXPECT_EQ(grid.lineAverage(OverTimeGrid::TotalLine, OverTimeFigure::Net), 7291);
     // -12.51 / 120 = -0.10425 exactly: a tie goes away from zero.
     EXPECT_EQ(grid.lineAverage(OverTimeGrid::TotalLine, OverTimeFigure::MoneyOut), -1043);
+}
+
+// Dates on or before day 0 (30 December 1899) are dates like any other: the
+// periods still run from the report's first date; a report before its first
+// fill has none.
+TEST_F(OverTimeYearsTest, RangesFromDayZeroAndBeforeKeepTheirPeriods)
+{
+    EXPECT_EQ(BuildOverTime(ReportResult(), OverTimeRows::Type, OverTimePeriod::Month).periodCount(), 0);
+    MakeReport(Transactions("(1, 1, -1, 1, 'Withdrawal', 12.5, 'R', 'a', 1, 1, '2005-03-09')"));
+    Select({"Cash"});
+    const struct
+    {
+        int year, month, day;
+        int periods;
+        const char* first;
+        Money average;
+    } cases[] = {
+        {1899, 12, 30, 1264, "1899-12", -99},
+        {1899, 12, 29, 1264, "1899-12", -99},
+        {1850, 1, 1, 1863, "1850-01", -67},
+        {1900, 1, 1, 1263, "1900-01", -99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        ASSERT_EQ(Run(c.year, c.month, c.day, 2005, 3, 31), ReportData::RunOutcome::Filled);
+        const OverTimeGrid grid =
+            BuildOverTime(*m_report->result(), OverTimeRows::Type, OverTimePeriod::Month);
+        EXPECT_EQ(grid.periodCount(), c.periods);
+        EXPECT_EQ(grid.periodName(0), c.first);
+        EXPECT_EQ(grid.lineAverage(OverTimeGrid::TotalLine, OverTimeFigure::Net), c.average);
+    }
+}
+
+// Lines go in the order of names every view shows: a name starting with a
+// letter outside ASCII sorts with its letter, numbers by their value.
+TEST_F(OverTimeYearsTest, LinesFollowTheOrderOfNamesOfEveryView)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    MakeReport(
+        "INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (5, 'Éclair'), (6, 'Flat 10'), (7, 'Flat 2'), "
+        "(8, 'Automobile');" +
+        Transactions("(1, 1, -1, 5, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09'),"
+                     "(2, 1, -1, 6, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09'),"
+                     "(3, 1, -1, 7, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09'),"
+                     "(4, 1, -1, 8, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09'),"
+                     "(5, 1, -1, 1, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09'),"
+                     "(6, 1, -1, -1, 'Withdrawal', 1, 'R', '', 1, 1, '2024-01-09')"));
+    Select({"Cash"});
+    ASSERT_EQ(Run(2024, 1, 1, 2024, 1, 31), ReportData::RunOutcome::Filled);
+    const OverTimeGrid grid = BuildOverTime(*m_report->result(), OverTimeRows::Payee, OverTimePeriod::Month);
+    std::vector<std::string> lines;
+    for (const int line : grid.topLines())
+        lines.push_back(grid.lineText(line));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Automobile", "Éclair", "Flat 2", "Flat 10", "Shop", "(no payee)"}));
+    QLocale::setDefault(before);
 }
 
 TEST_F(OverTimeYearsTest, AStoppedFillGivesItsErrorAndNoFigure)

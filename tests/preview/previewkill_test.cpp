@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const TargetVariable = "QUILLET_TEST_KILLED_PDF";
+// "print" for the print dialog's Print to File, else the preview's PDF.
+const char* const DoorVariable = "QUILLET_TEST_KILLED_PDF_DOOR";
 const char* const HalfWay = "half way";
 constexpr int PagesBeforeTheKill = 400;
 
@@ -79,11 +82,20 @@ TEST(KilledPdf, DISABLED_PreviewWritesUntilKilled)
     if (target.isEmpty())
         GTEST_SKIP() << "run by KilledPdf.EarlierFileStaysWholeAndNothingIsLeftBeside";
     test::FakeDialogs fake;
-    fake.fileAnswers.push_back(FileChoice{target.toStdString(), 0});
     PreviewDialog dialog(std::make_unique<EndlessDocument>());
-    dialog.savePdf();
+    if (qgetenv(DoorVariable) == "print") {
+        fake.printAnswers.push_back([&target](QPrinter& printer) {
+            printer.setOutputFileName(QString::fromLocal8Bit(target));
+            return true;
+        });
+        dialog.print();
+    } else {
+        fake.fileAnswers.push_back(FileChoice{target.toStdString(), 0});
+        dialog.savePdf();
+    }
 }
 
+// Through the preview's PDF and the print dialog's Print to File alike.
 TEST(KilledPdf, EarlierFileStaysWholeAndNothingIsLeftBeside)
 {
     const std::string dir = test::TempDir() + "/killed pdf";
@@ -96,25 +108,29 @@ TEST(KilledPdf, EarlierFileStaysWholeAndNothingIsLeftBeside)
     std::ofstream(dir + "/report.pdf", std::ios::binary) << "%PDF-1.4 an earlier, complete report\n%%EOF\n";
     const std::vector<std::string> before = test::FolderState(dir);
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(TargetVariable), QString::fromStdString(dir + "/report.pdf"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=KilledPdf.DISABLED_PreviewWritesUntilKilled")});
-    ASSERT_TRUE(child.waitForStarted());
-    QByteArray output;
-    while (!output.contains(HalfWay) && child.waitForReadyRead(120000))
-        output += child.readAllStandardOutput();
-    ASSERT_TRUE(output.contains(HalfWay)) << output.toStdString();
-    // Half way through, the pages written so far are in a file with no name.
-    EXPECT_GT(UnnamedFileSize(child.processId(), dir), 0);
-    EXPECT_EQ(test::FolderState(dir), before);
+    for (const char* door : {"pdf", "print"}) {
+        SCOPED_TRACE(door);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(TargetVariable), QString::fromStdString(dir + "/report.pdf"));
+        environment.insert(QString::fromLatin1(DoorVariable), QString::fromLatin1(door));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=KilledPdf.DISABLED_PreviewWritesUntilKilled")});
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray output;
+        while (!output.contains(HalfWay) && child.waitForReadyRead(120000))
+            output += child.readAllStandardOutput();
+        ASSERT_TRUE(output.contains(HalfWay)) << output.toStdString();
+        // Half way through, the pages written so far are in a file with no name.
+        EXPECT_GT(UnnamedFileSize(child.processId(), dir), 0);
+        EXPECT_EQ(test::FolderState(dir), before);
 
-    child.kill();
-    child.waitForFinished();
-    EXPECT_EQ(test::FolderState(dir), before);
+        child.kill();
+        child.waitForFinished();
+        EXPECT_EQ(test::FolderState(dir), before);
+    }
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "currencycases.h"
 #include "reporttesting.h"
 
+#include "db/query.h"
+#include "report/currencyformat.h"
 #include "report/currencynotice.h"
+#include "report/entities.h"
 #include "report/reportstatement.h"
+#include "text/moneytext.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,35 @@ TEST_F(CurrencyReportTest, TheNoticeNamesACurrencyWithoutAName)
     EXPECT_EQ(NoticeOf(*report.result()).details, "US Dollar: Cash\n(no currency): Savings");
     report.setOwnCurrencies(true);
     EXPECT_EQ(NoticeOf(*report.result()).text, "Totals kept apart for US Dollar and (no currency)");
+}
+
+// Plain numbers are for machines: they take the digits of the currency's SCALE
+// whatever the locale's currency has, and without a SCALE never drop the cents.
+TEST(PlainNumbers, TakeTheDigitsOfTheCurrencysScale)
+{
+    const struct
+    {
+        const char* scale;
+        int localeDigits;
+        const char* plain;
+    } cases[] = {
+        {"100", 0, "-2280.69"},  {"1", 2, "-2281"},        {"1000", 0, "-2280.690"},
+        {"NULL", 0, "-2280.69"}, {"NULL", 3, "-2280.690"}, {"'a lot'", 0, "-2280.69"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scale) + " " + std::to_string(c.localeDigits));
+        TMoneyFormat locale = DollarFormat();
+        locale.CurrencyDigits = static_cast<std::uint8_t>(c.localeDigits);
+        const MoneyFormatGuard guard(locale);
+        Connection connection;
+        OpenReportDb(connection, std::string("INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, "
+                                             "PFX_SYMBOL, SCALE) VALUES (1, 'Dollar', '$', ") +
+                                     c.scale + ");");
+        Query currencies(connection);
+        TQVRAccount account;
+        UseAccountCurrency(account, ReadCurrencyRow(currencies, 1));
+        EXPECT_EQ(PlainMoneyText(-22806900), c.plain);
+    }
 }
 
 } // namespace

@@ -182,7 +182,8 @@ TEST_F(ReportDataTest, AStoppedFillPassesItsFailureOnAfterTheResultIsHeardOf)
 
     EXPECT_THROW(Run(2009, 3, 1, 2009, 3, 31), EConvertError);
     EXPECT_EQ(heard, 1);
-    EXPECT_EQ(m_report->result()->error(), "'1.0e+300' is not a valid floating point value");
+    EXPECT_EQ(m_report->result()->error(),
+              "The amount 1.0e+300 of the transaction of 2009-03-02, payee Shop, is too large.");
     EXPECT_EQ(Notes(*m_report->result()), "before");
 
     EXPECT_THROW(m_report->setSearch("stops"), EConvertError);

@@ -3,9 +3,9 @@
 #include "report/reportcolumns.h"
 #include "report/roworder.h"
 #include "support/moneyformatguard.h"
-#include "text/utf8.h"
+#include "text/nameorder.h"
 
-#include <QCollator>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,15 +105,36 @@ TEST(SortKeys, RankPayeesByCollationWhereverTheirTextsAreKept)
         order[row] = row;
     std::stable_sort(order.begin(), order.end(),
                      [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
-    const QCollator collator;
+    const NameOrder names;
     for (std::size_t i = 1; i < order.size(); ++i) {
         const std::uint32_t a = order[i - 1], b = order[i];
         SCOPED_TRACE("rows " + std::to_string(a) + " '" + payeeOfRow[a] + "' and " + std::to_string(b) +
                      " '" + payeeOfRow[b] + "'");
-        const int collated = collator.compare(ToQString(payeeOfRow[a]), ToQString(payeeOfRow[b]));
+        const int collated = names.compare(payeeOfRow[a], payeeOfRow[b]);
         ASSERT_EQ(keys[a] == keys[b], collated == 0);
         ASSERT_LE(collated, 0);
     }
+}
+
+// A table sorted by a text column takes the order of names every view shows.
+TEST(SortKeys, TextsSortInTheOrderOfNamesOfEveryView)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const std::vector<std::string> columnNames{"TRANSDATE", "TRANSAMOUNT", "TRANSCODE", "FROMACCOUNT",
+                                               "TOACCOUNT", "PAYEENAME",   "CATEGNAME", "SUBCATEGNAME",
+                                               "NOTES",     "REALAMOUNT"};
+    auto rows = std::make_shared<RowSet>(columnNames);
+    for (const char* payee : {"Flat 10", "Éclair", "Flat 2", "Automobile", "Zoo"}) {
+        for (const char* text : {"2024-01-01", "12.5", "Deposit", "Cash", "Bank", payee, "", "", "", "12.5"})
+            rows->addCell(text);
+        rows->endRow();
+    }
+    const ReportColumns columns(*rows);
+    const std::vector<std::int64_t> keys =
+        SortKeys(*rows, columns, RealAmounts(*rows, columns), ReportColumns::PayeeColumn);
+    EXPECT_EQ(keys, (std::vector<std::int64_t>{3, 1, 2, 0, 4}));
+    QLocale::setDefault(before);
 }
 
 // Amounts sort by the value the column shows, rounded to the currency's digits:

@@ -93,6 +93,34 @@ TEST(TextFold, IgnoresLetterCaseAndAccents)
     }
 }
 
+// Where the locale has its own letter case for the dotted and dotless i, the
+// fold follows it, accents still left out; elsewhere I is i.
+TEST(TextFold, FoldsLetterCaseByTheLocalesRules)
+{
+    const struct
+    {
+        QLocale locale;
+        const char* text;
+        const char* folded;
+    } cases[] = {
+        {QLocale(QLocale::Turkish, QLocale::Turkey), "ISPARTA", "ısparta"},
+        {QLocale(QLocale::Turkish, QLocale::Turkey), "ısparta", "ısparta"},
+        {QLocale(QLocale::Turkish, QLocale::Turkey), "İZMİR", "izmir"},
+        {QLocale(QLocale::Turkish, QLocale::Turkey), "Çİğ KÖFTE", "cig kofte"},
+        {QLocale(QLocale::Turkish, QLocale::Turkey), "izmir", "izmir"},
+        {QLocale(QLocale::Azerbaijani, QLocale::Azerbaijan), "BAKI", "bakı"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "ISPARTA", "isparta"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "İZMİR", "izmir"},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.text);
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(FoldText(c.text), c.folded);
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(RowViewTest, SearchKeepsRowsWhereEveryWordOccursInSomeColumn)
 {
     const std::pair<const char*, const char*> cases[] = {

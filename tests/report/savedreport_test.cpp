@@ -51,7 +51,8 @@ TEST(SavedReport, RefusesWhatItCannotTrustNamingTheField)
     };
     const Case cases[] = {
         {"", "The file is not a saved report"},
-        {"[1, 2]", "The file is not a saved report"},
+        {"[1, 2]", "The file is not a saved report: it holds a list where a saved report holds an object of "
+                   "settings."},
         {"{\"version\": 1", "The file is not a saved report"},
         {"{}", "\"version\" is missing"},
         {"{\"version\": \"1\"}", "\"version\" is missing"},
@@ -63,6 +64,8 @@ TEST(SavedReport, RefusesWhatItCannotTrustNamingTheField)
          "\"period\" comes with fixed dates"},
         {"{\"version\": 1, \"from\": \"2024-01-01\"}", "\"to\" is not a date"},
         {"{\"version\": 1, \"from\": \"2024-02-30\", \"to\": \"2024-03-01\"}", "\"from\" is not a date"},
+        {"{\"version\": 1, \"from\": \"2024-01-01xyz\", \"to\": \"2024-03-01\"}", "\"from\" is not a date"},
+        {"{\"version\": 1, \"from\": \"2024-01-01\", \"to\": \"2024/03/01\"}", "\"to\" is not a date"},
         {"{\"version\": 1, \"from\": \"2024-03-02\", \"to\": \"2024-03-01\"}", "\"from\" is after"},
         {"{\"version\": 1, \"accounts\": \"Cheque\"}", "\"accounts\" is not a list"},
         {"{\"version\": 1, \"accounts\": []}", "\"accounts\" names no account"},

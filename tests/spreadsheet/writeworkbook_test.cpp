@@ -1,5 +1,6 @@
 #include "output/fileerror.h"
 #include "report/reportresult.h"
+#include "spreadsheet/sheet.h"
 #include "spreadsheet/summarysheet.h"
 #include "spreadsheet/transactionssheet.h"
 #include "spreadsheet/writeworkbook.h"
@@ -82,6 +83,29 @@ TEST_F(WriteWorkbookTest, RefusesATableLongerThanASheetBeforeWritingAnything)
     } catch (const ESaveRefused& refusal) {
         EXPECT_STREQ(refusal.what(), "The report has 1048575 rows, more than the 1048574 a workbook's sheet "
                                      "holds. Save it as CSV, or narrow it first.");
+    }
+    EXPECT_TRUE(m_bytes.isEmpty());
+}
+
+// A sheet writing past its last column, which the library refuses.
+class PastTheLastColumn : public SheetWriter
+{
+public:
+    std::string name() const override { return "Wide"; }
+    bool write(Sheet& sheet, const std::atomic<bool>&) const override
+    {
+        sheet.writeNumber(0, SheetColumns, 1.5);
+        return true;
+    }
+};
+
+TEST_F(WriteWorkbookTest, AFailureOfTheLibraryIsToldInItsOwnWords)
+{
+    try {
+        write(PastTheLastColumn());
+        FAIL() << "not refused";
+    } catch (const EFileError& error) {
+        EXPECT_STREQ(error.what(), "Worksheet row or column index out of range.");
     }
     EXPECT_TRUE(m_bytes.isEmpty());
 }

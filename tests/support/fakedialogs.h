@@ -3,14 +3,16 @@
 #include "ui/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace quillet::test {
 
 // Records every box and dialog as one line ("Error: text", "fatal: text",
-// "open: title", "folder: path") and answers from queues: Confirm with Yes unless told
-// otherwise, file dialogs with a cancel unless a choice is queued.
+// "open: title", "folder: path", "print: pages") and answers from queues: Confirm with Yes
+// unless told otherwise, file and print dialogs with a cancel unless an answer is queued.
+// A print answer sets up the printer as the user would, and accepts or cancels.
 class FakeDialogs : public Dialogs
 {
 public:
@@ -44,10 +46,21 @@ public:
 
     void showFolder(const std::string& folder) override { log.push_back("folder: " + folder); }
 
+    bool print(QPrinter& printer, int pageCount) override
+    {
+        log.push_back("print: " + std::to_string(pageCount) + " pages");
+        if (printAnswers.empty())
+            return false;
+        const std::function<bool(QPrinter&)> answer = printAnswers.front();
+        printAnswers.pop_front();
+        return answer(printer);
+    }
+
     std::vector<std::string> log;
     std::vector<FileDialogRequest> fileRequests;
     std::deque<Answer> confirmAnswers;
     std::deque<std::optional<FileChoice>> fileAnswers;
+    std::deque<std::function<bool(QPrinter&)>> printAnswers;
 
 private:
     std::optional<FileChoice> answerFile(const char* kind, const FileDialogRequest& request)

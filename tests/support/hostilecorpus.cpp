@@ -171,6 +171,24 @@ SELECT ACCOUNTID, -1, 1, 'Deposit', 1, 'R', '2024-01-01' FROM ACCOUNTLIST_V1;
          [](const std::string& folder) { return MakeWalWithLog(folder, LedgerSql, LaterRowsSql, true); }},
         {"WAL with a log and no index",
          [](const std::string& folder) { return MakeWalWithLog(folder, LedgerSql, LaterRowsSql, false); }},
+        {"WAL with a damaged log",
+         [](const std::string& folder) {
+             const std::string path = MakeCleanWal(folder, LedgerSql);
+             std::mt19937 generator(12);
+             for (const auto& [suffix, size] : {std::pair{"-wal", 8192}, {"-shm", 32768}}) {
+                 std::string bytes(size, '\0');
+                 for (char& byte : bytes)
+                     byte = static_cast<char>(generator());
+                 std::ofstream(path + suffix, std::ios::binary) << bytes;
+             }
+             return path;
+         }},
+        {"WAL opened through a hard link",
+         [](const std::string& folder) {
+             const std::string path = MakeWalWithLog(folder, LedgerSql, LaterRowsSql, true);
+             fs::create_hard_link(path, folder + "/other name.qvb");
+             return folder + "/other name.qvb";
+         }},
         {"hot journal",
          [](const std::string& folder) { return MakeHotJournal(folder, LedgerSql, UnfinishedSql); }},
         {"locked by a writer", [](const std::string& folder) { return financeFile(folder, LedgerSql); },

@@ -19,7 +19,7 @@ struct HostileFile
 // Zero-length, random bytes, truncated, a corrupted page, missing tables and
 // columns, wrong types, NULL and 1e300 amounts, huge and invalid UTF-8 texts,
 // 5,000 accounts with ids beyond 32 bits, the states a writer leaves (WAL with
-// and without its index, a hot journal) and a file locked by a writer.
+// and without its index, a damaged log, a hard link, a hot journal) and a file locked by a writer.
 std::vector<HostileFile> HostileCorpus();
 
 } // namespace quillet::test

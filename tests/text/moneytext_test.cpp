@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -232,6 +233,30 @@ TEST(FixedTextTest, RoundsHalfAwayFromZeroAfterEighteenDigits)
         format.DecimalMark = c.decimalMark;
         MoneyFormatGuard guard(format);
         EXPECT_EQ(FixedText(c.value, c.width, c.decimals), c.expected);
+    }
+}
+
+// The C library's locale may write its decimal point as two bytes (ps_AF: U+066B);
+// the texts take their digits without it.
+TEST(FixedTextTest, DigitsDoNotDependOnTheCLibrarysDecimalPoint)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "ps_AF.UTF-8"))
+        GTEST_SKIP() << "no ps_AF locale";
+    const struct Restore
+    {
+        std::string locale;
+        ~Restore() { std::setlocale(LC_NUMERIC, locale.c_str()); }
+    } restore{before};
+    MoneyFormatGuard guard(DollarFormat());
+    EXPECT_EQ(FixedText(-1234.5L, 0, 2), "-1234.50");
+    EXPECT_EQ(FixedText(0.0L, 9, 2), "     0.00");
+    EXPECT_EQ(FixedText(99.995L, 0, 2), "100.00");
+    try {
+        FloatToMoney(1.5e20);
+        FAIL() << "not refused";
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "'1.5e+20' is out of the money range");
     }
 }
 
