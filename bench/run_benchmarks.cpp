@@ -1,8 +1,9 @@
 // Measures the figures of docs/performance.md on a synthetic finance file.
-//   run_benchmarks [--quick] [--runs N] [--over-time] DATABASE
+//   run_benchmarks [--quick] [--runs N] [--over-time | --balances] DATABASE
 // --quick: one run of each figure and a short printed report, to check that
 // the benchmark still builds and works; its times mean nothing.
 // --over-time: figure 13 alone, on the report of all open accounts.
+// --balances: figure 15 alone, on the same report.
 #include "benchdialogs.h"
 #include "figures.h"
 #include "reporttab.h"
@@ -35,11 +36,12 @@ using quillet::bench::BenchOptions;
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time] DATABASE\n", program);
+    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time | --balances] DATABASE\n", program);
     return 2;
 }
 
-int RunOverTimeFigure(const BenchOptions& options)
+// One figure of the report of all open accounts over the whole range, alone.
+int RunReportFigure(const BenchOptions& options, void (*figure)(const BenchOptions&, quillet::TQVReport&))
 {
     quillet::Connection connection;
     connection.setPath(options.database);
@@ -49,7 +51,7 @@ int RunOverTimeFigure(const BenchOptions& options)
     tab.selectAllAccounts();
     tab.report().RunReport(quillet::bench::WholeRangeStart(), quillet::bench::WholeRangeEnd());
     std::printf("report rows: %zu\n", tab.report().result()->rowCount());
-    quillet::bench::OverTimeFigure(options, tab.report());
+    figure(options, tab.report());
     return 0;
 }
 
@@ -110,7 +112,7 @@ int main(int argc, char** argv)
             return quillet::bench::HoldPreview(args[1].toStdString(), args[2].toDouble(), args[3] == "old");
 
         BenchOptions options;
-        bool overTimeOnly = false;
+        void (*alone)(const BenchOptions&, quillet::TQVReport&) = nullptr;
         for (int i = 0; i < args.size(); ++i) {
             if (args[i] == "--quick") {
                 options.runs = 1;
@@ -121,7 +123,9 @@ int main(int argc, char** argv)
                 if (options.runs < 1)
                     return Usage(argv[0]);
             } else if (args[i] == "--over-time") {
-                overTimeOnly = true;
+                alone = quillet::bench::OverTimeFigure;
+            } else if (args[i] == "--balances") {
+                alone = quillet::bench::BalancesFigure;
             } else if (options.database.empty() && !args[i].startsWith("--")) {
                 options.database = QFileInfo(args[i]).absoluteFilePath().toStdString();
             } else {
@@ -130,7 +134,7 @@ int main(int argc, char** argv)
         }
         if (options.database.empty())
             return Usage(argv[0]);
-        return overTimeOnly ? RunOverTimeFigure(options) : RunFigures(options);
+        return alone ? RunReportFigure(options, alone) : RunFigures(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "run_benchmarks: %s\n", error.what());
         return 1;
