@@ -35,6 +35,8 @@ struct ReportFacts
     std::int64_t shellCsvBytes = 0;
     // The date of report row printRows: the range up to it gives figure 4 about that many rows.
     DateValue printEndDate = 0;
+    // The date of the report's last row.
+    DateValue lastDate = 0;
 };
 
 // Figures 1 to 3: the report of all open accounts over the whole range, its
@@ -55,7 +57,9 @@ int HoldPreview(const std::string& database, DateValue endDate, bool everyPageFi
 void SummaryFigure(const BenchOptions& options, TQVReport& report);
 // Figure 13: the over-time grid of the whole report, a change of it and a drill-down.
 void OverTimeFigure(const BenchOptions& options, TQVReport& report);
-// Figure 15: the Balances view of the whole report, a running balance over its rows and the balance chart.
+// Figure 15: the Budget view of the last whole year before lastDay by month, and a change of budget year.
+void BudgetFigure(const BenchOptions& options, Connection& connection, DateValue lastDay);
+// Figure 16: the Balances view of the whole report, a running balance over its rows and the balance chart.
 void BalancesFigure(const BenchOptions& options, TQVReport& report);
 // Figure 9 continued: a filter change of that report while its summary is shown.
 void SummaryFollowFigure(const BenchOptions& options, Connection& connection);

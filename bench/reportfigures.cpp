@@ -256,6 +256,7 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     if (facts.rows > 0) {
         const std::size_t last = std::min(options.printRows, facts.rows) - 1;
         facts.printEndDate = DateFromText(rows.text(last, rows.columnIndex("TRANSDATE")));
+        facts.lastDate = DateFromText(rows.text(facts.rows - 1, rows.columnIndex("TRANSDATE")));
     }
     std::printf("report rows: %zu; the same rows in the same order as one connection reading the whole "
                 "statement: %s\n",

@@ -1,14 +1,16 @@
 // Measures the figures of docs/performance.md on a synthetic finance file.
-//   run_benchmarks [--quick] [--runs N] [--over-time | --balances] DATABASE
+//   run_benchmarks [--quick] [--runs N] [--over-time | --budget | --balances] DATABASE
 // --quick: one run of each figure and a short printed report, to check that
 // the benchmark still builds and works; its times mean nothing.
 // --over-time: figure 13 alone, on the report of all open accounts.
-// --balances: figure 15 alone, on the same report.
+// --budget: figure 15 alone.
+// --balances: figure 16 alone, on the report of all open accounts.
 #include "benchdialogs.h"
 #include "figures.h"
 #include "reporttab.h"
 
 #include "db/connection.h"
+#include "db/query.h"
 #include "reportview/qvreport.h"
 #include "text/money.h"
 
@@ -36,7 +38,8 @@ using quillet::bench::BenchOptions;
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time | --balances] DATABASE\n", program);
+    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time | --budget | --balances] DATABASE\n",
+                 program);
     return 2;
 }
 
@@ -52,6 +55,22 @@ int RunReportFigure(const BenchOptions& options, void (*figure)(const BenchOptio
     tab.report().RunReport(quillet::bench::WholeRangeStart(), quillet::bench::WholeRangeEnd());
     std::printf("report rows: %zu\n", tab.report().result()->rowCount());
     figure(options, tab.report());
+    return 0;
+}
+
+// Figure 15 on the last whole year before the last transaction's date.
+int RunBudgetFigure(const BenchOptions& options)
+{
+    quillet::Connection connection;
+    connection.setPath(options.database);
+    connection.Open();
+    std::printf("file: %s\n", options.database.c_str());
+    quillet::Query last(connection);
+    last.setSql("SELECT MAX(TRANSDATE) AS LAST FROM CHECKINGACCOUNT_V1");
+    last.Open();
+    const quillet::DateValue lastDate = quillet::bench::DateFromText(last.FieldText("LAST"));
+    last.Close();
+    quillet::bench::BudgetFigure(options, connection, lastDate);
     return 0;
 }
 
@@ -75,6 +94,7 @@ int RunFigures(BenchOptions options)
     quillet::bench::PrintFigure(options, connection, facts);
     quillet::bench::PreviewFigure(options, connection, facts);
     quillet::bench::SummaryFollowFigure(options, connection);
+    quillet::bench::BudgetFigure(options, connection, facts.lastDate);
     quillet::bench::SearchSortFigure(options, connection);
     quillet::bench::MoreFiltersFigure(options, connection);
     connection.Close();
@@ -113,6 +133,7 @@ int main(int argc, char** argv)
 
         BenchOptions options;
         void (*alone)(const BenchOptions&, quillet::TQVReport&) = nullptr;
+        bool budgetOnly = false;
         for (int i = 0; i < args.size(); ++i) {
             if (args[i] == "--quick") {
                 options.runs = 1;
@@ -124,6 +145,8 @@ int main(int argc, char** argv)
                     return Usage(argv[0]);
             } else if (args[i] == "--over-time") {
                 alone = quillet::bench::OverTimeFigure;
+            } else if (args[i] == "--budget") {
+                budgetOnly = true;
             } else if (args[i] == "--balances") {
                 alone = quillet::bench::BalancesFigure;
             } else if (options.database.empty() && !args[i].startsWith("--")) {
@@ -134,7 +157,9 @@ int main(int argc, char** argv)
         }
         if (options.database.empty())
             return Usage(argv[0]);
-        return alone ? RunReportFigure(options, alone) : RunFigures(options);
+        if (alone)
+            return RunReportFigure(options, alone);
+        return budgetOnly ? RunBudgetFigure(options) : RunFigures(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "run_benchmarks: %s\n", error.what());
         return 1;

@@ -5,12 +5,10 @@
 
 #include <QCategoryAxis>
 #include <QChart>
-#include <QCursor>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QPen>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -64,19 +62,14 @@ QChart* MakeBalanceChart(const std::vector<BalanceSeries>& series, const Balance
             pen.setColor(colours.line);
             line->setPen(pen);
         }
-        QObject::connect(line, &QLineSeries::hovered, line, [one, format](const QPointF& at, bool over) {
-            if (!over) {
-                QToolTip::hideText();
-                return;
-            }
-            const BalancePoint& point = one.points[NearestPoint(one, at.x())];
-            QToolTip::showText(QCursor::pos(), ToQString(one.name + ", " + ShortDateText(point.date) + ": " +
-                                                         MoneyText(format, point.balance)));
+        TipLine(line, [one, format](double x) {
+            const BalancePoint& point = one.points[NearestPoint(one, x)];
+            return ToQString(one.name + ", " + ShortDateText(point.date) + ": ") +
+                   ChartMoneyText(format, point.balance);
         });
-        if (open)
-            QObject::connect(line, &QLineSeries::doubleClicked, line, [one, open](const QPointF& at) {
-                open(BalancePointRows(one, one.points[NearestPoint(one, at.x())]));
-            });
+        DrillLine(line, open, [one](double x) {
+            return std::optional<RowNarrowing>(BalancePointRows(one, one.points[NearestPoint(one, x)]));
+        });
         chart->addSeries(line);
         lines.push_back(line);
     }
@@ -92,7 +85,7 @@ QChart* MakeBalanceChart(const std::vector<BalanceSeries>& series, const Balance
     dates->setFormat(QStringLiteral("yyyy-MM-dd"));
     dates->setTickCount(6);
     chart->addAxis(dates, Qt::AlignBottom);
-    QCategoryAxis* amounts = MakeAmountAxis();
+    QCategoryAxis* amounts = AmountAxis();
     chart->addAxis(amounts, Qt::AlignLeft);
     for (QLineSeries* line : lines) {
         line->attachAxis(dates);

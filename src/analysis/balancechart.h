@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/chartcolours.h"
-#include "analysis/summarycharts.h"
+#include "analysis/chartparts.h"
 #include "balances/balanceseries.h"
 
 #include <cstdint>

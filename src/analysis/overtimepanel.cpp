@@ -1,20 +1,16 @@
 #include "analysis/overtimepanel.h"
 
-#include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
 #include "analysis/frozentable.h"
 #include "analysis/overtimemodel.h"
 #include "analysis/panelparts.h"
 #include "analysis/viewexport.h"
 #include "output/exportfiletypes.h"
-#include "output/pdfexport.h"
 #include "overtime/overtimecsv.h"
 #include "overtime/overtimepages.h"
 #include "overtime/overtimesheet.h"
-#include "preview/documentpdf.h"
 #include "preview/laidoutdocument.h"
 #include "preview/previewdialog.h"
-#include "report/currencynotice.h"
 #include "report/reportresult.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
@@ -58,14 +54,10 @@ QString OverTimeTitle(const ReportResult& result, const OverTimeOptions& options
 
 } // namespace
 
-OverTimePanel::OverTimePanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
+OverTimePanel::OverTimePanel(TQVReport& report, QWidget* parent)
+    : QWidget(parent), m_report(&report), m_exportDialog(ViewExportDialog()), m_pdfDialog(ViewPdfDialog())
 {
     setObjectName(QStringLiteral("overTimePanel"));
-    m_exportDialog.filters = ExportFilters();
-    m_exportDialog.option = PlainNumbersOption;
-    m_exportDialog.defaultSuffix = "csv";
-    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
-    m_pdfDialog.defaultSuffix = "pdf";
     buildControls();
     // Queued: the fill that made the result goes on to its end first.
     connect(&report, &TQVReport::resultShown, this, &OverTimePanel::reportFilled, Qt::QueuedConnection);
@@ -276,16 +268,12 @@ bool OverTimePanel::printable() const
 std::unique_ptr<LaidOutDocument> OverTimePanel::printout() const
 {
     OverTimePageTexts texts;
-    const QString title = OverTimeTitle(*m_result, m_options);
-    texts.title = title.toStdString();
+    texts.title = OverTimeTitle(*m_result, m_options).toStdString();
     if (m_report)
-        texts.footnote = FootnoteWithNotice(ReportFootnote(SelectedAccountNames(m_report->data().accounts()),
-                                                           m_report->data().filterDescription(), m_report->searchText()),
-                                            NoticeOf(*m_result));
-    auto pages = std::make_shared<OverTimePrintout>(m_model->grid(), m_options.figure, m_model->shownLines(),
-                                                    std::move(texts));
-    return std::make_unique<LaidOutDocument>(title, pages->pageCount(),
-                                             [pages](int number) { return pages->page(number); });
+        texts.footnote = ViewPagesFootnote(*m_report, *m_result);
+    const std::string title = texts.title;
+    return PrintoutDocument(title, std::make_shared<const OverTimePrintout>(m_model->grid(), m_options.figure,
+                                                                           m_model->shownLines(), std::move(texts)));
 }
 
 void OverTimePanel::printGrid()
@@ -298,10 +286,7 @@ void OverTimePanel::savePdf()
 {
     if (!printable())
         return;
-    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
-        WriteDocumentPdf(*printout(), file);
-        return true;
-    });
+    SaveViewPdf(m_pdfDialog, [this] { return printout(); });
 }
 
 } // namespace quillet

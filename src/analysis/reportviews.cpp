@@ -1,6 +1,7 @@
 #include "analysis/reportviews.h"
 
 #include "analysis/balancespanel.h"
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "reportview/qvreport.h"
@@ -23,6 +24,8 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     views->addWidget(summary);
     auto* overTime = new OverTimePanel(report, &tab);
     views->addWidget(overTime);
+    auto* budget = new BudgetPanel(report, &tab);
+    views->addWidget(budget);
     auto* balances = new BalancesPanel(report, &tab);
     views->addWidget(balances);
 
@@ -35,6 +38,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     switcher->addTab(QStringLiteral("Transactions"));
     switcher->addTab(QStringLiteral("Summary"));
     switcher->addTab(QStringLiteral("Over time"));
+    switcher->addTab(QStringLiteral("Budget"));
     switcher->addTab(QStringLiteral("Balances"));
     layout->addWidget(switcher);
     QObject::connect(switcher, &QTabBar::currentChanged, views, [views, &report](int index) {
@@ -46,6 +50,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     const auto showTransactions = [switcher] { switcher->setCurrentIndex(0); };
     QObject::connect(summary, &SummaryPanel::drilledDown, switcher, showTransactions);
     QObject::connect(overTime, &OverTimePanel::drilledDown, switcher, showTransactions);
+    QObject::connect(budget, &BudgetPanel::drilledDown, switcher, showTransactions);
     QObject::connect(balances, &BalancesPanel::drilledDown, switcher, showTransactions);
 }
 
@@ -67,6 +72,11 @@ SummaryPanel* ShownSummary(const QWidget& tab)
 OverTimePanel* ShownOverTime(const QWidget& tab)
 {
     return ShownView<OverTimePanel>(tab);
+}
+
+BudgetPanel* ShownBudget(const QWidget& tab)
+{
+    return ShownView<BudgetPanel>(tab);
 }
 
 BalancesPanel* ShownBalances(const QWidget& tab)

@@ -5,6 +5,7 @@ class QWidget;
 namespace quillet {
 
 class BalancesPanel;
+class BudgetPanel;
 class OverTimePanel;
 class SummaryPanel;
 class TQVReport;
@@ -20,5 +21,7 @@ SummaryPanel* ShownSummary(const QWidget& tab);
 OverTimePanel* ShownOverTime(const QWidget& tab);
 // The tab's balances while they are the view shown, else null.
 BalancesPanel* ShownBalances(const QWidget& tab);
+// The tab's budget against actual while it is the view shown, else null.
+BudgetPanel* ShownBudget(const QWidget& tab);
 
 } // namespace quillet

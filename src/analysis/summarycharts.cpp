@@ -1,5 +1,7 @@
 #include "analysis/summarycharts.h"
 
+#include "analysis/chartparts.h"
+
 #include "report/reportresult.h"
 #include "summary/summarytree.h"
 #include "text/moneytext.h"
@@ -29,72 +31,10 @@ namespace quillet {
 
 namespace {
 
-double Units(Money amount)
-{
-    return static_cast<double>(amount) / 10000.0;
-}
-
-QString Text(const TMoneyFormat& format, Money amount)
-{
-    return ToQString(MoneyText(format, amount));
-}
-
 qint64 Msecs(DateValue date)
 {
     const CalendarDate day = DecodeDate(date);
     return QDate(day.year, day.month, day.day).startOfDay().toMSecsSinceEpoch();
-}
-
-void ShowTip(const QString& text)
-{
-    QToolTip::showText(QCursor::pos(), text);
-}
-
-// Tells the exact text of a bar while the pointer rests on it.
-void TipBars(QBarSet* set, std::function<QString(int)> text)
-{
-    QObject::connect(set, &QBarSet::hovered, set, [text = std::move(text)](bool over, int index) {
-        if (over)
-            ShowTip(text(index));
-        else
-            QToolTip::hideText();
-    });
-}
-
-// Tells the text of the point nearest to the pointer along x.
-void TipLine(QLineSeries* line, std::function<QString(double)> text)
-{
-    QObject::connect(line, &QLineSeries::hovered, line,
-                     [text = std::move(text)](const QPointF& point, bool over) {
-                         if (over)
-                             ShowTip(text(point.x()));
-                         else
-                             QToolTip::hideText();
-                     });
-}
-
-// Opens the rows of the bar double-clicked, when it has rows of its own.
-void DrillBars(QBarSet* set, const OpenRows& open, std::function<std::optional<RowNarrowing>(int)> rows)
-{
-    if (!open)
-        return;
-    QObject::connect(set, &QBarSet::doubleClicked, set, [open, rows = std::move(rows)](int index) {
-        if (const std::optional<RowNarrowing> narrowing = rows(index))
-            open(*narrowing);
-    });
-}
-
-// The same for the point nearest to the pointer along x.
-void DrillLine(QLineSeries* line, const OpenRows& open,
-               std::function<std::optional<RowNarrowing>(double)> rows)
-{
-    if (!open)
-        return;
-    QObject::connect(line, &QLineSeries::doubleClicked, line,
-                     [open, rows = std::move(rows)](const QPointF& point) {
-                         if (const std::optional<RowNarrowing> narrowing = rows(point.x()))
-                             open(*narrowing);
-                     });
 }
 
 // The month a point of the monthly chart's line stands for: months stand at whole numbers.
@@ -110,30 +50,6 @@ std::size_t PointAtOrBefore(const std::vector<qint64>& times, double x)
     return after == times.begin() ? 0 : static_cast<std::size_t>(after - times.begin() - 1);
 }
 
-void SetLineColour(QLineSeries& line, const QColor& colour)
-{
-    QPen pen(colour);
-    pen.setWidthF(2);
-    line.setPen(pen);
-}
-
-// The chart's text alternative travels with it, for the view that shows it.
-const char* const DescriptionProperty = "textAlternative";
-
-void Describe(QChart& chart, const QString& values)
-{
-    chart.setProperty(DescriptionProperty, chart.title() + QStringLiteral(". ") + values);
-}
-
-// Labels drawn at the values they name, so that they can be money texts.
-QCategoryAxis* AmountAxis()
-{
-    auto* axis = new QCategoryAxis;
-    axis->setObjectName(QStringLiteral("amounts"));
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    return axis;
-}
-
 // The text of the amount with the mark of a short form ("M") after its last digit.
 QString WithShortMark(QString text, const char* mark)
 {
@@ -141,79 +57,6 @@ QString WithShortMark(QString text, const char* mark)
     while (last > 0 && !text[last - 1].isDigit())
         --last;
     return text.insert(last, QLatin1String(mark));
-}
-
-// The title names the currency when the chart draws one of several.
-QChart* NewChart(const QString& title, const ChartScope& scope)
-{
-    auto* chart = new QChart;
-    chart->setTitle(scope.currencyName.empty()
-                        ? title
-                        : title + QStringLiteral(" (") + ToQString(scope.currencyName) + QLatin1Char(')'));
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    return chart;
-}
-
-// Amounts along the bottom of a chart half as wide as the smallest window.
-constexpr int HorizontalAmountTicks = 3;
-
-// Room between two amounts side by side, in pixels.
-constexpr int AmountLabelGap = 8;
-
-// Side by side the amounts share the plot's width: where whole money texts do not
-// fit between their ticks, their short forms ("$10K") stand in until they do.
-void FitAmountLabels(QChart& chart, QCategoryAxis& amounts, const QStringList& whole,
-                     const QStringList& shortForms)
-{
-    if (whole == shortForms || whole.size() < 2)
-        return;
-    // The axis would cut a label to its room around the tick, narrower than the room between ticks.
-    amounts.setTruncateLabels(false);
-    QObject::connect(
-        &chart, &QChart::plotAreaChanged, &amounts, [&amounts, whole, shortForms](const QRectF& plot) {
-            const QFontMetrics metrics(amounts.labelsFont());
-            int widest = 0;
-            for (const QString& label : whole)
-                widest = std::max(widest, metrics.horizontalAdvance(label));
-            const bool fits = widest + AmountLabelGap <= plot.width() / static_cast<double>(whole.size() - 1);
-            const QStringList& wanted = fits ? whole : shortForms;
-            const QStringList shown = amounts.categoriesLabels();
-            for (qsizetype at = 0; at < shown.size() && at < wanted.size(); ++at)
-                if (shown[at] != wanted[at])
-                    amounts.replaceLabel(shown[at], wanted[at]);
-        });
-}
-
-void Finish(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours, const TMoneyFormat& format)
-{
-    // Without rows, or with zeros only, the range is empty and its nice numbers are not numbers;
-    // ten whole units keep the labels whole.
-    if (amounts.max() <= amounts.min())
-        amounts.setMax(amounts.min() + 10);
-    // Amounts side by side need the room of whole money texts: fewer of them.
-    if (amounts.orientation() == Qt::Horizontal)
-        amounts.setTickCount(HorizontalAmountTicks);
-    amounts.applyNiceNumbers();
-    std::vector<double> ticks;
-    const int count = std::max(2, amounts.tickCount());
-    for (int tick = 0; tick < count; ++tick)
-        ticks.push_back(amounts.min() + (amounts.max() - amounts.min()) * tick / (count - 1));
-    const QStringList labels = AmountAxisLabels(ticks, format);
-    amounts.setStartValue(amounts.min());
-    for (std::size_t tick = 0; tick < ticks.size(); ++tick)
-        amounts.append(labels[static_cast<qsizetype>(tick)], ticks[tick]);
-    // Along the bottom the last label stands centred on the plot's right edge:
-    // room for its right half, or "$20,000" loses its last digit.
-    if (amounts.orientation() == Qt::Horizontal && !labels.isEmpty()) {
-        QMargins margins = chart.margins();
-        margins.setRight(std::max(
-            margins.right(), QFontMetrics(amounts.labelsFont()).horizontalAdvance(labels.last()) / 2 + 2));
-        chart.setMargins(margins);
-    }
-    if (amounts.orientation() == Qt::Horizontal)
-        FitAmountLabels(chart, amounts, labels, AmountAxisLabels(ticks, format, true));
-    ApplyChartColours(chart, colours);
 }
 
 // A word in the middle of an empty plot, kept there as the chart is laid out.
@@ -239,7 +82,8 @@ void DescribeMonths(QChart& chart, const std::vector<MonthFlow>& months, const T
         const auto found = std::max_element(months.begin(), months.end(), [&](const auto& a, const auto& b) {
             return largest ? a.*field < b.*field : a.*field > b.*field;
         });
-        return MonthLabel(found->year, found->month) + QLatin1Char(' ') + Text(format, (*found).*field);
+        return MonthLabel(found->year, found->month) + QLatin1Char(' ') +
+               ChartMoneyText(format, (*found).*field);
     };
     Describe(chart, MonthLabel(months.front().year, months.front().month) + QStringLiteral(" to ") +
                         MonthLabel(months.back().year, months.back().month) +
@@ -257,10 +101,10 @@ void DescribeRunningSum(QChart& chart, const std::vector<SumPoint>& points, cons
     const auto [lowest, highest] = std::minmax_element(
         points.begin(), points.end(), [](const SumPoint& a, const SumPoint& b) { return a.sum < b.sum; });
     const auto at = [&format](const SumPoint& point) {
-        return ToQString(ShortDateText(point.date)) + QLatin1Char(' ') + Text(format, point.sum);
+        return ToQString(ShortDateText(point.date)) + QLatin1Char(' ') + ChartMoneyText(format, point.sum);
     };
     Describe(chart, QStringLiteral("Highest: ") + at(*highest) + QStringLiteral(". Lowest: ") + at(*lowest) +
-                        QStringLiteral(". At the end: ") + Text(format, points.back().sum) +
+                        QStringLiteral(". At the end: ") + ChartMoneyText(format, points.back().sum) +
                         QLatin1Char('.'));
 }
 
@@ -311,11 +155,6 @@ QStringList AmountAxisLabels(const std::vector<double>& ticks, const TMoneyForma
     return labels;
 }
 
-QString ChartDescription(const QChart& chart)
-{
-    return chart.property(DescriptionProperty).toString();
-}
-
 QString ChartKindName(ChartKind kind)
 {
     switch (kind) {
@@ -347,18 +186,19 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
     QStringList labels;
     // Categories run upwards: the largest bar goes in last, so that it is on top.
     for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar) {
-        *set << -Units(bar->moneyOut);
+        *set << -ChartUnits(bar->moneyOut);
         labels << ToQString(bar->label);
     }
     TipBars(set, [bars, format](int index) {
         const SpendingBar& bar = bars[bars.size() - 1 - static_cast<std::size_t>(index)];
-        return ToQString(bar.label) + QStringLiteral(": ") + Text(format, bar.moneyOut);
+        return ToQString(bar.label) + QStringLiteral(": ") + ChartMoneyText(format, bar.moneyOut);
     });
     DrillBars(set, open,
               [bars](int index) { return bars[bars.size() - 1 - static_cast<std::size_t>(index)].rows; });
     QStringList largest;
     for (std::size_t bar = 0; bar < std::min<std::size_t>(bars.size(), 3); ++bar)
-        largest << ToQString(bars[bar].label) + QStringLiteral(" ") + Text(format, bars[bar].moneyOut);
+        largest << ToQString(bars[bar].label) + QStringLiteral(" ") +
+                       ChartMoneyText(format, bars[bar].moneyOut);
     const QString noMoneyOut = QStringLiteral("No money out in these rows");
     Describe(*chart, bars.empty() ? noMoneyOut + QLatin1Char('.')
                                   : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) +
@@ -378,7 +218,7 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
     amounts->setMin(0);
     chart->addAxis(amounts, Qt::AlignBottom);
     series->attachAxis(amounts);
-    Finish(*chart, *amounts, colours, format);
+    FinishAmountAxis(*chart, *amounts, colours, format);
     return chart;
 }
 
@@ -398,15 +238,16 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     net->setPointsVisible(months.size() <= 36);
     for (std::size_t i = 0; i < months.size(); ++i) {
         const MonthFlow& month = months[i];
-        *moneyIn << Units(month.moneyIn);
-        *moneyOut << Units(month.moneyOut);
-        net->append(static_cast<double>(i), Units(month.net));
+        *moneyIn << ChartUnits(month.moneyIn);
+        *moneyOut << ChartUnits(month.moneyOut);
+        net->append(static_cast<double>(i), ChartUnits(month.net));
     }
     DescribeMonths(*chart, months, format);
     const auto tip = [months, format](Money MonthFlow::*field, const char* what) {
         return [months, format, field, what](int index) {
             const MonthFlow& month = months[static_cast<std::size_t>(index)];
-            return MonthLabel(month.year, month.month) + QLatin1String(what) + Text(format, month.*field);
+            return MonthLabel(month.year, month.month) + QLatin1String(what) +
+                   ChartMoneyText(format, month.*field);
         };
     };
     TipBars(moneyIn, tip(&MonthFlow::moneyIn, ", money in: "));
@@ -453,7 +294,7 @@ QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColour
     chart->addAxis(amounts, Qt::AlignLeft);
     bars->attachAxis(amounts);
     net->attachAxis(amounts);
-    Finish(*chart, *amounts, colours, format);
+    FinishAmountAxis(*chart, *amounts, colours, format);
     return chart;
 }
 
@@ -469,11 +310,12 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
     times.reserve(points.size());
     for (const SumPoint& point : points) {
         times.push_back(Msecs(point.date));
-        line->append(static_cast<double>(times.back()), Units(point.sum));
+        line->append(static_cast<double>(times.back()), ChartUnits(point.sum));
     }
     TipLine(line, [points, times, format](double x) {
         const SumPoint& point = points[PointAtOrBefore(times, x)];
-        return ToQString(ShortDateText(point.date)) + QStringLiteral(": ") + Text(format, point.sum);
+        return ToQString(ShortDateText(point.date)) + QStringLiteral(": ") +
+               ChartMoneyText(format, point.sum);
     });
     DrillLine(line, open, [points, times, within = scope.rows](double x) {
         // The first point is the zero before the range's first row: no row is behind it.
@@ -492,7 +334,7 @@ QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColo
     QCategoryAxis* amounts = AmountAxis();
     chart->addAxis(amounts, Qt::AlignLeft);
     line->attachAxis(amounts);
-    Finish(*chart, *amounts, colours, format);
+    FinishAmountAxis(*chart, *amounts, colours, format);
     return chart;
 }
 
@@ -521,17 +363,6 @@ QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const Summar
     }
     }
     return nullptr;
-}
-
-QCategoryAxis* MakeAmountAxis()
-{
-    return AmountAxis();
-}
-
-void FinishAmountAxis(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours,
-                      const TMoneyFormat& format)
-{
-    Finish(chart, amounts, colours, format);
 }
 
 } // namespace quillet

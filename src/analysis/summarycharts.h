@@ -2,6 +2,7 @@
 
 #include "analysis/chartcolours.h"
 #include "analysis/chartdata.h"
+#include "analysis/chartparts.h"
 
 #include <QString>
 
@@ -10,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-class QCategoryAxis;
 class QChart;
 
 namespace quillet {
@@ -25,9 +25,6 @@ enum class ChartKind { Spending, MonthlyFlow, RunningSum };
 
 // What the chooser calls each chart.
 QString ChartKindName(ChartKind kind);
-
-// Shows the rows behind a bar or point the user double-clicked.
-using OpenRows = std::function<void(const RowNarrowing& rows)>;
 
 // The charts of a summary, with the exact money text of a bar or point shown
 // while the pointer rests on it, and its rows opened on a double-click when
@@ -69,14 +66,5 @@ std::vector<MonthTick> MonthTicks(const std::vector<MonthFlow>& months, int maxL
 // space is short as "$10K" from ten thousand on.
 QStringList AmountAxisLabels(const std::vector<double>& ticks, const TMoneyFormat& format = MoneyFormat,
                              bool shortFromThousands = false);
-
-// An axis of amounts for a chart of another view, and its labels in the money
-// format once its series are attached, with the chart's colours applied.
-QCategoryAxis* MakeAmountAxis();
-void FinishAmountAxis(QChart& chart, QCategoryAxis& amounts, const ChartColours& colours,
-                      const TMoneyFormat& format);
-
-// A chart's text alternative for a screen reader: its title and its largest values.
-QString ChartDescription(const QChart& chart);
 
 } // namespace quillet

@@ -58,13 +58,10 @@ QString SummaryTitle(const ReportResult& result, const SummaryTree& tree)
 SummaryPanel::SummaryPanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
 {
     setObjectName(QStringLiteral("summaryPanel"));
-    m_exportDialog.filters = ExportFilters();
-    m_exportDialog.defaultSuffix = "csv";
-    m_exportDialog.option = PlainNumbersOption;
+    m_exportDialog = ViewExportDialog();
     m_chartDialog.filters = {{"PNG image (*.png)", "*.png"}, {"SVG image (*.svg)", "*.svg"}};
     m_chartDialog.defaultSuffix = "png";
-    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
-    m_pdfDialog.defaultSuffix = "pdf";
+    m_pdfDialog = ViewPdfDialog();
     buildControls();
     // Queued: the fill that made the result goes on to its end first.
     connect(&report, &TQVReport::resultShown, this, &SummaryPanel::reportFilled, Qt::QueuedConnection);

@@ -37,6 +37,7 @@ class QTreeWidgetItem;
 
 namespace quillet {
 
+class BudgetPanel;
 class BalancesPanel;
 class MoreFiltersDialog;
 class OverTimePanel;
@@ -189,6 +190,7 @@ private:
     SummaryPanel* shownSummary() const;
     // The same for its over-time grid.
     OverTimePanel* shownOverTime() const;
+    BudgetPanel* shownBudget() const;
     // The same for its balances.
     BalancesPanel* shownBalances() const;
     // The footer line of the report's pages, the same on paper and in a PDF.

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "analysis/balancespanel.h"
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
@@ -147,6 +148,10 @@ void TfrmMain::btnPdfClick()
     }
     if (OverTimePanel* grid = shownOverTime()) {
         grid->savePdf();
+        return;
+    }
+    if (BudgetPanel* budget = shownBudget()) {
+        budget->savePdf();
         return;
     }
     if (BalancesPanel* balances = shownBalances()) {

@@ -2,6 +2,7 @@
 // report made again from one against the open database.
 #include "app/mainwindow.h"
 
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarycharts.h"
 #include "analysis/summarypanel.h"
@@ -35,7 +36,7 @@ namespace {
 
 // The views of a report's tab, in the order its switch offers them, as the saved report names them.
 constexpr SavedReport::View ViewsInTab[] = {SavedReport::View::Transactions, SavedReport::View::Summary,
-                                            SavedReport::View::OverTime};
+                                            SavedReport::View::OverTime, SavedReport::View::Budget};
 
 std::string Joined(const std::vector<std::string>& texts, const char* mark)
 {
@@ -153,6 +154,9 @@ SavedReport TfrmMain::savedReportOf(const TQVReport& report) const
         saved.overTimeColumns = OverTimePeriodName(options.period);
         saved.overTimeFigure = OverTimeFigureName(options.figure);
     }
+    if (const auto* budget = tab->findChild<BudgetPanel*>())
+        if (const std::optional<int> year = budget->year())
+            saved.budget = BudgetYearName(*year);
     return saved;
 }
 
@@ -281,6 +285,8 @@ void TfrmMain::openSavedReport(const std::string& path)
             notes.push_back(
                 "The over-time grid's rows, columns or figure are not known; the first choices are shown.");
     }
+    if (auto* budget = tab->findChild<BudgetPanel*>())
+        budget->setYearName(saved.budget);
     if (auto* views = tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch")))
         views->setCurrentIndex(static_cast<int>(
             std::find(std::begin(ViewsInTab), std::end(ViewsInTab), saved.view) - std::begin(ViewsInTab)));

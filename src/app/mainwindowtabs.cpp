@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "analysis/balancespanel.h"
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
 #include "analysis/summarypanel.h"
@@ -222,14 +223,15 @@ void TfrmMain::btnExportClick()
     const bool saved = savedOrExplained([&] {
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
-            // The grid or the balances shown go into the workbook beside the transactions.
+            // The grid, the budget or the balances shown go into the workbook beside the transactions.
             const OverTimePanel* grid = shownOverTime();
+            const BudgetPanel* budget = shownBudget();
             const BalancesPanel* balances = shownBalances();
-            return SaveFile(choice->path,
-                            ReportWorkbookWriter(report->data(), wait,
-                                                 grid       ? grid->sheet()
-                                                 : balances ? balances->sheet()
-                                                            : nullptr));
+            return SaveFile(choice->path, ReportWorkbookWriter(report->data(), wait,
+                                                               grid       ? grid->sheet()
+                                                               : budget   ? budget->sheet()
+                                                               : balances ? balances->sheet()
+                                                                          : nullptr));
         }
         return SaveFile(choice->path, [&](QIODevice& file) {
             WriteReportCsv(report->Table(), CsvAmountsOf(type), file);
@@ -254,6 +256,12 @@ OverTimePanel* TfrmMain::shownOverTime() const
     return tab ? ShownOverTime(*tab) : nullptr;
 }
 
+BudgetPanel* TfrmMain::shownBudget() const
+{
+    const QWidget* tab = pcReports->currentWidget();
+    return tab ? ShownBudget(*tab) : nullptr;
+}
+
 BalancesPanel* TfrmMain::shownBalances() const
 {
     const QWidget* tab = pcReports->currentWidget();
@@ -268,6 +276,10 @@ void TfrmMain::btnPrintClick()
     }
     if (OverTimePanel* grid = shownOverTime()) {
         grid->printGrid();
+        return;
+    }
+    if (BudgetPanel* budget = shownBudget()) {
+        budget->printGrid();
         return;
     }
     if (BalancesPanel* balances = shownBalances()) {

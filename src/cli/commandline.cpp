@@ -38,6 +38,7 @@ const QString ThenBy = QStringLiteral("then-by");
 const QString Rows = QStringLiteral("rows");
 const QString Columns = QStringLiteral("columns");
 const QString Figure = QStringLiteral("figure");
+const QString BudgetOption = QStringLiteral("budget");
 const QString RunningBalance = QStringLiteral("running-balance");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
@@ -199,6 +200,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                        valued(Rows),
                        valued(Columns),
                        valued(Figure),
+                       valued(BudgetOption),
                        valued(Tag),
                        valued(Payee),
                        valued(MinAmount),
@@ -253,8 +255,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     OnlyForView(parser, {Group, ThenBy}, ExportView::Summary, *format);
     OnlyForView(parser, {Rows, Columns, Figure}, ExportView::OverTime, *format);
+    OnlyForView(parser, {BudgetOption}, ExportView::Budget, *format);
     ReadGrouping(parser, line);
     ReadOverTime(parser, line);
+    if (parser.isSet(BudgetOption))
+        line.budget = parser.value(BudgetOption).toStdString();
     OnlyForView(parser, {RunningBalance}, ExportView::Report, *format);
     line.runningBalance = parser.isSet(RunningBalance);
     line.reportFile = parser.value(Report).toStdString();
@@ -337,7 +342,8 @@ std::string HelpText()
         "                       [--payee NAME]... [--min-amount N] [--max-amount N]\n"
         "                       [--no-inner-transfers]\n"
         "                       [--group FIELD] [--then-by FIELD]\n"
-        "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE] DATABASE\n"
+        "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE]\n"
+        "                       [--budget YEAR] DATABASE\n"
         "\n"
         "Without --export the window opens, on DATABASE when one is named.\n"
         "With it, the report is written to OUT (- for the standard output) and no\n"
@@ -378,6 +384,10 @@ std::string HelpText()
         WrappedNames(ChoiceNames(RowsChooser)) + "  --columns PERIOD    how long a column is:\n" +
         WrappedNames(ChoiceNames(ColumnsChooser)) + "  --figure FIGURE     what a cell adds up:\n" +
         WrappedNames(ChoiceNames(FigureChooser)) +
+        "\n"
+        "The budget against the actual (budget formats only):\n"
+        "  --budget YEAR       the file's budget year, such as 2024; by default that of\n"
+        "                      the saved report, else the year of the first day\n"
         "\n"
         "  --running-balance   a BALANCE column after the last: the account's balance\n"
         "                      after each row (csv, plain-csv, pdf, xlsx; one account)\n"

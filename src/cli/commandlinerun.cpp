@@ -82,7 +82,8 @@ SavedReport Requested(const CommandLine& line)
                                        {&line.thenBy, &request.thenBy},
                                        {&line.overTimeRows, &request.overTimeRows},
                                        {&line.overTimeColumns, &request.overTimeColumns},
-                                       {&line.overTimeFigure, &request.overTimeFigure}})
+                                       {&line.overTimeFigure, &request.overTimeFigure},
+                                       {&line.budget, &request.budget}})
         if (*given)
             *saved = **given;
     return request;
@@ -333,7 +334,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         if (request.order.descending)
             report.sortBy(request.order.column);
     }
-    format.write({report, accounts, context.clock, progress, grouping, overTime}, line.output,
+    format.write({report, accounts, context.clock, progress, grouping, overTime, request.budget}, line.output,
                  line.output == "-" ? &context.standardOutput : nullptr);
     if (progress)
         progress("Written: " + line.output);

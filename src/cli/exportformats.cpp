@@ -2,7 +2,11 @@
 
 #include "balances/balances.h"
 #include "balances/balancescsv.h"
+#include "budget/budgetbook.h"
+#include "budget/budgetcsv.h"
+#include "budget/budgetgrid.h"
 #include "cli/commandline.h"
+#include "db/connection.h"
 #include "output/csvamounts.h"
 #include "output/pdfexport.h"
 #include "output/print.h"
@@ -14,6 +18,7 @@
 #include "report/reportdata.h"
 #include "report/reporttable.h"
 #include "spreadsheet/workbookexport.h"
+#include "text/moneytext.h"
 #include "summary/summarycsv.h"
 #include "summary/summaryorder.h"
 
@@ -117,6 +122,30 @@ void WriteOverTimeCsv(const ExportSource& source, const std::string& path, QIODe
     WriteText(path, standardOutput, OverTimeCsv(grid, options.figure, amounts));
 }
 
+// The budget year named, or that of the report's From; a usage error offering the file's years where it has none.
+void WriteBudgetCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
+                    CsvAmounts amounts)
+{
+    ReportData& report = source.report;
+    const BudgetBook book = ReadBudgetBook(report.DataSet().connection().handle(), report.layout());
+    const int fromYear = DecodeDate(report.result()->startDate()).year;
+    const std::optional<int> year = ChosenBudgetYear(book, source.budget, fromYear);
+    if (!year) {
+        std::vector<std::string> names;
+        for (const int offered : book.years())
+            names.push_back(BudgetYearName(offered));
+        const std::string asked =
+            source.budget.empty() ? "for " + BudgetYearName(fromYear) : "\"" + source.budget + "\"";
+        throw EUsageError(names.empty() ? "The database has no budgets."
+                                        : "The database has no budget " + asked + ". Budgets: " + Listed(names) +
+                                              ".");
+    }
+    const BudgetGrid grid = BuildBudgetGrid(BudgetActuals(*report.result()), book, *year);
+    if (!grid.error().empty())
+        throw std::runtime_error(grid.error());
+    WriteText(path, standardOutput, BudgetCsv(grid, amounts));
+}
+
 void WriteBalancesCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
                       CsvAmounts amounts)
 {
@@ -163,6 +192,16 @@ const std::vector<ExportFormat>& ExportFormats()
          false, true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteOverTimeCsv(source, path, out, CsvAmounts::Plain);
+         }},
+        {"budget-csv", "", "the budget against the actual by month (--budget), amounts as shown",
+         ExportView::Budget, false, true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteBudgetCsv(source, path, out, CsvAmounts::AsShown);
+         }},
+        {"budget-plain-csv", "", "the budget against the actual, amounts as plain numbers", ExportView::Budget,
+         false, true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteBudgetCsv(source, path, out, CsvAmounts::Plain);
          }},
         {"balances-csv", "", "each account's opening and closing balance, money in and out; net worth",
          ExportView::Balances, false, true,

@@ -27,11 +27,13 @@ struct ExportSource
     std::function<void(const std::string&)> progress;
     Grouping grouping;
     OverTimeOptions overTime;
+    // The budget year as named; empty for the year of the report's From.
+    std::string budget;
 };
 
 // What a format writes: the report's table or pages, or one of the report's
 // other views, whose options only its formats take.
-enum class ExportView { Report, Summary, OverTime, Balances };
+enum class ExportView { Report, Summary, OverTime, Budget, Balances };
 
 // One way of writing a report to a file: a line of the --format table.
 struct ExportFormat

@@ -1,237 +1,69 @@
 #include "overtime/overtimepages.h"
 
-#include <algorithm>
-#include <optional>
-
 namespace quillet {
 
 namespace {
 
-constexpr PrintFont CourierNew7{"Courier New", 7, false};
-constexpr PrintFont CourierNew7Bold{"Courier New", 7, true};
-constexpr PrintFont CourierNew10Bold{"Courier New", 10, true};
-
-// Cells sit in their band as the report's do.
-constexpr Mm100 CellTop = 53;
-constexpr Mm100 CellHeight = 450;
-constexpr Mm100 LabelLeft = PageMargin + 53;
-constexpr Mm100 LabelWidth = 4100;
-constexpr Mm100 ValuesLeft = PageMargin + 4200;
-constexpr Mm100 ValueWidth = 1560;
-// Between an amount and the next column.
-constexpr Mm100 ValueGap = 60;
-constexpr Mm100 SubLineIndent = 400;
-constexpr Mm100 RightEdge = PageMargin + BandWidth - 53;
-
-constexpr TemplateItem Item(const char* name, ItemSource source, PrintColumn column, Align align,
-                            PrintFont font, bool growing = false, unsigned frames = FrameNone)
-{
-    return {name, source, "", column, 0, 0, 0, CellHeight, align, font, growing, false, frames, Silver};
-}
-
-// A money item is drawn whole on one line, smaller when it is too wide; any other is wrapped to its box.
-constexpr TemplateItem TitleItem =
-    Item("otTitle", ItemSource::Title, PrintColumn::Transdate, Align::Left, CourierNew10Bold, true);
-constexpr TemplateItem ColumnsItem =
-    Item("otColumns", ItemSource::Caption, PrintColumn::Transdate, Align::Right, CourierNew7, true);
-constexpr TemplateItem LabelTitleItem =
-    Item("otLabelTitle", ItemSource::Caption, PrintColumn::Transdate, Align::Left, CourierNew7Bold);
-constexpr TemplateItem ValueTitleItem =
-    Item("otValueTitle", ItemSource::Caption, PrintColumn::Transdate, Align::Right, CourierNew7Bold);
-constexpr TemplateItem LabelItem =
-    Item("otLabel", ItemSource::Field, PrintColumn::Categname, Align::Left, CourierNew7, false, FrameRight);
-constexpr TemplateItem AmountItem =
-    Item("otAmount", ItemSource::Field, PrintColumn::Realamount, Align::Right, CourierNew7);
-constexpr TemplateItem TotalLabelItem =
-    Item("otTotalLabel", ItemSource::Caption, PrintColumn::Transdate, Align::Left, CourierNew7Bold);
-constexpr TemplateItem TotalAmountItem =
-    Item("otTotalAmount", ItemSource::Total, PrintColumn::Realamount, Align::Right, CourierNew7Bold);
-constexpr TemplateItem PageNumberItem = {"otPageNumber",
-                                         ItemSource::PageNumber,
-                                         "",
-                                         PrintColumn::Transdate,
-                                         0,
-                                         0,
-                                         0,
-                                         423,
-                                         Align::Right,
-                                         {"Courier New", 8, false},
-                                         true,
-                                         false,
-                                         FrameNone,
-                                         Black};
-
-const TemplateBand HeaderBand{"otPageHeader", BandKind::PageHeader, 1058, White, FrameNone, {}};
-const TemplateBand ColumnHeaderBand{"otColumnHeader", BandKind::ColumnHeader, 529, Silver, FrameNone, {}};
-const TemplateBand LineBand{"otLine", BandKind::Detail, 529, White, FrameTop, {}};
-const TemplateBand TotalBand{"otTotal", BandKind::Summary, 529, MoneyGreen, FrameBottom, {}};
-const TemplateBand FooterBand{"otPageFooter", BandKind::PageFooter, 529, White, FrameTop, {}};
-
-constexpr Mm100 FooterTop = PaperHeight - PageMargin - 529;
-constexpr Mm100 LinesTop = PageMargin + 1058 + 529;
-static_assert(LinesTop + OverTimeLinesPerPage * 529 <= FooterTop);
-static_assert(ValuesLeft + OverTimeColumnsPerPage * ValueWidth <= PageMargin + BandWidth);
-
-PlacedItem Placed(const TemplateItem& design, Mm100 left, Mm100 top, Mm100 width, std::string text,
-                  Rgb colour = Black)
-{
-    return {&design, left, top, width, design.height, std::move(text), colour};
-}
-
-class PageMaker
+// The over-time grid as the pages read it.
+class PrintedOverTime : public PrintableGrid
 {
 public:
-    PageMaker(const OverTimeGrid& grid, OverTimeFigure figure, const OverTimePageTexts& texts)
-        : m_grid(grid), m_figure(figure), m_texts(texts)
+    PrintedOverTime(OverTimeGrid grid, OverTimeFigure figure) : m_grid(std::move(grid)), m_figure(figure) {}
+
+    std::string labelTitle() const override
     {
+        return m_grid.rows() == OverTimeRows::Category ? "Category / Sub-category"
+                                                       : OverTimeRowsName(m_grid.rows());
+    }
+    int valueColumnCount() const override { return m_grid.valueColumnCount(); }
+    std::string valueColumnName(int column) const override { return m_grid.valueColumnName(column); }
+    int periodColumnCount() const override { return m_grid.periodCount(); }
+    std::string lineText(int line) const override { return m_grid.lineText(line); }
+    bool strongLine(int line) const override
+    {
+        return OverTimeGrid::IsTotal(line) || m_grid.line(line).heading;
+    }
+    int lineDepth(int line) const override { return m_grid.line(line).parent >= 0 ? 1 : 0; }
+    std::optional<Value> value(int line, int column) const override
+    {
+        const std::optional<Money> amount = m_grid.value(line, column, m_figure);
+        if (!amount)
+            return std::nullopt;
+        return Value{m_grid.amountText(line, *amount), *amount < 0};
     }
 
-    Page page(int number, int pageCount, const OverTimeColumnPage& columns, int columnPage,
-              int columnPageCount, const std::vector<int>& lines) const
-    {
-        Page page;
-        page.number = number;
-        page.bands.push_back(header(columns, columnPage, columnPageCount));
-        page.bands.push_back(columnHeader(columns));
-        Mm100 top = LinesTop;
-        for (const int line : lines) {
-            page.bands.push_back(gridLine(line, columns, top));
-            top += LineBand.height;
-        }
-        page.bands.push_back(footer(number, pageCount));
-        return page;
-    }
+    const OverTimeGrid& grid() const { return m_grid; }
 
 private:
-    PlacedBand header(const OverTimeColumnPage& columns, int columnPage, int columnPageCount) const
-    {
-        PlacedBand band{&HeaderBand, PageMargin, {}};
-        const Mm100 top = PageMargin + 317;
-        band.items.push_back(Placed(TitleItem, LabelLeft, top, 0, m_texts.title));
-        if (columnPageCount > 1) {
-            const int last = columns.first + columns.count - 1;
-            const int lastPeriod = std::min(last, m_grid.periodCount() - 1);
-            std::string range =
-                "Columns " + std::to_string(columnPage) + " of " + std::to_string(columnPageCount) + ": " +
-                m_grid.valueColumnName(columns.first) + " to " + m_grid.valueColumnName(lastPeriod);
-            if (last >= m_grid.periodCount())
-                range += " and totals";
-            band.items.push_back(Placed(ColumnsItem, RightEdge, top + 100, 0, std::move(range)));
-        }
-        return band;
-    }
-
-    PlacedBand columnHeader(const OverTimeColumnPage& columns) const
-    {
-        const Mm100 top = PageMargin + HeaderBand.height;
-        PlacedBand band{&ColumnHeaderBand, top, {}};
-        const std::string labelTitle = m_grid.rows() == OverTimeRows::Category
-                                           ? "Category / Sub-category"
-                                           : OverTimeRowsName(m_grid.rows());
-        band.items.push_back(Placed(LabelTitleItem, LabelLeft, top + CellTop, LabelWidth, labelTitle));
-        for (int index = 0; index < columns.count; ++index)
-            band.items.push_back(Placed(ValueTitleItem, ValuesLeft + index * ValueWidth, top + CellTop,
-                                        ValueWidth - ValueGap,
-                                        m_grid.valueColumnName(columns.first + index)));
-        return band;
-    }
-
-    PlacedBand gridLine(int line, const OverTimeColumnPage& columns, Mm100 top) const
-    {
-        const bool total = OverTimeGrid::IsTotal(line);
-        PlacedBand band{total ? &TotalBand : &LineBand, top, {}};
-        if (total || m_grid.line(line).heading) {
-            band.items.push_back(
-                Placed(TotalLabelItem, LabelLeft, top + CellTop, LabelWidth, m_grid.lineText(line)));
-        } else {
-            const Mm100 indent = m_grid.line(line).parent >= 0 ? SubLineIndent : 0;
-            band.items.push_back(Placed(LabelItem, LabelLeft + indent, top + CellTop, LabelWidth - indent,
-                                        m_grid.lineText(line)));
-        }
-        for (int index = 0; index < columns.count; ++index) {
-            const std::optional<Money> amount = m_grid.value(line, columns.first + index, m_figure);
-            if (!amount)
-                continue;
-            band.items.push_back(Placed(total ? TotalAmountItem : AmountItem, ValuesLeft + index * ValueWidth,
-                                        top + CellTop, ValueWidth - ValueGap,
-                                        m_grid.amountText(line, *amount),
-                                        *amount >= 0 ? AmountGreen : AmountRed));
-        }
-        return band;
-    }
-
-    PlacedBand footer(int number, int pageCount) const
-    {
-        PlacedBand band{&FooterBand, FooterTop, {}};
-        const Mm100 top = FooterTop + 53;
-        if (!m_texts.footnote.empty())
-            band.items.push_back(
-                Placed(FootnoteItem(), LabelLeft, top, FootnoteItem().width, m_texts.footnote));
-        band.items.push_back(Placed(PageNumberItem, RightEdge, top, 0,
-                                    "Page " + std::to_string(number) + " of " + std::to_string(pageCount)));
-        return band;
-    }
-
-    const OverTimeGrid& m_grid;
+    OverTimeGrid m_grid;
     OverTimeFigure m_figure;
-    const OverTimePageTexts& m_texts;
 };
+
+GridPrintout PrintoutOf(OverTimeGrid grid, OverTimeFigure figure, const std::vector<int>& lines,
+                        OverTimePageTexts texts)
+{
+    auto printed = std::make_shared<const PrintedOverTime>(std::move(grid), figure);
+    std::vector<int> withTotals = printed->grid().withTotals(lines);
+    return GridPrintout(std::move(printed), std::move(withTotals), std::move(texts));
+}
 
 } // namespace
 
 std::vector<OverTimeColumnPage> OverTimeColumnPages(int valueColumns)
 {
-    const int pages = std::max(1, (valueColumns + OverTimeColumnsPerPage - 1) / OverTimeColumnsPerPage);
-    std::vector<OverTimeColumnPage> columnPages;
-    int first = 0;
-    for (int page = 0; page < pages; ++page) {
-        // The first pages take one more when the columns do not share out evenly.
-        const int count = valueColumns / pages + (page < valueColumns % pages ? 1 : 0);
-        columnPages.push_back({first, count});
-        first += count;
-    }
-    return columnPages;
+    return GridColumnPages(valueColumns);
 }
 
 OverTimePrintout::OverTimePrintout(OverTimeGrid grid, OverTimeFigure figure, std::vector<int> lines,
                                    OverTimePageTexts texts)
-    : m_grid(std::move(grid)), m_figure(figure), m_lines(std::move(lines)), m_texts(std::move(texts)),
-      m_columnPages(OverTimeColumnPages(m_grid.valueColumnCount()))
+    : m_printout(PrintoutOf(std::move(grid), figure, lines, std::move(texts)))
 {
-    m_lines = m_grid.withTotals(m_lines);
-}
-
-int OverTimePrintout::rowPageCount() const
-{
-    return static_cast<int>((m_lines.size() + OverTimeLinesPerPage - 1) / OverTimeLinesPerPage);
-}
-
-int OverTimePrintout::pageCount() const
-{
-    return static_cast<int>(m_columnPages.size()) * rowPageCount();
-}
-
-Page OverTimePrintout::page(int number) const
-{
-    // The rows of each column page first, then the next column page.
-    const int columnPage = (number - 1) / rowPageCount();
-    const auto firstLine = static_cast<std::size_t>((number - 1) % rowPageCount()) * OverTimeLinesPerPage;
-    const std::size_t lastLine = std::min(m_lines.size(), firstLine + OverTimeLinesPerPage);
-    const std::vector<int> lines(m_lines.begin() + static_cast<std::ptrdiff_t>(firstLine),
-                                 m_lines.begin() + static_cast<std::ptrdiff_t>(lastLine));
-    return PageMaker(m_grid, m_figure, m_texts)
-        .page(number, pageCount(), m_columnPages[static_cast<std::size_t>(columnPage)], columnPage + 1,
-              static_cast<int>(m_columnPages.size()), lines);
 }
 
 std::vector<Page> OverTimePages(const OverTimeGrid& grid, OverTimeFigure figure,
                                 const std::vector<int>& lines, const OverTimePageTexts& texts)
 {
-    const OverTimePrintout printout(grid, figure, lines, texts);
-    std::vector<Page> pages;
-    for (int number = 1; number <= printout.pageCount(); ++number)
-        pages.push_back(printout.page(number));
-    return pages;
+    return PrintoutOf(grid, figure, lines, texts).pages();
 }
 
 } // namespace quillet

@@ -14,7 +14,7 @@ namespace quillet {
 
 namespace {
 
-constexpr std::string_view ViewNames[] = {"Transactions", "Summary", "Over time"};
+constexpr std::string_view ViewNames[] = {"Transactions", "Summary", "Over time", "Budget"};
 
 QString Text(std::string_view text)
 {
@@ -161,6 +161,8 @@ std::string SavedReportText(const SavedReport& report)
                   QJsonObject{{QStringLiteral("rows"), Text(report.overTimeRows)},
                               {QStringLiteral("columns"), Text(report.overTimeColumns)},
                               {QStringLiteral("figure"), Text(report.overTimeFigure)}});
+    if (!report.budget.empty())
+        object.insert(QStringLiteral("budget"), QJsonObject{{QStringLiteral("year"), Text(report.budget)}});
     return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
 }
 
@@ -230,7 +232,7 @@ SavedReport ParseSavedReport(std::string_view text)
         const std::string view = fields.text("view");
         const auto found = std::find(std::begin(ViewNames), std::end(ViewNames), view);
         if (found == std::end(ViewNames))
-            Refuse("view", "is not \"Transactions\", \"Summary\" or \"Over time\"");
+            Refuse("view", "is not \"Transactions\", \"Summary\", \"Over time\" or \"Budget\"");
         report.view = static_cast<SavedReport::View>(found - std::begin(ViewNames));
     }
     const Fields summary = fields.object("summary");
@@ -241,6 +243,7 @@ SavedReport ParseSavedReport(std::string_view text)
     report.overTimeRows = overTime.text("rows");
     report.overTimeColumns = overTime.text("columns");
     report.overTimeFigure = overTime.text("figure");
+    report.budget = fields.object("budget").text("year");
     return report;
 }
 

@@ -29,7 +29,7 @@ struct SavedReport
     // The largest file read; a saved report is a few hundred bytes.
     static constexpr std::size_t FileLimit = 256 * 1024;
 
-    enum class View { Transactions, Summary, OverTime };
+    enum class View { Transactions, Summary, OverTime, Budget };
 
     // A period moves with the day the report is run; else the fixed dates, else neither.
     std::optional<Period> period;
@@ -51,6 +51,8 @@ struct SavedReport
     std::string overTimeRows;
     std::string overTimeColumns;
     std::string overTimeFigure;
+    // The budget year set beside the actuals, such as "2024"; empty for the year of From.
+    std::string budget;
 
     friend bool operator==(const SavedReport&, const SavedReport&) = default;
 };

@@ -24,7 +24,7 @@
 namespace quillet::test {
 namespace {
 
-constexpr int BalancesView = 3;
+constexpr int BalancesView = 4;
 
 class BalancesPanelTest : public ::testing::Test
 {

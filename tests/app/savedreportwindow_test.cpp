@@ -1,9 +1,12 @@
+#include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "output/savedreportfile.h"
 #include "reportview/qvreport.h"
 #include "windowtesting.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTabBar>
 
@@ -48,6 +51,39 @@ TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
     EXPECT_TRUE(std::none_of(fake.log.begin(), fake.log.end(), [](const std::string& line) {
         return line.rfind("save", 0) != 0;
     })) << fake.log.back();
+}
+
+TEST_F(SavedReportWindowTest, TheBudgetViewComesBackWithItsYear)
+{
+    openWindow(std::string(test::LedgerSql) + R"sql(
+CREATE TABLE BUDGETYEAR_V1 (BUDGETYEARID INTEGER PRIMARY KEY, BUDGETYEARNAME TEXT NOT NULL);
+CREATE TABLE BUDGETTABLE_V1 (BUDGETENTRYID INTEGER PRIMARY KEY, BUDGETYEARID INTEGER, CATEGID INTEGER,
+  SUBCATEGID INTEGER, PERIOD TEXT, AMOUNT NUMERIC, NOTES TEXT, ACTIVE INTEGER);
+INSERT INTO BUDGETYEAR_V1 VALUES (1, '2023'), (2, '2024');
+INSERT INTO BUDGETTABLE_V1 VALUES (1, 2, 2, -1, 'Monthly', -50, '', 1);
+)sql");
+    setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    click("btnNew");
+    QWidget* tab = report()->parentWidget();
+    tab->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->setCurrentIndex(3);
+    auto* budget = tab->findChild<BudgetPanel*>();
+    ASSERT_NE(budget, nullptr);
+    EXPECT_EQ(budget->year(), 2024);
+    auto* years = budget->findChild<QComboBox*>(QStringLiteral("budgetYear"));
+    years->setCurrentIndex(years->findText(QStringLiteral("2023")));
+    const std::string file = folder() + "/budget.qvr";
+    fake.fileAnswers.push_back(FileChoice{file, 0});
+    window->saveReportAs();
+    const SavedReport saved = ReadSavedReport(file);
+    EXPECT_EQ(saved.view, SavedReport::View::Budget);
+    EXPECT_EQ(saved.budget, "2023");
+
+    window->openSavedReport(file);
+    QWidget* opened = report()->parentWidget();
+    ASSERT_NE(opened, tab);
+    EXPECT_EQ(opened->findChild<QTabBar*>(QStringLiteral("reportViewSwitch"))->currentIndex(), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(opened->findChild<BudgetPanel*>()->year(), 2023);
 }
 
 // The command line refuses such a summary; the window says the same and shows the first choices.

@@ -2,6 +2,7 @@
 #include "output/savedreportfile.h"
 #include "support/filestates.h"
 #include "support/fixturedb.h"
+#include "support/moneyformatguard.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -416,6 +417,57 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
     }
 }
 
+// A file of today's layout with nested categories and a budget for 2024.
+const char* const BudgetBookSql = R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR,
+  SCALE, CURRENCY_SYMBOL) VALUES (1, 'Dollar', '$', '', '.', ',', 100, 'USD');
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, ACCOUNTTYPE, STATUS, INITIALBAL, CURRENCYID)
+  VALUES (1, 'Cheque', 'Checking', 'Open', 0, 1);
+INSERT INTO CATEGORY_V1 (CATEGID, CATEGNAME, ACTIVE, PARENTID) VALUES (1, 'Food', 1, -1), (2, 'Groceries', 1, 1);
+INSERT INTO BUDGETYEAR_V1 VALUES (1, '2024');
+INSERT INTO BUDGETTABLE_V1 (BUDGETYEARID, CATEGID, PERIOD, AMOUNT) VALUES (1, 2, 'Weekly', -30);
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, TRANSDATE) VALUES (1, 1, -1, 1, 'Withdrawal', 150, 'R', 2, '2024-03-02T12:00:00');
+)sql";
+
+TEST_F(CommandLineTest, WritesTheBudgetOfTheYearNamedOrOfFromAndOffersTheYearsWhereThereIsNone)
+{
+    const test::MoneyFormatGuard dollars{test::DollarFormat()};
+    const QString budgets = QString::fromStdString(test::MakeCurrentFinanceDb(BudgetBookSql));
+    const QStringList march = {"--export", "-", "--from", "2024-02-15", "--to", "2024-03-10"};
+    const Outcome plain = run(march + QStringList{"--format", "budget-plain-csv", budgets});
+    EXPECT_EQ(plain.status, ExitWritten) << plain.err;
+    EXPECT_EQ(plain.out, "LEVEL,CATEGORY,SUBCATEGORY,\"2024-02 BUDGET\",\"2024-02 ACTUAL\",\"2024-03 BUDGET\","
+                         "\"2024-03 ACTUAL\",BUDGET,ACTUAL,DIFFERENCE\r\n"
+                         "category,Food,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
+                         "sub-category,Food,Groceries,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
+                         "total,Total,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n");
+    EXPECT_EQ(run(march + QStringList{"--format", "budget-csv", "--budget", "2024", budgets}).out.substr(0, 5),
+              "LEVEL");
+
+    SavedReport saved;
+    saved.budget = "2023";
+    const QString file = folder + "/budget.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+    const std::pair<QStringList, const char*> refused[] = {
+        {march + QStringList{"--format", "budget-csv", "--budget", "2023", budgets},
+         "The database has no budget \"2023\". Budgets: 2024.\n"},
+        {march + QStringList{"--format", "budget-csv", "--report", file, budgets},
+         "The database has no budget \"2023\". Budgets: 2024.\n"},
+        {{"--export", "-", "--format", "budget-csv", "--from", "2025-01-01", "--to", "2025-01-31", budgets},
+         "The database has no budget for 2025. Budgets: 2024.\n"},
+        {march + QStringList{"--format", "budget-csv", database}, "The database has no budgets.\n"},
+        {march + QStringList{"--format", "summary-csv", "--budget", "2024", budgets},
+         "--budget is for the formats budget-csv, budget-plain-csv, not summary-csv.\n"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, ExitUsage) << message;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find(message), std::string::npos) << outcome.err;
+    }
+}
+
 // Today's layout: a nested category, a date with a time on the last day, a
 // split transaction, a deleted row and one not reconciled.
 const char* const CurrentBookSql = R"sql(
@@ -513,7 +565,8 @@ TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
     EXPECT_NE(help.out.find("--export OUT"), std::string::npos);
     for (const char* shown :
          {"plain-csv", "summary-csv", "over-time-plain-csv", "--group FIELD", "--then-by FIELD",
-          "From account", "--rows FIELD", "--columns PERIOD", "--figure FIGURE", "Money in"})
+          "From account", "--rows FIELD", "--columns PERIOD", "--figure FIGURE", "Money in",
+          "budget-plain-csv", "--budget YEAR"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(run({"-h"}).out, help.out);

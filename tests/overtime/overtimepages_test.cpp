@@ -59,15 +59,15 @@ TEST_F(OverTimePagesTest, AGridThatFitsIsOnePageWithItsTitleLabelsTotalAndFooter
                                                   {"Over time: net by category and month", "Accounts: Cash"});
     EXPECT_EQ(PagesText(pages),
               "page 1\n"
-              "otPageHeader@1000: Over time: net by category and month\n"
-              "otColumnHeader@2058: Category / Sub-category | 2024-01 | 2024-02 | 2024-03 | Total | Average\n"
-              "otLine@2587: Bills | $1,000.00 | $1,000.00 | $333.33\n"
-              "otLine@3116: Food | -$10.50 | -$0.25 | -$10.75 | -$3.58\n"
-              "otLine@3645: Groceries | -$12.50 | -$12.50 | -$4.17\n"
-              "otLine@4174: Snacks | -$0.25 | -$0.25 | -$0.08\n"
-              "otLine@4703: (no sub-category) | $2.00 | $2.00 | $0.67\n"
-              "otTotal@5232: Total | -$10.50 | $999.75 | $989.25 | $329.75\n"
-              "otPageFooter@19471: Accounts: Cash | Page 1 of 1\n");
+              "gridPageHeader@1000: Over time: net by category and month\n"
+              "gridColumnHeader@2058: Category / Sub-category | 2024-01 | 2024-02 | 2024-03 | Total | Average\n"
+              "gridLine@2587: Bills | $1,000.00 | $1,000.00 | $333.33\n"
+              "gridLine@3116: Food | -$10.50 | -$0.25 | -$10.75 | -$3.58\n"
+              "gridLine@3645: Groceries | -$12.50 | -$12.50 | -$4.17\n"
+              "gridLine@4174: Snacks | -$0.25 | -$0.25 | -$0.08\n"
+              "gridLine@4703: (no sub-category) | $2.00 | $2.00 | $0.67\n"
+              "gridTotal@5232: Total | -$10.50 | $999.75 | $989.25 | $329.75\n"
+              "gridPageFooter@19471: Accounts: Cash | Page 1 of 1\n");
 
     // An empty period leaves its column empty; sub-categories stand in from their category.
     const PlacedBand& food = pages[0].bands[3];
@@ -159,7 +159,7 @@ TEST_F(OverTimePagesTest, AWideLongGridGoesOnInColumnPagesEachWithTheLabelsAndHe
         const PlacedBand& firstLine = page.bands[2];
         EXPECT_EQ(firstLine.items[0].text, secondRowPage ? "Payee 131" : "Payee 100");
         const PlacedBand& lastLine = page.bands[page.bands.size() - 2];
-        EXPECT_EQ(std::string(lastLine.design->name), secondRowPage ? "otTotal" : "otLine");
+        EXPECT_EQ(std::string(lastLine.design->name), secondRowPage ? "gridTotal" : "gridLine");
         EXPECT_EQ(page.bands.back().items.back().text, "Page " + std::to_string(page.number) + " of 18");
         // Nothing beyond the band's right edge.
         for (const PlacedBand& band : page.bands)
@@ -177,7 +177,7 @@ TEST_F(OverTimePagesTest, AWideLongGridGoesOnInColumnPagesEachWithTheLabelsAndHe
         EXPECT_EQ(printedTitles[static_cast<std::size_t>(period)], grid.periodName(period));
     const Page& lastPage = pages.back();
     const PlacedBand& total = lastPage.bands[lastPage.bands.size() - 2];
-    EXPECT_EQ(ItemNamed(total, "otTotalLabel")->text, "Total");
+    EXPECT_EQ(ItemNamed(total, "gridTotalLabel")->text, "Total");
     EXPECT_EQ(total.items[total.items.size() - 2].text,
               MoneyText(*grid.lineTotal(OverTimeGrid::TotalLine, OverTimeFigure::MoneyOut)));
 }

@@ -20,17 +20,20 @@ TEST(SavedReport, RoundTripsEveryField)
     rule.overTimeRows = "Payee";
     rule.overTimeColumns = "Quarter";
     rule.overTimeFigure = "Money out";
+    rule.budget = "2024";
 
     SavedReport overTime;
     overTime.period = Period::ThisYear;
     overTime.view = SavedReport::View::OverTime;
+    SavedReport budget;
+    budget.view = SavedReport::View::Budget;
 
     SavedReport fixed;
     fixed.dates = DateRange{QDate(2024, 1, 1), QDate(2024, 12, 31)};
     // The node of the category without a name.
     fixed.filter.node = FilterChoice::Node::Category;
 
-    for (const SavedReport& report : {rule, overTime, fixed, SavedReport{}}) {
+    for (const SavedReport& report : {rule, overTime, budget, fixed, SavedReport{}}) {
         const std::string text = SavedReportText(report);
         SCOPED_TRACE(text);
         EXPECT_NE(text.find("\"version\": 1"), std::string::npos);
@@ -40,6 +43,7 @@ TEST(SavedReport, RoundTripsEveryField)
     EXPECT_NE(SavedReportText(rule).find("\"column\": \"FROM ACCOUNT\""), std::string::npos);
     EXPECT_NE(SavedReportText(rule).find("\"figure\": \"Money out\""), std::string::npos);
     EXPECT_NE(SavedReportText(overTime).find("\"view\": \"Over time\""), std::string::npos);
+    EXPECT_NE(SavedReportText(rule).find("\"year\": \"2024\""), std::string::npos);
 }
 
 TEST(SavedReport, RefusesWhatItCannotTrustNamingTheField)
@@ -75,7 +79,8 @@ TEST(SavedReport, RefusesWhatItCannotTrustNamingTheField)
         {"{\"version\": 1, \"sort\": {\"column\": \"DATE\", \"descending\": 1}}",
          "\"descending\" is not true"},
         {"{\"version\": 1, \"view\": \"Chart\"}",
-         "\"view\" is not \"Transactions\", \"Summary\" or \"Over time\""},
+         "\"view\" is not \"Transactions\", \"Summary\", \"Over time\" or \"Budget\""},
+        {"{\"version\": 1, \"budget\": {\"year\": 2024}}", "\"year\" is not a text"},
         {"{\"version\": 1, \"summary\": []}", "\"summary\" is not an object"},
         {"{\"version\": 1, \"overTime\": \"Payee\"}", "\"overTime\" is not an object"},
         {"{\"version\": 1, \"overTime\": {\"figure\": 2}}", "\"figure\" is not a text"},
