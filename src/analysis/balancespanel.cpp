@@ -2,7 +2,6 @@
 
 #include "analysis/balancechart.h"
 #include "analysis/balancesmodel.h"
-#include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
 #include "analysis/panelparts.h"
 #include "analysis/reportfollower.h"
@@ -11,9 +10,6 @@
 #include "balances/balancesdrill.h"
 #include "balances/balancesheet.h"
 #include "balances/balancespages.h"
-#include "output/exportfiletypes.h"
-#include "output/pdfexport.h"
-#include "preview/documentpdf.h"
 #include "preview/laidoutdocument.h"
 #include "preview/previewdialog.h"
 #include "reportview/qvreport.h"
@@ -26,7 +22,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
-#include <QIODevice>
 #include <QLabel>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -37,14 +32,10 @@
 
 namespace quillet {
 
-BalancesPanel::BalancesPanel(TQVReport& report, QWidget* parent) : QWidget(parent), m_report(&report)
+BalancesPanel::BalancesPanel(TQVReport& report, QWidget* parent)
+    : QWidget(parent), m_report(&report), m_exportDialog(ViewExportDialog()), m_pdfDialog(ViewPdfDialog())
 {
     setObjectName(QStringLiteral("balancesPanel"));
-    m_exportDialog.filters = ExportFilters();
-    m_exportDialog.option = PlainNumbersOption;
-    m_exportDialog.defaultSuffix = "csv";
-    m_pdfDialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
-    m_pdfDialog.defaultSuffix = "pdf";
     buildControls();
     m_follower = new ReportFollower(*this, report, [this] { refresh(); });
 }
@@ -237,10 +228,9 @@ std::unique_ptr<LaidOutDocument> BalancesPanel::printout() const
     BalancePageTexts texts;
     texts.title = title();
     if (m_report)
-        texts.footnote = ReportFootnote(SelectedAccountNames(m_report->data().accounts()), {}, {});
-    auto pages = std::make_shared<BalancesPrintout>(m_model->balances(), std::move(texts));
-    return std::make_unique<LaidOutDocument>(ToQString(title()), pages->pageCount(),
-                                             [pages](int number) { return pages->page(number); });
+        texts.footnote = ViewPagesFootnote(*m_report, *m_report->result());
+    return PrintoutDocument(title(),
+                            std::make_shared<const BalancesPrintout>(m_model->balances(), std::move(texts)));
 }
 
 void BalancesPanel::printBalances()
@@ -253,10 +243,7 @@ void BalancesPanel::savePdf()
 {
     if (!printable())
         return;
-    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
-        WriteDocumentPdf(*printout(), file);
-        return true;
-    });
+    SaveViewPdf(m_pdfDialog, [this] { return printout(); });
 }
 
 } // namespace quillet
