@@ -225,12 +225,13 @@ std::shared_ptr<const SheetWriter> BalancesPanel::sheet() const
 
 std::unique_ptr<LaidOutDocument> BalancesPanel::printout() const
 {
-    BalancePageTexts texts;
+    GridPageTexts texts;
     texts.title = title();
     if (m_report)
         texts.footnote = ViewPagesFootnote(*m_report, *m_report->result());
-    return PrintoutDocument(title(),
-                            std::make_shared<const BalancesPrintout>(m_model->balances(), std::move(texts)));
+    auto grid = std::make_shared<const PrintableBalances>(m_model->balances());
+    const std::vector<int> lines = grid->lines();
+    return PrintoutDocument(title(), std::make_shared<const GridPrintout>(grid, lines, std::move(texts)));
 }
 
 void BalancesPanel::printBalances()

@@ -1,39 +1,33 @@
 #pragma once
 
 #include "balances/balances.h"
-#include "output/printlayout.h"
-
-#include <string>
+#include "output/gridpages.h"
 
 namespace quillet {
 
-// What the balances' pages say besides the figures.
-struct BalancePageTexts
-{
-    // The page header's line, such as "Reconciled balance, 3/1/24 - 3/31/24".
-    std::string title;
-    // The footer's line on the accounts, filter and search; empty for none.
-    std::string footnote;
-};
-
-// Lines (accounts, then net worth) under the column header of one page.
-inline constexpr int BalanceLinesPerPage = 31;
-
-// The balances on A4 landscape pages, laid out as the report's pages are: on
-// every page the title and the column header, then the lines, the net worth
-// lines shaded; the footer at the foot.
-class BalancesPrintout
+// The balances as a grid for the pages: the accounts and the net worth lines
+// (in bold) down the left, the currency and the four amounts across, each
+// amount in its currency's format.
+class PrintableBalances : public PrintableGrid
 {
 public:
-    BalancesPrintout(Balances balances, BalancePageTexts texts);
+    explicit PrintableBalances(Balances balances);
 
-    int pageCount() const;
-    // Page 'number', from 1.
-    Page page(int number) const;
+    std::string labelTitle() const override { return "Account"; }
+    int valueColumnCount() const override;
+    std::string valueColumnName(int column) const override;
+    int periodColumnCount() const override { return valueColumnCount(); }
+    std::string lineText(int line) const override;
+    bool strongLine(int line) const override;
+    int lineDepth(int) const override { return 0; }
+    std::optional<Value> value(int line, int column) const override;
+
+    // Every line, the net worth lines last.
+    std::vector<int> lines() const;
 
 private:
     Balances m_balances;
-    BalancePageTexts m_texts;
+    std::vector<const BalanceLine*> m_lines;
 };
 
 } // namespace quillet

@@ -179,8 +179,8 @@ TEST_F(BalancesPanelTest, ExportsAndPdfHoldTheFiguresShown)
     reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), "-"});
     ASSERT_TRUE(reader.waitForFinished(-1));
     const std::string text = reader.readAllStandardOutput().toStdString();
-    for (const char* expected : {"Reconciled balance, 3/1/24 - 3/31/24", "OPENING BALANCE", "Yen cash",
-                                 "6,500 JPY", "Net worth", "-$63.00", "$82.00", "Page 1 of 1"})
+    for (const char* expected : {"Reconciled balance, 3/1/24 - 3/31/24", "Opening", "Yen cash", "6,500 JPY",
+                                 "Net worth", "-$63.00", "$82.00", "Page 1 of 1"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
