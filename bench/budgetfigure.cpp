@@ -1,4 +1,4 @@
-// Figure 15: the Budget view of a year of the file by month, and a change of budget year.
+// Figure 17: the Budget view of a year of the file by month, and a change of budget year.
 #include "benchclock.h"
 #include "figures.h"
 #include "reporttab.h"
@@ -86,7 +86,7 @@ void BudgetFigure(const BenchOptions& options, Connection& connection, DateValue
             model.setGrid(BuildBudgetGrid(*actuals, book, year));
         }));
     std::printf(
-        "15 budget against actual of %d, %zu rows, %d lines: by month %.3f s (target <= %.1f s, %s); a "
+        "17 budget against actual of %d, %zu rows, %d lines: by month %.3f s (target <= %.1f s, %s); a "
         "change of budget year %.3f s (target <= %.1f s, %s); over every year, %zu rows: %.3f s "
         "[median of %zu]\n",
         year, yearRows, lines, view.median(), ViewSecondsTarget, Verdict(view.median() <= ViewSecondsTarget),

@@ -15,6 +15,8 @@ class TQVReport;
 
 namespace quillet::bench {
 
+class ReportTab;
+
 struct BenchOptions
 {
     std::string database;
@@ -42,6 +44,8 @@ struct ReportFacts
 // Figures 1 to 3: the report of all open accounts over the whole range, its
 // filter changes and its CSV export, each against the sqlite3 shell.
 ReportFacts ReportFigures(const BenchOptions& options, Connection& connection);
+// Figure 2: filter changes of a report shown in tab.
+void FilterFigure(const BenchOptions& options, TQVReport& report, ReportTab& tab);
 // Figure 4: a report of about printRows rows rendered to a PDF file.
 void PrintFigure(const BenchOptions& options, Connection& connection, const ReportFacts& facts);
 // Figure 7: how soon the print preview shows its first page after Print, for a
@@ -57,9 +61,9 @@ int HoldPreview(const std::string& database, DateValue endDate, bool everyPageFi
 void SummaryFigure(const BenchOptions& options, TQVReport& report);
 // Figure 13: the over-time grid of the whole report, a change of it and a drill-down.
 void OverTimeFigure(const BenchOptions& options, TQVReport& report);
-// Figure 15: the Budget view of the last whole year before lastDay by month, and a change of budget year.
+// Figure 17: the Budget view of the last whole year before lastDay by month, and a change of budget year.
 void BudgetFigure(const BenchOptions& options, Connection& connection, DateValue lastDay);
-// Figure 16: the Balances view of the whole report, a running balance over its rows and the balance chart.
+// Figure 18: the Balances view of the whole report, a running balance over its rows and the balance chart.
 void BalancesFigure(const BenchOptions& options, TQVReport& report);
 // Figure 9 continued: a filter change of that report while its summary is shown.
 void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
@@ -73,6 +77,12 @@ void MoreFiltersFigure(const BenchOptions& options, Connection& connection);
 void OpenFigure(const BenchOptions& options, std::int64_t transactions);
 // Figure 6: the peak memory of a process that holds the whole report.
 void MemoryFigure(const BenchOptions& options, const ReportFacts& facts);
+
+// Figure 16: the report of a small file written by the command line, against the shell, whole processes.
+void CommandLineFigure(const BenchOptions& options);
+// Figure 15: the report of a file of today's layout with as many transactions, against that of described
+// (the connection's file), and the filter, search and sort figures on it.
+void CurrentShapeFigure(const BenchOptions& options, Connection& described, std::int64_t transactions);
 
 // Figure 11: opening the file in place and, in WAL mode without its index, through a private copy.
 void SnapshotFigure(const BenchOptions& options);

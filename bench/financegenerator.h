@@ -12,6 +12,10 @@ enum class FinanceShape {
     // Most rows to one payee, a note of a sentence or two on one row in twenty,
     // mostly small amounts with a few salaries and some very large ones, forty accounts.
     Lopsided,
+    // The even shape in the layout files are written in today: categories nested
+    // three deep, split transactions, times of day, deleted rows, a third of the
+    // rows not reconciled, and 64-bit time-based ids from 2025 on.
+    Current,
 };
 
 struct FinanceFileOptions
@@ -29,7 +33,8 @@ struct FinanceFileOptions
 // categories with sub-categories, withdrawals, deposits and transfers, about a
 // tenth unreconciled, notes with commas, quotes, line breaks and non-ASCII text,
 // and some rows without category or payee, indexed by date; the shape decides
-// how payees, notes and amounts are spread. Replaces an existing file.
+// how payees, notes and amounts are spread, and in which layout they are
+// written. Replaces an existing file.
 void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options);
 
 } // namespace quillet::bench

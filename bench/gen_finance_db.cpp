@@ -1,5 +1,5 @@
 // Writes a synthetic finance database for benchmarks and demonstrations.
-//   gen_finance_db [--shape=even|lopsided] OUTPUT [TRANSACTIONS] [YEARS] [ACCOUNTS]
+//   gen_finance_db [--shape=even|lopsided|current] OUTPUT [TRANSACTIONS] [YEARS] [ACCOUNTS]
 #include "financegenerator.h"
 
 #include <charconv>
@@ -12,13 +12,15 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: %s [--shape=even|lopsided] OUTPUT [TRANSACTIONS] [YEARS] [ACCOUNTS]\n"
+    "usage: %s [--shape=even|lopsided|current] OUTPUT [TRANSACTIONS] [YEARS] [ACCOUNTS]\n"
     "Writes a synthetic finance database to OUTPUT, replacing any file there.\n"
     "  TRANSACTIONS      number of transactions (default 1000000)\n"
     "  YEARS             years they are spread over, up to today (default 20)\n"
     "  ACCOUNTS          number of accounts (default 10, lopsided 40)\n"
     "  --shape=even      payees chosen evenly, short notes on most rows (the default)\n"
     "  --shape=lopsided  most rows to one payee, long notes on few, some very large amounts\n"
+    "  --shape=current   the even shape in today's layout: nested categories, split and\n"
+    "                    deleted transactions, times, every status, 64-bit ids from 2025\n"
     "  -h, --help        show this text\n";
 
 // A whole non-negative number, nothing before or after it.
@@ -29,6 +31,18 @@ template <typename Number> std::optional<Number> wholeNumber(std::string_view te
     if (error != std::errc() || end != text.data() + text.size() || value < 0)
         return std::nullopt;
     return value;
+}
+
+std::optional<quillet::bench::FinanceShape> ShapeNamed(std::string_view argument)
+{
+    using quillet::bench::FinanceShape;
+    if (argument == "--shape=even")
+        return FinanceShape::Even;
+    if (argument == "--shape=lopsided")
+        return FinanceShape::Lopsided;
+    if (argument == "--shape=current")
+        return FinanceShape::Current;
+    return std::nullopt;
 }
 
 } // namespace
@@ -43,9 +57,8 @@ int main(int argc, char** argv)
             std::printf(Usage, argv[0]);
             return 0;
         }
-        if (argument == "--shape=even" || argument == "--shape=lopsided") {
-            options.shape = argument == "--shape=even" ? quillet::bench::FinanceShape::Even
-                                                       : quillet::bench::FinanceShape::Lopsided;
+        if (const auto shape = ShapeNamed(argument)) {
+            options.shape = *shape;
             continue;
         }
         // An option is never taken for a file name: "--help" once wrote a file of that name.

@@ -7,6 +7,7 @@
 #include "reportview/qvreport.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <algorithm>
@@ -26,6 +27,10 @@ namespace quillet::bench {
 namespace {
 
 constexpr double MemoryRatioTarget = 1.0;
+// The file's pages are mapped by the parts' connections; each should count about once.
+constexpr double ResidentFileRatioTarget = 2.5;
+// What closing six of seven tabs leaves, against one tab's share of the seven.
+constexpr double ClosedTabsRatioTarget = 1.3;
 constexpr auto SamplePause = std::chrono::milliseconds(2);
 
 // The highest RssAnon seen while it lives: the process's own memory, without
@@ -151,14 +156,18 @@ int HoldTabs(const std::string& database)
 
 void ClosedTabsFigure(const BenchOptions& options, const ReportFacts& facts)
 {
-    const QStringList output = ChildOutput({QStringLiteral("--hold-tabs"), QString::fromStdString(options.database)})
-                                   .split(' ');
+    const QStringList output =
+        ChildOutput({QStringLiteral("--hold-tabs"), QString::fromStdString(options.database)}).split(' ');
     if (output.size() != 3 || output[0] != QStringLiteral("tabs"))
         throw std::runtime_error("unexpected output of the tabs child: " + output.join(' ').toStdString());
     constexpr double MiB = 1024.0 * 1024.0;
+    const double open = output[1].toDouble();
+    const double left = output[2].toDouble();
+    const double ratio = left / (open / 7);
     std::printf("6b memory of seven report tabs of %zu rows: %.1f MiB of its own (RssAnon); after closing "
-                "six of them: %.1f MiB\n",
-                facts.rows, output[1].toLongLong() / MiB, output[2].toLongLong() / MiB);
+                "six of them: %.1f MiB, %.2f of one tab's share of the seven (target <= %.1f, %s)\n",
+                facts.rows, open / MiB, left / MiB, ratio, ClosedTabsRatioTarget,
+                Verdict(ratio <= ClosedTabsRatioTarget));
 }
 
 void MemoryFigure(const BenchOptions& options, const ReportFacts& facts)
@@ -167,13 +176,18 @@ void MemoryFigure(const BenchOptions& options, const ReportFacts& facts)
     const Peaks baseline = ChildPeaks(options.database, false);
     const double ratio = static_cast<double>(peak.anonymous) / static_cast<double>(facts.shellCsvBytes);
     constexpr double MiB = 1024.0 * 1024.0;
+    const double fileBytes = static_cast<double>(QFileInfo(QString::fromStdString(options.database)).size());
+    const double residentRatio = static_cast<double>(peak.resident) / fileBytes;
     std::printf("6 peak memory of a process holding the report of %zu rows: %.1f MiB of its own (RssAnon); "
                 "sqlite3 CSV output %.1f MiB; ratio %.2f (target <= %.1f, %s); the same process without a "
-                "report %.1f MiB; peak resident with the mapped file pages (VmHWM) %.1f MiB, without a "
                 "report %.1f MiB\n",
                 facts.rows, peak.anonymous / MiB, facts.shellCsvBytes / MiB, ratio, MemoryRatioTarget,
-                Verdict(ratio <= MemoryRatioTarget), baseline.anonymous / MiB, peak.resident / MiB,
-                baseline.resident / MiB);
+                Verdict(ratio <= MemoryRatioTarget), baseline.anonymous / MiB);
+    std::printf(
+        "6 peak resident with the mapped file pages (VmHWM): %.1f MiB, %.2f times the file's %.1f MiB "
+        "(target <= %.1f, %s); without a report %.1f MiB\n",
+        peak.resident / MiB, residentRatio, fileBytes / MiB, ResidentFileRatioTarget,
+        Verdict(residentRatio <= ResidentFileRatioTarget), baseline.resident / MiB);
 }
 
 } // namespace quillet::bench

@@ -1,12 +1,11 @@
 // Figure 5: the load step of opening the file when the main window is created.
 #include "benchclock.h"
 #include "figures.h"
+#include "generatedfile.h"
 
 #include "app/mainwindow.h"
 #include "app/settingsfile.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -29,22 +28,6 @@ double TimeMainWindow(const QTemporaryDir& settingsFolder, bool expectOpen)
 
 constexpr double ManyAccountsSecondsTarget = 0.2;
 constexpr int ManyAccounts = 5000;
-
-// The benchmark file's transactions again, spread over ManyAccounts accounts;
-// written by the generator that sits beside this program.
-std::string WriteManyAccountsFile(const BenchOptions& options, std::int64_t transactions)
-{
-    const std::string path = options.workFolder + "/accounts-" + std::to_string(ManyAccounts) + ".qvb";
-    QProcess generator;
-    generator.setProcessChannelMode(QProcess::ForwardedChannels);
-    generator.start(QCoreApplication::applicationDirPath() + QStringLiteral("/gen_finance_db"),
-                    {QString::fromStdString(path), QString::number(transactions), QStringLiteral("20"),
-                     QString::number(ManyAccounts)});
-    if (!generator.waitForFinished(-1) || generator.exitStatus() != QProcess::NormalExit ||
-        generator.exitCode() != 0)
-        throw std::runtime_error("gen_finance_db failed");
-    return path;
-}
 
 // The time the main window takes to open the file, less the window without a file.
 double OpeningSeconds(const BenchOptions& options, const std::string& database, Samples& plain)
@@ -75,7 +58,11 @@ void OpenFigure(const BenchOptions& options, std::int64_t transactions)
                 "info); the window without a file %.3f s [median of %zu]\n",
                 opening, plain.median(), plain.count());
     Samples plainAgain;
-    const double many = OpeningSeconds(options, WriteManyAccountsFile(options, transactions), plainAgain);
+    const double many = OpeningSeconds(
+        options,
+        GeneratedFile(options, QStringLiteral("accounts-%1.qvb").arg(ManyAccounts),
+                      {QString::number(transactions), QStringLiteral("20"), QString::number(ManyAccounts)}),
+        plainAgain);
     std::printf("5 opening a file of %d accounts and %lld transactions: %.3f s (target <= %.1f s, %s) "
                 "[median of %zu]\n",
                 ManyAccounts, static_cast<long long>(transactions), many, ManyAccountsSecondsTarget,

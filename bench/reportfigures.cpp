@@ -22,6 +22,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ namespace {
 
 constexpr double ReportRatioTarget = 0.5;
 constexpr double ReportMmapRatioTarget = 0.9;
+constexpr double ReportFloorRatioTarget = 0.6;
 constexpr double FilterSecondsTarget = 0.1;
 constexpr double CsvRatioTarget = 1.0;
 
@@ -40,23 +42,13 @@ struct ReportTimes
     Samples total;
     Samples shell;
     Samples shellMmap;
+    Samples floor;
     Samples sql;
     Samples categories;
     Samples tableFill;
     Samples view;
     Samples sameState;
 };
-
-// TQVReport constructor, RunReport (its FillGrid included) and the first paint.
-double TimeWholeReport(Connection& connection)
-{
-    const Stopwatch clock;
-    ReportTab tab(connection);
-    tab.selectAllAccounts();
-    tab.report().RunReport(WholeRangeStart(), WholeRangeEnd());
-    tab.paint();
-    return clock.seconds();
-}
 
 // What reading every part from one committed state adds to a parted read: a
 // watch on a connection of its own with its two version reads, and a read
@@ -87,7 +79,7 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
 
     Stopwatch clock;
     WorkWait wait;
-    query.OpenWithRows(ReadReportRows(connection, sql, WholeRangeStart(), WholeRangeEnd(), wait));
+    query.OpenWithRows(ReadReportRows(connection, sql, wait));
     times.sql.add(clock.seconds());
 
     TQVRCategories categories;
@@ -110,6 +102,18 @@ void TimeBreakdown(Connection& connection, const std::string& sql, ReportTimes& 
     times.view.add(std::max(0.0, fillGrid - tableFill) + paint);
 }
 
+// What the engine alone does for the report's statement: every row and cell made, nothing written.
+std::string EngineFloorStatement(const std::string& statement)
+{
+    static constexpr std::array<const char*, 10> columns = {
+        "TRANSDATE", "TRANSAMOUNT", "TRANSCODE",    "FROMACCOUNT", "TOACCOUNT",
+        "PAYEENAME", "CATEGNAME",   "SUBCATEGNAME", "NOTES",       "REALAMOUNT"};
+    std::string lengths;
+    for (const char* column : columns)
+        lengths += std::string(lengths.empty() ? "" : "+") + "length(" + column + ")";
+    return "SELECT count(*), sum(" + lengths + ") FROM (" + statement + ")";
+}
+
 // sql: the program's statement; reference: the shell's.
 void Figure1(const BenchOptions& options, Connection& connection, const std::string& sql,
              const std::string& reference)
@@ -119,18 +123,22 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
     // within one, where the program and its references follow each other. The
     // program runs before and after the references, and its mean is compared,
     // so a drift during the run weighs on both sides alike.
-    Samples ratios, mmapRatios;
+    Samples ratios, mmapRatios, floorRatios;
     for (int run = 0; run < options.runs; ++run) {
         const double before = TimeWholeReport(connection);
         const double shell = RunShellCsv(options.database, reference, "/dev/null").seconds;
         const double shellMmap = RunShellCsv(options.database, reference, "/dev/null", true).seconds;
+        const double floor =
+            RunShellCsv(options.database, EngineFloorStatement(reference), "/dev/null").seconds;
         const double after = TimeWholeReport(connection);
         times.shell.add(shell);
         times.shellMmap.add(shellMmap);
+        times.floor.add(floor);
         times.total.add(before);
         times.total.add(after);
         ratios.add((before + after) / 2 / shell);
         mmapRatios.add((before + after) / 2 / shellMmap);
+        floorRatios.add((before + after) / 2 / floor);
         TimeBreakdown(connection, sql, times);
         times.sameState.add(TimeSameState(connection));
     }
@@ -143,13 +151,20 @@ void Figure1(const BenchOptions& options, Connection& connection, const std::str
                 times.total.median(), times.shell.median(), ratio, ReportRatioTarget,
                 Verdict(ratio <= ReportRatioTarget), times.shellMmap.median(), mmapRatio,
                 ReportMmapRatioTarget, Verdict(mmapRatio <= ReportMmapRatioTarget), times.shell.count());
+    const double floorRatio = floorRatios.median();
+    std::printf("1 the same against the engine floor (the statement's rows counted and their cells' lengths "
+                "summed in the shell, no output): %.3f s, ratio %.2f (target <= %.1f, %s)\n",
+                times.floor.median(), floorRatio, ReportFloorRatioTarget,
+                Verdict(floorRatio <= ReportFloorRatioTarget));
     std::printf("  breakdown: SQL in %u parts %.3f s (of which one committed state for the parts %.4f s), "
                 "categories %.3f s, table fill %.3f s, view %.3f s (reset and first paint)\n",
                 DefaultReportSplit().parts, times.sql.median(), times.sameState.median(),
                 times.categories.median(), times.tableFill.median(), times.view.median());
 }
 
-void Figure2(const BenchOptions& options, TQVReport& report, ReportTab& tab)
+} // namespace
+
+void FilterFigure(const BenchOptions& options, TQVReport& report, ReportTab& tab)
 {
     const std::string type = "Withdrawal";
     const TQVRCategory* category =
@@ -186,6 +201,8 @@ void Figure2(const BenchOptions& options, TQVReport& report, ReportTab& tab)
                 oneType.median(), typeAndCategory.median(), clear.median(), FilterSecondsTarget,
                 Verdict(worst <= FilterSecondsTarget), oneType.count());
 }
+
+namespace {
 
 std::int64_t Figure3(const BenchOptions& options, const TQVReport& report, const std::string& sql)
 {
@@ -245,7 +262,8 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     // The shell runs the report's statement without the account columns the
     // program adds to it over several currencies: its CSV holds what the report shows.
     const std::string reference =
-        ReportStatement(SelectedAccountLists(report.data().accounts()), WholeRangeStart(), WholeRangeEnd());
+        ReportStatement(SelectedAccountLists(report.data().accounts()), WholeRangeStart(), WholeRangeEnd(),
+                        {report.data().layout(), report.data().includeUnreconciled()});
     ReportFacts facts;
     Query count(connection);
     count.setSql("SELECT COUNT(*) AS N FROM CHECKINGACCOUNT_V1");
@@ -264,7 +282,7 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     RunShellCsv(options.database, reference, "/dev/null");
 
     Figure1(options, connection, sql, reference);
-    Figure2(options, report, tab);
+    FilterFigure(options, report, tab);
     facts.shellCsvBytes = Figure3(options, report, reference);
     WorkbookFigure(options, report);
     SummaryFigure(options, report);

@@ -1,5 +1,7 @@
 #include "reporttab.h"
 
+#include "benchclock.h"
+
 #include "reportview/qvreport.h"
 #include "text/moneytext.h"
 
@@ -42,6 +44,16 @@ void ReportTab::selectAllAccounts()
 void ReportTab::paint()
 {
     m_tab->grab();
+}
+
+double TimeWholeReport(Connection& connection)
+{
+    const Stopwatch clock;
+    ReportTab tab(connection);
+    tab.selectAllAccounts();
+    tab.report().RunReport(WholeRangeStart(), WholeRangeEnd());
+    tab.paint();
+    return clock.seconds();
 }
 
 DateValue WholeRangeStart()

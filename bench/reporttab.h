@@ -33,6 +33,10 @@ private:
     TQVReport* m_report;
 };
 
+// The report of every account over the whole range as the program makes it: the
+// TQVReport constructor, RunReport (its FillGrid included) and the first paint.
+double TimeWholeReport(Connection& connection);
+
 // A range that holds every transaction of the file.
 DateValue WholeRangeStart();
 DateValue WholeRangeEnd();

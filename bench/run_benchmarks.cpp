@@ -1,27 +1,39 @@
 // Measures the figures of docs/performance.md on a synthetic finance file.
-//   run_benchmarks [--quick] [--runs N] [--over-time | --budget | --balances] DATABASE
+//   run_benchmarks [--quick] [--runs N] [--over-time | --budget | --balances] [--two-cores] DATABASE
 // --quick: one run of each figure and a short printed report, to check that
 // the benchmark still builds and works; its times mean nothing.
 // --over-time: figure 13 alone, on the report of all open accounts.
-// --budget: figure 15 alone.
-// --balances: figure 16 alone, on the report of all open accounts.
+// --budget: figure 17 alone.
+// --balances: figure 18 alone, on the report of all open accounts.
+// --two-cores: this process, its threads and children kept to two CPUs. Without
+// it, on a machine of more cores, the figures are printed with all of them and
+// then again by a run of this program with it.
 #include "benchdialogs.h"
 #include "figures.h"
 #include "reporttab.h"
 
 #include "db/connection.h"
+#include "db/freedmemory.h"
 #include "db/query.h"
+#include "report/reportrows.h"
+#include "report/usablecores.h"
 #include "reportview/qvreport.h"
 #include "text/money.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include <sched.h>
 
 namespace quillet::bench {
 
@@ -36,11 +48,49 @@ namespace {
 
 using quillet::bench::BenchOptions;
 
+constexpr const char* TwoCoresOption = "--two-cores";
+
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time | --budget | --balances] DATABASE\n",
+    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time | --budget | --balances] [--two-cores] DATABASE\n",
                  program);
     return 2;
+}
+
+// Keeps this process, and every thread and process it starts later, to the
+// first two CPUs it may run on, as taskset does.
+void KeepToTwoCores()
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        throw std::runtime_error("cannot read the CPUs this process may run on");
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &two);
+            ++kept;
+        }
+    if (sched_setaffinity(0, sizeof two, &two) != 0)
+        throw std::runtime_error("cannot keep this process to two CPUs");
+}
+
+void PrintCores()
+{
+    std::printf("cores this process may use: %u; a report is read in up to %u parts\n",
+                quillet::UsableCores(), quillet::DefaultReportSplit().parts);
+}
+
+// The same figures again from a run of this program kept to two cores, its output passed on.
+void RunOnTwoCores(const QStringList& arguments)
+{
+    std::printf("\n--- the same figures on two cores (%s) ---\n", TwoCoresOption);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                arguments + QStringList{QString::fromLatin1(TwoCoresOption)});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        throw std::runtime_error("the run on two cores failed");
 }
 
 // One figure of the report of all open accounts over the whole range, alone.
@@ -90,6 +140,7 @@ int RunFigures(BenchOptions options)
     connection.setPath(options.database);
     connection.Open();
     std::printf("file: %s\n", options.database.c_str());
+    PrintCores();
     const quillet::bench::ReportFacts facts = quillet::bench::ReportFigures(options, connection);
     quillet::bench::PrintFigure(options, connection, facts);
     quillet::bench::PreviewFigure(options, connection, facts);
@@ -97,7 +148,9 @@ int RunFigures(BenchOptions options)
     quillet::bench::BudgetFigure(options, connection, facts.lastDate);
     quillet::bench::SearchSortFigure(options, connection);
     quillet::bench::MoreFiltersFigure(options, connection);
+    quillet::bench::CurrentShapeFigure(options, connection, facts.transactions);
     connection.Close();
+    quillet::bench::CommandLineFigure(options);
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
     quillet::bench::OpenFigure(options, facts.transactions);
     quillet::bench::MemoryFigure(options, facts);
@@ -113,14 +166,26 @@ int RunFigures(BenchOptions options)
 
 int main(int argc, char** argv)
 {
+    // As the program does at its start.
+    quillet::TuneAllocator();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool twoCores = std::any_of(
+        argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == TwoCoresOption; });
+    try {
+        if (twoCores)
+            KeepToTwoCores();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "run_benchmarks: %s\n", error.what());
+        return 1;
+    }
     QApplication app(argc, argv);
     quillet::LoadMoneyFormat();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     try {
-        const QStringList args = app.arguments().mid(1);
+        QStringList args = app.arguments().mid(1);
+        args.removeAll(QString::fromLatin1(TwoCoresOption));
         if (args.size() == 2 && (args[0] == "--hold-report" || args[0] == "--hold-no-report"))
             return quillet::bench::HoldReport(args[1].toStdString(), args[0] == "--hold-report");
         if (args.size() == 4 && args[0] == "--hold-export")
@@ -159,7 +224,12 @@ int main(int argc, char** argv)
             return Usage(argv[0]);
         if (alone)
             return RunReportFigure(options, alone);
-        return budgetOnly ? RunBudgetFigure(options) : RunFigures(options);
+        if (budgetOnly)
+            return RunBudgetFigure(options);
+        const int result = RunFigures(options);
+        if (result == 0 && !twoCores && quillet::UsableCores() > 2)
+            RunOnTwoCores(args);
+        return result;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "run_benchmarks: %s\n", error.what());
         return 1;

@@ -6,6 +6,7 @@
 #include "app/windowmemory.h"
 #include "cli/commandline.h"
 #include "cli/commandlinerun.h"
+#include "db/freedmemory.h"
 #include "output/print.h"
 #include "preview/previewdialog.h"
 #include "preview/productionprogress.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv)
 {
+    quillet::TuneAllocator();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

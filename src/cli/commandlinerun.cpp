@@ -298,7 +298,9 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         report.setAddedColumn(RunningBalanceMaker(report));
     }
     FilterChoice filter = request.filter;
-    filter.types = KnownTypes(connection, filter.types);
+    // Listing the types scans every transaction: only names asked for need it.
+    if (!filter.types.empty())
+        filter.types = KnownTypes(connection, filter.types);
     MoreFilters more = request.more;
     if (!more.tags.empty())
         more.tags =

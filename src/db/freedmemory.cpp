@@ -17,4 +17,13 @@ void GiveBackFreedMemory()
 #endif
 }
 
+void TuneAllocator()
+{
+#ifdef __GLIBC__
+    constexpr int ThresholdBytes = 128 * 1024;
+    mallopt(M_TRIM_THRESHOLD, ThresholdBytes);
+    mallopt(M_MMAP_THRESHOLD, ThresholdBytes);
+#endif
+}
+
 } // namespace quillet

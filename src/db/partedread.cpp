@@ -31,24 +31,42 @@ bool IsPassingFailure(const std::exception_ptr& failure)
     }
 }
 
-} // namespace
-
-std::shared_ptr<RowSet> ReadPartRows(sqlite3* db, const ReadPart& part, std::atomic<std::size_t>* rowsRead)
+Statement PreparePart(sqlite3* db, const std::string& sql, const ReadPart& part)
 {
-    const Statement statement = PrepareReading(db, part.sql);
+    Statement statement = PrepareReading(db, sql);
     for (const auto& [name, value] : part.textParams) {
         const int param = sqlite3_bind_parameter_index(statement.get(), name.c_str());
         if (param > 0)
             sqlite3_bind_text(statement.get(), param, value.data(), static_cast<int>(value.size()),
                               SQLITE_TRANSIENT);
     }
-    return ReadRows(statement.get(), rowsRead);
+    return statement;
+}
+
+} // namespace
+
+std::int64_t ReadPartCount(sqlite3* db, const std::string& countSql, const ReadPart& part)
+{
+    if (countSql.empty())
+        return 0;
+    const Statement statement = PreparePart(db, countSql, part);
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        FailWithCode(sqlite3_extended_errcode(db));
+    return rc == SQLITE_ROW ? sqlite3_column_int64(statement.get(), 0) : 0;
+}
+
+std::shared_ptr<RowSet> ReadPartRows(sqlite3* db, const ReadPart& part, std::atomic<std::size_t>* rowsRead)
+{
+    return ReadRows(PreparePart(db, part.sql, part).get(), rowsRead);
 }
 
 PartedRead::PartedRead(std::shared_ptr<const ReadOnlyFile> file, std::vector<ReadPart> parts,
-                       std::function<void()> finished)
-    : m_file(std::move(file)), m_parts(std::move(parts)), m_finished(std::move(finished))
+                       std::function<void()> finished, std::vector<std::string> counts)
+    : m_file(std::move(file)), m_parts(std::move(parts)), m_counts(std::move(counts)),
+      m_finished(std::move(finished))
 {
+    m_counts.resize(m_parts.size());
     m_thread = std::thread([this] { run(); });
 }
 
@@ -100,6 +118,7 @@ bool PartedRead::readTogether()
     m_failures.assign(count, nullptr);
     m_stale = false;
     m_rowsRead = 0;
+    m_counted = 0;
     {
         const std::lock_guard lock(m_mutex);
         m_started = 0;
@@ -162,6 +181,7 @@ void PartedRead::readPart(std::size_t index)
         started = true;
         markSettled(true);
         m_rows[index] = ReadPartRows(db.get(), m_parts[index], &m_rowsRead);
+        m_counted += ReadPartCount(db.get(), m_counts[index], m_parts[index]);
     } catch (...) {
         m_failures[index] = std::current_exception();
         if (!started)
@@ -175,12 +195,15 @@ void PartedRead::readAllInOne()
     m_failures.assign(m_parts.size(), nullptr);
     m_stale = false;
     m_rowsRead = 0;
+    m_counted = 0;
     try {
         const SqliteHandle db = m_file->openConnection();
         sqlite3_progress_handler(db.get(), CancelCheckSteps, stopRequested, this);
         const ReadTransaction transaction(db.get());
-        for (std::size_t i = 0; i < m_parts.size(); ++i)
+        for (std::size_t i = 0; i < m_parts.size(); ++i) {
             m_rows[i] = ReadPartRows(db.get(), m_parts[i], &m_rowsRead);
+            m_counted += ReadPartCount(db.get(), m_counts[i], m_parts[i]);
+        }
     } catch (...) {
         m_failures.front() = std::current_exception();
     }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ struct ReadPart
 // The rows of one part, read on db; rowsRead as for ReadRows. Throws EDatabaseError.
 std::shared_ptr<RowSet> ReadPartRows(sqlite3* db, const ReadPart& part,
                                      std::atomic<std::size_t>* rowsRead = nullptr);
+// A statement that gives one integer over the same part, the part's texts bound
+// to its parameters; 0 for an empty statement. Throws EDatabaseError.
+std::int64_t ReadPartCount(sqlite3* db, const std::string& countSql, const ReadPart& part);
 
 // Reads statements over the same file at the same time, each on a read-only
 // connection and a thread of its own, and joins their rows in part order.
@@ -42,8 +46,10 @@ public:
     static constexpr int SameStateTries = 3;
 
     // At least one part. finished is called once, on a thread of the read, when it has ended.
+    // counts, where given, holds a count statement per part (ReadPartCount), read after
+    // the part's rows in the same read transaction.
     PartedRead(std::shared_ptr<const ReadOnlyFile> file, std::vector<ReadPart> parts,
-               std::function<void()> finished);
+               std::function<void()> finished, std::vector<std::string> counts = {});
     // Cancels what still runs and waits for it.
     ~PartedRead();
     PartedRead(const PartedRead&) = delete;
@@ -55,6 +61,8 @@ public:
 
     // The rows the parts of this try have read so far; from any thread.
     std::size_t rowsRead() const { return m_rowsRead.load(std::memory_order_relaxed); }
+    // The sum of the parts' counts, once take has given rows.
+    std::int64_t counted() const { return m_counted.load(); }
 
     // Waits until every part of the first try has begun its read transaction
     // (or failed before), or the read has ended. A CommitWatch made before the
@@ -79,6 +87,7 @@ private:
 
     std::shared_ptr<const ReadOnlyFile> m_file;
     std::vector<ReadPart> m_parts;
+    std::vector<std::string> m_counts;
     std::function<void()> m_finished;
     std::vector<std::shared_ptr<RowSet>> m_rows;
     std::vector<std::exception_ptr> m_failures;
@@ -86,6 +95,7 @@ private:
     // Another program committed while the parts of this try began.
     std::atomic<bool> m_stale{false};
     std::atomic<std::size_t> m_rowsRead{0};
+    std::atomic<std::int64_t> m_counted{0};
     int m_tries = 0;
 
     std::mutex m_mutex;

@@ -19,12 +19,12 @@ class RowSet;
 struct MoreFilters
 {
     // Rows holding any of these tags (letter case aside); none keeps every row.
-    std::vector<std::string> tags;
+    std::vector<std::string> tags = {};
     // Rows of any of these payees, as stored; none keeps every row.
-    std::vector<std::string> payees;
+    std::vector<std::string> payees = {};
     // On the size of the AMOUNT, both ends included.
-    std::optional<Money> minAmount;
-    std::optional<Money> maxAmount;
+    std::optional<Money> minAmount = std::nullopt;
+    std::optional<Money> maxAmount = std::nullopt;
     // Leaves out transfers whose both sides are the report's accounts (REAL AMOUNT 0).
     bool noInnerTransfers = false;
 

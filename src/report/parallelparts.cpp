@@ -1,5 +1,7 @@
 #include "report/parallelparts.h"
 
+#include "report/usablecores.h"
+
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -39,7 +41,7 @@ std::size_t PartCount(std::size_t items, std::size_t minimum)
 {
     if (items < 2 * minimum)
         return 1;
-    return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), items / minimum);
+    return std::min<std::size_t>(UsableCores(), items / minimum);
 }
 
 } // namespace quillet

@@ -10,7 +10,7 @@ namespace quillet {
 // any part stays on its thread and passes on once every part has ended.
 void RunInParts(std::size_t count, const std::function<void(std::size_t part)>& work);
 
-// As many parts as the machine has cores, but none smaller than minimum items.
+// As many parts as this process may use cores, but none smaller than minimum items.
 std::size_t PartCount(std::size_t items, std::size_t minimum);
 
 } // namespace quillet

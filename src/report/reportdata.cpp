@@ -52,10 +52,15 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     std::string statement = ReportStatement(lists, startDate, endDate, {m_layout, m_includeUnreconciled});
     if (m_book->several())
         statement = WithAccountColumns(std::move(statement), m_book->holdsReceived());
+    // What a report of reconciled rows leaves out is counted by the parts beside their rows.
+    RangeCount notReconciled{m_includeUnreconciled
+                                 ? std::string()
+                                 : NotReconciledCountStatement(lists, startDate, endDate, m_layout)};
     std::shared_ptr<RowSet> rows;
     try {
-        rows = ReadReportRows(FQuery->connection(), statement, startDate, endDate, wait, DefaultReportSplit(),
-                              selectedIds());
+        rows = ReadReportRows(FQuery->connection(), statement, wait, DefaultReportSplit(),
+                              {CountedRowsCondition({m_layout, m_includeUnreconciled}), selectedIds()},
+                              m_includeUnreconciled ? nullptr : &notReconciled);
     } catch (...) {
         dropRun();
         FQuery->setSql(statement);
@@ -63,9 +68,7 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     }
     if (!rows)
         return RunOutcome::Cancelled;
-    const std::int64_t leftOut = m_includeUnreconciled ? 0 : countNotReconciled(lists, startDate, endDate);
-    std::shared_ptr<const AddedColumn> added =
-        m_addedMaker ? m_addedMaker(*rows, startDate, endDate) : nullptr;
+    std::shared_ptr<const AddedColumn> added = m_addedMaker ? m_addedMaker(*rows, startDate, endDate) : nullptr;
     dropRun();
     m_view.setNarrowing(std::nullopt);
     FQuery->setSql(statement);
@@ -75,7 +78,7 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
                           : nullptr;
     m_runStart = startDate;
     m_runEnd = endDate;
-    m_notReconciledLeftOut = leftOut;
+    m_notReconciledLeftOut = notReconciled.total;
     m_added = std::move(added);
     // The categories are gathered on another core while the result is made; both only read the rows.
     auto categories =
@@ -83,18 +86,6 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     fill();
     categories.get();
     return RunOutcome::Filled;
-}
-
-std::int64_t ReportData::countNotReconciled(const AccountLists& lists, DateValue startDate,
-                                            DateValue endDate) const
-{
-    Query count(FQuery->connection());
-    count.setParamCheck(false);
-    count.setSql(NotReconciledCountStatement(lists, startDate, endDate, m_layout));
-    count.Open();
-    const std::int64_t counted = count.Eof() ? 0 : count.FieldInt("QVCOUNT");
-    count.Close();
-    return counted;
 }
 
 std::vector<std::int64_t> ReportData::selectedIds() const

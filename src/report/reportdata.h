@@ -141,7 +141,6 @@ private:
     void dropRun();
     void loadAccounts();
     std::vector<std::int64_t> selectedIds() const;
-    std::int64_t countNotReconciled(const AccountLists& lists, DateValue startDate, DateValue endDate) const;
     // The rows' currencies when each amount is shown in its own; null otherwise.
     std::shared_ptr<const RowCurrencies> shownCurrencies() const;
     void filterAndFill();

@@ -4,17 +4,19 @@
 #include "db/connection.h"
 #include "db/dberror.h"
 #include "db/partedread.h"
+#include "db/readonlyopen.h"
 #include "db/rowset.h"
 #include "db/statementrows.h"
 #include "report/readwait.h"
 #include "report/reportstatement.h"
-#include "text/moneytext.h"
+#include "report/usablecores.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
-#include <thread>
+#include <utility>
 
 namespace quillet {
 
@@ -35,7 +37,7 @@ std::int64_t SingleInteger(sqlite3* db, const std::string& sql)
 struct Sample
 {
     std::string date;
-    // Reconciled, and from or to one of the accounts asked for.
+    // Counted by the statement, and from or to one of the accounts asked for.
     bool reported = false;
 };
 
@@ -44,27 +46,55 @@ bool IsOneOf(sqlite3_stmt* statement, int column, const std::vector<std::int64_t
     return std::find(ids.begin(), ids.end(), sqlite3_column_int64(statement, column)) != ids.end();
 }
 
-// Transactions spread evenly over the table's row numbers; every account counts when ids is empty.
-std::vector<Sample> SampleTransactions(sqlite3* db, std::int64_t first, std::int64_t last, unsigned count,
-                                       const std::vector<std::int64_t>& ids)
+// part * whole / parts without the product, which can overflow.
+std::uint64_t ShareOf(std::uint64_t whole, std::uint64_t part, std::uint64_t parts)
 {
-    const Statement statement =
-        PrepareReading(db, "SELECT TRANSDATE, STATUS, ACCOUNTID, TOACCOUNTID FROM "
-                           "CHECKINGACCOUNT_V1 WHERE rowid>=?1 ORDER BY rowid LIMIT 1");
-    std::vector<Sample> samples;
-    for (unsigned i = 0; i < count; ++i) {
-        sqlite3_bind_int64(statement.get(), 1, first + (last - first) * i / count);
-        if (sqlite3_step(statement.get()) == SQLITE_ROW &&
-            sqlite3_column_type(statement.get(), 0) == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-            const auto* status = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
-            Sample sample{std::string(text, sqlite3_column_bytes(statement.get(), 0))};
+    return whole / parts * part + whole % parts * part / parts;
+}
+
+struct Samples
+{
+    std::vector<Sample> dated;
+    // Every transaction looked at, a dated one or not.
+    std::uint64_t looked = 0;
+};
+
+// Transactions at evenly spaced ranks of the table's row order, so that they
+// follow the rows wherever the ids lie: time-based ids jump by billions. Each
+// walks on from the one before, so the table is walked once for all of them.
+Samples SampleTransactions(sqlite3* db, std::uint64_t rows, unsigned count,
+                           const CountedTransactions& counted)
+{
+    const Statement statement = PrepareReading(db, "SELECT rowid, TRANSDATE, (" + counted.condition +
+                                                       "), ACCOUNTID, TOACCOUNTID FROM CHECKINGACCOUNT_V1 "
+                                                       "WHERE rowid>=?1 ORDER BY rowid LIMIT 1 OFFSET ?2");
+    const std::vector<std::int64_t>& ids = counted.accountIds;
+    const std::uint64_t taken = std::min<std::uint64_t>(count, rows);
+    Samples samples;
+    std::int64_t from = std::numeric_limits<std::int64_t>::min();
+    std::uint64_t rankOfFrom = 0;
+    for (std::uint64_t i = 0; i < taken; ++i) {
+        const std::uint64_t rank = ShareOf(rows, i, taken);
+        sqlite3_bind_int64(statement.get(), 1, from);
+        sqlite3_bind_int64(statement.get(), 2, static_cast<std::int64_t>(rank - rankOfFrom));
+        const bool found = sqlite3_step(statement.get()) == SQLITE_ROW;
+        const std::int64_t rowid = found ? sqlite3_column_int64(statement.get(), 0) : 0;
+        if (found && sqlite3_column_type(statement.get(), 1) == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
+            Sample sample{std::string(text, sqlite3_column_bytes(statement.get(), 1))};
             sample.reported =
-                status && std::string_view(status) == "R" &&
-                (ids.empty() || IsOneOf(statement.get(), 2, ids) || IsOneOf(statement.get(), 3, ids));
-            samples.push_back(std::move(sample));
+                sqlite3_column_int(statement.get(), 2) != 0 &&
+                (ids.empty() || IsOneOf(statement.get(), 3, ids) || IsOneOf(statement.get(), 4, ids));
+            samples.dated.push_back(std::move(sample));
         }
         sqlite3_reset(statement.get());
+        if (!found)
+            break;
+        ++samples.looked;
+        if (rowid == std::numeric_limits<std::int64_t>::max())
+            break;
+        from = rowid + 1;
+        rankOfFrom = rank + 1;
     }
     return samples;
 }
@@ -77,37 +107,39 @@ struct SampledRange
 };
 
 SampledRange SampleRange(Connection& connection, const std::string& startText, const std::string& endText,
-                         const ReportSplit& split, const std::vector<std::int64_t>& ids)
+                         const ReportSplit& split, const CountedTransactions& counted)
 {
-    if (split.parts < 2)
+    if (split.parts < 2 || !connection.file())
         return {};
-    sqlite3* db = connection.handle();
-    std::vector<Sample> samples;
-    std::int64_t span = 0;
+    Samples samples;
+    std::uint64_t rows = 0;
     try {
-        const std::int64_t first = SingleInteger(db, "SELECT MIN(rowid) FROM CHECKINGACCOUNT_V1");
-        const std::int64_t last = SingleInteger(db, "SELECT MAX(rowid) FROM CHECKINGACCOUNT_V1");
-        span = last - first + 1;
-        if (span < static_cast<std::int64_t>(split.minimumTransactions))
+        // The walk maps the whole table; on a connection of its own, closed before
+        // the parts map their ranges, those pages count once in the resident size.
+        const SqliteHandle sampler = connection.file()->openConnection();
+        sqlite3* db = sampler.get();
+        rows = static_cast<std::uint64_t>(SingleInteger(db, "SELECT count(*) FROM CHECKINGACCOUNT_V1"));
+        if (rows < split.minimumTransactions)
             return {};
-        samples = SampleTransactions(db, first, last, SamplesPerPart * split.parts, ids);
+        samples = SampleTransactions(db, rows, SamplesPerPart * split.parts, counted);
     } catch (const EDatabaseError&) {
         // A table the samples cannot be taken from is read in one piece, and the
         // statement itself reports what is wrong with it.
         return {};
     }
-    const std::size_t taken = samples.size();
-    std::erase_if(samples,
+    std::vector<Sample>& dated = samples.dated;
+    std::erase_if(dated,
                   [&](const Sample& sample) { return sample.date < startText || sample.date > endText; });
     SampledRange range;
-    if (taken > 0) {
+    if (samples.looked > 0) {
         const auto reported =
-            std::count_if(samples.begin(), samples.end(), [](const Sample& s) { return s.reported; });
-        range.expectedRows = static_cast<std::size_t>(reported * span / static_cast<std::int64_t>(taken));
+            std::count_if(dated.begin(), dated.end(), [](const Sample& s) { return s.reported; });
+        range.expectedRows =
+            static_cast<std::size_t>(ShareOf(rows, static_cast<std::uint64_t>(reported), samples.looked));
     }
     std::vector<std::string> dates;
-    dates.reserve(samples.size());
-    for (Sample& sample : samples)
+    dates.reserve(dated.size());
+    for (Sample& sample : dated)
         dates.push_back(std::move(sample.date));
     std::sort(dates.begin(), dates.end());
     for (unsigned part = 1; part < split.parts && !dates.empty(); ++part) {
@@ -118,28 +150,34 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
     return range;
 }
 
-std::vector<ReadPart> PartsOf(const std::string& statement, const std::vector<std::string>& boundaries)
+// The parts of statement between the boundaries, and the same parts of the count beside it (none without
+// one).
+std::pair<std::vector<ReadPart>, std::vector<std::string>>
+PartsOf(const std::string& statement, const std::vector<std::string>& boundaries, const RangeCount* alongside)
 {
     std::vector<ReadPart> parts;
+    std::vector<std::string> counts;
     for (std::size_t i = 0; i <= boundaries.size(); ++i) {
         ReadPart part;
         const bool withFrom = i > 0;
         const bool withBefore = i < boundaries.size();
         part.sql = ReportPartStatement(statement, withFrom, withBefore);
+        if (alongside)
+            counts.push_back(ReportPartStatement(alongside->statement, withFrom, withBefore));
         if (withFrom)
             part.textParams.emplace_back(PartFromParam, boundaries[i - 1]);
         if (withBefore)
             part.textParams.emplace_back(PartBeforeParam, boundaries[i]);
         parts.push_back(std::move(part));
     }
-    return parts;
+    return {std::move(parts), std::move(counts)};
 }
 
 } // namespace
 
 ReportSplit DefaultReportSplit()
 {
-    return {std::max(1u, std::thread::hardware_concurrency()), SplitFromTransactions};
+    return {UsableCores(), SplitFromTransactions};
 }
 
 std::vector<std::string> PartBoundaries(Connection& connection, const std::string& startText,
@@ -148,22 +186,33 @@ std::vector<std::string> PartBoundaries(Connection& connection, const std::strin
     return SampleRange(connection, startText, endText, split, {}).boundaries;
 }
 
-std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement,
-                                       DateValue startDate, DateValue endDate, ReadWait& wait,
-                                       const ReportSplit& split, const std::vector<std::int64_t>& accountIds)
+std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement, ReadWait& wait,
+                                       const ReportSplit& split, const CountedTransactions& counted,
+                                       RangeCount* alongside)
 {
     connection.Open();
+    const std::optional<DateRangeCondition> dates = FindDateRange(statement);
     // A private temporary database cannot be opened a second time.
+    const SampledRange range = dates && !connection.path().empty()
+                                   ? SampleRange(connection, Unquoted(dates->fromLiteral),
+                                                 Unquoted(dates->toLiteral), split, counted)
+                                   : SampledRange{};
+    auto [parts, counts] = PartsOf(statement, range.boundaries, alongside);
     if (connection.path().empty()) {
         BusyCounter busy;
-        return ReadRows(PrepareReading(connection.handle(), statement).get());
+        std::shared_ptr<RowSet> rows = ReadPartRows(connection.handle(), parts.front());
+        if (alongside)
+            alongside->total = ReadPartCount(connection.handle(), counts.front(), parts.front());
+        return rows;
     }
-    const SampledRange range = SampleRange(connection, DateText(startDate, "yyyy-mm-dd"),
-                                           DateText(endDate, "yyyy-mm-dd"), split, accountIds);
-    PartedRead read(connection.file(), PartsOf(statement, range.boundaries), [&wait] { wait.finish(); });
+    PartedRead read(
+        connection.file(), std::move(parts), [&wait] { wait.finish(); }, std::move(counts));
     wait.follow([&read, expected = range.expectedRows] { return ReadProgress{read.rowsRead(), expected}; });
     wait.run([&read] { read.cancel(); });
-    return read.take();
+    std::shared_ptr<RowSet> rows = read.take();
+    if (alongside && rows)
+        alongside->total = read.counted();
+    return rows;
 }
 
 } // namespace quillet

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "text/money.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,7 +21,7 @@ struct ReportSplit
     std::size_t minimumTransactions = 0;
 };
 
-// One part per core, for files where that pays.
+// One part per core this process may use (UsableCores), for files where that pays.
 ReportSplit DefaultReportSplit();
 
 // TRANSDATE texts at which to cut the range between the two date texts into
@@ -31,16 +29,35 @@ ReportSplit DefaultReportSplit();
 std::vector<std::string> PartBoundaries(Connection& connection, const std::string& startText,
                                         const std::string& endText, const ReportSplit& split);
 
-// Reads the rows of the report statement (ReportStatement for these dates) on
-// other threads while the caller does what wait does. The rows of one date come
-// in the same order whichever range holds them, so the parts joined in date
-// order are exactly the statement's rows. Null when the wait cancelled the read.
-// The wait follows the rows read against an estimate from the transactions
-// sampled for the cut that are of accountIds (every account when empty).
-// Throws EDatabaseError.
-std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement,
-                                       DateValue startDate, DateValue endDate, ReadWait& wait,
+// The transactions a report statement counts, for the estimate of its rows:
+// condition is its test of a transaction's own columns (status, deletion),
+// accountIds the accounts asked for (every account when empty).
+struct CountedTransactions
+{
+    std::string condition = "CHECKINGACCOUNT_V1.STATUS=\"R\"";
+    std::vector<std::int64_t> accountIds;
+};
+
+// A count the parts make beside the rows: statement gives one integer over the
+// same TRANSDATE range as the report statement (FindDateRange), and each part
+// counts its own dates, in the same read as its rows. total is their sum.
+struct RangeCount
+{
+    std::string statement;
+    std::int64_t total = 0;
+};
+
+// Reads the rows of a report statement on other threads while the caller does
+// what wait does, cut into parts along the statement's TRANSDATE range
+// (FindDateRange; one part without one). The rows of one date come in the same
+// order whichever range holds them, so the parts joined in date order are
+// exactly the statement's rows. Null when the wait cancelled the read. The wait
+// follows the rows read against an estimate from the transactions sampled for
+// the cut that counted counts. alongside, when given, gets its total once the
+// rows are in. Throws EDatabaseError.
+std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string& statement, ReadWait& wait,
                                        const ReportSplit& split = DefaultReportSplit(),
-                                       const std::vector<std::int64_t>& accountIds = {});
+                                       const CountedTransactions& counted = {},
+                                       RangeCount* alongside = nullptr);
 
 } // namespace quillet

@@ -30,8 +30,8 @@ const std::string_view ReportStatementTemplate =
 
 namespace {
 
+constexpr std::string_view DateColumn = "CHECKINGACCOUNT_V1.TRANSDATE";
 constexpr std::string_view ReconciledCondition = "CHECKINGACCOUNT_V1.STATUS=\"R\"";
-constexpr std::string_view OrderKeyword = " ORDER BY ";
 
 constexpr std::string_view Separator = " OR ";
 // Each list is one chain of ORs, and the statement joins both into one chain a
@@ -266,18 +266,57 @@ std::string WithAccountColumns(std::string statement, bool holdsReceived)
     return statement;
 }
 
+std::optional<DateRangeCondition> FindDateRange(std::string_view statement)
+{
+    // A quoted text at the start of text, its quotes included; dates hold no quotes.
+    const auto quotedLength = [](std::string_view text) -> std::size_t {
+        if (text.empty() || (text.front() != '"' && text.front() != '\''))
+            return 0;
+        const auto close = text.find(text.front(), 1);
+        return close == std::string_view::npos ? 0 : close + 1;
+    };
+    const std::string between = std::string(DateColumn) + " BETWEEN ";
+    const std::string from = std::string(DateColumn) + ">=";
+    const std::string betweenAnd = " AND ";
+    const std::string fromAnd = " AND " + std::string(DateColumn) + "<=";
+    for (auto at = statement.find(DateColumn); at != std::string_view::npos;
+         at = statement.find(DateColumn, at + 1)) {
+        const bool isBetween = statement.substr(at).starts_with(between);
+        if (!isBetween && !statement.substr(at).starts_with(from))
+            continue;
+        std::size_t end = at + (isBetween ? between : from).size();
+        const std::size_t lower = quotedLength(statement.substr(end));
+        const std::string& middle = isBetween ? betweenAnd : fromAnd;
+        if (lower == 0 || !statement.substr(end + lower).starts_with(middle))
+            continue;
+        const std::size_t upperAt = end + lower + middle.size();
+        const std::size_t upper = quotedLength(statement.substr(upperAt));
+        if (upper == 0)
+            continue;
+        return DateRangeCondition{at, upperAt + upper - at, std::string(statement.substr(end, lower)),
+                                  std::string(statement.substr(upperAt, upper))};
+    }
+    return std::nullopt;
+}
+
+std::string Unquoted(std::string_view literal)
+{
+    return std::string(literal.size() >= 2 ? literal.substr(1, literal.size() - 2) : literal);
+}
+
 std::string ReportPartStatement(const std::string& statement, bool withFrom, bool withBefore)
 {
-    const std::size_t order = statement.rfind(OrderKeyword);
-    if (order == std::string::npos)
+    if (!withFrom && !withBefore)
+        return statement;
+    const std::optional<DateRangeCondition> range = FindDateRange(statement);
+    if (!range)
         throw std::logic_error("not a report statement");
-    std::string bounds;
-    if (withFrom)
-        bounds += " AND CHECKINGACCOUNT_V1.TRANSDATE>=" + std::string(PartFromParam);
-    if (withBefore)
-        bounds += " AND CHECKINGACCOUNT_V1.TRANSDATE<" + std::string(PartBeforeParam);
+    const std::string column(DateColumn);
+    const std::string bounds =
+        column + ">=" + (withFrom ? std::string(PartFromParam) : range->fromLiteral) + " AND " + column +
+        (withBefore ? "<" + std::string(PartBeforeParam) : "<=" + range->toLiteral);
     std::string part = statement;
-    part.insert(order, bounds);
+    part.replace(range->at, range->length, bounds);
     return part;
 }
 

@@ -3,6 +3,7 @@
 #include "report/filelayout.h"
 #include "text/money.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,8 +73,27 @@ std::string WithAccountColumns(std::string statement, bool holdsReceived);
 inline constexpr std::string_view PartFromParam = ":PartFrom";
 inline constexpr std::string_view PartBeforeParam = ":PartBefore";
 
+// Where a report statement limits TRANSDATE to its range, "TRANSDATE BETWEEN A AND B"
+// or "TRANSDATE>=A AND TRANSDATE<=B" (the column named with its table), A and B
+// quoted texts: the condition's place in the statement and both texts as written.
+struct DateRangeCondition
+{
+    std::size_t at = 0;
+    std::size_t length = 0;
+    std::string fromLiteral;
+    std::string toLiteral;
+};
+
+std::optional<DateRangeCondition> FindDateRange(std::string_view statement);
+
+// A quoted text without its quotes.
+std::string Unquoted(std::string_view literal);
+
 // A report statement limited to the TRANSDATE texts from PartFromParam on
-// (when withFrom) and before PartBeforeParam (when withBefore).
+// (when withFrom) and before PartBeforeParam (when withBefore). Its date range
+// condition becomes the part's own, so that an index on the date is walked over
+// the part's dates only; the bounds bound must lie inside the report's range.
+// Without either bound it is the statement itself.
 std::string ReportPartStatement(const std::string& statement, bool withFrom, bool withBefore);
 
 } // namespace quillet

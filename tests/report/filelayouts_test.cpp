@@ -204,10 +204,16 @@ TEST_F(FileLayoutsTest, PartStatementsKeepTheirOrderAfterTheirBounds)
     const std::string statement = ReportStatement(SelectedAccountLists(report.accounts()), EncodeDate(2025, 1, 1),
                                                   EncodeDate(2025, 1, 31), {report.layout(), false});
     const std::string part = ReportPartStatement(statement, true, true);
-    EXPECT_TRUE(part.ends_with(" AND CHECKINGACCOUNT_V1.TRANSDATE>=:PartFrom AND CHECKINGACCOUNT_V1.TRANSDATE<"
-                               ":PartBefore ORDER BY CHECKINGACCOUNT_V1.TRANSDATE,CHECKINGACCOUNT_V1.TRANSID,"
+    EXPECT_NE(part.find(" AND CHECKINGACCOUNT_V1.TRANSDATE>=:PartFrom AND CHECKINGACCOUNT_V1.TRANSDATE<"
+                        ":PartBefore AND ("),
+              std::string::npos)
+        << part;
+    EXPECT_TRUE(part.ends_with(" ORDER BY CHECKINGACCOUNT_V1.TRANSDATE,CHECKINGACCOUNT_V1.TRANSID,"
                                "QVSPLIT.SPLITTRANSID"))
         << part;
+    // The last part ends where the report does, times of its last day included.
+    EXPECT_NE(ReportPartStatement(statement, true, false).find("CHECKINGACCOUNT_V1.TRANSDATE<=\"2025-01-31~\""),
+              std::string::npos);
 }
 
 } // namespace

@@ -118,7 +118,10 @@ TEST_F(MoreFiltersTest, EachFilterKeepsItsRowsOnTopOfTheOthers)
     m_report->setSearch("refund");
     EXPECT_EQ(shown(), Lines{"2025-03-02 $20.00 [old, vacation]"});
     m_report->setSearch("");
-    m_report->SetFilterChoice({.node = FilterChoice::Node::Category, .category = "Food"});
+    FilterChoice food;
+    food.node = FilterChoice::Node::Category;
+    food.category = "Food";
+    m_report->SetFilterChoice(food);
     EXPECT_EQ(shown(), (Lines{"2025-03-01 -$120.00 [Tax, vacation]", "2025-03-02 -$100.00 [vacation, VACATION2]"}));
     EXPECT_EQ(m_report->filterDescription(), "CATEGNAME='Food' \u00b7 Tag: vacation");
 }
@@ -152,8 +155,9 @@ TEST(PlainAmount, ReadsAndWritesPlainNumbersExactly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParsePlainAmount(c.text), c.amount);
-        if (c.amount)
+        if (c.amount) {
             EXPECT_EQ(ParsePlainAmount(PlainAmountText(*c.amount)), c.amount);
+        }
     }
     EXPECT_EQ(PlainAmountText(1'000'000), "100.00");
     EXPECT_EQ(PlainAmountText(-1'250), "-0.125");

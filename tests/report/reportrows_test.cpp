@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "db/rowset.h"
+#include "db/statementrows.h"
 #include "report/readwait.h"
 #include "report/reportrows.h"
 #include "report/reportstatement.h"
@@ -9,9 +10,14 @@
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <functional>
+#include <limits>
 #include <mutex>
+
+#include <sqlite3.h>
 
 namespace quillet::test {
 namespace {
@@ -78,10 +84,21 @@ TEST_F(ReportRowsTest, PartsJoinToTheRowsOfOneConnection)
         const ReportSplit split{c.parts, 0};
         EXPECT_EQ(PartBoundaries(m_connection, "2009-03-02", DateText(end, "yyyy-mm-dd"), split).size(),
                   c.parts - 1);
-        const std::shared_ptr<RowSet> rows = ReadReportRows(m_connection, statement, start, end, m_wait, split);
+        // A count beside the rows, its range up to the end of the last day: each part counts its own dates.
+        RangeCount deposits{"SELECT COUNT(*) AS N FROM CHECKINGACCOUNT_V1 WHERE TRANSCODE='Deposit' AND "
+                            "CHECKINGACCOUNT_V1.TRANSDATE BETWEEN \"2009-03-02\" AND \"" +
+                            DateText(end, "yyyy-mm-dd") + "~\""};
+        Query count(m_connection);
+        count.setParamCheck(false);
+        count.setSql(deposits.statement);
+        count.Open();
+        const std::shared_ptr<RowSet> rows =
+            ReadReportRows(m_connection, statement, m_wait, split, {}, &deposits);
         ASSERT_NE(rows, nullptr);
         EXPECT_GT(rows->rowCount(), 100u);
         EXPECT_EQ(DumpRows(*rows), DumpRows(*whole.rows()));
+        EXPECT_GT(deposits.total, 0);
+        EXPECT_EQ(deposits.total, count.FieldInt("N"));
     }
 }
 
@@ -143,13 +160,144 @@ TEST_F(ReportRowsTest, TheReadCountsItsRowsAndEstimatesThemFromTheSamples)
         const std::string statement = ReportStatement(SelectedAccountLists(m_report->accounts()), start, end);
         ProgressAtTheEnd wait;
         const std::shared_ptr<RowSet> rows =
-            ReadReportRows(m_connection, statement, start, end, wait, {4, 0}, c.ids);
+            ReadReportRows(m_connection, statement, wait, {4, 0}, {.accountIds = c.ids});
         ASSERT_NE(rows, nullptr);
         EXPECT_EQ(wait.last.rowsRead, rows->rowCount());
         // 256 samples of 2,000 transactions: near, not exact.
         EXPECT_GT(wait.last.expectedRows, rows->rowCount() * 3 / 4);
         EXPECT_LT(wait.last.expectedRows, rows->rowCount() * 5 / 4);
     }
+}
+
+// The statement's rows whose date lies in each part's range, part by part.
+std::vector<std::size_t> RowsPerPart(const RowSet& rows, const std::vector<std::string>& boundaries)
+{
+    std::vector<std::size_t> counts(boundaries.size() + 1, 0);
+    const int date = rows.columnIndex("TRANSDATE");
+    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+        const std::string_view text = rows.text(row, date);
+        ++counts[static_cast<std::size_t>(std::upper_bound(boundaries.begin(), boundaries.end(), text) -
+                                          boundaries.begin())];
+    }
+    return counts;
+}
+
+TEST_F(ReportRowsTest, PartsAndTheEstimateFollowTheRowsWhereverTheIdsLie)
+{
+    struct IdCase
+    {
+        const char* name;
+        std::function<std::int64_t(int)> idOf;
+    };
+    constexpr int Count = 2000;
+    constexpr std::int64_t Smallest = std::numeric_limits<std::int64_t>::min();
+    const IdCase cases[] = {
+        {"ids near 4e18", [](int i) { return 4'000'000'000'000'000'000 + i; }},
+        {"ids from the smallest to the largest 64-bit number",
+         [](int i) {
+             const std::uint64_t step = std::numeric_limits<std::uint64_t>::max() / (Count - 1);
+             return i == Count ? std::numeric_limits<std::int64_t>::max()
+                               : static_cast<std::int64_t>(static_cast<std::uint64_t>(Smallest) +
+                                                           step * static_cast<std::uint64_t>(i - 1));
+         }},
+        // Milliseconds since 1970 times 1000 after older small ids, as files of today hold them.
+        {"time-based ids after small ones",
+         [](int i) { return i <= Count / 2 ? i : 1'735'689'600'000'000 + std::int64_t{i} * 86'400'000'000; }},
+    };
+    const DateValue start = EncodeDate(2009, 3, 1);
+    const DateValue end = EncodeDate(2009, 3, 9);
+    for (const IdCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeReport(ShuffledTransactions(Count, c.idOf));
+        const std::string statement = AllAccountsStatement(start, end);
+        Query whole(m_connection);
+        whole.setParamCheck(false);
+        whole.setSql(statement);
+        whole.Open();
+        const RowSet& expected = *whole.rows();
+        ASSERT_GT(expected.rowCount(), static_cast<std::size_t>(Count) / 2);
+
+        const ReportSplit split{4, 0};
+        const std::vector<std::string> boundaries =
+            PartBoundaries(m_connection, "2009-03-01", "2009-03-09", split);
+        ASSERT_EQ(boundaries.size(), 3u);
+        // Nine dates in four parts: two or three dates each.
+        for (const std::size_t rows : RowsPerPart(expected, boundaries)) {
+            EXPECT_GT(rows, expected.rowCount() / 8);
+            EXPECT_LT(rows, expected.rowCount() * 3 / 8);
+        }
+        ProgressAtTheEnd wait;
+        const std::shared_ptr<RowSet> rows = ReadReportRows(m_connection, statement, wait, split);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(DumpRows(*rows), DumpRows(expected));
+        EXPECT_GT(wait.last.expectedRows, rows->rowCount() * 3 / 4);
+        EXPECT_LT(wait.last.expectedRows, rows->rowCount() * 5 / 4);
+    }
+}
+
+// The instruction of an EXPLAIN listing.
+struct Instruction
+{
+    std::string opcode;
+    int p2 = 0;
+    int p3 = 0;
+    std::string p4;
+};
+
+std::vector<Instruction> Program(sqlite3* db, const std::string& sql)
+{
+    const Statement explain = PrepareReading(db, "EXPLAIN " + sql);
+    std::vector<Instruction> program;
+    while (sqlite3_step(explain.get()) == SQLITE_ROW) {
+        const auto* p4 = reinterpret_cast<const char*>(sqlite3_column_text(explain.get(), 5));
+        program.push_back({reinterpret_cast<const char*>(sqlite3_column_text(explain.get(), 1)),
+                           sqlite3_column_int(explain.get(), 3), sqlite3_column_int(explain.get(), 4),
+                           p4 ? p4 : ""});
+    }
+    return program;
+}
+
+// What the key register of the first instruction named one of opcodes was loaded
+// with before it: a text constant or a parameter's name.
+std::string KeyOf(const std::vector<Instruction>& program, std::initializer_list<std::string_view> opcodes)
+{
+    const auto at = std::find_if(program.begin(), program.end(), [&](const Instruction& instruction) {
+        return std::find(opcodes.begin(), opcodes.end(), instruction.opcode) != opcodes.end();
+    });
+    if (at == program.end())
+        return "(no " + std::string(*opcodes.begin()) + ")";
+    for (auto load = std::make_reverse_iterator(at); load != program.rend(); ++load)
+        if ((load->opcode == "String8" || load->opcode == "Variable") && load->p2 == at->p3)
+            return load->p4;
+    return "(not loaded)";
+}
+
+TEST_F(ReportRowsTest, EachPartWalksTheDateIndexOverItsOwnDatesOnly)
+{
+    MakeReport(ShuffledTransactions(400) + "CREATE INDEX BYDATE ON CHECKINGACCOUNT_V1 (TRANSDATE);");
+    const std::string statement = AllAccountsStatement(EncodeDate(2009, 3, 2), EncodeDate(2009, 3, 6));
+    struct PartCase
+    {
+        bool withFrom;
+        bool withBefore;
+        const char* seekFrom;
+        const char* endAt;
+    };
+    const PartCase cases[] = {
+        {false, true, "2009-03-02", ":PartBefore"},
+        {true, true, ":PartFrom", ":PartBefore"},
+        {true, false, ":PartFrom", "2009-03-06"},
+        {false, false, "2009-03-02", "2009-03-06"},
+    };
+    for (const PartCase& c : cases) {
+        SCOPED_TRACE(std::string(c.seekFrom) + " to " + c.endAt);
+        const std::vector<Instruction> program =
+            Program(m_connection.handle(), ReportPartStatement(statement, c.withFrom, c.withBefore));
+        EXPECT_EQ(KeyOf(program, {"SeekGE", "SeekGT"}), c.seekFrom);
+        EXPECT_EQ(KeyOf(program, {"IdxGT", "IdxGE"}), c.endAt);
+    }
+    // One part is the statement itself.
+    EXPECT_EQ(ReportPartStatement(statement, false, false), statement);
 }
 
 struct WriterCase
@@ -201,7 +349,7 @@ TEST(ReportRowsBesideAWriter, PartsReadOneCommittedState)
         PlainReadWait wait;
         for (int read = 0; read < 300; ++read) {
             writer.feed(pairs);
-            const std::shared_ptr<RowSet> rows = ReadReportRows(connection, statement, start, end, wait, split);
+            const std::shared_ptr<RowSet> rows = ReadReportRows(connection, statement, wait, split);
             ASSERT_NE(rows, nullptr);
             ASSERT_TRUE(rows->rowCount() == 400 || rows->rowCount() == 402) << "read " << read;
         }

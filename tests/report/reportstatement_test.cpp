@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace quillet {
 namespace {
 
@@ -73,6 +75,39 @@ TEST(ReportStatementTest, EveryMarkIsReplaced)
     EXPECT_NE(statement.find("(CHECKINGACCOUNT_V1.ACCOUNTID=-3 OR CHECKINGACCOUNT_V1.TOACCOUNTID=-3)"),
               std::string::npos);
     EXPECT_EQ(statement.find(':'), std::string::npos);
+}
+
+TEST(ReportStatementTest, PartsReplaceTheDateRangeWhereverTheStatementGivesIt)
+{
+    struct RangeCase
+    {
+        const char* name;
+        std::string statement;
+        std::string firstPart;
+    };
+    const std::string column = "CHECKINGACCOUNT_V1.TRANSDATE";
+    const RangeCase cases[] = {
+        {"between two texts",
+         "SELECT 1 WHERE S='R' AND " + column + " BETWEEN \"2024-01-01\" AND \"2024-12-31\" ORDER BY 1",
+         "SELECT 1 WHERE S='R' AND " + column + ">=\"2024-01-01\" AND " + column + "<:PartBefore ORDER BY 1"},
+        {"from and to, a time's mark after the last day",
+         "WITH X AS (SELECT 1) SELECT " + column + " FROM X WHERE " + column + ">='2024-01-01' AND " +
+             column + "<='2024-12-31~' ORDER BY " + column,
+         "WITH X AS (SELECT 1) SELECT " + column + " FROM X WHERE " + column + ">='2024-01-01' AND " +
+             column + "<:PartBefore ORDER BY " + column},
+    };
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReportPartStatement(c.statement, false, true), c.firstPart);
+        const std::string last = ReportPartStatement(c.statement, true, false);
+        EXPECT_NE(
+            last.find(column + ">=:PartFrom AND " + column + "<=" + FindDateRange(c.statement)->toLiteral),
+            std::string::npos)
+            << last;
+    }
+    EXPECT_EQ(Unquoted(FindDateRange(cases[1].statement)->toLiteral), "2024-12-31~");
+    EXPECT_FALSE(FindDateRange("SELECT 1 WHERE " + column + " BETWEEN ? AND ?"));
+    EXPECT_THROW(ReportPartStatement("SELECT 1 ORDER BY 1", true, true), std::logic_error);
 }
 
 } // namespace

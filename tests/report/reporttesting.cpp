@@ -24,22 +24,25 @@ std::string Transactions(const std::string& rows)
            rows + ";";
 }
 
-std::string ShuffledTransactions(int count)
+std::string ShuffledTransactions(int count, const std::function<std::int64_t(int)>& idOf)
 {
     std::string rows;
     for (int i = 1; i <= count; ++i) {
         const int day = 1 + (i * 7) % 9;
         const char* codes[] = {"'Withdrawal'", "'Deposit'", "'Transfer'"};
-        rows += (i > 1 ? ",(" : "(") + std::to_string(i) + ", " + std::to_string(1 + i % 4) + ", " +
-                (i % 3 == 2 ? std::to_string(1 + (i + 1) % 4) : "-1") + ", " + std::to_string(1 + i % 2) +
-                ", " + codes[i % 3] + ", " + std::to_string(i) + ".25, 'R', 'n" + std::to_string(i % 11) +
-                "', " + std::to_string(1 + i % 4) + ", NULL, '2009-03-0" + std::to_string(day) + "')";
+        rows += (i > 1 ? ",(" : "(") + std::to_string(idOf ? idOf(i) : i) + ", " + std::to_string(1 + i % 4) +
+                ", " + (i % 3 == 2 ? std::to_string(1 + (i + 1) % 4) : "-1") + ", " +
+                std::to_string(1 + i % 2) + ", " + codes[i % 3] + ", " + std::to_string(i) + ".25, 'R', 'n" +
+                std::to_string(i % 11) + "', " + std::to_string(1 + i % 4) + ", NULL, '2009-03-0" +
+                std::to_string(day) + "')";
     }
     return Transactions(rows);
 }
 
 void OpenReportDb(Connection& connection, const std::string& sql)
 {
+    // An open connection would stay on its file.
+    connection.Close();
     connection.setPath(MakeFinanceDb(std::string(AccountsSql) + sql));
     connection.Open();
 }
@@ -85,8 +88,8 @@ ReportData::RunOutcome ReportDataTest::Run(int startYear, int startMonth, int st
                                            int endMonth, int endDay)
 {
     PlainReadWait wait;
-    return m_report->RunReport(EncodeDate(startYear, startMonth, startDay), EncodeDate(endYear, endMonth, endDay),
-                               wait);
+    return m_report->RunReport(EncodeDate(startYear, startMonth, startDay),
+                               EncodeDate(endYear, endMonth, endDay), wait);
 }
 
 } // namespace quillet::test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +26,9 @@ extern const char* const AccountsSql;
 std::string Transactions(const std::string& rows);
 
 // Transactions entered out of date order on a few dates, so that many share a
-// date and their order within it is the engine's.
-std::string ShuffledTransactions(int count);
+// date and their order within it is the engine's. The i-th (from 1) has the id
+// idOf(i), or i without idOf.
+std::string ShuffledTransactions(int count, const std::function<std::int64_t(int)>& idOf = {});
 
 // Opens the connection on a finance database of AccountsSql and the given SQL.
 void OpenReportDb(Connection& connection, const std::string& sql);
