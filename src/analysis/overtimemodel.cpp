@@ -9,118 +9,145 @@
 
 namespace quillet {
 
-OverTimeModel::OverTimeModel(QObject* parent) : QAbstractTableModel(parent), m_colors(ViewColorsFor({})) {}
+OverTimeModel::OverTimeModel(QObject* parent) : QAbstractItemModel(parent), m_colors(ViewColorsFor({})) {}
 
 void OverTimeModel::setGrid(OverTimeGrid grid)
 {
     beginResetModel();
     m_grid = std::move(grid);
-    arrange();
+    m_topRows = m_grid.error().empty() ? m_grid.withTotals(m_grid.topLines()) : std::vector<int>();
+    m_rowInParent.assign(static_cast<std::size_t>(m_grid.lineCount()) + m_grid.blocks().size(), 0);
+    const auto place = [&](const std::vector<int>& rows) {
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            m_rowInParent[idOf(rows[row])] = static_cast<int>(row);
+    };
+    place(m_topRows);
+    for (int line = 0; line < m_grid.lineCount(); ++line)
+        place(m_grid.line(line).children);
     endResetModel();
+}
+
+void OverTimeModel::cellsChanged(const QList<int>& roles)
+{
+    // Only the figures change, never the lines: every row's cells are told, level by level.
+    std::vector<QModelIndex> parents{QModelIndex()};
+    while (!parents.empty()) {
+        const QModelIndex parent = parents.back();
+        parents.pop_back();
+        const int rows = rowCount(parent);
+        if (rows == 0)
+            continue;
+        emit dataChanged(index(0, 0, parent), index(rows - 1, columnCount() - 1, parent), roles);
+        for (int row = 0; row < rows; ++row)
+            parents.push_back(index(row, 0, parent));
+    }
 }
 
 void OverTimeModel::setFigure(OverTimeFigure figure)
 {
     m_figure = figure;
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    cellsChanged();
 }
 
 void OverTimeModel::setShading(bool shading)
 {
     m_shading = shading;
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+    cellsChanged({Qt::BackgroundRole});
 }
 
 void OverTimeModel::setColors(const ViewColors& colors)
 {
     m_colors = colors;
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    cellsChanged();
 }
 
-void OverTimeModel::arrange()
+quintptr OverTimeModel::idOf(int line) const
 {
-    m_shownLines.clear();
-    for (const int top : m_grid.topLines()) {
-        m_shownLines.push_back(top);
-        if (isExpanded(top))
-            m_shownLines.insert(m_shownLines.end(), m_grid.line(top).children.begin(),
-                                m_grid.line(top).children.end());
-    }
-    m_rows = m_grid.withTotals(m_shownLines);
+    return OverTimeGrid::IsTotal(line) ? static_cast<quintptr>(m_grid.lineCount() + m_grid.blockOf(line))
+                                       : static_cast<quintptr>(line);
 }
 
-std::pair<std::string, std::string> OverTimeModel::expandKey(int line) const
+int OverTimeModel::lineOf(const QModelIndex& index) const
 {
-    return {m_grid.blocks()[static_cast<std::size_t>(m_grid.blockOf(line))].name, m_grid.line(line).name};
+    const auto id = static_cast<int>(index.internalId());
+    return id < m_grid.lineCount() ? id : OverTimeGrid::BlockTotalLine(id - m_grid.lineCount());
 }
 
-bool OverTimeModel::toggle(int line)
+QModelIndex OverTimeModel::indexOfLine(int line, int column) const
 {
-    if (line < 0 || m_grid.line(line).children.empty())
-        return false;
-    if (!m_expanded.erase(expandKey(line)))
-        m_expanded.insert(expandKey(line));
-    beginResetModel();
-    arrange();
-    endResetModel();
-    return true;
+    return createIndex(m_rowInParent[idOf(line)], column, idOf(line));
 }
 
-void OverTimeModel::setAllExpanded(bool expanded)
+std::pair<std::string, std::string> OverTimeModel::lineKey(int line) const
 {
-    m_expanded.clear();
-    if (expanded)
-        for (const int top : m_grid.topLines())
-            if (!m_grid.line(top).children.empty())
-                m_expanded.insert(expandKey(top));
-    beginResetModel();
-    arrange();
-    endResetModel();
+    std::string path;
+    if (!OverTimeGrid::IsTotal(line))
+        for (int above = line; above >= 0; above = m_grid.line(above).parent)
+            path = m_grid.line(above).name + (above == line ? "" : "\n") + path;
+    return {m_grid.blocks()[static_cast<std::size_t>(m_grid.blockOf(line))].name, path};
 }
 
-int OverTimeModel::lineOfRow(int row) const
+QModelIndex OverTimeModel::index(int row, int column, const QModelIndex& parent) const
 {
-    return m_rows[static_cast<std::size_t>(row)];
+    if (!hasIndex(row, column, parent))
+        return {};
+    const std::vector<int>& rows = parent.isValid() ? m_grid.line(lineOf(parent)).children : m_topRows;
+    return createIndex(row, column, idOf(rows[static_cast<std::size_t>(row)]));
 }
 
-std::optional<Money> OverTimeModel::amount(int row, int column) const
+QModelIndex OverTimeModel::parent(const QModelIndex& child) const
 {
-    if (column == LabelColumn)
-        return std::nullopt;
-    return m_grid.value(lineOfRow(row), column - 1, m_figure);
-}
-
-std::optional<RowNarrowing> OverTimeModel::narrowing(int row, int column) const
-{
-    if (column == LabelColumn || column > totalColumn() || !amount(row, column))
-        return std::nullopt;
-    const std::optional<int> period = column == totalColumn() ? std::nullopt : std::optional<int>(column - 1);
-    return m_grid.narrowing(lineOfRow(row), period, m_figure);
+    if (!child.isValid())
+        return {};
+    const int line = lineOf(child);
+    if (OverTimeGrid::IsTotal(line) || m_grid.line(line).parent < 0)
+        return {};
+    return indexOfLine(m_grid.line(line).parent);
 }
 
 int OverTimeModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_grid.error().empty() ? 0 : static_cast<int>(m_rows.size());
+    if (!parent.isValid())
+        return static_cast<int>(m_topRows.size());
+    if (parent.column() != LabelColumn)
+        return 0;
+    const int line = lineOf(parent);
+    return OverTimeGrid::IsTotal(line) ? 0 : static_cast<int>(m_grid.line(line).children.size());
 }
 
-int OverTimeModel::columnCount(const QModelIndex& parent) const
+int OverTimeModel::columnCount(const QModelIndex&) const
 {
-    return parent.isValid() ? 0 : m_grid.periodCount() + 3;
+    return m_grid.periodCount() + 3;
 }
 
-QVariant OverTimeModel::shade(int row, int column) const
+std::optional<Money> OverTimeModel::amount(const QModelIndex& index) const
 {
+    if (!index.isValid() || index.column() == LabelColumn)
+        return std::nullopt;
+    return m_grid.value(lineOf(index), index.column() - 1, m_figure);
+}
+
+std::optional<RowNarrowing> OverTimeModel::narrowing(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.column() == LabelColumn || index.column() > totalColumn() || !amount(index))
+        return std::nullopt;
+    const int column = index.column();
+    const std::optional<int> period = column == totalColumn() ? std::nullopt : std::optional<int>(column - 1);
+    return m_grid.narrowing(lineOf(index), period, m_figure);
+}
+
+QVariant OverTimeModel::shade(const QModelIndex& index) const
+{
+    const int column = index.column();
     if (!m_shading || column == LabelColumn || column >= totalColumn())
         return {};
-    const std::optional<Money> value = amount(row, column);
+    const std::optional<Money> value = amount(index);
     if (!value || *value == 0)
         return {};
+    const int line = lineOf(index);
     Money largest = 0;
-    for (int period = 1; period < totalColumn(); ++period)
-        if (const std::optional<Money> other = amount(row, period))
+    for (int period = 0; period < m_grid.periodCount(); ++period)
+        if (const std::optional<Money> other = m_grid.value(line, period, m_figure))
             largest = std::max(largest, *other < 0 ? -*other : *other);
     const double share = static_cast<double>(*value < 0 ? -*value : *value) / static_cast<double>(largest);
     // A tint of the amount's own colour over the row, light enough for its text on either desktop.
@@ -133,37 +160,27 @@ QVariant OverTimeModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const int row = index.row();
     const int column = index.column();
-    const int line = lineOfRow(row);
+    const int line = lineOf(index);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
-        if (column != LabelColumn) {
-            const std::optional<Money> value = amount(row, column);
-            return value ? ToQString(m_grid.amountText(line, *value)) : QVariant();
-        }
-        if (OverTimeGrid::IsTotal(line) || m_grid.line(line).heading)
+        if (column == LabelColumn)
             return ToQString(m_grid.lineText(line));
-        const OverTimeLine& shown = m_grid.line(line);
-        const QString name = ToQString(m_grid.lineText(line));
-        if (shown.parent >= 0)
-            return QStringLiteral("      ") + name;
-        if (shown.children.empty())
-            return QStringLiteral("   ") + name;
-        return (isExpanded(line) ? QStringLiteral("\u25BE ") : QStringLiteral("\u25B8 ")) + name;
+        const std::optional<Money> value = amount(index);
+        return value ? ToQString(m_grid.amountText(line, *value)) : QVariant();
     }
     case Qt::TextAlignmentRole:
         return column == LabelColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                      : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ForegroundRole: {
-        const std::optional<Money> value = amount(row, column);
+        const std::optional<Money> value = amount(index);
         if (!value)
             return {};
         return *value >= 0 ? m_colors.notNegative : m_colors.negative;
     }
     case Qt::BackgroundRole:
-        return shade(row, column);
+        return shade(index);
     case Qt::FontRole: {
         QFont font;
         const bool total = OverTimeGrid::IsTotal(line);
@@ -183,7 +200,7 @@ QVariant OverTimeModel::data(const QModelIndex& index, int role) const
 QVariant OverTimeModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
-        return QAbstractTableModel::headerData(section, orientation, role);
+        return QAbstractItemModel::headerData(section, orientation, role);
     if (section == LabelColumn)
         return ToQString(OverTimeRowsName(m_grid.rows()));
     return ToQString(m_grid.valueColumnName(section - 1));

@@ -3,23 +3,26 @@
 #include "overtime/overtimegrid.h"
 #include "reportview/viewcolors.h"
 
-#include <QAbstractTableModel>
+#include <QAbstractItemModel>
 
-#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace quillet {
 
-// The over-time grid as a table: the line names first, one column per period,
-// then Total and Average; the lines shown (sub-categories under an expanded
-// category) and a last Total line, or per currency its heading, lines and Total
-// line. Cells are read from the grid when asked for, so no item is made per cell.
-class OverTimeModel : public QAbstractTableModel
+// The over-time grid as a tree: the line names first, one column per period,
+// then Total and Average. Its top rows are the grid's top lines and a last
+// Total line, or per currency its heading, lines and Total line; every line's
+// children are the lines under it, as deep as the grid nests them. Indenting
+// and folding are the view's. Cells are read from the grid when asked for, so
+// no item is made per cell.
+class OverTimeModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
     static constexpr int LabelColumn = 0;
-    // The grid's line of a table row: a Total line for the last of each block.
+    // The grid's line of an index: a Total line for the last of each block.
     static constexpr int LineRole = Qt::UserRole;
     // The grid's period of a column; -1 for Total and Average.
     static constexpr int PeriodRole = Qt::UserRole + 1;
@@ -34,40 +37,38 @@ public:
     void setShading(bool shading);
     void setColors(const ViewColors& colors);
 
-    // Shows or hides the sub-category lines of a category line; true when it has any.
-    bool toggle(int line);
-    void setAllExpanded(bool expanded);
-    bool isExpanded(int line) const { return m_expanded.count(expandKey(line)) > 0; }
-
-    int lineOfRow(int row) const;
-    // The grid lines of the rows shown, in their order, the Total lines left out.
-    const std::vector<int>& shownLines() const { return m_shownLines; }
+    int lineOf(const QModelIndex& index) const;
+    // The index of a grid line (or Total line) in the column.
+    QModelIndex indexOfLine(int line, int column = LabelColumn) const;
+    // A line by its currency's name and the names from its top down, which
+    // stay the same when the grid is made again.
+    std::pair<std::string, std::string> lineKey(int line) const;
     // The figure of a cell: a period's, a line's total or average; empty when no row counts in it.
-    std::optional<Money> amount(int row, int column) const;
+    std::optional<Money> amount(const QModelIndex& index) const;
     // The rows behind a cell; empty for a label or an average.
-    std::optional<RowNarrowing> narrowing(int row, int column) const;
+    std::optional<RowNarrowing> narrowing(const QModelIndex& index) const;
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    void arrange();
-    // A category by its currency's name and its own.
-    std::pair<std::string, std::string> expandKey(int line) const;
+    // Lines and Total lines as internal ids: a Total line's is below the others'.
+    quintptr idOf(int line) const;
     int totalColumn() const { return m_grid.periodCount() + 1; }
-    QVariant shade(int row, int column) const;
+    void cellsChanged(const QList<int>& roles = {});
+    QVariant shade(const QModelIndex& index) const;
 
     OverTimeGrid m_grid;
     OverTimeFigure m_figure = OverTimeFigure::Net;
     bool m_shading = false;
     ViewColors m_colors;
-    // Expanded categories by name, so that they stay open over a refresh.
-    std::set<std::pair<std::string, std::string>> m_expanded;
-    std::vector<int> m_shownLines;
-    // The grid line of every table row.
-    std::vector<int> m_rows;
+    std::vector<int> m_topRows;
+    // The row of every line among its parent's, the Total lines last.
+    std::vector<int> m_rowInParent;
 };
 
 } // namespace quillet

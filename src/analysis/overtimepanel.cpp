@@ -1,7 +1,7 @@
 #include "analysis/overtimepanel.h"
 
 #include "analysis/flowlayout.h"
-#include "analysis/frozentable.h"
+#include "analysis/frozentree.h"
 #include "analysis/overtimemodel.h"
 #include "analysis/panelparts.h"
 #include "analysis/viewexport.h"
@@ -28,6 +28,8 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <set>
 
 namespace quillet {
 
@@ -99,14 +101,15 @@ void OverTimePanel::buildControls()
 
     m_model = new OverTimeModel(this);
     m_model->setColors(ViewColorsFor(palette()));
-    m_table = new FrozenTable(this);
+    m_table = new FrozenTree(this);
     m_table->setObjectName(QStringLiteral("overTimeTable"));
     m_table->setAccessibleName(QStringLiteral("Over time"));
     m_table->setModel(m_model);
-    m_table->verticalHeader()->hide();
     m_table->setAlternatingRowColors(true);
+    m_table->setExpandsOnDoubleClick(false);
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->header()->setStretchLastSection(false);
+    m_table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->frozenColumn().setAlternatingRowColors(true);
     m_table->setToolTip(QStringLiteral("Double-click a figure to see its transactions"));
 
@@ -115,14 +118,14 @@ void OverTimePanel::buildControls()
     for (QComboBox* box : {m_rowsChoice, m_periodChoice, m_figureChoice})
         connect(box, &QComboBox::currentIndexChanged, this, &OverTimePanel::readChoices);
     connect(m_shading, &QCheckBox::toggled, m_model, &OverTimeModel::setShading);
-    connect(expand, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(true); });
-    connect(collapse, &QToolButton::clicked, this, [this] { m_model->setAllExpanded(false); });
+    connect(expand, &QToolButton::clicked, this, [this] { m_table->setAllExpanded(true); });
+    connect(collapse, &QToolButton::clicked, this, [this] { m_table->setAllExpanded(false); });
     connect(exportFile, &QToolButton::clicked, this, &OverTimePanel::exportFile);
     connect(print, &QToolButton::clicked, this, &OverTimePanel::printGrid);
     connect(pdf, &QToolButton::clicked, this, &OverTimePanel::savePdf);
-    const auto open = [this](const QModelIndex& index) { openCell(index.row(), index.column()); };
-    connect(m_table, &QTableView::doubleClicked, this, open);
-    connect(m_table, &QTableView::activated, this, open);
+    const auto open = [this](const QModelIndex& index) { openCell(index); };
+    connect(m_table, &QTreeView::doubleClicked, this, open);
+    connect(m_table, &QTreeView::activated, this, open);
     auto* copyKey = new QShortcut(QKeySequence::Copy, m_table, [this] { copy(); });
     copyKey->setContext(Qt::WidgetWithChildrenShortcut);
 }
@@ -183,20 +186,50 @@ void OverTimePanel::refresh()
     m_result = m_report->result();
     m_model->setFigure(m_options.figure);
     if (!sameRows) {
+        // Unfolded lines stay unfolded in the new grid, found by their names.
+        std::set<std::pair<std::string, std::string>> unfolded;
+        for (const QModelIndex& row : shownRows())
+            if (m_table->isExpanded(row))
+                unfolded.insert(m_model->lineKey(m_model->lineOf(row)));
         m_model->setGrid(BuildOverTime(*m_result, m_options.rows, m_options.period));
         m_built = m_options;
+        for (int line = 0; line < m_model->grid().lineCount(); ++line)
+            if (unfolded.count(m_model->lineKey(line)) > 0)
+                m_table->expand(m_model->indexOfLine(line));
     }
     const std::string& error = m_model->grid().error();
     m_error->setText(ToQString(error));
     m_pages->setCurrentWidget(error.empty() ? static_cast<QWidget*>(m_table) : m_error);
 }
 
-bool OverTimePanel::openCell(int row, int column)
+std::vector<QModelIndex> OverTimePanel::shownRows() const
 {
-    const std::optional<RowNarrowing> narrowing = m_model->narrowing(row, column);
+    std::vector<QModelIndex> rows;
+    for (QModelIndex row = m_model->index(0, OverTimeModel::LabelColumn); row.isValid();
+         row = m_table->indexBelow(row))
+        rows.push_back(row);
+    return rows;
+}
+
+int OverTimePanel::shownRowCount() const
+{
+    return static_cast<int>(shownRows().size());
+}
+
+QModelIndex OverTimePanel::shownIndex(int row, int column) const
+{
+    const std::vector<QModelIndex> rows = shownRows();
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return {};
+    return rows[static_cast<std::size_t>(row)].siblingAtColumn(column);
+}
+
+bool OverTimePanel::openCell(const QModelIndex& index)
+{
+    const std::optional<RowNarrowing> narrowing = m_model->narrowing(index);
     if (!narrowing) {
-        if (column == OverTimeModel::LabelColumn)
-            m_model->toggle(m_model->lineOfRow(row));
+        if (index.isValid() && index.column() == OverTimeModel::LabelColumn)
+            m_table->setExpanded(index, !m_table->isExpanded(index));
         return false;
     }
     if (!m_report)
@@ -208,28 +241,27 @@ bool OverTimePanel::openCell(int row, int column)
 
 QString OverTimePanel::copyText() const
 {
-    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
-    int firstRow = 0;
-    int lastRow = m_model->rowCount() - 1;
-    if (!selected.isEmpty()) {
-        firstRow = lastRow;
-        lastRow = 0;
-        for (const QModelIndex& index : selected) {
-            firstRow = std::min(firstRow, index.row());
-            lastRow = std::max(lastRow, index.row());
-        }
-    }
+    std::vector<QModelIndex> rows = shownRows();
+    // A selection copies its rows; without one, every row shown.
+    const QItemSelectionModel& selection = *m_table->selectionModel();
+    if (selection.hasSelection())
+        std::erase_if(rows, [&](const QModelIndex& row) {
+            for (int column = 0; column < m_model->columnCount(); ++column)
+                if (selection.isSelected(row.siblingAtColumn(column)))
+                    return false;
+            return true;
+        });
     QStringList lines;
     QStringList cells;
     for (int column = 0; column < m_model->columnCount(); ++column)
         cells << m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     lines << cells.join(QLatin1Char('\t'));
-    for (int row = firstRow; row <= lastRow; ++row) {
+    for (const QModelIndex& row : rows) {
         cells.clear();
-        const int line = m_model->lineOfRow(row);
+        const int line = m_model->lineOf(row);
         cells << ToQString(m_model->grid().lineText(line));
         for (int column = 1; column < m_model->columnCount(); ++column) {
-            const std::optional<Money> value = m_model->amount(row, column);
+            const std::optional<Money> value = m_model->amount(row.siblingAtColumn(column));
             cells << (value ? ToQString(PlainMoneyText(m_model->grid().format(line), *value)) : QString());
         }
         lines << cells.join(QLatin1Char('\t'));
@@ -272,8 +304,12 @@ std::unique_ptr<LaidOutDocument> OverTimePanel::printout() const
     if (m_report)
         texts.footnote = ViewPagesFootnote(*m_report, *m_result);
     const std::string title = texts.title;
-    return PrintoutDocument(title, std::make_shared<const OverTimePrintout>(m_model->grid(), m_options.figure,
-                                                                           m_model->shownLines(), std::move(texts)));
+    std::vector<int> lines;
+    for (const QModelIndex& row : shownRows())
+        if (const int line = m_model->lineOf(row); !OverTimeGrid::IsTotal(line))
+            lines.push_back(line);
+    return PrintoutDocument(
+        title, std::make_shared<const OverTimePrintout>(m_model->grid(), m_options.figure, lines, std::move(texts)));
 }
 
 void OverTimePanel::printGrid()

@@ -3,10 +3,12 @@
 #include "overtime/overtimegrid.h"
 #include "ui/dialogs.h"
 
+#include <QModelIndex>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -15,7 +17,7 @@ class QStackedWidget;
 
 namespace quillet {
 
-class FrozenTable;
+class FrozenTree;
 class LaidOutDocument;
 class OverTimeModel;
 class ReportResult;
@@ -37,11 +39,16 @@ public:
     OverTimeOptions options() const { return m_options; }
     void setOptions(const OverTimeOptions& options);
     const OverTimeModel& model() const { return *m_model; }
-    FrozenTable& table() const { return *m_table; }
+    FrozenTree& table() const { return *m_table; }
 
+    // The rows the tree shows, top to bottom, as the lines unfold: how many,
+    // and the index of one in a column.
+    int shownRowCount() const;
+    QModelIndex shownIndex(int row, int column) const;
     // Narrows the report to the rows behind a cell and tells so; false for a
     // cell without a figure, where a category label folds or unfolds instead.
-    bool openCell(int row, int column);
+    bool openCell(const QModelIndex& index);
+    bool openCell(int shownRow, int column) { return openCell(shownIndex(shownRow, column)); }
     // The grid as tab-separated lines with plain numbers, the header first.
     QString copyText() const;
     void copy() const;
@@ -69,6 +76,8 @@ private:
     void refresh();
     bool printable() const;
     std::unique_ptr<LaidOutDocument> printout() const;
+    // The label indexes of the rows shown, top to bottom.
+    std::vector<QModelIndex> shownRows() const;
 
     QPointer<TQVReport> m_report;
     std::shared_ptr<const ReportResult> m_result;
@@ -78,7 +87,7 @@ private:
     bool m_stale = true;
 
     OverTimeModel* m_model = nullptr;
-    FrozenTable* m_table = nullptr;
+    FrozenTree* m_table = nullptr;
     QComboBox* m_rowsChoice = nullptr;
     QComboBox* m_periodChoice = nullptr;
     QComboBox* m_figureChoice = nullptr;

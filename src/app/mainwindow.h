@@ -214,6 +214,8 @@ private:
     void rebuildFilter(TQVReport& report, const QTreeWidgetItem* node);
     void showFilter(const TQVReport& report);
     QTreeWidgetItem* selectedCategory() const;
+    // The tree's node of the choice's category; null for none.
+    QTreeWidgetItem* categoryNodeOf(const FilterChoice& choice) const;
     void clearCategorySelection();
 
     std::string m_settingsPath;

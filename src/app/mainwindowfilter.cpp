@@ -2,11 +2,14 @@
 #include "app/mainwindow.h"
 
 #include "app/checklistbox.h"
+#include "report/groupfigures.h"
+#include "report/reportcolumns.h"
 #include "reportview/qvreport.h"
 #include "text/nameorder.h"
 #include "text/utf8.h"
 
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -14,31 +17,31 @@ namespace quillet {
 
 namespace {
 
-struct CategoryNode
-{
-    QString name;
-    QStringList subCategories;
-};
+// Where a node of the tree points in the report's categories.
+constexpr int CategoryRole = Qt::UserRole;
+constexpr int SubCategoryRole = Qt::UserRole + 1;
 
-// The report's categories with their sub-categories, both levels in the NameOrder.
-std::vector<CategoryNode> SortedCategories(const TQVRCategories& categories)
+// Adds the node's children under item, each level in the one order of names, at every depth.
+void AddChildren(QTreeWidgetItem& item, const CategoryTree& tree, int node, const NameOrder& order)
 {
-    const NameOrder order;
-    const auto before = [&order](const QString& a, const QString& b) { return order.less(a, b); };
-
-    std::vector<CategoryNode> nodes;
-    for (int index = 0; index < categories.Count(); ++index) {
-        const TQVRCategory& category = *categories.Items(index);
-        CategoryNode node{ToQString(category.CategName), {}};
-        for (int sub = 0; sub < category.SubCategoryCount(); ++sub)
-            node.subCategories.append(ToQString(category.GetSubCategory(sub)));
-        std::stable_sort(node.subCategories.begin(), node.subCategories.end(), before);
-        nodes.push_back(std::move(node));
-    }
-    std::stable_sort(nodes.begin(), nodes.end(), [&before](const CategoryNode& a, const CategoryNode& b) {
-        return before(a.name, b.name);
+    std::vector<int> children = tree.node(node).children;
+    std::vector<QString> names(static_cast<std::size_t>(tree.nodeCount()));
+    for (const int child : children)
+        names[static_cast<std::size_t>(child)] = ToQString(tree.node(child).name);
+    std::stable_sort(children.begin(), children.end(), [&](int a, int b) {
+        return order.less(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]);
     });
-    return nodes;
+    for (const int child : children) {
+        const CategoryTree::Node& shown = tree.node(child);
+        auto* childItem = new QTreeWidgetItem(&item, QStringList(names[static_cast<std::size_t>(child)]));
+        childItem->setData(0, CategoryRole, ToQString(tree.node(shown.top).name));
+        childItem->setData(0, SubCategoryRole, ToQString(shown.subPath));
+        // The rows without a category have a blank node; a screen reader says what it stands for.
+        if (shown.name.empty() && node == CategoryTree::Root)
+            childItem->setData(0, Qt::AccessibleTextRole,
+                               ToQString(EmptyGroupNameOf(ReportColumns::CategoryColumn)));
+        AddChildren(*childItem, tree, child, order);
+    }
 }
 
 } // namespace
@@ -79,14 +82,8 @@ void TfrmMain::FillCategoryTree()
     const TQVReport* report = activeReport();
     if (!report)
         return;
-    for (const CategoryNode& node : SortedCategories(report->data().categories())) {
-        auto* category = new QTreeWidgetItem(tviewCategories, QStringList(node.name));
-        // The rows without a category have a blank node; a screen reader says what it stands for.
-        if (node.name.isEmpty())
-            category->setData(0, Qt::AccessibleTextRole, QStringLiteral("(no category)"));
-        for (const QString& name : node.subCategories)
-            new QTreeWidgetItem(category, QStringList(name));
-    }
+    AddChildren(*tviewCategories->invisibleRootItem(), report->data().categoryTree(), CategoryTree::Root,
+                NameOrder());
 }
 
 void TfrmMain::rebuildFilter(TQVReport& report, const QTreeWidgetItem* node)
@@ -97,9 +94,8 @@ void TfrmMain::rebuildFilter(TQVReport& report, const QTreeWidgetItem* node)
             choice.types.push_back(clbTransactionTypes->entryText(row));
     if (node) {
         choice.node = node->parent() ? FilterChoice::Node::SubCategory : FilterChoice::Node::Category;
-        choice.category = (node->parent() ? node->parent() : node)->text(0).toStdString();
-        if (node->parent())
-            choice.subCategory = node->text(0).toStdString();
+        choice.category = node->data(0, CategoryRole).toString().toStdString();
+        choice.subCategory = node->data(0, SubCategoryRole).toString().toStdString();
     }
     TQVReport::FilterBatch batch(report);
     report.data().SetFilterChoice(choice);
@@ -111,6 +107,20 @@ void TfrmMain::rebuildFilter(TQVReport& report, const QTreeWidgetItem* node)
 QTreeWidgetItem* TfrmMain::selectedCategory() const
 {
     return tviewCategories->selectedItems().value(0, nullptr);
+}
+
+QTreeWidgetItem* TfrmMain::categoryNodeOf(const FilterChoice& choice) const
+{
+    if (choice.node == FilterChoice::Node::None)
+        return nullptr;
+    const QString category = ToQString(choice.category);
+    const QString subCategory =
+        choice.node == FilterChoice::Node::SubCategory ? ToQString(choice.subCategory) : QString();
+    for (QTreeWidgetItemIterator item(tviewCategories); *item; ++item)
+        if ((*item)->data(0, CategoryRole).toString() == category &&
+            (*item)->data(0, SubCategoryRole).toString() == subCategory)
+            return *item;
+    return nullptr;
 }
 
 void TfrmMain::clearCategorySelection()

@@ -74,21 +74,6 @@ std::vector<std::string> Unlisted(const std::vector<std::string>& names, const T
     return missing;
 }
 
-QTreeWidgetItem* CategoryNode(const QTreeWidget& tree, const FilterChoice& choice)
-{
-    for (int top = 0; top < tree.topLevelItemCount(); ++top) {
-        QTreeWidgetItem* category = tree.topLevelItem(top);
-        if (choice.node == FilterChoice::Node::None || category->text(0).toStdString() != choice.category)
-            continue;
-        if (choice.node == FilterChoice::Node::Category)
-            return category;
-        for (int child = 0; child < category->childCount(); ++child)
-            if (category->child(child)->text(0).toStdString() == choice.subCategory)
-                return category->child(child);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void TfrmMain::buildSavedReportCommands()
@@ -257,7 +242,7 @@ void TfrmMain::openSavedReport(const std::string& path)
             report->sortBy(saved.order.column);
     }
     pcReportsChange();
-    if (QTreeWidgetItem* node = CategoryNode(*tviewCategories, saved.filter)) {
+    if (QTreeWidgetItem* node = categoryNodeOf(report->data().filterChoice())) {
         const QSignalBlocker quiet(tviewCategories);
         node->setSelected(true);
     }

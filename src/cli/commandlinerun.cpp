@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace quillet {
@@ -142,22 +143,25 @@ std::vector<std::string> KnownTypes(Connection& connection, const std::vector<st
 }
 
 // Throws EUsageError, naming those there are, when no row read has the category
-// or sub-category: the window's category tree offers those of the rows.
-void CheckCategory(const TQVRCategories& categories, const std::string& given, const FilterChoice& filter)
+// or sub-category: the window's category tree offers those of the rows. A
+// category is named by its path, at any depth where the file nests them.
+void CheckCategory(const CategoryTree& tree, const std::string& given, const FilterChoice& filter)
 {
-    const TQVRCategory* category = categories.Find(filter.category);
-    if (category && (filter.node == FilterChoice::Node::Category ||
-                     !category->FindSubCategory(filter.subCategory).empty()))
+    const FilterChoice named = InTreeTerms(filter, tree);
+    if (tree.find(named.category, named.node == FilterChoice::Node::SubCategory ? named.subCategory : ""))
         return;
     std::vector<std::string> names;
-    for (int i = 0; i < categories.Count(); ++i) {
-        const TQVRCategory& listed = *categories.Items(i);
-        if (listed.CategName.empty())
-            continue;
-        names.push_back(listed.CategName);
-        for (const std::string& sub : listed.SubCategories)
-            names.push_back(listed.CategName + "/" + sub);
-    }
+    const std::function<void(int)> list = [&](int id) {
+        std::string path;
+        for (const std::string& name : tree.path(id))
+            path += (path.empty() ? "" : "/") + name;
+        names.push_back(path);
+        for (const int child : tree.node(id).children)
+            list(child);
+    };
+    for (const int top : tree.node(CategoryTree::Root).children)
+        if (!tree.node(top).name.empty())
+            list(top);
     throw EUsageError("No row of the report has the category " + given + ". Categories: " + Listed(names) +
                       ".");
 }
@@ -321,7 +325,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         ReportData::RunOutcome::NoAccount)
         throw std::runtime_error("The database has no open account.");
     if (line.category)
-        CheckCategory(report.categories(), *line.category, filter);
+        CheckCategory(report.categoryTree(), *line.category, filter);
     {
         ReportData::FilterBatch batch(report);
         report.SetFilterChoice(filter);

@@ -1,5 +1,7 @@
 #include "overtime/overtimegrid.h"
 
+#include "report/categorytree.h"
+#include "report/groupfigures.h"
 #include "report/reportcolumns.h"
 #include "report/reportresult.h"
 #include "text/moneytext.h"
@@ -68,19 +70,7 @@ int ColumnOf(OverTimeRows rows)
 
 std::string EmptyLineText(OverTimeRows rows, bool subLine)
 {
-    if (subLine)
-        return "(no sub-category)";
-    switch (rows) {
-    case OverTimeRows::Category:
-        return "(no category)";
-    case OverTimeRows::Payee:
-        return "(no payee)";
-    case OverTimeRows::Account:
-        return "(no account)";
-    case OverTimeRows::Type:
-        return "(no type)";
-    }
-    return {};
+    return EmptyGroupNameOf(subLine ? ReportColumns::SubCategoryColumn : ColumnOf(rows));
 }
 
 // The number with leading zeros up to width digits.
@@ -231,7 +221,7 @@ std::string OverTimeGrid::lineText(int index) const
         return "Total";
     const OverTimeLine& shown = line(index);
     if (shown.heading)
-        return shown.name.empty() ? "(no currency)" : shown.name;
+        return shown.name.empty() ? EmptyCurrencyName() : shown.name;
     return shown.name.empty() ? EmptyLineText(m_rows, shown.parent >= 0) : shown.name;
 }
 
@@ -310,14 +300,14 @@ std::pair<std::string, std::string> OverTimeGrid::periodDates(int period) const
     return {year + Digits(firstMonth, 2) + "-01", year + Digits(firstMonth + monthsLong - 1, 2) + "-31"};
 }
 
-const OverTimeGrid::Sums& OverTimeGrid::sums(int line, int period) const
+const SplitSums& OverTimeGrid::sums(int line, int period) const
 {
     const std::size_t row = IsTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
                                           : static_cast<std::size_t>(line);
     return m_cells[row * static_cast<std::size_t>(m_periodCount) + static_cast<std::size_t>(period)];
 }
 
-const OverTimeGrid::Sums& OverTimeGrid::totals(int line) const
+const SplitSums& OverTimeGrid::totals(int line) const
 {
     return m_lineTotals[IsTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
                                       : static_cast<std::size_t>(line)];
@@ -393,9 +383,9 @@ std::vector<std::string> OverTimeGrid::labelCells(int line) const
     std::vector<std::string> cells(m_rows == OverTimeRows::Category ? 2 : 1);
     if (IsTotal(line) || this->line(line).heading) {
         cells.front() = lineText(line);
-    } else if (const int parent = this->line(line).parent; parent >= 0) {
-        cells[0] = lineText(parent);
-        cells[1] = lineText(line);
+    } else if (this->line(line).parent >= 0) {
+        cells[0] = lineText(topOf(line));
+        cells[1] = pathBelowTop(line, [this](int shown) { return lineText(shown); });
     } else {
         cells[0] = lineText(line);
     }
@@ -428,9 +418,23 @@ RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTi
         const OverTimeLine& shown = this->line(line);
         const int column = ColumnOf(m_rows);
         if (shown.parent >= 0) {
-            narrowing.equalCells.emplace_back(column, this->line(shown.parent).name);
-            narrowing.equalCells.emplace_back(ReportColumns::SubCategoryColumn, shown.name);
-            label = lineText(shown.parent) + " / " + lineText(line);
+            const auto storedName = [this](int below) { return this->line(below).name; };
+            narrowing.equalCells.emplace_back(column, this->line(topOf(line)).name);
+            // A nested category keeps the rows of those below it; the line of a
+            // category's own rows keeps that category's rows alone.
+            if (m_categoryDelimiter.empty() || shown.name.empty()) {
+                narrowing.equalCells.emplace_back(ReportColumns::SubCategoryColumn,
+                                                  shown.name.empty() && this->line(shown.parent).parent >= 0
+                                                      ? pathBelowTop(shown.parent, storedName)
+                                                      : shown.name);
+            } else {
+                narrowing.cellsAtOrBelow.emplace_back(ReportColumns::SubCategoryColumn,
+                                                      pathBelowTop(line, storedName));
+                narrowing.pathDelimiter = m_categoryDelimiter;
+            }
+            label.clear();
+            for (int above = line; above >= 0; above = this->line(above).parent)
+                label = lineText(above) + (label.empty() ? "" : " / " + label);
         } else {
             narrowing.equalCells.emplace_back(column, shown.name);
             label = lineText(line);
@@ -451,8 +455,32 @@ RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTi
     return narrowing;
 }
 
-// Two passes: the first finds every row's lines and period, the second adds the
-// amounts into cells laid out in the order the lines are shown.
+int OverTimeGrid::depth(int line) const
+{
+    int depth = 0;
+    for (; !IsTotal(line) && this->line(line).parent >= 0; line = this->line(line).parent)
+        ++depth;
+    return depth;
+}
+
+int OverTimeGrid::topOf(int line) const
+{
+    while (this->line(line).parent >= 0)
+        line = this->line(line).parent;
+    return line;
+}
+
+std::string OverTimeGrid::pathBelowTop(int line, const std::function<std::string(int)>& nameOf) const
+{
+    std::vector<std::string> names;
+    for (; this->line(line).parent >= 0; line = this->line(line).parent)
+        names.insert(names.begin(), nameOf(line));
+    return JoinedNames({names.begin(), names.end()}, m_categoryDelimiter);
+}
+
+// Two passes: the first finds every row's line and period, the second adds the
+// amounts into the cells of the rows' own lines, laid out in the order the
+// lines are shown, and then every line's into the line above it.
 class OverTimeBuilder
 {
 public:
@@ -460,8 +488,15 @@ public:
     {
         m_grid.m_rows = rows;
         m_grid.m_period = period;
+        m_grid.m_categoryDelimiter = result.categoryDelimiter();
         if (result.ownCurrencies())
             makeBlocks();
+        if (rows == OverTimeRows::Category) {
+            m_categories = &result.categories();
+            const std::vector<int> none(static_cast<std::size_t>(m_categories->tree.nodeCount()), -1);
+            m_foundOfCategory.assign(m_grid.m_blocks.size(), none);
+            m_foundOfOwnRows.assign(m_grid.m_blocks.size(), none);
+        }
     }
 
     OverTimeGrid build()
@@ -489,22 +524,16 @@ private:
     // currency keep the single block, written in that currency's format.
     void makeBlocks()
     {
-        const std::vector<CurrencyTotal>& totals = m_result.currencyTotals();
-        if (totals.empty())
+        std::vector<CurrencyBlock> blocks = ShownCurrencyBlocks(m_result);
+        if (blocks.size() == 1)
+            m_grid.m_blocks.front().format = blocks.front().format;
+        if (blocks.size() < 2)
             return;
-        const auto formatOf = [&](std::uint32_t currency) {
-            return std::make_shared<const TMoneyFormat>(m_result.currencyFormat(currency));
-        };
-        if (totals.size() == 1) {
-            m_grid.m_blocks.front().format = formatOf(totals.front().currency);
-            return;
-        }
         m_grid.m_blocks.clear();
         m_blockOfCurrency.assign(m_result.currencies()->book().currencyCount(), 0);
-        for (const CurrencyTotal& total : totals) {
-            m_blockOfCurrency[total.currency] = static_cast<int>(m_grid.m_blocks.size());
-            m_grid.m_blocks.push_back({m_result.currencies()->book().currency(total.currency).name,
-                                       total.currency, formatOf(total.currency), -1});
+        for (CurrencyBlock& block : blocks) {
+            m_blockOfCurrency[block.currency] = static_cast<int>(m_grid.m_blocks.size());
+            m_grid.m_blocks.push_back({std::move(block.name), block.currency, std::move(block.format), -1});
         }
     }
 
@@ -517,14 +546,8 @@ private:
     {
         const std::size_t count = m_result.rowCount();
         const int column = ColumnOf(m_grid.m_rows);
-        const bool subLines = m_grid.m_rows == OverTimeRows::Category;
-        m_rowTop.resize(count);
-        m_rowSub.assign(subLines ? count : 0, -1);
+        m_rowLine.resize(count);
         m_rowPeriod.resize(count);
-        // A top line's parent is its block, as -1 - block.
-        std::unordered_map<SubKey, int, SubKeyHash> tops;
-        std::unordered_map<SubKey, int, SubKeyHash> subs;
-        LinesByAddress seen;
         std::optional<int> first;
         std::optional<int> last;
         if (m_result.hasDates() && m_result.endDate() >= m_result.startDate()) {
@@ -539,41 +562,65 @@ private:
             m_rowPeriod[row] = *period;
             first = std::min(first.value_or(*period), *period);
             last = std::max(last.value_or(*period), *period);
-            const std::string_view name = m_result.text(row, column);
             const int block = blockOfRow(row);
-            std::optional<int> top = seen.find(-1 - block, name);
-            if (!top) {
-                const auto found =
-                    tops.try_emplace(SubKey{-1 - block, name}, static_cast<int>(m_found.size()));
-                if (found.second)
-                    m_found.push_back({name, -1, {}, block});
-                top = found.first->second;
-                seen.add(-1 - block, name, *top);
-            }
-            m_rowTop[row] = *top;
-            if (!subLines)
-                continue;
-            const std::string_view subName = m_result.text(row, ReportColumns::SubCategoryColumn);
-            std::optional<int> sub = seen.find(*top, subName);
-            if (!sub) {
-                const auto found = subs.try_emplace(SubKey{*top, subName}, static_cast<int>(m_found.size()));
-                if (found.second) {
-                    m_found.push_back({subName, *top, {}, block});
-                    m_found[static_cast<std::size_t>(*top)].children.push_back(found.first->second);
-                }
-                sub = found.first->second;
-                seen.add(*top, subName, *sub);
-            }
-            m_rowSub[row] = *sub;
+            m_rowLine[row] = m_categories ? categoryLine(m_categories->nodeOfRow[row], block)
+                                          : topLine(m_result.text(row, column), block);
         }
         m_grid.m_firstPeriod = first.value_or(0);
         m_grid.m_periodCount = first ? *last - *first + 1 : 0;
         return true;
     }
 
+    // A top line's parent is its block, as -1 - block.
+    int topLine(std::string_view name, int block)
+    {
+        if (const std::optional<int> seen = m_seen.find(-1 - block, name))
+            return *seen;
+        const auto found = m_tops.try_emplace(SubKey{-1 - block, name}, static_cast<int>(m_found.size()));
+        if (found.second)
+            m_found.push_back({name, -1, {}, block});
+        m_seen.add(-1 - block, name, found.first->second);
+        return found.first->second;
+    }
+
+    // The line of a row of the category: the category's own, or for a category
+    // with rows below it, that of its own rows, under the category's line.
+    int categoryLine(int category, int block)
+    {
+        const int line = lineOfCategory(category, block);
+        if (m_categories->tree.node(category).children.empty())
+            return line;
+        int& own = m_foundOfOwnRows[static_cast<std::size_t>(block)][static_cast<std::size_t>(category)];
+        if (own < 0)
+            own = newFound({}, line, block);
+        return own;
+    }
+
+    int lineOfCategory(int category, int block)
+    {
+        const int known =
+            m_foundOfCategory[static_cast<std::size_t>(block)][static_cast<std::size_t>(category)];
+        if (known >= 0)
+            return known;
+        const CategoryTree::Node& node = m_categories->tree.node(category);
+        const int parent = node.parent == CategoryTree::Root ? -1 : lineOfCategory(node.parent, block);
+        const int line = newFound(node.name, parent, block);
+        m_foundOfCategory[static_cast<std::size_t>(block)][static_cast<std::size_t>(category)] = line;
+        return line;
+    }
+
+    int newFound(std::string_view name, int parent, int block)
+    {
+        const int id = static_cast<int>(m_found.size());
+        m_found.push_back({name, parent, {}, block});
+        if (parent >= 0)
+            entry(parent).children.push_back(id);
+        return id;
+    }
+
     // Lines in the order shown, block by block under their headings, each
-    // category followed by its sub-categories; a category whose rows have no
-    // sub-category gets no sub-category line.
+    // category followed by the categories under it, at every depth; a category
+    // whose rows lie in no category below it gets no line under it.
     void orderLines()
     {
         keyNames();
@@ -590,7 +637,7 @@ private:
             if (m_grid.m_blocks[static_cast<std::size_t>(block)].currency)
                 addHeading(block);
             for (; nextTop != tops.end() && entry(*nextTop).block == block; ++nextTop)
-                addTop(*nextTop);
+                addLine(*nextTop, -1);
         }
     }
 
@@ -626,20 +673,21 @@ private:
         m_grid.m_topLines.push_back(index);
     }
 
-    void addTop(int top)
+    void addLine(int found, int parent)
     {
-        Found& line = entry(top);
-        const int index = add(line.name, -1, line.block);
-        m_grid.m_topLines.push_back(index);
-        m_newIndex[static_cast<std::size_t>(top)] = index;
-        if (line.children.size() == 1 && entry(line.children.front()).name.empty())
+        const int index = add(entry(found).name, parent, entry(found).block);
+        if (parent < 0)
+            m_grid.m_topLines.push_back(index);
+        else
+            m_grid.m_lines[static_cast<std::size_t>(parent)].children.push_back(index);
+        m_newIndex[static_cast<std::size_t>(found)] = index;
+        std::vector<int>& children = entry(found).children;
+        if (children.size() == 1 && entry(children.front()).name.empty() &&
+            entry(children.front()).children.empty())
             return;
-        std::sort(line.children.begin(), line.children.end(), [&](int a, int b) { return nameBefore(a, b); });
-        for (const int child : line.children) {
-            const int childIndex = add(entry(child).name, index, line.block);
-            m_grid.m_lines[static_cast<std::size_t>(index)].children.push_back(childIndex);
-            m_newIndex[static_cast<std::size_t>(child)] = childIndex;
-        }
+        std::sort(children.begin(), children.end(), [&](int a, int b) { return nameBefore(a, b); });
+        for (const int child : children)
+            addLine(child, index);
     }
 
     int add(std::string_view name, int parent, int block)
@@ -655,49 +703,37 @@ private:
         const std::size_t lineCount = firstTotal + m_grid.m_blocks.size();
         m_grid.m_cells.assign(lineCount * periods, {});
         m_grid.m_lineTotals.assign(lineCount, {});
-        const auto addTo = [&](std::size_t line, std::size_t period, Money amount) {
-            return add(m_grid.m_cells[line * periods + period], amount);
+        const auto cell = [&](std::size_t line, std::size_t period) -> SplitSums& {
+            return m_grid.m_cells[line * periods + period];
         };
-        for (std::size_t row = 0; row < m_rowTop.size(); ++row) {
+        for (std::size_t row = 0; row < m_rowLine.size(); ++row) {
             const Money amount = m_result.realAmount(row);
             const auto period = static_cast<std::size_t>(m_rowPeriod[row] - m_grid.m_firstPeriod);
-            const auto top = static_cast<std::size_t>(m_newIndex[static_cast<std::size_t>(m_rowTop[row])]);
-            const std::size_t totalLine = firstTotal + static_cast<std::size_t>(m_grid.m_lines[top].block);
-            if (!addTo(top, period, amount) || !addTo(totalLine, period, amount))
-                return false;
-            if (m_rowSub.empty())
-                continue;
-            const int sub = m_newIndex[static_cast<std::size_t>(m_rowSub[row])];
-            if (sub >= 0 && !addTo(static_cast<std::size_t>(sub), period, amount))
+            // The line of a category's own rows is left out where it would be its category's only one.
+            int found = m_rowLine[row];
+            while (m_newIndex[static_cast<std::size_t>(found)] < 0)
+                found = entry(found).parent;
+            const auto line = static_cast<std::size_t>(m_newIndex[static_cast<std::size_t>(found)]);
+            const std::size_t totalLine = firstTotal + static_cast<std::size_t>(m_grid.m_lines[line].block);
+            if (!cell(line, period).add(amount) || !cell(totalLine, period).add(amount))
                 return false;
         }
+        const bool rolledUp = RollUp(
+            static_cast<int>(firstTotal), [&](int line) { return m_grid.line(line).parent; },
+            [&](int parent, int child) {
+                for (std::size_t period = 0; period < periods; ++period)
+                    if (!cell(static_cast<std::size_t>(parent), period)
+                             .add(cell(static_cast<std::size_t>(child), period)))
+                        return false;
+                return true;
+            });
+        if (!rolledUp)
+            return false;
         // A line's total from its cells, so that a row is added only into cells.
         for (std::size_t line = 0; line < lineCount; ++line)
             for (std::size_t period = 0; period < periods; ++period)
-                if (!add(m_grid.m_lineTotals[line], m_grid.m_cells[line * periods + period]))
+                if (!m_grid.m_lineTotals[line].add(cell(line, period)))
                     return false;
-        return true;
-    }
-
-    static bool add(OverTimeGrid::Sums& sums, const OverTimeGrid::Sums& more)
-    {
-        const std::optional<Money> moneyIn = CheckedSum(sums.moneyIn, more.moneyIn);
-        const std::optional<Money> moneyOut = CheckedSum(sums.moneyOut, more.moneyOut);
-        if (!moneyIn || !moneyOut)
-            return false;
-        sums = {*moneyIn, *moneyOut, sums.countIn + more.countIn, sums.countOut + more.countOut};
-        return true;
-    }
-
-    static bool add(OverTimeGrid::Sums& sums, Money amount)
-    {
-        const bool in = amount > 0;
-        Money& sum = in ? sums.moneyIn : sums.moneyOut;
-        const std::optional<Money> added = CheckedSum(sum, amount);
-        if (!added)
-            return false;
-        sum = *added;
-        ++(in ? sums.countIn : sums.countOut);
         return true;
     }
 
@@ -718,9 +754,16 @@ private:
     // The block of each currency of the book, when there are several blocks.
     std::vector<int> m_blockOfCurrency;
     std::vector<int> m_newIndex;
-    std::vector<int> m_rowTop;
-    std::vector<int> m_rowSub;
+    // The found line of every row, and its period.
+    std::vector<int> m_rowLine;
     std::vector<int> m_rowPeriod;
+    std::unordered_map<SubKey, int, SubKeyHash> m_tops;
+    LinesByAddress m_seen;
+    // With categories for lines: the tree of the rows' categories and, block
+    // by block, the found line of each category and of its own rows; -1 for none yet.
+    const ResultCategories* m_categories = nullptr;
+    std::vector<std::vector<int>> m_foundOfCategory;
+    std::vector<std::vector<int>> m_foundOfOwnRows;
 };
 
 OverTimeGrid BuildOverTime(const ReportResult& result, OverTimeRows rows, OverTimePeriod period)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "report/groupfigures.h"
 #include "report/rownarrowing.h"
 #include "text/money.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,8 +58,10 @@ std::optional<OverTimeOptions> OverTimeOptionsNamed(const std::string& rows, con
 struct OverTimeLine
 {
     // As stored; empty for rows without a value. A heading's is its currency's name.
+    // Below a top category, the line's own name ("Organic"), empty for the line
+    // of a category's own rows.
     std::string name;
-    // The category line of a sub-category line, -1 for a top line.
+    // The category line above a sub-category line, -1 for a top line.
     int parent = -1;
     std::vector<int> children;
     int block = 0;
@@ -103,6 +107,8 @@ public:
     // The lines without a parent, in their order: block by block, each block's
     // heading first, then by name in the NameOrder, rows without a value last.
     const std::vector<int>& topLines() const { return m_topLines; }
+    // How many lines lie above it: 0 for a top line or a Total line.
+    int depth(int line) const;
     // The name of a line as shown: "(no category)" for a category line without
     // one, "Total" for a Total line.
     std::string lineText(int index) const;
@@ -122,7 +128,8 @@ public:
 
     // The titles of the columns that name a line: Category and Sub-category, or
     // the one of the other groupings; and a line's texts in them, "Total" for the
-    // totals line and a sub-category's category before its own name.
+    // totals line and a sub-category's top category before its path below the
+    // top ("Groceries : Organic" where nested names are joined by " : ").
     std::vector<std::string> labelColumnNames() const;
     std::vector<std::string> labelCells(int line) const;
 
@@ -154,15 +161,12 @@ public:
 
 private:
     friend class OverTimeBuilder;
-    struct Sums
-    {
-        Money moneyIn = 0;
-        Money moneyOut = 0;
-        std::uint32_t countIn = 0;
-        std::uint32_t countOut = 0;
-    };
+    using Sums = SplitSums;
     const Sums& sums(int line, int period) const;
     const Sums& totals(int line) const;
+    int topOf(int line) const;
+    // The names of the line and the lines above it below the top, joined as SUBCATEGORY joins them.
+    std::string pathBelowTop(int line, const std::function<std::string(int)>& nameOf) const;
 
     OverTimeRows m_rows = OverTimeRows::Category;
     OverTimePeriod m_period = OverTimePeriod::Month;
@@ -177,6 +181,8 @@ private:
     // Per line over all periods; the Total lines last.
     std::vector<Sums> m_lineTotals = std::vector<Sums>(1);
     std::string m_error;
+    // What joins nested category names; empty where sub-categories are single names.
+    std::string m_categoryDelimiter;
 };
 
 // One pass over the rows of the result, in any order: the grid of their

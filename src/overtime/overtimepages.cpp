@@ -23,7 +23,7 @@ public:
     {
         return OverTimeGrid::IsTotal(line) || m_grid.line(line).heading;
     }
-    int lineDepth(int line) const override { return m_grid.line(line).parent >= 0 ? 1 : 0; }
+    int lineDepth(int line) const override { return m_grid.depth(line); }
     std::optional<Value> value(int line, int column) const override
     {
         const std::optional<Money> amount = m_grid.value(line, column, m_figure);

@@ -50,8 +50,8 @@ bool OverTimeSheet::write(Sheet& sheet, const std::atomic<bool>&) const
         const int line = lines[index];
         const int row = static_cast<int>(index) + 1;
         const bool strong = OverTimeGrid::IsTotal(line) || m_grid.line(line).heading;
-        if (!strong && m_grid.line(line).parent >= 0)
-            sheet.setRowLevel(row, 1);
+        if (!strong && m_grid.depth(line) > 0)
+            sheet.setRowLevel(row, m_grid.depth(line));
         const std::vector<std::string> cells = m_grid.labelCells(line);
         for (int column = 0; column < labels; ++column)
             sheet.writeText(row, column, cells[static_cast<std::size_t>(column)], strong ? bold : nullptr);

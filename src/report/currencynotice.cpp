@@ -1,5 +1,6 @@
 #include "report/currencynotice.h"
 
+#include "report/groupfigures.h"
 #include "report/reportresult.h"
 #include "text/moneytext.h"
 
@@ -27,7 +28,7 @@ std::string Listed(const std::vector<std::string>& names)
 // A currency row without a name is named for what it lacks, as its groups are.
 std::string NameOf(const BookCurrency& currency)
 {
-    return currency.name.empty() ? "(no currency)" : currency.name;
+    return currency.name.empty() ? EmptyCurrencyName() : currency.name;
 }
 
 } // namespace

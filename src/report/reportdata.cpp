@@ -81,8 +81,10 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     m_notReconciledLeftOut = notReconciled.total;
     m_added = std::move(added);
     // The categories are gathered on another core while the result is made; both only read the rows.
-    auto categories =
-        std::async(std::launch::async, [this] { CollectCategories(*FQuery->rows(), *FCategories); });
+    auto categories = std::async(std::launch::async, [this] {
+        CollectCategories(*FQuery->rows(), *FCategories);
+        m_categoryTree = CategoryTree::OfCategories(*FCategories, categoryDelimiter());
+    });
     fill();
     categories.get();
     return RunOutcome::Filled;
@@ -145,25 +147,40 @@ void ReportData::AddFilter(const std::string& fieldName, const std::string& valu
 {
     if (fieldName.empty() || op.empty())
         return;
-    const std::string condition = fieldName + "=" + QuoteText(value);
+    addCondition(fieldName + "=" + QuoteText(value), op);
+}
+
+void ReportData::addCondition(const std::string& condition, const std::string& op)
+{
     m_filterText = m_filterText.empty() ? condition : m_filterText + " " + op + " " + condition;
     m_filterChoice = {};
     m_filtered = true;
     filterAndFill();
 }
 
-void ReportData::SetFilterChoice(const FilterChoice& choice)
+std::string ReportData::categoryDelimiter() const
+{
+    return m_layout.nestedCategories ? m_layout.categoryDelimiter : std::string();
+}
+
+void ReportData::SetFilterChoice(const FilterChoice& given)
 {
     std::optional<FilterBatch> batch;
     if (!m_batching)
         batch.emplace(*this);
+    const FilterChoice choice = InTreeTerms(given, m_categoryTree);
     SetFilter("");
     for (const std::string& type : choice.types)
         AddFilter(std::string(schema::col::TransCode), type, "OR");
-    if (choice.node == FilterChoice::Node::SubCategory)
-        AddFilter(std::string(schema::col::SubCategName), choice.subCategory, "AND");
-    else if (choice.node == FilterChoice::Node::Category)
+    if (choice.node == FilterChoice::Node::SubCategory && m_categoryTree.nested()) {
         AddFilter(std::string(schema::col::CategName), choice.category, "AND");
+        addCondition(std::string(schema::col::SubCategName) + " WITHIN " + QuoteText(choice.subCategory),
+                     "AND");
+    } else if (choice.node == FilterChoice::Node::SubCategory) {
+        AddFilter(std::string(schema::col::SubCategName), choice.subCategory, "AND");
+    } else if (choice.node == FilterChoice::Node::Category) {
+        AddFilter(std::string(schema::col::CategName), choice.category, "AND");
+    }
     m_filterChoice = choice;
     if (batch)
         batch->apply();
@@ -214,7 +231,7 @@ void ReportData::applyFilter()
         FQuery->setRowFilter({});
         return;
     }
-    auto filter = std::make_shared<const RowFilter>(m_filterText, *FQuery->rows());
+    auto filter = std::make_shared<const RowFilter>(m_filterText, *FQuery->rows(), categoryDelimiter());
     FQuery->setRowFilter(
         [filter](const RowSet& rows, std::size_t row) { return filter->matches(rows, row); });
 }
@@ -230,7 +247,7 @@ void ReportData::fill()
 void ReportData::makeResult()
 {
     m_result = std::make_shared<const ReportResult>(m_view.shown(), m_runStart, m_runEnd, m_rowCurrencies,
-                                                    m_ownCurrencies, m_added);
+                                                    m_ownCurrencies, categoryDelimiter(), m_added);
     if (m_resultListener)
         m_resultListener();
     // Every view shows the stopped result; the caller tells the user why it stopped.
@@ -255,10 +272,13 @@ void ReportData::setMoreFilters(MoreFilters filters)
 
 std::string ReportData::filterDescription() const
 {
+    // Nested categories make a filter text of paths; a person reads the choice it was made from.
+    const bool readable = m_categoryTree.nested() && !m_filterChoice.empty();
+    const std::string filter = readable ? FilterChoiceText(m_filterChoice, m_categoryTree) : m_filterText;
     const std::string more = moreFilters().description();
     if (more.empty())
-        return m_filterText;
-    return m_filterText.empty() ? more : m_filterText + " \u00b7 " + more;
+        return filter;
+    return filter.empty() ? more : filter + " \u00b7 " + more;
 }
 
 void ReportData::setNarrowing(std::optional<RowNarrowing> narrowing)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/query.h"
+#include "report/categorytree.h"
 #include "report/currencybook.h"
 #include "report/entities.h"
 #include "report/filelayout.h"
@@ -52,7 +53,10 @@ public:
     const std::string& Filter() const { return m_filterText; }
     // Sets the filter of the choice: its types joined by OR, then its node ANDed;
     // a sub-category's node is named by the sub-category alone, so it takes that
-    // sub-category under every category. Within a batch it only sets the text.
+    // sub-category under every category. In a file of nested categories a node
+    // below the top is named by its top and its path, and takes the rows of
+    // every category below it too; a path given with "/" is read as
+    // InTreeTerms reads it. Within a batch it only sets the text.
     void SetFilterChoice(const FilterChoice& choice);
     // The choice the filter was made from; empty once it is set otherwise or a run drops it.
     const FilterChoice& filterChoice() const { return m_filterChoice; }
@@ -135,6 +139,11 @@ public:
     const TQVRAccounts& accounts() const { return *FAccounts; }
     // The categories and sub-categories of the rows of the last run.
     const TQVRCategories& categories() const { return *FCategories; }
+    // The same as a tree, nested as deep as the file nests them.
+    const CategoryTree& categoryTree() const { return m_categoryTree; }
+    // What joins nested names in SUBCATEGNAME; empty for a file whose
+    // sub-categories are single names.
+    std::string categoryDelimiter() const;
 
 private:
     // Closes the query and drops its filter.
@@ -144,6 +153,8 @@ private:
     // The rows' currencies when each amount is shown in its own; null otherwise.
     std::shared_ptr<const RowCurrencies> shownCurrencies() const;
     void filterAndFill();
+    // Appends a condition as AddFilter does.
+    void addCondition(const std::string& condition, const std::string& op);
     void applyFilter();
     void makeResult();
 
@@ -151,6 +162,7 @@ private:
     std::unique_ptr<Query> FAccountQuery;
     std::unique_ptr<TQVRAccounts> FAccounts;
     std::unique_ptr<TQVRCategories> FCategories;
+    CategoryTree m_categoryTree;
     std::shared_ptr<const CurrencyBook> m_book;
     // The currency of every row of the run; null for a file of one currency.
     std::shared_ptr<const RowCurrencies> m_rowCurrencies;

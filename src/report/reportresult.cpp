@@ -31,18 +31,21 @@ ReportResult::ReportResult() : m_format(MoneyFormat) {}
 
 ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                            std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies,
-                           std::shared_ptr<const AddedColumn> added)
-    : ReportResult(std::move(shown), startDate, endDate, std::move(currencies), ownCurrencies)
+                           std::string categoryDelimiter, std::shared_ptr<const AddedColumn> added)
+    : ReportResult(std::move(shown), startDate, endDate, std::move(currencies), ownCurrencies,
+                   std::move(categoryDelimiter))
 {
     m_added = std::move(added);
 }
 
 ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
-                           std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies)
+                           std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies,
+                           std::string categoryDelimiter)
     : m_hasDates(true), m_startDate(startDate), m_endDate(endDate), m_columns(std::in_place, *shown->rows),
       m_amounts(shown->realAmounts ? shown->realAmounts
                                    : std::make_shared<const RealAmounts>(*shown->rows, *m_columns)),
-      m_format(MoneyFormat), m_currencies(std::move(currencies)), m_own(ownCurrencies && m_currencies)
+      m_format(MoneyFormat), m_categoryDelimiter(std::move(categoryDelimiter)),
+      m_currencies(std::move(currencies)), m_own(ownCurrencies && m_currencies)
 {
     const RowSet& rows = *shown->rows;
     std::vector<CurrencyTotal> sums(m_currencies ? m_currencies->book().currencyCount() : 0);
@@ -156,6 +159,14 @@ const TMoneyFormat& ReportResult::currencyFormat(std::uint32_t currency) const
 std::uint32_t ReportResult::sourceRow(std::size_t index) const
 {
     return index < rowCount() ? m_rows->order[index] : m_stoppedRow;
+}
+
+const ResultCategories& ReportResult::categories() const
+{
+    std::call_once(m_categoriesMade, [this] {
+        m_categories = std::make_unique<const ResultCategories>(CategoriesOfResult(*this));
+    });
+    return *m_categories;
 }
 
 std::string_view ReportResult::text(std::size_t index, int column) const

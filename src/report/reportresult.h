@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/addedcolumn.h"
+#include "report/categorytree.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/rowcurrencies.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,11 +47,14 @@ public:
     // With currencies (a run over accounts of several currencies) the result also
     // sums each currency apart; with ownCurrencies every amount is the one shown
     // in its own account's currency and written in that currency's format.
+    // categoryDelimiter joins the names in SUBCATEGORY of a file of nested
+    // categories; empty where a sub-category is one name.
     ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
-                 std::shared_ptr<const RowCurrencies> currencies = nullptr, bool ownCurrencies = false);
+                 std::shared_ptr<const RowCurrencies> currencies = nullptr, bool ownCurrencies = false,
+                 std::string categoryDelimiter = {});
     // The same with a column shown after the report's own; null for none.
     ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
-                 std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies,
+                 std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies, std::string categoryDelimiter,
                  std::shared_ptr<const AddedColumn> added);
 
     // False for a report before its first fill, which has no dates; day 0 and before are dates.
@@ -64,6 +69,11 @@ public:
     int columnCount() const { return m_columns ? m_columns->count() : ReportColumns::Count; }
     Money total() const { return m_total; }
     const TMoneyFormat& format() const { return m_format; }
+    // Empty unless SUBCATEGORY holds paths of nested categories joined by it.
+    const std::string& categoryDelimiter() const { return m_categoryDelimiter; }
+    // The categories of the rows as a tree, and the node of every row: made
+    // once, on first use, for every view that groups the rows by category.
+    const ResultCategories& categories() const;
 
     // Null when every shown row was read: an EConvertError for an amount,
     // "'%s' is not a valid floating point value", or for a number beyond the Money
@@ -120,6 +130,9 @@ private:
     std::shared_ptr<const RealAmounts> m_amounts;
     Money m_total = 0;
     TMoneyFormat m_format;
+    std::string m_categoryDelimiter;
+    mutable std::once_flag m_categoriesMade;
+    mutable std::unique_ptr<const ResultCategories> m_categories;
     std::shared_ptr<const RowCurrencies> m_currencies;
     bool m_own = false;
     std::vector<CurrencyTotal> m_currencyTotals;

@@ -1,5 +1,7 @@
 #include "report/rowfilter.h"
 
+#include "report/categorytree.h"
+
 namespace quillet {
 
 namespace {
@@ -67,6 +69,14 @@ public:
         fail("OR or AND expected");
     }
 
+    bool take(std::string_view word)
+    {
+        if (m_text.substr(m_pos, word.size()) != word)
+            return false;
+        m_pos += word.size();
+        return true;
+    }
+
     [[noreturn]] void fail(const std::string& reason) const { fail(reason, m_pos); }
 
     [[noreturn]] void fail(const std::string& reason, std::size_t pos) const
@@ -76,34 +86,29 @@ public:
     }
 
 private:
-    bool take(std::string_view word)
-    {
-        if (m_text.substr(m_pos, word.size()) != word)
-            return false;
-        m_pos += word.size();
-        return true;
-    }
-
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
 
 } // namespace
 
-RowFilter::RowFilter(std::string_view text, const RowSet& rows)
+RowFilter::RowFilter(std::string_view text, const RowSet& rows, std::string_view pathDelimiter)
+    : m_pathDelimiter(pathDelimiter)
 {
     FilterReader reader(text);
     reader.skipBlanks();
     bool andWithPrevious = false;
     while (!reader.atEnd()) {
         const std::string_view name = reader.columnName();
-        reader.expect('=', "\"=\" expected after the column name");
+        const bool within = reader.take(" WITHIN ");
+        if (!within)
+            reader.expect('=', "\"=\" expected after the column name");
         std::string value = reader.quotedValue();
         const int column = rows.columnIndex(name);
         if (column < 0)
             throw EFilterError("Unknown column \"" + std::string(name) + "\" in the filter \"" +
                                std::string(text) + "\"");
-        m_conditions.push_back({column, std::move(value), andWithPrevious});
+        m_conditions.push_back({column, std::move(value), andWithPrevious, within});
         const bool blankBefore = reader.skipBlanks();
         if (reader.atEnd())
             break;
@@ -122,8 +127,9 @@ bool RowFilter::matches(const RowSet& rows, std::size_t row) const
     if (m_conditions.empty())
         return true;
     const auto holds = [&](const Condition& condition) {
-        if (rows.text(row, condition.column) != condition.value)
-            return false;
+        const std::string_view cell = rows.text(row, condition.column);
+        if (cell != condition.value)
+            return condition.within && AtOrBelow(cell, condition.value, m_pathDelimiter);
         // Only an empty value needs the NULL check: NULL reads as empty text too.
         return !condition.value.empty() || !rows.isNull(row, condition.column);
     };

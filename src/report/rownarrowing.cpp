@@ -1,5 +1,6 @@
 #include "report/rownarrowing.h"
 
+#include "report/categorytree.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/rowcurrencies.h"
@@ -55,6 +56,9 @@ bool RowNarrowing::matches(const RowSet& rows, const ReportColumns& columns, con
             return false;
     if (flow && !MovesAccount(*flow, rows, columns, row))
         return false;
+    for (const auto& [column, path] : cellsAtOrBelow)
+        if (!AtOrBelow(columns.text(rows, row, column), path, pathDelimiter))
+            return false;
     if (!fromDate.empty() || !toDate.empty()) {
         const std::string_view date = columns.text(rows, row, ReportColumns::DateColumn).substr(0, 10);
         if ((!fromDate.empty() && date < fromDate) || (!toDate.empty() && date > toDate))

@@ -26,6 +26,10 @@ struct RowNarrowing
     std::string label;
     // A report column and the text its cell must hold, as stored.
     std::vector<std::pair<int, std::string>> equalCells;
+    // A report column whose cell must hold the path of nested names or one
+    // below it (AtOrBelow), the names joined by pathDelimiter.
+    std::vector<std::pair<int, std::string>> cellsAtOrBelow;
+    std::string pathDelimiter;
     // Both included, yyyy-mm-dd; empty for no bound.
     std::string fromDate;
     std::string toDate;

@@ -4,6 +4,8 @@
 #include "summary/summarytree.h"
 #include "summary/summaryvalues.h"
 
+#include <utility>
+
 namespace quillet {
 
 namespace {
@@ -16,7 +18,7 @@ void Narrow(RowNarrowing& narrowing, const SummaryNode& group)
         narrowing.equalCells.emplace_back(ReportColumns::CategoryColumn, name);
         return;
     case GroupField::SubCategory:
-        narrowing.equalCells.emplace_back(ReportColumns::SubCategoryColumn, name);
+        // Only the deepest sub-category of the path narrows; a nested one keeps the categories below it.
         return;
     case GroupField::Payee:
         narrowing.equalCells.emplace_back(ReportColumns::PayeeColumn, name);
@@ -47,13 +49,32 @@ void Narrow(RowNarrowing& narrowing, const SummaryNode& group)
     }
 }
 
+// The rows of a sub-category's group: its name; in a file of nested
+// categories its path and every path below it, or, for the group of a
+// category's own rows, the path of that category alone.
+void NarrowSubCategory(RowNarrowing& narrowing, const SummaryTree& tree, int node)
+{
+    const std::string path = tree.subCategoryPath(node);
+    if (tree.categoryDelimiter().empty() || tree.node(node).name.empty()) {
+        narrowing.equalCells.emplace_back(
+            ReportColumns::SubCategoryColumn,
+            tree.node(node).name.empty() ? tree.subCategoryPath(tree.node(node).parent) : path);
+        return;
+    }
+    narrowing.cellsAtOrBelow.emplace_back(ReportColumns::SubCategoryColumn, path);
+    narrowing.pathDelimiter = tree.categoryDelimiter();
+}
+
 } // namespace
 
 RowNarrowing SummaryNarrowing(const SummaryTree& tree, int node, int column)
 {
     RowNarrowing narrowing;
     std::string label;
+    bool subCategoryNarrowed = false;
     for (int group = node; group != SummaryTree::Root; group = tree.node(group).parent) {
+        if (tree.node(group).field == GroupField::SubCategory && !std::exchange(subCategoryNarrowed, true))
+            NarrowSubCategory(narrowing, tree, group);
         Narrow(narrowing, tree.node(group));
         label = SummaryGroupText(tree, group) + (label.empty() ? "" : " / " + label);
     }

@@ -55,7 +55,9 @@ std::vector<std::string> SummaryLineNames(const SummaryTree& tree, int id)
     std::vector<std::string> names(levels.size());
     for (int group = id; group != SummaryTree::Root; group = tree.node(group).parent) {
         const auto level = std::find(levels.begin(), levels.end(), tree.node(group).field);
-        names[static_cast<std::size_t>(level - levels.begin())] = SummaryGroupText(tree, group);
+        std::string& name = names[static_cast<std::size_t>(level - levels.begin())];
+        // Nested categories below the top share one column, as the report's SUBCATEGORY does.
+        name = SummaryGroupText(tree, group) + (name.empty() ? "" : tree.categoryDelimiter() + name);
     }
     if (id == SummaryTree::Root && !levels.empty())
         names.front() = SummaryGroupText(tree, SummaryTree::Root);

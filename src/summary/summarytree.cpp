@@ -1,8 +1,12 @@
 #include "summary/summarytree.h"
 
+#include "report/categorytree.h"
+#include "report/groupfigures.h"
 #include "report/reportcolumns.h"
 #include "report/reportresult.h"
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -30,10 +34,10 @@ std::vector<GroupField> LevelsOf(const Grouping& grouping, bool byCurrency)
 std::string_view GroupKey(const ReportResult& result, std::size_t row, GroupField field)
 {
     switch (field) {
+    // A row's category path gives its category groups (SummaryBuilder::addCategoryPath).
     case GroupField::Category:
-        return result.text(row, ReportColumns::CategoryColumn);
     case GroupField::SubCategory:
-        return result.text(row, ReportColumns::SubCategoryColumn);
+        return {};
     case GroupField::Payee:
         return result.text(row, ReportColumns::PayeeColumn);
     case GroupField::Account:
@@ -120,21 +124,21 @@ std::string EmptyGroupName(GroupField field)
 {
     switch (field) {
     case GroupField::Category:
-        return "(no category)";
+        return EmptyGroupNameOf(ReportColumns::CategoryColumn);
     case GroupField::SubCategory:
-        return "(no sub-category)";
+        return EmptyGroupNameOf(ReportColumns::SubCategoryColumn);
     case GroupField::Payee:
-        return "(no payee)";
+        return EmptyGroupNameOf(ReportColumns::PayeeColumn);
     case GroupField::Account:
-        return "(no account)";
+        return EmptyGroupNameOf(ReportColumns::FromAccountColumn);
     case GroupField::Type:
-        return "(no type)";
+        return EmptyGroupNameOf(ReportColumns::CodeColumn);
     case GroupField::Month:
     case GroupField::Year:
     case GroupField::Day:
-        return "(no date)";
+        return EmptyGroupNameOf(ReportColumns::DateColumn);
     case GroupField::Currency:
-        return "(no currency)";
+        return EmptyCurrencyName();
     }
     return {};
 }
@@ -156,6 +160,14 @@ std::vector<int> SummaryTree::depthFirst() const
     return order;
 }
 
+std::string SummaryTree::subCategoryPath(int id) const
+{
+    std::vector<std::string_view> names;
+    for (; id != Root && node(id).field == GroupField::SubCategory; id = node(id).parent)
+        names.insert(names.begin(), node(id).name);
+    return JoinedNames(names, m_categoryDelimiter);
+}
+
 // Builds the tree in one pass over the rows. The names stay views into the
 // report's stored rows until the pass is over.
 class SummaryBuilder
@@ -164,33 +176,46 @@ public:
     // asShown: the amounts as the report shows them, each in its own currency when it does.
     SummaryBuilder(const ReportResult& result, const Grouping& grouping, bool asShown) : m_result(result)
     {
-        const std::vector<CurrencyTotal>& totals = result.currencyTotals();
-        const bool own = asShown && result.ownCurrencies();
-        m_tree.m_levels = LevelsOf(grouping, own && totals.size() > 1);
+        const std::vector<CurrencyBlock> blocks =
+            asShown ? ShownCurrencyBlocks(result) : std::vector<CurrencyBlock>();
+        m_tree.m_levels = LevelsOf(grouping, blocks.size() > 1);
+        m_tree.m_categoryDelimiter = result.categoryDelimiter();
+        if (std::find(m_tree.m_levels.begin(), m_tree.m_levels.end(), GroupField::Category) !=
+            m_tree.m_levels.end())
+            m_categories = &result.categories();
         m_names.emplace_back();
-        if (own && totals.size() > 1)
-            addCurrencyGroups();
-        else if (own && totals.size() == 1)
-            m_tree.m_nodes.front().format =
-                std::make_shared<const TMoneyFormat>(result.currencyFormat(totals.front().currency));
+        if (blocks.size() > 1)
+            addCurrencyGroups(blocks);
+        else if (blocks.size() == 1)
+            m_tree.m_nodes.front().format = blocks.front().format;
     }
 
     SummaryTree build()
     {
         if (m_result.failure())
             return failed(m_result.error());
+        // Each row is added into its own group, the deepest; every group then
+        // adds its sums into the one above it, so that each holds its own rows
+        // and those of every group under it.
         for (std::size_t row = 0; row < m_result.rowCount(); ++row) {
-            const Money amount = m_result.realAmount(row);
             int id = SummaryTree::Root;
-            if (!add(id, amount))
-                return failed(TotalTooLargeText);
             for (const GroupField field : m_tree.m_levels) {
-                id = field == GroupField::Currency ? currencyGroup(row)
-                                                   : child(id, field, GroupKey(m_result, row, field));
-                if (!add(id, amount))
-                    return failed(TotalTooLargeText);
+                // A row's category path gives the sub-category levels too.
+                if (field == GroupField::SubCategory)
+                    continue;
+                if (field == GroupField::Category)
+                    id = categoryGroup(id, row);
+                else
+                    id = field == GroupField::Currency ? currencyGroup(row)
+                                                       : child(id, field, GroupKey(m_result, row, field));
             }
+            if (!add(id, m_result.realAmount(row)))
+                return failed(TotalTooLargeText);
         }
+        const auto parentOf = [this](int id) { return m_tree.node(id).parent; };
+        if (!RollUp(m_tree.nodeCount(), parentOf,
+                    [this](int parent, int child) { return addInto(parent, child); }))
+            return failed(TotalTooLargeText);
         for (std::size_t id = 0; id < m_names.size(); ++id)
             m_tree.m_nodes[id].name = std::string(m_names[id]);
         dropLoneEmptySubCategories();
@@ -202,17 +227,36 @@ private:
     // they stand in the order of the totals; each group's nodes write its format.
     // The groups are found by the currency, not by its name: two currency rows
     // may carry one name and must still not be added together.
-    void addCurrencyGroups()
+    void addCurrencyGroups(const std::vector<CurrencyBlock>& blocks)
     {
         m_groupOfCurrency.assign(m_result.currencies()->book().currencyCount(), SummaryTree::Root);
-        for (const CurrencyTotal& total : m_result.currencyTotals()) {
-            const int id = newNode(SummaryTree::Root, GroupField::Currency,
-                                   m_result.currencies()->book().currency(total.currency).name);
+        for (const CurrencyBlock& block : blocks) {
+            m_blockNames.push_back(block.name);
+            const int id = newNode(SummaryTree::Root, GroupField::Currency, m_blockNames.back());
             SummaryNode& node = m_tree.m_nodes[static_cast<std::size_t>(id)];
-            node.currency = total.currency;
-            node.format = std::make_shared<const TMoneyFormat>(m_result.currencyFormat(total.currency));
-            m_groupOfCurrency[total.currency] = id;
+            node.currency = block.currency;
+            node.format = block.format;
+            m_groupOfCurrency[block.currency] = id;
         }
+    }
+
+    // The group of the row's category, under the groups of the categories
+    // above it, from its top down; for a category with rows below it, the
+    // group of its own rows under it.
+    int categoryGroup(int id, std::size_t row)
+    {
+        const CategoryTree& categories = m_categories->tree;
+        const int category = m_categories->nodeOfRow[row];
+        m_path.clear();
+        for (int node = category; node != CategoryTree::Root; node = categories.node(node).parent)
+            m_path.push_back(node);
+        for (auto node = m_path.rbegin(); node != m_path.rend(); ++node) {
+            const CategoryTree::Node& shown = categories.node(*node);
+            id =
+                child(id, shown.parent == CategoryTree::Root ? GroupField::Category : GroupField::SubCategory,
+                      shown.name);
+        }
+        return categories.node(category).children.empty() ? id : child(id, GroupField::SubCategory, {});
     }
 
     int currencyGroup(std::size_t row)
@@ -250,11 +294,20 @@ private:
     {
         SummaryNode& node = m_tree.m_nodes[static_cast<std::size_t>(id)];
         ++node.count;
-        Money& sum = amount > 0 ? node.moneyIn : node.moneyOut;
-        const std::optional<Money> added = CheckedSum(sum, amount);
-        if (!added)
+        return AddSplit(node.moneyIn, node.moneyOut, amount);
+    }
+
+    bool addInto(int parent, int child)
+    {
+        SummaryNode& into = m_tree.m_nodes[static_cast<std::size_t>(parent)];
+        const SummaryNode& from = m_tree.node(child);
+        const std::optional<Money> moneyIn = CheckedSum(into.moneyIn, from.moneyIn);
+        const std::optional<Money> moneyOut = CheckedSum(into.moneyOut, from.moneyOut);
+        if (!moneyIn || !moneyOut)
             return false;
-        sum = *added;
+        into.count += from.count;
+        into.moneyIn = *moneyIn;
+        into.moneyOut = *moneyOut;
         return true;
     }
 
@@ -266,12 +319,14 @@ private:
         return tree;
     }
 
-    // A category none of whose rows has a sub-category shows no sub-category
-    // level: the level below it moves up.
+    // A category none of whose rows lies below it, within its currency or
+    // its group of the first level, shows no sub-category level: the level
+    // below it moves up.
     void dropLoneEmptySubCategories()
     {
         for (SummaryNode& node : m_tree.m_nodes) {
-            if (node.field != GroupField::Category || node.children.size() != 1)
+            const bool category = node.field == GroupField::Category || node.field == GroupField::SubCategory;
+            if (!category || node.children.size() != 1)
                 continue;
             const int lone = node.children.front();
             SummaryNode& sub = m_tree.m_nodes[static_cast<std::size_t>(lone)];
@@ -291,6 +346,10 @@ private:
     std::vector<std::string_view> m_names;
     std::unordered_map<ChildKey, int, ChildKeyHash> m_children;
     std::vector<int> m_groupOfCurrency;
+    // The names the currency groups' views point to.
+    std::deque<std::string> m_blockNames;
+    const ResultCategories* m_categories = nullptr;
+    std::vector<int> m_path;
 };
 
 SummaryTree GroupRows(const ReportResult& result, const Grouping& grouping)

@@ -60,7 +60,10 @@ struct SummaryNode
 
 // The groups of the rows a report shows. Node 0 holds all rows (the report's
 // total); its children are the groups of the first level, their children those
-// of the next. A category whose rows have no sub-category has no sub-category level.
+// of the next. A category whose rows have no sub-category has no sub-category
+// level. Nested categories nest as deep as the rows name them, each below the
+// top a SubCategory group; a category with rows of its own and rows below it
+// keeps its own in a group without a name.
 class SummaryTree
 {
 public:
@@ -77,6 +80,11 @@ public:
     const std::string& error() const { return m_error; }
     // The nodes under the root, depth first, children in their stored order.
     std::vector<int> depthFirst() const;
+    // What joins the names of nested categories; empty where sub-categories are single names.
+    const std::string& categoryDelimiter() const { return m_categoryDelimiter; }
+    // The SubCategory groups from the top category down to the node, as
+    // SUBCATEGORY stores them, names joined by the delimiter; empty above them.
+    std::string subCategoryPath(int id) const;
     // Whether the root's sums are a total to show: not when they add several currencies.
     bool hasTotal() const { return m_levels.empty() || m_levels.front() != GroupField::Currency; }
 
@@ -85,6 +93,7 @@ private:
     std::vector<SummaryNode> m_nodes;
     std::vector<GroupField> m_levels;
     std::string m_error;
+    std::string m_categoryDelimiter;
 };
 
 // Groups the rows of a report's result by the grouping's fields, with the exact

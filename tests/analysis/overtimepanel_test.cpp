@@ -2,7 +2,7 @@
 #include "currencycases.h"
 #include "summarytesting.h"
 
-#include "analysis/frozentable.h"
+#include "analysis/frozentree.h"
 #include "analysis/overtimemodel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
@@ -100,11 +100,11 @@ TEST_F(OverTimePanelTest, EveryFigureOpensTheTransactionsWhoseTotalItIs)
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Category"));
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("2024-Q1"));
     EXPECT_EQ(model.columnCount(), 4 + 3);
-    const int rows = model.rowCount();
+    const int rows = m_panel->shownRowCount();
     for (int row = 0; row < rows; ++row)
         for (int column = 1; column < model.columnCount() - 1; ++column) {
-            const std::optional<Money> figure = model.amount(row, column);
-            SCOPED_TRACE(model.index(row, 0).data().toString().toStdString() + " column " +
+            const std::optional<Money> figure = model.amount(m_panel->shownIndex(row, column));
+            SCOPED_TRACE(m_panel->shownIndex(row, 0).data().toString().toStdString() + " column " +
                          std::to_string(column));
             EXPECT_EQ(m_panel->openCell(row, column), figure.has_value());
             if (!figure)
@@ -117,7 +117,7 @@ TEST_F(OverTimePanelTest, EveryFigureOpensTheTransactionsWhoseTotalItIs)
             // Back to the grid: it reads every row again.
             show(2);
             EXPECT_FALSE(report().data().narrowing());
-            EXPECT_EQ(model.rowCount(), rows);
+            EXPECT_EQ(m_panel->shownRowCount(), rows);
         }
     EXPECT_EQ(report().result()->total(), everyRow);
 }
@@ -127,7 +127,7 @@ TEST_F(OverTimePanelTest, EscapeAndTheBarsButtonShowEveryRowAgain)
     show(2);
     const Money everyRow = report().result()->total();
     const OverTimeModel& model = m_panel->model();
-    const int totalRow = model.rowCount() - 1;
+    const int totalRow = m_panel->shownRowCount() - 1;
     for (const bool byButton : {false, true}) {
         SCOPED_TRACE(byButton ? "button" : "Escape");
         // Food's total.
@@ -147,24 +147,23 @@ TEST_F(OverTimePanelTest, EscapeAndTheBarsButtonShowEveryRowAgain)
         EXPECT_EQ(report().result()->total(), everyRow);
         show(2);
     }
-    EXPECT_EQ(model.amount(totalRow, model.columnCount() - 2), everyRow);
+    EXPECT_EQ(model.amount(m_panel->shownIndex(totalRow, model.columnCount() - 2)), everyRow);
 }
 
 TEST_F(OverTimePanelTest, CategoriesFoldAndCopyGivesPlainNumbers)
 {
     show(2);
-    const OverTimeModel& model = m_panel->model();
-    const int folded = model.rowCount();
+    const int folded = m_panel->shownRowCount();
     // A double-click on a category with sub-categories opens it.
     int bills = -1;
-    for (int row = 0; row < model.rowCount(); ++row)
-        if (model.index(row, 0).data().toString().contains(QStringLiteral("Bills")))
+    for (int row = 0; row < m_panel->shownRowCount(); ++row)
+        if (m_panel->shownIndex(row, 0).data().toString().contains(QStringLiteral("Bills")))
             bills = row;
     ASSERT_GE(bills, 0);
     EXPECT_FALSE(m_panel->openCell(bills, 0));
-    EXPECT_GT(model.rowCount(), folded);
+    EXPECT_GT(m_panel->shownRowCount(), folded);
     EXPECT_FALSE(m_panel->openCell(bills, 0));
-    EXPECT_EQ(model.rowCount(), folded);
+    EXPECT_EQ(m_panel->shownRowCount(), folded);
 
     m_panel->setOptions({OverTimeRows::Type, OverTimePeriod::Year, OverTimeFigure::Net});
     EXPECT_EQ(m_panel->copyText().toStdString(), "Transaction type\t2024\tTotal\tAverage\n"
@@ -178,7 +177,7 @@ TEST_F(OverTimePanelTest, TheFirstColumnStaysWhileTheOthersScroll)
 {
     m_tab.resize(300, 400);
     show(2);
-    FrozenTable& table = m_panel->table();
+    FrozenTree& table = m_panel->table();
     table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
     QApplication::processEvents();
     ASSERT_GT(table.horizontalScrollBar()->maximum(), 0);
@@ -190,10 +189,9 @@ TEST_F(OverTimePanelTest, TheFirstColumnStaysWhileTheOthersScroll)
 TEST_F(OverTimePanelTest, PrintAndPdfShowTheLinesTheTableShows)
 {
     show(2);
-    const OverTimeModel& model = m_panel->model();
     // Bills unfolded: its sub-categories are printed under it, Food's are not.
-    for (int row = 0; row < model.rowCount(); ++row)
-        if (model.index(row, 0).data().toString().contains(QStringLiteral("Bills")))
+    for (int row = 0; row < m_panel->shownRowCount(); ++row)
+        if (m_panel->shownIndex(row, 0).data().toString().contains(QStringLiteral("Bills")))
             m_panel->openCell(row, 0);
     QString title;
     QString pageCount;
@@ -411,11 +409,11 @@ protected:
 
     const OverTimeModel& model() const { return m_panel->model(); }
 
-    QString label(int row) const { return model().index(row, 0).data().toString().trimmed(); }
+    QString label(int row) const { return m_panel->shownIndex(row, 0).data().toString().trimmed(); }
 
     int rowOf(const QString& text, int from = 0) const
     {
-        for (int row = from; row < model().rowCount(); ++row)
+        for (int row = from; row < m_panel->shownRowCount(); ++row)
             if (label(row).endsWith(text))
                 return row;
         return -1;
@@ -452,34 +450,35 @@ TEST_F(CurrencyOverTimePanelTest, EachCurrencyHasItsLinesItsTotalAndItsRows)
     const int euro = rowOf(QStringLiteral("Euro"));
     ASSERT_GT(euro, 0);
     EXPECT_EQ(label(euro - 1), QStringLiteral("Total"));
-    EXPECT_EQ(label(model().rowCount() - 1), QStringLiteral("Total"));
-    EXPECT_TRUE(model().index(euro, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(label(m_panel->shownRowCount() - 1), QStringLiteral("Total"));
+    EXPECT_TRUE(m_panel->shownIndex(euro, 0).data(Qt::FontRole).value<QFont>().bold());
 
     // Bank's deposit of January in its own currency, green; its bills red.
     const int income = rowOf(QStringLiteral("Income"), euro);
     ASSERT_GT(income, euro);
-    EXPECT_EQ(model().index(income, 1).data().toString(), QString::fromUtf8("2.500,00€"));
+    EXPECT_EQ(m_panel->shownIndex(income, 1).data().toString(), QString::fromUtf8("2.500,00€"));
     const ViewColors colors = ViewColorsFor(m_panel->palette());
-    EXPECT_EQ(model().index(income, 1).data(Qt::ForegroundRole).value<QColor>(), colors.notNegative);
+    EXPECT_EQ(m_panel->shownIndex(income, 1).data(Qt::ForegroundRole).value<QColor>(), colors.notNegative);
     const int bills = rowOf(QStringLiteral("Bills"), euro);
     ASSERT_GT(bills, euro);
-    EXPECT_EQ(model().index(bills, 2).data().toString(), QString::fromUtf8("-99,99€"));
-    EXPECT_EQ(model().index(bills, 2).data(Qt::ForegroundRole).value<QColor>(), colors.negative);
-    EXPECT_EQ(model().index(rowOf(QStringLiteral("Food")), 1).data().toString(), QStringLiteral("-$12.35"));
+    EXPECT_EQ(m_panel->shownIndex(bills, 2).data().toString(), QString::fromUtf8("-99,99€"));
+    EXPECT_EQ(m_panel->shownIndex(bills, 2).data(Qt::ForegroundRole).value<QColor>(), colors.negative);
+    EXPECT_EQ(m_panel->shownIndex(rowOf(QStringLiteral("Food")), 1).data().toString(),
+              QStringLiteral("-$12.35"));
 
     // The euros' Bills unfold alone, the dollars' Food stays folded.
-    const int folded = model().rowCount();
+    const int folded = m_panel->shownRowCount();
     EXPECT_FALSE(m_panel->openCell(bills, 0));
-    EXPECT_EQ(model().rowCount(), folded + 2);
+    EXPECT_EQ(m_panel->shownRowCount(), folded + 2);
     EXPECT_EQ(label(bills + 1), QStringLiteral("Power"));
     EXPECT_EQ(rowOf(QStringLiteral("Groceries")), -1);
 
     // Every euro figure opens euro rows only, whose total it is.
-    const int rows = model().rowCount();
+    const int rows = m_panel->shownRowCount();
     const int totalColumn = model().columnCount() - 2;
     for (int row = euro + 1; row < rows; ++row)
         for (int column = 1; column <= totalColumn; ++column) {
-            const std::optional<Money> figure = model().amount(row, column);
+            const std::optional<Money> figure = model().amount(m_panel->shownIndex(row, column));
             SCOPED_TRACE(label(row).toStdString() + " column " + std::to_string(column));
             if (!m_panel->openCell(row, column))
                 continue;

@@ -2,6 +2,8 @@
 #include "app/lastresort.h"
 #include "app/statusbar.h"
 #include "reportview/qvreport.h"
+#include "support/fixturedb.h"
+#include "support/nestedledger.h"
 #include "windowtesting.h"
 
 #include <QCoreApplication>
@@ -182,6 +184,84 @@ TEST_F(FilterPanelTest, AFailureWhileFilteringEndsTheRebuildInTheLastResortBox)
     toggle("clbTransactionTypes", "Withdrawal");
     EXPECT_EQ(fake.log.size(), boxes + 1) << fake.log.back();
     EXPECT_EQ(filterPanel(), " Filter: TRANSCODE='Withdrawal'");
+}
+
+// A file of today's layout nests its categories as deep as it keeps them.
+class NestedFilterPanelTest : public test::ReportWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        openWindowOn(test::MakeCurrentFinanceDb(test::NestedLedgerSql));
+        setDates(JanFirst, JanLast);
+        click("btnNew");
+    }
+};
+
+TEST_F(NestedFilterPanelTest, TreeNestsAsDeepAsTheFileAndSortsEveryLevel)
+{
+    EXPECT_EQ(tree(), (Lines{"Bills", "  Groceries", "Food", "  Dining", "  Groceries", "    Organic", "Loop",
+                             "Orphan"}));
+}
+
+TEST_F(NestedFilterPanelTest, ANodeKeepsItsRowsAndTheRowsOfEveryNodeUnderIt)
+{
+    struct Case
+    {
+        const char* name;
+        Lines toggles;
+        Lines node;
+        std::string filter;
+        std::string panel;
+        Lines rows;
+    };
+    const Case cases[] = {
+        {"a top category",
+         {},
+         {"Food"},
+         "CATEGNAME='Food'",
+         " Filter: Category: Food and below",
+         {"2024-01-02 -$10.00 Withdrawal Food/", "2024-01-03 -$20.00 Withdrawal Food/Groceries",
+          "2024-01-04 -$30.00 Withdrawal Food/Groceries : Organic",
+          "2024-01-05 -$40.00 Withdrawal Food/Dining"}},
+        // Bills has a Groceries of its own, which stays out.
+        {"a middle category",
+         {},
+         {"Food", "Groceries"},
+         "CATEGNAME='Food' AND SUBCATEGNAME WITHIN 'Groceries'",
+         " Filter: Category: Food : Groceries and below",
+         {"2024-01-03 -$20.00 Withdrawal Food/Groceries",
+          "2024-01-04 -$30.00 Withdrawal Food/Groceries : Organic"}},
+        {"the deepest category, with a type",
+         {"Withdrawal"},
+         {"Food", "Groceries", "Organic"},
+         "TRANSCODE='Withdrawal' AND CATEGNAME='Food' AND SUBCATEGNAME WITHIN 'Groceries : Organic'",
+         " Filter: Type: Withdrawal \u00b7 Category: Food : Groceries : Organic",
+         {"2024-01-04 -$30.00 Withdrawal Food/Groceries : Organic"}},
+        {"a category whose parent is missing",
+         {},
+         {"Orphan"},
+         "CATEGNAME='Orphan'",
+         " Filter: Category: Orphan",
+         {"2024-01-07 $100.00 Deposit Orphan/"}},
+        {"a category that is its own parent",
+         {"Deposit", "Withdrawal"},
+         {"Loop"},
+         "TRANSCODE='Withdrawal' OR TRANSCODE='Deposit' AND CATEGNAME='Loop'",
+         " Filter: Types: Withdrawal, Deposit \u00b7 Category: Loop",
+         {"2024-01-08 -$7.00 Withdrawal Loop/"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click("btnClearFilter");
+        for (const std::string& type : c.toggles)
+            toggle("clbTransactionTypes", type);
+        selectNode(c.node);
+        EXPECT_EQ(report()->Filter(), c.filter);
+        EXPECT_EQ(filterPanel(), c.panel);
+        EXPECT_EQ(rows(*report()), c.rows);
+    }
+    EXPECT_TRUE(fake.log.empty());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "analysis/summarypanel.h"
 #include "output/savedreportfile.h"
 #include "reportview/qvreport.h"
+#include "support/fixturedb.h"
+#include "support/nestedledger.h"
 #include "windowtesting.h"
 
 #include <QApplication>
@@ -51,6 +53,30 @@ TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
     EXPECT_TRUE(std::none_of(fake.log.begin(), fake.log.end(), [](const std::string& line) {
         return line.rfind("save", 0) != 0;
     })) << fake.log.back();
+}
+
+// A nested category's whole path is saved, and selects its node again.
+TEST_F(SavedReportWindowTest, ANestedCategoryComesBackByItsPath)
+{
+    openWindowOn(test::MakeCurrentFinanceDb(test::NestedLedgerSql));
+    setDates(QDate(2024, 1, 1), QDate(2024, 12, 31));
+    click("btnNew");
+    selectNode({"Food", "Groceries", "Organic"});
+    const test::Lines shown = rows(*report());
+    ASSERT_EQ(shown.size(), 2u);
+
+    const std::string file = folder() + "/organic.qvr";
+    fake.fileAnswers.push_back(FileChoice{file, 0});
+    window->saveReportAs();
+    EXPECT_EQ(ReadSavedReport(file).filter,
+              (FilterChoice{{}, FilterChoice::Node::SubCategory, "Food", "Groceries : Organic"}));
+
+    click("btnClearFilter");
+    window->openSavedReport(file);
+    EXPECT_EQ(rows(*report()), shown);
+    EXPECT_EQ(filterPanel(), " Filter: Category: Food : Groceries : Organic");
+    EXPECT_EQ(tree(), (test::Lines{"Bills", "  Groceries", "Food", "  Dining", "  Groceries", "    Organic *",
+                                   "Loop", "Orphan"}));
 }
 
 TEST_F(SavedReportWindowTest, TheBudgetViewComesBackWithItsYear)

@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace quillet::test {
 
 const char* const LedgerSql = R"sql(
@@ -151,15 +153,15 @@ Lines ReportWindowTest::tree() const
 {
     Lines result;
     const auto* nodes = Control<QTreeWidget>(*window, "tviewCategories");
-    const auto line = [](const QTreeWidgetItem& node, const char* indent) {
-        return indent + node.text(0).toStdString() + (node.isSelected() ? " *" : "");
-    };
-    for (int top = 0; top < nodes->topLevelItemCount(); ++top) {
-        const QTreeWidgetItem& category = *nodes->topLevelItem(top);
-        result.push_back(line(category, ""));
-        for (int child = 0; child < category.childCount(); ++child)
-            result.push_back(line(*category.child(child), "  "));
-    }
+    const std::function<void(const QTreeWidgetItem&, const std::string&)> add =
+        [&](const QTreeWidgetItem& node, const std::string& indent) {
+            for (int child = 0; child < node.childCount(); ++child) {
+                const QTreeWidgetItem& shown = *node.child(child);
+                result.push_back(indent + shown.text(0).toStdString() + (shown.isSelected() ? " *" : ""));
+                add(shown, indent + "  ");
+            }
+        };
+    add(*nodes->invisibleRootItem(), "");
     return result;
 }
 

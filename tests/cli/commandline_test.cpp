@@ -3,6 +3,7 @@
 #include "support/filestates.h"
 #include "support/fixturedb.h"
 #include "support/moneyformatguard.h"
+#include "support/nestedledger.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -353,6 +354,51 @@ TEST_F(CommandLineTest, ASavedPeriodMovesWithTheDayAndOptionsOverrideTheSavedRep
     const Outcome missing = run(monthly);
     EXPECT_EQ(missing.status, ExitUsage);
     EXPECT_NE(missing.err.find("no open account Gone"), std::string::npos) << missing.err;
+}
+
+// In a file of nested categories a path names a category at any depth, and
+// keeps the rows of every category under it; a saved report keeps the path too.
+TEST_F(CommandLineTest, ACategoryPathKeepsThatCategoryAndEveryOneUnderIt)
+{
+    const QString nested = QString::fromStdString(test::MakeCurrentFinanceDb(test::NestedLedgerSql));
+    struct Case
+    {
+        const char* path;
+        std::vector<std::string> dates;
+    };
+    const Case cases[] = {
+        {"Food", {"2024-01-02", "2024-01-03", "2024-01-04", "2024-01-05", "2024-02-02"}},
+        {"Food/Groceries", {"2024-01-03", "2024-01-04", "2024-02-02"}},
+        {"Food/Groceries/Organic", {"2024-01-04", "2024-02-02"}},
+        {"Bills/Groceries", {"2024-01-06"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Outcome outcome =
+            run({"--export", "-", "--period", "all-dates", "--category", QString::fromUtf8(c.path), nested});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(Dates(outcome.out), c.dates);
+    }
+
+    // A path no row has is refused, with every path there is.
+    const Outcome unknown =
+        run({"--export", "-", "--period", "all-dates", "--category", "Food/Organic", nested});
+    EXPECT_EQ(unknown.status, ExitUsage);
+    EXPECT_NE(unknown.err.find("No row of the report has the category Food/Organic. Categories: Food, "
+                               "Food/Groceries, Food/Groceries/Organic, Food/Dining, Bills, Bills/Groceries, "
+                               "Orphan, Loop."),
+              std::string::npos)
+        << unknown.err;
+
+    SavedReport saved;
+    saved.period = Period::AllDates;
+    saved.filter.node = FilterChoice::Node::SubCategory;
+    saved.filter.category = "Food";
+    saved.filter.subCategory = "Groceries : Organic";
+    const QString file = folder + "/organic.qvr";
+    WriteSavedReport(file.toStdString(), saved);
+    EXPECT_EQ(Dates(run({"--export", "-", "--report", file, nested}).out),
+              (std::vector<std::string>{"2024-01-04", "2024-02-02"}));
 }
 
 TEST_F(CommandLineTest, ASavedGroupingTheSummaryDoesNotOfferIsNamedOnlyForTheSummary)

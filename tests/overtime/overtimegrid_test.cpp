@@ -1,3 +1,4 @@
+#include "overtime/overtimecsv.h"
 #include "overtime/overtimegrid.h"
 #include "report/reportresult.h"
 #include "reporttesting.h"
@@ -343,6 +344,63 @@ TEST_F(OverTimeYearsTest, AStoppedFillGivesItsErrorAndNoFigure)
     EXPECT_NE(grid.error(), "");
     EXPECT_EQ(grid.lineCount(), 0);
     EXPECT_EQ(grid.lineTotal(OverTimeGrid::TotalLine, OverTimeFigure::Net), std::nullopt);
+}
+
+using NestedOverTimeTest = NestedReportTest;
+
+// The grid's line a path of names leads to; -1 for none.
+int LineAt(const OverTimeGrid& grid, const std::vector<std::string>& path)
+{
+    int found = -1;
+    for (const std::string& name : path) {
+        const std::vector<int>& lines = found < 0 ? grid.topLines() : grid.line(found).children;
+        const auto next =
+            std::find_if(lines.begin(), lines.end(), [&](int line) { return grid.line(line).name == name; });
+        if (next == lines.end())
+            return -1;
+        found = *next;
+    }
+    return found;
+}
+
+TEST_F(NestedOverTimeTest, EveryCategoryLineSumsItselfAndEverythingBelowItInEachMonthAndDrillsDown)
+{
+    const OverTimeGrid grid =
+        BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Month);
+    ASSERT_EQ(grid.periodCount(), 12);
+    for (const Category& category : Categories()) {
+        SCOPED_TRACE(category.path.back() + " " + std::to_string(category.id));
+        const int line = LineAt(grid, category.path);
+        ASSERT_GE(line, 0);
+        for (int month = 0; month < 2; ++month) {
+            const auto [from, to] = grid.periodDates(month);
+            EXPECT_EQ(grid.cell(line, month, OverTimeFigure::Net).value_or(0),
+                      sqlCents(category.id, from, to) * 100)
+                << from;
+        }
+        EXPECT_EQ(grid.lineTotal(line, OverTimeFigure::Net), sqlCents(category.id) * 100);
+        m_report->setNarrowing(grid.narrowing(line, std::nullopt, OverTimeFigure::Net));
+        EXPECT_EQ(m_report->result()->total(), sqlCents(category.id) * 100);
+    }
+}
+
+TEST_F(NestedOverTimeTest, CsvWritesThePathBelowTheTopAndACategorysOwnRowsApart)
+{
+    const OverTimeGrid grid =
+        BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Quarter);
+    EXPECT_EQ(OverTimeCsv(grid, OverTimeFigure::Net, CsvAmounts::Plain),
+              "Category,Sub-category,2024-Q1,2024-Q2,2024-Q3,2024-Q4,Total,Average\r\n"
+              "Bills,,-5.00,,,,-5.00,-1.25\r\n"
+              "Bills,Groceries,-5.00,,,,-5.00,-1.25\r\n"
+              "Food,,-97.00,,,,-97.00,-24.25\r\n"
+              "Food,Dining,-40.00,,,,-40.00,-10.00\r\n"
+              "Food,Groceries,-47.00,,,,-47.00,-11.75\r\n"
+              "Food,\"Groceries : Organic\",-27.00,,,,-27.00,-6.75\r\n"
+              "Food,\"Groceries : (no sub-category)\",-20.00,,,,-20.00,-5.00\r\n"
+              "Food,\"(no sub-category)\",-10.00,,,,-10.00,-2.50\r\n"
+              "Loop,,-7.00,,,,-7.00,-1.75\r\n"
+              "Orphan,,100.00,,,,100.00,25.00\r\n"
+              "Total,,-9.00,,,,-9.00,-2.25\r\n");
 }
 
 } // namespace

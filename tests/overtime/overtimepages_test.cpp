@@ -2,6 +2,8 @@
 #include "reporttesting.h"
 #include "text/moneytext.h"
 
+#include <map>
+
 namespace quillet::test {
 namespace {
 
@@ -80,6 +82,28 @@ TEST_F(OverTimePagesTest, AGridThatFitsIsOnePageWithItsTitleLabelsTotalAndFooter
     // A line in the middle of the columns: March, after an empty February.
     const PlacedBand& header = pages[0].bands[1];
     EXPECT_EQ(food.items[2].left, header.items[3].left);
+}
+
+using NestedOverTimePagesTest = NestedReportTest;
+
+// Each level of nested categories stands in from the one above it.
+TEST_F(NestedOverTimePagesTest, NestedCategoriesStandInOneStepALevel)
+{
+    const OverTimeGrid grid =
+        BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Year);
+    std::vector<int> lines = grid.everyLine();
+    std::erase_if(lines, OverTimeGrid::IsTotal);
+    const std::vector<Page> pages =
+        OverTimePages(grid, OverTimeFigure::Net, lines, {"Over time", "Accounts"});
+    ASSERT_EQ(pages.size(), 1u);
+    std::map<std::string, Mm100> indents;
+    for (const PlacedBand& band : pages[0].bands)
+        if (std::string(band.design->name) == "gridLine")
+            indents[band.items[0].text] = band.items[0].left;
+    const Mm100 step = indents["Groceries"] - indents["Food"];
+    EXPECT_GT(step, 0);
+    EXPECT_EQ(indents["Organic"] - indents["Groceries"], step);
+    EXPECT_EQ(indents["Dining"], indents["Groceries"]);
 }
 
 TEST(OverTimeColumnPages, SpreadEvenlySoThatTotalAndAverageNeverStandAlone)

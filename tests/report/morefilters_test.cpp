@@ -123,7 +123,8 @@ TEST_F(MoreFiltersTest, EachFilterKeepsItsRowsOnTopOfTheOthers)
     food.category = "Food";
     m_report->SetFilterChoice(food);
     EXPECT_EQ(shown(), (Lines{"2025-03-01 -$120.00 [Tax, vacation]", "2025-03-02 -$100.00 [vacation, VACATION2]"}));
-    EXPECT_EQ(m_report->filterDescription(), "CATEGNAME='Food' \u00b7 Tag: vacation");
+    // Nested categories are named for a person, the tree's path and not the filter text.
+    EXPECT_EQ(m_report->filterDescription(), "Category: Food \u00b7 Tag: vacation");
 }
 
 TEST_F(MoreFiltersTest, SearchFindsTagNames)

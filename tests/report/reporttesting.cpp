@@ -2,6 +2,8 @@
 
 #include "report/readwait.h"
 #include "support/fixturedb.h"
+#include "support/nestedledger.h"
+#include "support/querylines.h"
 #include "text/moneytext.h"
 
 namespace quillet::test {
@@ -90,6 +92,41 @@ ReportData::RunOutcome ReportDataTest::Run(int startYear, int startMonth, int st
     PlainReadWait wait;
     return m_report->RunReport(EncodeDate(startYear, startMonth, startDay),
                                EncodeDate(endYear, endMonth, endDay), wait);
+}
+
+NestedReportTest::NestedReportTest() : m_path(MakeCurrentFinanceDb(NestedLedgerSql))
+{
+    m_connection.setPath(m_path);
+    m_connection.Open();
+    m_report = std::make_unique<ReportData>(m_connection);
+    SelectAccounts(m_report->accounts(), {"Cheque"});
+    PlainReadWait wait;
+    m_report->RunReport(EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31), wait);
+}
+
+const std::vector<NestedReportTest::Category>& NestedReportTest::Categories()
+{
+    static const std::vector<Category> categories = {{{"Food"}, 1},
+                                                     {{"Food", "Groceries"}, 2},
+                                                     {{"Food", "Groceries", "Organic"}, 3},
+                                                     {{"Food", "Dining"}, 4},
+                                                     {{"Bills"}, 5},
+                                                     {{"Bills", "Groceries"}, 8},
+                                                     {{"Orphan"}, 6},
+                                                     {{"Loop"}, 7}};
+    return categories;
+}
+
+std::int64_t NestedReportTest::sqlCents(int categoryId, const std::string& from, const std::string& to) const
+{
+    const std::string lines = QueryLines(
+        m_path, "WITH RECURSIVE UNDER(ID) AS (SELECT " + std::to_string(categoryId) +
+                    " UNION SELECT C.CATEGID FROM CATEGORY_V1 C JOIN UNDER U ON C.PARENTID = U.ID)"
+                    " SELECT COALESCE(SUM(CAST(ROUND(CASE TRANSCODE WHEN 'Deposit' THEN TRANSAMOUNT"
+                    " ELSE -TRANSAMOUNT END * 100) AS INTEGER)), 0) FROM CHECKINGACCOUNT_V1"
+                    " WHERE CATEGID IN UNDER AND substr(TRANSDATE, 1, 10) BETWEEN '" +
+                    from + "' AND '" + to + "'");
+    return std::stoll(lines);
 }
 
 } // namespace quillet::test

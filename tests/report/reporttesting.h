@@ -56,4 +56,32 @@ protected:
     std::unique_ptr<ReportData> m_report;
 };
 
+// A report of Cheque over 2024 on a file of nested categories (NestedLedgerSql),
+// with the dollar format, and the sums SQLite makes of its rows.
+class NestedReportTest : public ::testing::Test
+{
+protected:
+    NestedReportTest();
+
+    struct Category
+    {
+        // From the top down, as the views name the category.
+        std::vector<std::string> path;
+        // Its CATEGID in the file.
+        int id;
+    };
+    // Every category of the file that rows use, directly or below it.
+    static const std::vector<Category>& Categories();
+
+    // The signed amounts, in cents, of the rows of the category and of every
+    // category under it, dated from..to (yyyy-mm-dd, both included), summed by SQLite.
+    std::int64_t sqlCents(int categoryId, const std::string& from = "2024-01-01",
+                          const std::string& to = "2024-12-31") const;
+
+    MoneyFormatGuard m_format{DollarFormat()};
+    std::string m_path;
+    Connection m_connection;
+    std::unique_ptr<ReportData> m_report;
+};
+
 } // namespace quillet::test

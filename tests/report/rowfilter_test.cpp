@@ -152,6 +152,36 @@ TEST_F(RowFilterTest, RefusesTextItCannotRead)
     }
 }
 
+// WITHIN keeps a path of nested names and the paths below it, never a name
+// that only starts like it; without a delimiter it is plain equality.
+TEST(RowFilterWithin, KeepsAPathAndThePathsBelowIt)
+{
+    RowSet rows({"ID", "SUBCATEGNAME"});
+    for (const auto& [id, sub] : {std::pair{"g", "Groceries"},
+                                  {"go", "Groceries : Organic"},
+                                  {"gol", "Groceries : Organic : Local"},
+                                  {"gx", "Groceries extra"},
+                                  {"gc", "Groceries :"},
+                                  {"o", "Organic"}}) {
+        rows.addCell(id);
+        rows.addCell(sub);
+        rows.endRow();
+    }
+    const auto passing = [&](std::string_view text, std::string_view delimiter) {
+        const RowFilter filter(text, rows, delimiter);
+        std::string names;
+        for (std::size_t row = 0; row < rows.rowCount(); ++row)
+            if (filter.matches(rows, row))
+                names += (names.empty() ? "" : " ") + std::string(rows.text(row, 0));
+        return names;
+    };
+    EXPECT_EQ(passing("SUBCATEGNAME WITHIN 'Groceries'", " : "), "g go gol");
+    EXPECT_EQ(passing("SUBCATEGNAME WITHIN 'Groceries : Organic'", " : "), "go gol");
+    EXPECT_EQ(passing("ID='o' OR SUBCATEGNAME WITHIN 'Groceries : Organic'", " : "), "go gol o");
+    EXPECT_EQ(passing("SUBCATEGNAME WITHIN 'Groceries'", ""), "g");
+    EXPECT_THROW(RowFilter("SUBCATEGNAME WITHIN Groceries", rows, " : "), EFilterError);
+}
+
 TEST(RowFilterEmptyRows, EmptyTextNeedsNoColumns)
 {
     RowSet rows({});
