@@ -2,6 +2,8 @@
 
 #include "analysis/budgetcharts.h"
 #include "analysis/budgetmodel.h"
+#include "analysis/chartparts.h"
+#include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
 #include "analysis/foldingdelegate.h"
 #include "analysis/frozentable.h"
@@ -113,6 +115,7 @@ void BudgetPanel::buildControls()
 
     m_pages = LayOutPanel(*this, bar, m_table, m_message, QStringLiteral("budgetMessage"));
     m_chartView = new QChartView(this);
+    KeepChartTips(*m_chartView);
     m_chartView->setObjectName(QStringLiteral("budgetChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setToolTip(
@@ -299,9 +302,10 @@ void BudgetPanel::exportFile()
     if (!printable())
         return;
     const BudgetGrid& grid = m_model->grid();
-    SaveViewExport(m_exportDialog, m_report->data(),
-                   {BudgetTitle(*m_result, *year()).toStdString(), [this] { return sheet(); },
-                    [&](CsvAmounts amounts) { return BudgetCsv(grid, amounts); }});
+    SuggestFileName(m_exportDialog, m_report->suggestedFileName("budget", "csv"));
+    tellSaved(SaveViewExport(m_exportDialog, m_report->data(),
+                             {BudgetTitle(*m_result, *year()).toStdString(), [this] { return sheet(); },
+                              [&](CsvAmounts amounts) { return BudgetCsv(grid, amounts); }}));
 }
 
 std::shared_ptr<const SheetWriter> BudgetPanel::sheet() const
@@ -329,7 +333,14 @@ void BudgetPanel::savePdf()
 {
     if (!printable())
         return;
-    SaveViewPdf(m_pdfDialog, [this] { return printout(); });
+    SuggestFileName(m_pdfDialog, m_report->suggestedFileName("budget", "pdf"));
+    tellSaved(SaveViewPdf(m_pdfDialog, [this] { return printout(); }));
+}
+
+void BudgetPanel::tellSaved(const std::optional<std::string>& path)
+{
+    if (path)
+        emit fileSaved(QString::fromStdString(*path));
 }
 
 } // namespace quillet

@@ -64,12 +64,16 @@ public:
 signals:
     // The report now shows the rows behind a figure.
     void drilledDown();
+    // A file of this view was saved: its export or its pages.
+    void fileSaved(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // Emits fileSaved for a file saved.
+    void tellSaved(const std::optional<std::string>& path);
     void buildControls();
     void reportFilled();
     void refresh();

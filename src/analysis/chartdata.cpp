@@ -85,7 +85,9 @@ std::vector<SpendingBar> SpendingBars(const SummaryTree& tree, int maxBars, int 
         Money rest = 0;
         for (std::size_t i = shown; i < groups.size(); ++i)
             rest += tree.node(groups[i]).moneyOut;
-        bars.push_back({OtherLabel, rest, std::nullopt});
+        // Money out is negative: the rest is no larger when it is not below the largest.
+        bars.push_back({OtherLabel, rest, std::nullopt, static_cast<int>(groups.size() - shown),
+                        rest >= bars.front().moneyOut});
     }
     return bars;
 }

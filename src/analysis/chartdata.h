@@ -46,10 +46,16 @@ struct SpendingBar
     Money moneyOut = 0;
     // The rows behind the bar; none for "Other", which gathers several groups.
     std::optional<RowNarrowing> rows;
+    // How many groups the bar gathers.
+    int groups = 1;
+    // False for an "Other" larger than the largest group, which would leave the
+    // chart mostly "Other": it is told beside the chart instead of drawn.
+    bool drawn = true;
 };
 
 // The groups under the node with money out, the largest first; beyond maxBars
-// the smallest go together into one last bar "Other".
+// the smallest go together into one last bar "Other", drawn only when it is no
+// larger than the largest group.
 std::vector<SpendingBar> SpendingBars(const SummaryTree& tree, int maxBars, int node = SummaryTree::Root);
 
 // Money in and out of one month, and the net.

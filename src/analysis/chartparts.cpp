@@ -8,7 +8,9 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QGraphicsView>
 #include <QLineSeries>
 #include <QToolTip>
 
@@ -69,6 +71,28 @@ QString ChartMoneyText(const TMoneyFormat& format, Money amount)
 }
 
 // Tells the exact text of a bar while the pointer rests on it.
+namespace {
+
+// Takes the view's tooltip events, so that the scene does not hide the chart's tips.
+class ChartTipKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::ToolTip || QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void KeepChartTips(QGraphicsView& view)
+{
+    view.viewport()->installEventFilter(new ChartTipKeeper(&view));
+}
+
 void TipBars(QBarSet* set, std::function<QString(int)> text)
 {
     QObject::connect(set, &QBarSet::hovered, set, [text = std::move(text)](bool over, int index) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QBarSet;
+class QGraphicsView;
 class QCategoryAxis;
 class QChart;
 class QLineSeries;
@@ -27,6 +28,9 @@ QString ChartMoneyText(const TMoneyFormat& format, Money amount);
 // while the pointer rests on it.
 void TipBars(QBarSet* set, std::function<QString(int)> text);
 void TipLine(QLineSeries* line, std::function<QString(double)> text);
+// Keeps those tips shown while the pointer rests: the chart's scene, whose items
+// carry no tooltips of their own, would hide them at the view's tooltip time.
+void KeepChartTips(QGraphicsView& view);
 // Opens the rows of the bar or point double-clicked, when it has rows of its own.
 void DrillBars(QBarSet* set, const OpenRows& open, std::function<std::optional<RowNarrowing>(int)> rows);
 void DrillLine(QLineSeries* line, const OpenRows& open,

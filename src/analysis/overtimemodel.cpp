@@ -150,9 +150,9 @@ QVariant OverTimeModel::shade(const QModelIndex& index) const
         if (const std::optional<Money> other = m_grid.value(line, period, m_figure))
             largest = std::max(largest, *other < 0 ? -*other : *other);
     const double share = static_cast<double>(*value < 0 ? -*value : *value) / static_cast<double>(largest);
-    // A tint of the amount's own colour over the row, light enough for its text on either desktop.
+    // A tint of the amount's own colour over the row; its figure's colour reads well on the strongest.
     QColor tint = *value >= 0 ? m_colors.notNegative : m_colors.negative;
-    tint.setAlphaF(0.06F + 0.22F * static_cast<float>(share));
+    tint.setAlphaF(static_cast<float>(0.06 + (StrongestShade - 0.06) * share));
     return tint;
 }
 
@@ -177,7 +177,8 @@ QVariant OverTimeModel::data(const QModelIndex& index, int role) const
         const std::optional<Money> value = amount(index);
         if (!value)
             return {};
-        return *value >= 0 ? m_colors.notNegative : m_colors.negative;
+        // Readable on the shades as on the rows.
+        return *value >= 0 ? m_colors.figureNotNegative : m_colors.figureNegative;
     }
     case Qt::BackgroundRole:
         return shade(index);

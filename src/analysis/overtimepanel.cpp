@@ -1,5 +1,6 @@
 #include "analysis/overtimepanel.h"
 
+#include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
 #include "analysis/frozentree.h"
 #include "analysis/overtimemodel.h"
@@ -12,6 +13,7 @@
 #include "preview/laidoutdocument.h"
 #include "preview/previewdialog.h"
 #include "report/reportresult.h"
+#include "reportview/emptynotice.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
 #include "text/moneytext.h"
@@ -114,6 +116,11 @@ void OverTimePanel::buildControls()
     m_table->setToolTip(QStringLiteral("Double-click a figure to see its transactions"));
 
     m_pages = LayOutPanel(*this, bar, m_table, m_error, QStringLiteral("overTimeError"));
+    m_tagCountNote = AddTagCountNote(*this);
+    // An empty report says so over this view as over its table.
+    m_emptyNotice = new EmptyNotice(m_table->viewport());
+    m_emptyNotice->setObjectName(QStringLiteral("overTimeEmptyNotice"));
+    connect(m_emptyNotice, &QLabel::linkActivated, m_report.data(), &TQVReport::offerTaken);
 
     for (QComboBox* box : {m_rowsChoice, m_periodChoice, m_figureChoice})
         connect(box, &QComboBox::currentIndexChanged, this, &OverTimePanel::readChoices);
@@ -184,6 +191,7 @@ void OverTimePanel::refresh()
     const bool sameRows = m_result == m_report->result() && m_built && m_built->rows == m_options.rows &&
                           m_built->period == m_options.period;
     m_result = m_report->result();
+    m_tagCountNote->setVisible(m_options.rows == OverTimeRows::Tag);
     m_model->setFigure(m_options.figure);
     if (!sameRows) {
         // Unfolded lines stay unfolded in the new grid, found by their names.
@@ -199,6 +207,7 @@ void OverTimePanel::refresh()
     }
     const std::string& error = m_model->grid().error();
     m_error->setText(ToQString(error));
+    m_emptyNotice->say(m_report->emptyNoticeText());
     m_pages->setCurrentWidget(error.empty() ? static_cast<QWidget*>(m_table) : m_error);
 }
 
@@ -280,9 +289,10 @@ void OverTimePanel::exportFile()
         return;
     const OverTimeGrid& grid = m_model->grid();
     const OverTimeFigure figure = m_options.figure;
-    SaveViewExport(m_exportDialog, m_report->data(),
-                   {OverTimeTitle(*m_result, m_options).toStdString(), [this] { return sheet(); },
-                    [&](CsvAmounts amounts) { return OverTimeCsv(grid, figure, amounts); }});
+    SuggestFileName(m_exportDialog, m_report->suggestedFileName("over time", "csv"));
+    tellSaved(SaveViewExport(m_exportDialog, m_report->data(),
+                             {OverTimeTitle(*m_result, m_options).toStdString(), [this] { return sheet(); },
+                              [&](CsvAmounts amounts) { return OverTimeCsv(grid, figure, amounts); }}));
 }
 
 std::shared_ptr<const SheetWriter> OverTimePanel::sheet() const
@@ -320,9 +330,16 @@ void OverTimePanel::printGrid()
 
 void OverTimePanel::savePdf()
 {
-    if (!printable())
+    if (!printable() || !m_report)
         return;
-    SaveViewPdf(m_pdfDialog, [this] { return printout(); });
+    SuggestFileName(m_pdfDialog, m_report->suggestedFileName("over time", "pdf"));
+    tellSaved(SaveViewPdf(m_pdfDialog, [this] { return printout(); }));
+}
+
+void OverTimePanel::tellSaved(const std::optional<std::string>& path)
+{
+    if (path)
+        emit fileSaved(QString::fromStdString(*path));
 }
 
 } // namespace quillet

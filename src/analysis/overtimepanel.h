@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -17,6 +18,7 @@ class QStackedWidget;
 
 namespace quillet {
 
+class EmptyNotice;
 class FrozenTree;
 class LaidOutDocument;
 class OverTimeModel;
@@ -62,6 +64,8 @@ public:
     void savePdf();
 
 signals:
+    // A file of this view was saved: its export, its pages or its chart.
+    void fileSaved(const QString& path);
     // The report now shows the rows behind a figure.
     void drilledDown();
 
@@ -70,6 +74,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Emits fileSaved for a file saved.
+    void tellSaved(const std::optional<std::string>& path);
     void buildControls();
     void readChoices();
     void reportFilled();
@@ -94,6 +100,8 @@ private:
     QCheckBox* m_shading = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_error = nullptr;
+    QLabel* m_tagCountNote = nullptr;
+    EmptyNotice* m_emptyNotice = nullptr;
     FileDialogRequest m_exportDialog;
     FileDialogRequest m_pdfDialog;
 };

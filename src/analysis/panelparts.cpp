@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 namespace quillet {
@@ -60,6 +61,19 @@ QStackedWidget* LayOutPanel(QWidget& panel, QLayout* bar, QWidget* content, QLab
     layout->addLayout(bar);
     layout->addWidget(pages);
     return pages;
+}
+
+QLabel* AddTagCountNote(QWidget& panel)
+{
+    auto* note = new QLabel(
+        QStringLiteral("Rows with several tags are counted once under each tag, so the tag lines can add up to "
+                       "more than the total."),
+        &panel);
+    note->setObjectName(QStringLiteral("tagCountNote"));
+    note->setWordWrap(true);
+    note->hide();
+    static_cast<QVBoxLayout*>(panel.layout())->insertWidget(1, note);
+    return note;
 }
 
 } // namespace quillet

@@ -20,6 +20,10 @@ QLabel* PanelCaption(const QString& text, QComboBox* chooser, QWidget* parent);
 // A caption and its chooser, kept together on one line of a bar that wraps.
 QWidget* CaptionedChooser(const QString& text, QComboBox* chooser, QWidget* parent);
 
+// The line a view shows while it groups by tag, between its tool bar and its
+// pages: a row with several tags counts once under each. Hidden until then.
+QLabel* AddTagCountNote(QWidget& panel);
+
 // Lays out a view: its tool bar over its pages, the content and, instead of it
 // when the figures cannot be made, a label that says why.
 QStackedWidget* LayOutPanel(QWidget& panel, QLayout* bar, QWidget* content, QLabel*& error,

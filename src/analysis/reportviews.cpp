@@ -8,6 +8,7 @@
 
 #include <QStackedLayout>
 #include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace quillet {
@@ -40,6 +41,7 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     switcher->addTab(QStringLiteral("Over time"));
     switcher->addTab(QStringLiteral("Budget"));
     switcher->addTab(QStringLiteral("Balances"));
+    KeepScrollButtonsOutOfTabOrder(*switcher);
     layout->addWidget(switcher);
     QObject::connect(switcher, &QTabBar::currentChanged, views, [views, &report](int index) {
         // The figures read every row: the rows behind one of them are a look at the transactions only.
@@ -52,6 +54,12 @@ void LayOutReportViews(QWidget& tab, TQVReport& report)
     QObject::connect(overTime, &OverTimePanel::drilledDown, switcher, showTransactions);
     QObject::connect(budget, &BudgetPanel::drilledDown, switcher, showTransactions);
     QObject::connect(balances, &BalancesPanel::drilledDown, switcher, showTransactions);
+}
+
+void KeepScrollButtonsOutOfTabOrder(QTabBar& bar)
+{
+    for (QToolButton* arrow : bar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        arrow->setFocusPolicy(Qt::NoFocus);
 }
 
 namespace {

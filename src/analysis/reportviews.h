@@ -1,5 +1,6 @@
 #pragma once
 
+class QTabBar;
 class QWidget;
 
 namespace quillet {
@@ -14,6 +15,10 @@ class TQVReport;
 // bar under them that switches between "Transactions" and "Summary". Both stay
 // children of the tab, and each keeps its state while the other is shown.
 void LayOutReportViews(QWidget& tab, TQVReport& report);
+
+// The arrows a tab bar shows when its tabs do not fit are for the mouse: the
+// arrow keys on the bar do their work, so Tab passes them by.
+void KeepScrollButtonsOutOfTabOrder(QTabBar& bar);
 
 // The tab's summary while it is the view shown, else null.
 SummaryPanel* ShownSummary(const QWidget& tab);

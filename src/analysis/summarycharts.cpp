@@ -19,6 +19,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -59,13 +61,17 @@ QString WithShortMark(QString text, const char* mark)
     return text.insert(last, QLatin1String(mark));
 }
 
-// A word in the middle of an empty plot, kept there as the chart is laid out.
-void ShowNote(QChart& chart, const QString& note, const QColor& colour)
+// A line over the plot, kept there as the chart is laid out: in its centre, or
+// in its lower right corner, where the smallest bars leave room.
+void ShowNote(QChart& chart, const QString& note, const QColor& colour, Qt::Alignment place = Qt::AlignCenter)
 {
     auto* text = new QGraphicsSimpleTextItem(note, &chart);
     text->setBrush(colour);
-    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [text](const QRectF& plot) {
-        text->setPos(plot.center() - text->boundingRect().center());
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [text, place](const QRectF& plot) {
+        const QRectF box = text->boundingRect();
+        text->setPos(place == Qt::AlignCenter
+                         ? plot.center() - box.center()
+                         : plot.bottomRight() - QPointF(box.width() + 4, box.height() + 2));
     });
 }
 
@@ -160,6 +166,8 @@ QString ChartKindName(ChartKind kind)
     switch (kind) {
     case ChartKind::Spending:
         return QStringLiteral("Spending by group");
+    case ChartKind::SpendingShare:
+        return QStringLiteral("Share of spending");
     case ChartKind::MonthlyFlow:
         return QStringLiteral("Money in and out by month");
     case ChartKind::RunningSum:
@@ -174,11 +182,22 @@ QString MonthLabel(int year, int month)
            QString::number(year);
 }
 
-QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& groupName,
+QChart* MakeSpendingChart(const std::vector<SpendingBar>& allBars, const QString& groupName,
                           const ChartColours& colours, const OpenRows& open, const ChartScope& scope)
 {
     QChart* chart = NewChart(QStringLiteral("Spending by ") + groupName.toLower(), scope);
     const TMoneyFormat& format = scope.format;
+    std::vector<SpendingBar> bars;
+    QString leftOut;
+    for (const SpendingBar& bar : allBars) {
+        if (bar.drawn)
+            bars.push_back(bar);
+        else
+            leftOut = QStringLiteral("Not drawn: %1, %2 groups, %3 in all")
+                          .arg(ToQString(bar.label))
+                          .arg(bar.groups)
+                          .arg(ChartMoneyText(format, bar.moneyOut));
+    }
     chart->legend()->hide();
     auto* set = new QBarSet(QStringLiteral("Money out"));
     set->setColor(colours.spending);
@@ -200,11 +219,15 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
         largest << ToQString(bars[bar].label) + QStringLiteral(" ") +
                        ChartMoneyText(format, bars[bar].moneyOut);
     const QString noMoneyOut = QStringLiteral("No money out in these rows");
-    Describe(*chart, bars.empty() ? noMoneyOut + QLatin1Char('.')
-                                  : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) +
-                                        QLatin1Char('.'));
+    Describe(*chart,
+             bars.empty()
+                 ? noMoneyOut + QLatin1Char('.')
+                 : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) + QLatin1Char('.') +
+                       (leftOut.isEmpty() ? QString() : QLatin1Char(' ') + leftOut + QLatin1Char('.')));
     if (bars.empty())
         ShowNote(*chart, noMoneyOut, colours.text);
+    else if (!leftOut.isEmpty())
+        ShowNote(*chart, leftOut, colours.text, Qt::AlignBottom | Qt::AlignRight);
     auto* series = new QHorizontalBarSeries;
     series->append(set);
     series->setBarWidth(0.7);
@@ -219,6 +242,65 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& g
     chart->addAxis(amounts, Qt::AlignBottom);
     series->attachAxis(amounts);
     FinishAmountAxis(*chart, *amounts, colours, format);
+    return chart;
+}
+
+QChart* MakeSpendingShareChart(const std::vector<SpendingBar>& bars, const QString& groupName,
+                               const ChartColours& colours, const OpenRows& open, const ChartScope& scope)
+{
+    QChart* chart = NewChart(QStringLiteral("Share of spending by ") + groupName.toLower(), scope);
+    const TMoneyFormat& format = scope.format;
+    chart->legend()->hide();
+    Money all = 0;
+    for (const SpendingBar& bar : bars)
+        all += bar.moneyOut;
+    const auto share = [all](const SpendingBar& bar) {
+        return QString::number(std::round(ChartUnits(bar.moneyOut) * 1000 / ChartUnits(all)) / 10, 'f', 1) +
+               QLatin1Char('%');
+    };
+    auto* ring = new QPieSeries;
+    // Room around the ring for the labels, which stand outside it.
+    ring->setHoleSize(0.4);
+    ring->setPieSize(0.75);
+    QStringList largest;
+    for (std::size_t index = 0; index < bars.size(); ++index) {
+        const SpendingBar& bar = bars[index];
+        const QString label = ToQString(bar.label) + QLatin1Char(' ') + share(bar);
+        QPieSlice* slice = ring->append(label, -ChartUnits(bar.moneyOut));
+        slice->setLabelVisible(true);
+        slice->setLabelColor(colours.text);
+        // A large slice holds its label; small neighbours put theirs outside at two
+        // distances, so that they do not overlap.
+        if (bar.moneyOut * 10 <= all)
+            slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+        else
+            slice->setLabelArmLengthFactor(index % 2 == 0 ? 0.1 : 0.3);
+        // The slices take the spending colour, lighter as they get smaller.
+        slice->setColor(colours.spending.lighter(100 + static_cast<int>(index) * 12));
+        slice->setBorderColor(colours.background);
+        const QString tip = ToQString(bar.label) + QStringLiteral(": ") +
+                            ChartMoneyText(format, bar.moneyOut) + QStringLiteral(" (") + share(bar) +
+                            QLatin1Char(')');
+        QObject::connect(slice, &QPieSlice::hovered, slice, [tip](bool over) {
+            if (over)
+                QToolTip::showText(QCursor::pos(), tip);
+            else
+                QToolTip::hideText();
+        });
+        if (open && bar.rows)
+            QObject::connect(slice, &QPieSlice::doubleClicked, slice,
+                             [open, rows = *bar.rows] { open(rows); });
+        if (index < 3)
+            largest << label;
+    }
+    chart->addSeries(ring);
+    const QString noMoneyOut = QStringLiteral("No money out in these rows");
+    Describe(*chart, bars.empty() ? noMoneyOut + QLatin1Char('.')
+                                  : QStringLiteral("Largest: ") + largest.join(QStringLiteral(", ")) +
+                                        QLatin1Char('.'));
+    ApplyChartColours(*chart, colours);
+    if (bars.empty())
+        ShowNote(*chart, noMoneyOut, colours.text);
     return chart;
 }
 
@@ -343,12 +425,14 @@ QChart* MakeReportChart(ChartKind kind, const ReportResult& result, const Summar
                         std::optional<std::uint32_t> currency)
 {
     switch (kind) {
-    case ChartKind::Spending: {
+    case ChartKind::Spending:
+    case ChartKind::SpendingShare: {
         const ChartScope scope = ChartScopeOf(summary, currency);
         // Under a currency's group the groups are those of the level below it.
         const GroupField field = summary.levels().at(scope.node == SummaryTree::Root ? 0 : 1);
-        return MakeSpendingChart(SpendingBars(summary, SpendingBarCount, scope.node),
-                                 ToQString(GroupFieldName(field)), colours, open, scope);
+        const auto make = kind == ChartKind::Spending ? MakeSpendingChart : MakeSpendingShareChart;
+        return make(SpendingBars(summary, SpendingBarCount, scope.node), ToQString(GroupFieldName(field)),
+                    colours, open, scope);
     }
     case ChartKind::MonthlyFlow: {
         const SummaryTree byMonth = GroupShownRows(result, {GroupField::Month, {}});

@@ -21,7 +21,10 @@ class SummaryTree;
 // The largest groups that get a bar of their own on the spending chart.
 inline constexpr int SpendingBarCount = 10;
 
-enum class ChartKind { Spending, MonthlyFlow, RunningSum };
+enum class ChartKind { Spending, SpendingShare, MonthlyFlow, RunningSum };
+// Every kind, in the order the chooser offers them.
+inline constexpr ChartKind ChartKinds[] = {ChartKind::Spending, ChartKind::SpendingShare,
+                                           ChartKind::MonthlyFlow, ChartKind::RunningSum};
 
 // What the chooser calls each chart.
 QString ChartKindName(ChartKind kind);
@@ -34,6 +37,10 @@ QString ChartKindName(ChartKind kind);
 QChart* MakeSpendingChart(const std::vector<SpendingBar>& bars, const QString& groupName,
                           const ChartColours& colours, const OpenRows& open = {},
                           const ChartScope& scope = {});
+// The same groups as a ring, each slice labelled with its share of the money out.
+QChart* MakeSpendingShareChart(const std::vector<SpendingBar>& bars, const QString& groupName,
+                               const ChartColours& colours, const OpenRows& open = {},
+                               const ChartScope& scope = {});
 QChart* MakeMonthlyChart(const std::vector<MonthFlow>& months, const ChartColours& colours,
                          const OpenRows& open = {}, const ChartScope& scope = {});
 QChart* MakeRunningSumChart(const std::vector<SumPoint>& points, const ChartColours& colours,

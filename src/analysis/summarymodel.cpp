@@ -5,6 +5,9 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QLocale>
+
+#include <cmath>
 
 namespace quillet {
 
@@ -87,7 +90,7 @@ int SummaryModel::rowCount(const QModelIndex& parent) const
 
 int SummaryModel::columnCount(const QModelIndex&) const
 {
-    return ColumnCount;
+    return ViewColumnCount;
 }
 
 QVariant SummaryModel::data(const QModelIndex& index, int role) const
@@ -130,6 +133,13 @@ QVariant SummaryModel::displayText(int node, int column) const
 {
     if (column == GroupColumn)
         return ToQString(SummaryGroupText(m_tree, node));
+    if (column >= MoneyInShareColumn) {
+        const std::optional<double> part = share(node, column);
+        return part ? QLocale().toString(*part * 100, 'f', 1) + QLatin1Char('%') : QString();
+    }
+    // Grouped as the total bar counts the rows; the CSV keeps its digits plain.
+    if (column == CountColumn)
+        return QLocale().toString(static_cast<qulonglong>(m_tree.node(node).count));
     return ToQString(SummaryValueText(m_tree.node(node), column));
 }
 
@@ -141,9 +151,27 @@ QVariant SummaryModel::sortValue(int node, int column) const
         return ToQString(group.name);
     case CountColumn:
         return static_cast<qlonglong>(group.count);
+    case MoneyInShareColumn:
+    case MoneyOutShareColumn:
+        // In millionths: the sort compares whole numbers.
+        return static_cast<qlonglong>(std::llround(share(node, column).value_or(0) * 1e6));
     default:
         return static_cast<qlonglong>(SummaryAmount(group, column));
     }
+}
+
+std::optional<double> SummaryModel::share(int node, int column) const
+{
+    // Apart by currency, the whole is the currency's group, the node's top-level ancestor.
+    int whole = SummaryTree::Root;
+    if (!m_tree.hasTotal())
+        for (int up = node; up != SummaryTree::Root; up = m_tree.node(up).parent)
+            whole = up;
+    const int sum = column == MoneyInShareColumn ? MoneyInColumn : MoneyOutColumn;
+    const Money all = SummaryAmount(m_tree.node(whole), sum);
+    if (all == 0)
+        return std::nullopt;
+    return static_cast<double>(SummaryAmount(m_tree.node(node), sum)) / static_cast<double>(all);
 }
 
 QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -170,6 +198,10 @@ QString SummaryModel::columnTitle(const SummaryTree& tree, int column)
         return QStringLiteral("Money out");
     case NetColumn:
         return QStringLiteral("Net");
+    case MoneyInShareColumn:
+        return QStringLiteral("% of money in");
+    case MoneyOutShareColumn:
+        return QStringLiteral("% of money out");
     default:
         return {};
     }

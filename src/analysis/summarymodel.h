@@ -6,11 +6,15 @@
 #include <QAbstractItemModel>
 #include <QColor>
 
+#include <optional>
+
 namespace quillet {
 
 // The summary as a tree for a view: the groups with their sub-groups, and a
 // last top-level row "Total" that holds every row. Columns: group, count,
-// money in, money out and net.
+// money in, money out and net, then each group's money in and money out as a
+// part of the total's (of its currency's, when currencies are kept apart),
+// which the view shows when asked; the CSV and the pages have the first five.
 class SummaryModel : public QAbstractItemModel, public SummaryColumns
 {
     Q_OBJECT
@@ -23,6 +27,8 @@ public:
         // The SummaryTree node of the row.
         NodeRole,
     };
+
+    enum ShareColumn { MoneyInShareColumn = ColumnCount, MoneyOutShareColumn, ViewColumnCount };
 
     explicit SummaryModel(QObject* parent = nullptr);
 
@@ -46,6 +52,8 @@ private:
     bool isTotal(const QModelIndex& index) const;
     QVariant displayText(int node, int column) const;
     QVariant sortValue(int node, int column) const;
+    // The node's money in or out as a part of the whole it belongs to, 0 to 1; none when that whole is zero.
+    std::optional<double> share(int node, int column) const;
 
     SummaryTree m_tree;
     // Each node's row under its parent.

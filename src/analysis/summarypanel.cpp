@@ -1,6 +1,7 @@
 #include "analysis/summarypanel.h"
 
 #include "analysis/chartimage.h"
+#include "analysis/chartparts.h"
 #include "analysis/chosenfile.h"
 #include "analysis/flowlayout.h"
 #include "analysis/panelparts.h"
@@ -15,6 +16,7 @@
 #include "preview/documentpdf.h"
 #include "preview/previewdialog.h"
 #include "report/currencynotice.h"
+#include "reportview/emptynotice.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
 #include "summary/summarycsv.h"
@@ -22,9 +24,11 @@
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
+#include <QAbstractAxis>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
@@ -90,8 +94,12 @@ void SummaryPanel::buildControls()
     auto* pdf = PanelButton(QStringLiteral("Save PDF..."), QStringLiteral("summarySavePdf"), this);
     bar->addWidget(CaptionedChooser(QStringLiteral("Group by"), m_groupBy, this));
     bar->addWidget(CaptionedChooser(QStringLiteral("then by"), m_thenBy, this));
+    m_shares = new QCheckBox(QStringLiteral("% of total"), this);
+    m_shares->setObjectName(QStringLiteral("summaryShares"));
+    m_shares->setToolTip(QStringLiteral("Show each group's part of the money in and of the money out"));
     bar->addWidget(expand);
     bar->addWidget(collapse);
+    bar->addWidget(m_shares);
     bar->addStretch();
     bar->addWidget(exportFile);
     bar->addWidget(print);
@@ -113,8 +121,10 @@ void SummaryPanel::buildControls()
     m_tree->setExpandsOnDoubleClick(false);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(SummaryModel::GroupColumn, QHeaderView::Stretch);
-    for (int column = SummaryModel::CountColumn; column < SummaryModel::ColumnCount; ++column)
+    for (int column = SummaryModel::CountColumn; column < SummaryModel::ViewColumnCount; ++column)
         m_tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    showShares(false);
+    connect(m_shares, &QCheckBox::toggled, this, &SummaryPanel::showShares);
 
     auto* chartSide = new QWidget(this);
     auto* chartLayout = new QVBoxLayout(chartSide);
@@ -123,7 +133,7 @@ void SummaryPanel::buildControls()
     m_chartChoice = new QComboBox(chartSide);
     m_chartChoice->setObjectName(QStringLiteral("summaryChartKind"));
     NameChooser(*m_chartChoice, QStringLiteral("Chart"));
-    for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
+    for (const ChartKind kind : ChartKinds)
         m_chartChoice->addItem(ChartKindName(kind), static_cast<int>(kind));
     auto* saveChart =
         PanelButton(QStringLiteral("Save chart..."), QStringLiteral("summarySaveChart"), chartSide);
@@ -143,6 +153,7 @@ void SummaryPanel::buildControls()
     m_chartView = new QChartView(chartSide);
     m_chartView->setObjectName(QStringLiteral("summaryChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
+    KeepChartTips(*m_chartView);
     // Small enough for the panel to fit the smallest main window.
     m_chartView->setMinimumSize(200, 150);
     chartLayout->addLayout(chartBar);
@@ -150,12 +161,17 @@ void SummaryPanel::buildControls()
 
     m_splitter = new TreeSplitter(m_tree, chartSide, this);
     m_pages = LayOutPanel(*this, bar, m_splitter, m_error, QStringLiteral("summaryError"));
+    // An empty report says so over this view as over its table.
+    m_emptyNotice = new EmptyNotice(m_tree->viewport());
+    m_emptyNotice->setObjectName(QStringLiteral("summaryEmptyNotice"));
+    connect(m_emptyNotice, &QLabel::linkActivated, m_report.data(), &TQVReport::offerTaken);
     m_currencyNotice = new QLabel(this);
     m_currencyNotice->setObjectName(QStringLiteral("summaryCurrencyNotice"));
     m_currencyNotice->setTextFormat(Qt::PlainText);
     m_currencyNotice->hide();
     // Between the tool bar and the pages.
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_currencyNotice);
+    m_tagCountNote = AddTagCountNote(*this);
 
     connect(m_groupBy, &QComboBox::currentIndexChanged, this, [this] {
         fillSecondChoices();
@@ -235,6 +251,15 @@ void SummaryPanel::showEvent(QShowEvent* event)
         refresh();
 }
 
+void SummaryPanel::showShares(bool shown)
+{
+    for (const int column : {SummaryModel::MoneyInShareColumn, SummaryModel::MoneyOutShareColumn})
+        m_tree->setColumnHidden(column, !shown);
+    // The tree keeps its figures in view beside the chart; before the chart there is none.
+    if (m_splitter)
+        m_splitter->fitTree();
+}
+
 void SummaryPanel::reportFilled()
 {
     m_stale = true;
@@ -252,6 +277,7 @@ void SummaryPanel::refresh()
     m_currencyNotice->setText(ToQString(notice.text));
     m_currencyNotice->setToolTip(ToQString(notice.details));
     m_currencyNotice->setVisible(!notice.text.empty());
+    m_tagCountNote->setVisible(m_grouping.first == GroupField::Tag || m_grouping.second == GroupField::Tag);
     SummaryTree tree = GroupShownRows(*m_result, m_grouping);
     if (!tree.error().empty()) {
         m_error->setText(ToQString(tree.error()));
@@ -262,6 +288,7 @@ void SummaryPanel::refresh()
     const QSet<QStringList> expanded = expandedPaths();
     m_model->setTree(std::move(tree));
     expandPaths(expanded);
+    m_emptyNotice->say(m_report->emptyNoticeText());
     m_pages->setCurrentIndex(0);
     m_splitter->fitTree();
     fillCurrencyChoices();
@@ -297,6 +324,15 @@ void SummaryPanel::redrawChart()
     m_chartView->setAccessibleName(chart->title());
     m_chartView->setAccessibleDescription(ChartDescription(*chart));
     delete old;
+    // The table beside the chart reads at the size of the chart's words.
+    if (!chart->axes().isEmpty()) {
+        QFont font = m_tree->font();
+        font.setPointSizeF(chart->axes().first()->labelsFont().pointSizeF());
+        if (font != m_tree->font()) {
+            m_tree->setFont(font);
+            m_splitter->fitTree();
+        }
+    }
 }
 
 void SummaryPanel::walkGroups(const GroupVisitor& visit) const
@@ -355,10 +391,11 @@ void SummaryPanel::exportFile()
         return;
     const SummaryTree& tree = m_model->tree();
     const std::vector<int> order = shownOrder();
-    SaveViewExport(m_exportDialog, m_report->data(),
-                   {SummaryTitle(*m_result, tree).toStdString(),
-                    [&] { return std::make_shared<SummarySheet>(SummarySheetOf(tree, order)); },
-                    [&](CsvAmounts amounts) { return SummaryCsvBlock(tree, order, amounts); }});
+    SuggestFileName(m_exportDialog, m_report->suggestedFileName("summary", "csv"));
+    tellSaved(SaveViewExport(m_exportDialog, m_report->data(),
+                             {SummaryTitle(*m_result, tree).toStdString(),
+                              [&] { return std::make_shared<SummarySheet>(SummarySheetOf(tree, order)); },
+                              [&](CsvAmounts amounts) { return SummaryCsvBlock(tree, order, amounts); }}));
 }
 
 void SummaryPanel::openRow(const QModelIndex& index)
@@ -377,15 +414,23 @@ void SummaryPanel::openRows(const RowNarrowing& rows)
     emit drilledDown();
 }
 
+void SummaryPanel::tellSaved(const std::optional<std::string>& path)
+{
+    if (path)
+        emit fileSaved(QString::fromStdString(*path));
+}
+
 void SummaryPanel::saveChart()
 {
-    SaveChosenFile(m_chartDialog, [this](QIODevice& file, const std::string& path) {
+    if (m_report)
+        SuggestFileName(m_chartDialog, m_report->suggestedFileName("chart", "png"));
+    tellSaved(SaveChosenFile(m_chartDialog, [this](QIODevice& file, const std::string& path) {
         if (EndsWithSvg(path))
             WriteWidgetSvg(*m_chartView, m_chartView->chart()->title(), file);
         else
             WriteWidgetPng(*m_chartView, file);
         return true;
-    });
+    }));
 }
 
 void SummaryPanel::copyChart()
@@ -415,12 +460,13 @@ void SummaryPanel::printSummary()
 
 void SummaryPanel::savePdf()
 {
-    if (!printable())
+    if (!printable() || !m_report)
         return;
-    SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
+    SuggestFileName(m_pdfDialog, m_report->suggestedFileName("summary", "pdf"));
+    tellSaved(SaveChosenFile(m_pdfDialog, [this](QIODevice& file, const std::string&) {
         WriteDocumentPdf(*printout(), file);
         return true;
-    });
+    }));
 }
 
 void SummaryPanel::changeEvent(QEvent* event)
@@ -438,7 +484,7 @@ void SummaryPanel::takeAmountColours()
 {
     // The tree's rows are the palette's base and alternate base, as the table's are.
     const ViewColors& colours = ViewColorsFor(m_tree->palette());
-    m_model->setAmountColours(colours.notNegative, colours.negative);
+    m_model->setAmountColours(colours.figureNotNegative, colours.figureNegative);
 }
 
 } // namespace quillet

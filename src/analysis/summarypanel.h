@@ -15,6 +15,7 @@
 #include <vector>
 
 class QChartView;
+class QCheckBox;
 class QComboBox;
 class QIODevice;
 class QLabel;
@@ -22,6 +23,8 @@ class QStackedWidget;
 class QTreeView;
 
 namespace quillet {
+
+class EmptyNotice;
 
 class ReportResult;
 class SummaryModel;
@@ -62,6 +65,8 @@ public:
     void openRows(const RowNarrowing& rows);
 
 signals:
+    // A file of this view was saved: its export, its pages or its chart.
+    void fileSaved(const QString& path);
     // The report now shows the rows behind a figure.
     void drilledDown();
 
@@ -70,6 +75,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Emits fileSaved for a file saved.
+    void tellSaved(const std::optional<std::string>& path);
     void buildControls();
     void reportFilled();
     void refresh();
@@ -77,6 +84,8 @@ private:
     // The table's green and red, readable on the tree's rows in any palette.
     void takeAmountColours();
     void fillSecondChoices();
+    // The columns of each group's part of the total, shown or not.
+    void showShares(bool shown);
     // The currencies the summary keeps apart, for the chart; the chooser is hidden when there are none.
     void fillCurrencyChoices();
     // The currency the chart draws when the summary keeps several apart.
@@ -105,14 +114,17 @@ private:
     SummarySortModel* m_sorted = nullptr;
     QComboBox* m_groupBy = nullptr;
     QComboBox* m_thenBy = nullptr;
+    QCheckBox* m_shares = nullptr;
     QComboBox* m_chartChoice = nullptr;
     QComboBox* m_chartCurrency = nullptr;
     // The currency chooser with its caption.
     QWidget* m_chartCurrencyBox = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_error = nullptr;
+    EmptyNotice* m_emptyNotice = nullptr;
     // What the summary adds when the rows hold several currencies; hidden otherwise.
     QLabel* m_currencyNotice = nullptr;
+    QLabel* m_tagCountNote = nullptr;
     QTreeView* m_tree = nullptr;
     TreeSplitter* m_splitter = nullptr;
     QChartView* m_chartView = nullptr;

@@ -3,6 +3,7 @@
 #include "analysis/chosenfile.h"
 #include "output/exportfiletypes.h"
 #include "output/pdfexport.h"
+#include "output/printtemplate.h"
 #include "preview/documentpdf.h"
 #include "report/currencynotice.h"
 #include "report/reportresult.h"
@@ -15,9 +16,10 @@
 
 namespace quillet {
 
-void SaveViewExport(FileDialogRequest& request, const ReportData& report, const ViewExport& view)
+std::optional<std::string> SaveViewExport(FileDialogRequest& request, const ReportData& report,
+                                          const ViewExport& view)
 {
-    SaveChosenFile(request, [&](QIODevice& file, const std::string& path) {
+    return SaveChosenFile(request, [&](QIODevice& file, const std::string& path) {
         const ExportFileType type = ExportFileTypeOf(request.filterIndex, path, request.optionChecked);
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
@@ -49,13 +51,13 @@ std::string ViewPagesFootnote(const TQVReport& report, const ReportResult& resul
 {
     return FootnoteWithNotice(ReportFootnote(SelectedAccountNames(report.data().accounts()),
                                              report.data().filterDescription(), report.searchText()),
-                              NoticeOf(result));
+                              NoticeOf(result), FootnoteCharacters);
 }
 
-void SaveViewPdf(FileDialogRequest& request,
-                 const std::function<std::unique_ptr<LaidOutDocument>()>& document)
+std::optional<std::string> SaveViewPdf(FileDialogRequest& request,
+                                       const std::function<std::unique_ptr<LaidOutDocument>()>& document)
 {
-    SaveChosenFile(request, [&](QIODevice& file, const std::string&) {
+    return SaveChosenFile(request, [&](QIODevice& file, const std::string&) {
         WriteDocumentPdf(*document(), file);
         return true;
     });

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quillet {
@@ -33,7 +34,9 @@ FileDialogRequest ViewPdfDialog();
 // Asks for a file and writes the view as CSV, or as a workbook of its sheet and
 // the report's About sheet, as the dialog's file type, name and plain-number
 // choice say (see ExportFileTypeOf); the choice is remembered in the request.
-void SaveViewExport(FileDialogRequest& request, const ReportData& report, const ViewExport& view);
+// Gives the path of the file saved, none when nothing was.
+std::optional<std::string> SaveViewExport(FileDialogRequest& request, const ReportData& report,
+                                          const ViewExport& view);
 
 // The footer line of a view's pages: the report's accounts, filter and search,
 // and what the result's currencies need said.
@@ -44,9 +47,10 @@ template <typename Printout>
 std::unique_ptr<LaidOutDocument> PrintoutDocument(const std::string& title,
                                                   std::shared_ptr<const Printout> pages);
 
-// Asks for a PDF file and writes the document made for it there.
-void SaveViewPdf(FileDialogRequest& request,
-                 const std::function<std::unique_ptr<LaidOutDocument>()>& document);
+// Asks for a PDF file and writes the document made for it there. Gives the
+// path of the file saved, none when nothing was.
+std::optional<std::string> SaveViewPdf(FileDialogRequest& request,
+                                       const std::function<std::unique_ptr<LaidOutDocument>()>& document);
 
 template <typename Printout>
 std::unique_ptr<LaidOutDocument> PrintoutDocument(const std::string& title,

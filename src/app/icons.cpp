@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <utility>
+
 namespace quillet {
 
 namespace {
@@ -99,6 +101,25 @@ void drawPdf(QPainter& p)
     drawFileSheet(p, QColor(120, 20, 20), QColor(200, 40, 40), QColor(245, 160, 160), QStringLiteral("PDF"));
 }
 
+// A white sheet with three bars of a chart on it: the report and its options.
+void drawReport(QPainter& p)
+{
+    p.setPen(QPen(QColor(70, 70, 80), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 1.5, 23, 29));
+    p.setPen(Qt::NoPen);
+    const std::pair<double, QColor> bars[] = {
+        {12, QColor(40, 150, 60)}, {20, QColor(60, 110, 210)}, {8, QColor(210, 50, 50)}};
+    double left = 8;
+    for (const auto& [height, colour] : bars) {
+        p.setBrush(colour);
+        p.drawRect(QRectF(left, 26 - height, 5, height));
+        left += 6.5;
+    }
+    p.setPen(QPen(QColor(70, 70, 80), 1));
+    p.drawLine(QPointF(7, 26.5), QPointF(25, 26.5));
+}
+
 void drawAbout(QPainter& p)
 {
     p.setPen(QPen(QColor(10, 40, 120), 1));
@@ -133,6 +154,9 @@ QImage paint(ToolbarPicture picture)
         break;
     case ToolbarPicture::Pdf:
         drawPdf(painter);
+        break;
+    case ToolbarPicture::Report:
+        drawReport(painter);
         break;
     case ToolbarPicture::About:
         drawAbout(painter);

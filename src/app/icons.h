@@ -4,7 +4,7 @@
 
 namespace quillet {
 
-enum class ToolbarPicture { Exit, Open, Print, Export, Pdf, About };
+enum class ToolbarPicture { Exit, Open, Print, Export, Pdf, Report, About };
 
 // The toolbar's 32 by 32 pictures, drawn here, each with a grey form for the disabled state.
 QIcon ToolbarIcon(ToolbarPicture picture);

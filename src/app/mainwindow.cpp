@@ -4,6 +4,7 @@
 #include "app/accessibletabbars.h"
 #include "app/busycursor.h"
 #include "app/checklistbox.h"
+#include "app/dateedit.h"
 #include "app/guardedslot.h"
 #include "app/lastresort.h"
 #include "app/reporttabs.h"
@@ -98,6 +99,7 @@ TfrmMain::TfrmMain(const std::string& settingsFolder, QWidget* parent, const QSt
     dbSQLite.AfterDisconnect = [this] { dbSQLiteAfterDisconnect(); };
     connectHandlers();
     connectEverydayHandlers();
+    connectDateHints();
     buildShortcuts();
     buildSavedReportCommands();
 
@@ -267,6 +269,7 @@ void TfrmMain::dbSQLiteAfterConnect()
     sbarMain->setPanelText(0, QString::fromLatin1(panel::Ready));
     restoreIncludeUnreconciled();
     m_loaded = true;
+    nameTabFiles();
     // The dates of the previous file mean nothing for this one.
     restorePeriod();
     // Told once per opening; the reports are made as usual.

@@ -39,6 +39,8 @@ namespace quillet {
 
 class BudgetPanel;
 class BalancesPanel;
+class DateEdit;
+class EmptyNotice;
 class MoreFiltersDialog;
 class OverTimePanel;
 class SummaryPanel;
@@ -147,6 +149,8 @@ private:
     void buildToolbar();
     void buildLeftPanel();
     void buildReportTabs();
+    // The line over the empty tab area that says how to make a report.
+    void showNoReportHint();
     void buildShortcuts();
     void nameControls();
     void connectEverydayHandlers();
@@ -154,6 +158,10 @@ private:
     // The remembered period, once a database is open to give "all dates" its span.
     void restorePeriod();
     void setDates(QDate from, QDate to);
+    // The typing order and a refused date said in the status bar.
+    void connectDateHints();
+    // False, with the reason in an error box, while a date typed is refused.
+    bool datesTaken();
     // The first and last transaction dates of the open file; none without a file or transactions.
     std::optional<DateRange> fileSpan();
     // An empty report says when its dates lie outside the file's and offers all dates.
@@ -171,6 +179,8 @@ private:
     void rememberExport(const std::string& path);
     // Says in the status bar what was saved, with a link that shows its folder.
     void showSaved(const std::string& path);
+    // The saves of a tab's views are confirmed as the window's own.
+    void connectViewSaves(const QWidget& tab);
     // The connection's path, which no save may replace, nor its working files.
     void setDatabasePath(const std::string& path);
     // Runs a save (SaveFile) and answers whether it saved; a refused one is explained in an error box.
@@ -181,6 +191,15 @@ private:
     void buildSavedReportCommands();
     // "Open report..." and the saved reports used lately, at the foot of the menu.
     void addSavedReportsToMenu(QMenu& menu);
+    // The saved reports used lately, one entry each.
+    void addRecentReports(QMenu& menu);
+    // A choice that every report follows ("Show each account in its own
+    // currency"): listed in the Report button's menu and on the report tabs'
+    // menu, its keys working anywhere in the window. Each option is one action.
+    void addReportOption(QAction* option);
+    // The Report button's menu as it opens: the saved-report commands, the
+    // saved reports used lately and the report options.
+    void fillReportMenu();
     void FormCreate(const std::string& startFile);
     void connectHandlers();
 
@@ -212,7 +231,10 @@ private:
     bool takeIncludeUnreconciledLink(const QString& link);
     // The report's filter from the checked types and the category node.
     void rebuildFilter(TQVReport& report, const QTreeWidgetItem* node);
+    // The filter, search and narrowing in force, and the report's file when another is open now.
     void showFilter(const TQVReport& report);
+    // Each tab's tooltip names the file its report was read from.
+    void nameTabFiles();
     QTreeWidgetItem* selectedCategory() const;
     // The tree's node of the choice's category; null for none.
     QTreeWidgetItem* categoryNodeOf(const FilterChoice& choice) const;
@@ -248,15 +270,17 @@ private:
     QLineEdit* edtSearch = nullptr;
     QTimer* m_searchDelay = nullptr;
     QMenu* mnuRecentFiles = nullptr;
+    QToolButton* btnReport = nullptr;
+    QMenu* mnuReport = nullptr;
     QToolButton* btnAbout = nullptr;
 
     QWidget* pnlLeft = nullptr;
     QLabel* lblDBName = nullptr;
     QFrame* Bevel3 = nullptr;
     QLabel* lblFromDate = nullptr;
-    QDateEdit* dtpFromDate = nullptr;
+    DateEdit* dtpFromDate = nullptr;
     QLabel* lblToDate = nullptr;
-    QDateEdit* dtpToDate = nullptr;
+    DateEdit* dtpToDate = nullptr;
     QComboBox* cbPeriod = nullptr;
     QLabel* lblAccounts = nullptr;
     TCheckListBox* clbAccounts = nullptr;
@@ -271,9 +295,13 @@ private:
     QToolButton* btnClearFilter = nullptr;
 
     QTabWidget* pcReports = nullptr;
+    EmptyNotice* m_noReportHint = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Close1 = nullptr;
     QAction* actOwnCurrencies = nullptr;
+    QAction* actSaveReport = nullptr;
+    QAction* actOpenReport = nullptr;
+    std::vector<QAction*> m_reportOptions;
     QAction* actIncludeUnreconciled = nullptr;
     QAction* actMoreFilters = nullptr;
     MoreFiltersDialog* m_moreFilters = nullptr;

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "app/checklistbox.h"
+#include "app/dateedit.h"
 
 #include <QAbstractItemView>
 #include <QAction>

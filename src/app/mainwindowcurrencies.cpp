@@ -1,5 +1,5 @@
-// The choice to show each account in its own currency: on the report tabs'
-// menu, remembered, and given to every report.
+// The choice to show each account in its own currency: among the report
+// options, remembered, and given to every report.
 #include "app/mainwindow.h"
 
 #include "app/guardedslot.h"
@@ -14,12 +14,13 @@ namespace quillet {
 
 void TfrmMain::setUpOwnCurrencies()
 {
-    actOwnCurrencies = PopupMenu1->addAction(QStringLiteral("Show each account in its o&wn currency"));
+    actOwnCurrencies = new QAction(QStringLiteral("Show each account in its o&wn currency"), this);
     actOwnCurrencies->setObjectName(QStringLiteral("actOwnCurrencies"));
     actOwnCurrencies->setCheckable(true);
     actOwnCurrencies->setChecked(m_memory.ownCurrencies());
     connect(actOwnCurrencies, &QAction::toggled, &m_handlerScope,
             Guarded<bool>([this](bool on) { ownCurrenciesClick(on); }));
+    addReportOption(actOwnCurrencies);
 }
 
 void TfrmMain::ownCurrenciesClick(bool on)

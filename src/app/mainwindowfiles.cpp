@@ -134,6 +134,17 @@ void TfrmMain::showSaved(const std::string& path)
                                   QUrl::fromLocalFile(file.absolutePath()).toString(QUrl::FullyEncoded)));
 }
 
+void TfrmMain::connectViewSaves(const QWidget& tab)
+{
+    const auto saved = [this](const QString& path) {
+        rememberExport(path.toStdString());
+        showSaved(path.toStdString());
+    };
+    connect(tab.findChild<SummaryPanel*>(), &SummaryPanel::fileSaved, &m_handlerScope, saved);
+    connect(tab.findChild<OverTimePanel*>(), &OverTimePanel::fileSaved, &m_handlerScope, saved);
+    connect(tab.findChild<BudgetPanel*>(), &BudgetPanel::fileSaved, &m_handlerScope, saved);
+}
+
 std::string TfrmMain::PagesFootnote(const TQVReport& report)
 {
     return ReportFootnote(SelectedAccountNames(report.data().accounts()), report.data().filterDescription(),
@@ -164,7 +175,7 @@ void TfrmMain::btnPdfClick()
     // The file's pages are those of the result the choice was made on.
     const std::shared_ptr<const ReportResult> result = report->result();
     dlgPdf.folder = exportFolder();
-    dlgPdf.fileName = SuggestedFileName(dbSQLite.path(), result->startDate(), result->endDate(), "pdf");
+    dlgPdf.fileName = report->suggestedFileName(report->narrowingText().toStdString(), "pdf");
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgPdf);
     if (!choice)
         return;
@@ -174,7 +185,9 @@ void TfrmMain::btnPdfClick()
     m_print->setAddedColumn(result);
     m_print->Prepare(report->shownRows(), result->total(), result->startDate(), result->endDate(), footnote);
     const bool saved = savedOrExplained([&] {
-        return WritePdf(*m_print, choice->path, {ReportTitle, m_print->texts().title + "; " + footnote}) > 0;
+        return WritePdf(*m_print, choice->path,
+                        {ReportTitleOfRange(result->startDate(), result->endDate()),
+                         m_print->texts().title + "; " + footnote}) > 0;
     });
     if (saved) {
         rememberExport(choice->path);

@@ -1,13 +1,16 @@
 // The main window's controls, at the designed pixel positions.
 #include "app/mainwindow.h"
 
+#include "analysis/reportviews.h"
 #include "app/anchors.h"
+#include "app/blanknamedelegate.h"
 #include "app/checklistbox.h"
 #include "app/dateedit.h"
 #include "app/guardedslot.h"
 #include "app/icons.h"
 #include "app/statusbar.h"
 #include "app/uistyle.h"
+#include "reportview/emptynotice.h"
 #include "reportview/viewcolors.h"
 
 #include "report/periods.h"
@@ -109,7 +112,7 @@ QLabel* heading(QWidget* parent, const char* name, QRect geometry, const char* t
     return result;
 }
 
-QDateEdit* datePicker(QWidget* parent, const char* name, QRect geometry)
+DateEdit* datePicker(QWidget* parent, const char* name, QRect geometry)
 {
     auto* picker = named(new DateEdit(parent), name);
     picker->setCalendarPopup(true);
@@ -179,11 +182,18 @@ void TfrmMain::buildToolbar()
     mnuRecentFiles = named(new QMenu(btnOpen), "mnuRecentFiles");
     btnOpen->setMenu(mnuRecentFiles);
     btnOpen->setPopupMode(QToolButton::MenuButtonPopup);
+    // The saved reports and the report options, after the other buttons.
+    btnReport = toolbarButton(pnlMainToolbar, "btnReport", edtSearch->geometry().right() + 1 + 8, "&Report",
+                              "Saved reports and report options", ToolbarPicture::Report);
+    mnuReport = named(new QMenu(btnReport), "mnuReport");
+    btnReport->setMenu(mnuReport);
+    btnReport->setPopupMode(QToolButton::InstantPopup);
+    connect(mnuReport, &QMenu::aboutToShow, this, [this] { fillReportMenu(); });
     btnAbout = toolbarButton(pnlMainToolbar, "btnAbout", 0, "&About", "About Quillet Reports",
                              ToolbarPicture::About);
     new EdgeAnchor(btnAbout, EdgeAnchor::Edge::Right, 9);
-    // About follows the right edge, so the window stops narrowing before it reaches the search field.
-    pnlMainToolbar->setMinimumWidth(edtSearch->geometry().right() + 1 + 8 + btnAbout->width() + 9);
+    // About follows the right edge, so the window stops narrowing before it reaches the Report button.
+    pnlMainToolbar->setMinimumWidth(btnReport->geometry().right() + 1 + 8 + btnAbout->width() + 9);
 }
 
 void TfrmMain::buildLeftPanel()
@@ -231,6 +241,7 @@ void TfrmMain::buildLeftPanel()
     tviewCategories->setIndentation(19);
     tviewCategories->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tviewCategories->setSelectionMode(QAbstractItemView::SingleSelection);
+    tviewCategories->setItemDelegate(new BlankNameDelegate(tviewCategories));
     new EdgeAnchor(tviewCategories, EdgeAnchor::Edge::StretchBottom,
                    LeftPanelHeight - (TreeTop + TreeHeight));
     lblCategories = label(pnlLeft, "lblCategories", QPoint(8, 324), "Cate&gories:", tviewCategories);
@@ -257,6 +268,12 @@ void TfrmMain::colorLeftPanel()
     tviewCategories->setPalette(treePalette);
 }
 
+void TfrmMain::showNoReportHint()
+{
+    m_noReportHint->say(pcReports->count() == 0 ? QStringLiteral("Choose dates and accounts, then press New")
+                                                : QString());
+}
+
 void TfrmMain::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -270,7 +287,11 @@ void TfrmMain::buildReportTabs()
     pcReports->setMinimumWidth(ReportsMinimumWidth);
     pcReports->tabBar()->setFont(UiFont(7));
     pcReports->tabBar()->setAttribute(Qt::WA_Hover);
+    KeepScrollButtonsOutOfTabOrder(*pcReports->tabBar());
     pcReports->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Said until the first report opens, and again once the last one closes.
+    m_noReportHint = named(new EmptyNotice(pcReports), "lblNoReport");
+    showNoReportHint();
     PopupMenu1 = named(new QMenu(pcReports), "PopupMenu1");
     Close1 = named(PopupMenu1->addAction(QStringLiteral("&Close")), "Close1");
     // A right click opens the menu without selecting the tab under the pointer.
@@ -282,7 +303,7 @@ void TfrmMain::buildReportTabs()
     QWidget* const order[] = {
         clbAccounts,     dtpFromDate,    dtpToDate, cbPeriod,  btnUpdate, btnNew,   clbTransactionTypes,
         tviewCategories, btnClearFilter, pcReports, edtSearch, btnOpen,   btnPrint, btnExport,
-        btnPdf,          btnAbout,       btnExit};
+        btnPdf,          btnReport,      btnAbout,  btnExit};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

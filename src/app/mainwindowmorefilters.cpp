@@ -14,11 +14,11 @@ namespace quillet {
 
 void TfrmMain::setUpMoreFilters()
 {
-    actMoreFilters = PopupMenu1->addAction(QStringLiteral("More &filters..."));
+    actMoreFilters = new QAction(QStringLiteral("More &filters..."), this);
     actMoreFilters->setObjectName(QStringLiteral("actMoreFilters"));
     actMoreFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     actMoreFilters->setShortcutContext(Qt::WindowShortcut);
-    addAction(actMoreFilters);
+    addReportOption(actMoreFilters);
     connect(actMoreFilters, &QAction::triggered, &m_handlerScope, Guarded([this] { moreFiltersClick(); }));
 }
 

@@ -1,5 +1,5 @@
 // The choice to show an account's balance after each row: on the report tabs'
-// menu, offered while the active report has one account.
+// menu and the Report button's, offered while the active report has one account.
 #include "app/mainwindow.h"
 
 #include "app/guardedslot.h"
@@ -13,17 +13,19 @@ namespace quillet {
 
 void TfrmMain::setUpRunningBalance()
 {
-    actRunningBalance = PopupMenu1->addAction(QStringLiteral("Show running &balance"));
+    actRunningBalance = new QAction(QStringLiteral("Show running &balance"), this);
     actRunningBalance->setObjectName(QStringLiteral("actRunningBalance"));
     actRunningBalance->setCheckable(true);
     actRunningBalance->setEnabled(false);
-    // The menu tells the state of the report it is opened on.
-    connect(PopupMenu1, &QMenu::aboutToShow, &m_handlerScope, Guarded([this] {
-                const TQVReport* report = activeReport();
-                const QSignalBlocker quiet(actRunningBalance);
-                actRunningBalance->setEnabled(report && HasOneAccount(report->data()));
-                actRunningBalance->setChecked(report && report->data().hasAddedColumn());
-            }));
+    addReportOption(actRunningBalance);
+    // Both menus that hold it tell the state of the report they are opened on.
+    for (QMenu* menu : {PopupMenu1, mnuReport})
+        connect(menu, &QMenu::aboutToShow, &m_handlerScope, Guarded([this] {
+                    const TQVReport* report = activeReport();
+                    const QSignalBlocker quiet(actRunningBalance);
+                    actRunningBalance->setEnabled(report && HasOneAccount(report->data()));
+                    actRunningBalance->setChecked(report && report->data().hasAddedColumn());
+                }));
     connect(actRunningBalance, &QAction::toggled, &m_handlerScope,
             Guarded<bool>([this](bool on) { runningBalanceClick(on); }));
 }

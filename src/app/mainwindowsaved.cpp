@@ -7,6 +7,7 @@
 #include "analysis/summarycharts.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
+#include "app/dateedit.h"
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "output/savedreportfile.h"
@@ -48,7 +49,7 @@ std::string Joined(const std::vector<std::string>& texts, const char* mark)
 
 std::optional<ChartKind> ChartNamed(const std::string& name)
 {
-    for (const ChartKind kind : {ChartKind::Spending, ChartKind::MonthlyFlow, ChartKind::RunningSum})
+    for (const ChartKind kind : ChartKinds)
         if (ChartKindName(kind).toStdString() == name)
             return kind;
     return std::nullopt;
@@ -82,16 +83,16 @@ void TfrmMain::buildSavedReportCommands()
     dlgSavedReport.filters = {{"Saved reports (*.qvr)", "*.qvr"}, {"All files (*.*)", "*.*"}};
     dlgSavedReport.defaultSuffix = "qvr";
     PopupMenu1->addSeparator();
-    QAction* save = PopupMenu1->addAction(QStringLiteral("&Save report as..."));
-    save->setObjectName(QStringLiteral("SaveReport1"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction* open = PopupMenu1->addAction(QStringLiteral("&Open report..."));
-    open->setObjectName(QStringLiteral("OpenReport1"));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    connect(save, &QAction::triggered, &m_handlerScope, Guarded([this] { saveReportAs(); }));
-    connect(open, &QAction::triggered, &m_handlerScope, Guarded([this] { openReportClick(); }));
+    actSaveReport = PopupMenu1->addAction(QStringLiteral("&Save report as..."));
+    actSaveReport->setObjectName(QStringLiteral("SaveReport1"));
+    actSaveReport->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    actOpenReport = PopupMenu1->addAction(QStringLiteral("&Open report..."));
+    actOpenReport->setObjectName(QStringLiteral("OpenReport1"));
+    actOpenReport->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    connect(actSaveReport, &QAction::triggered, &m_handlerScope, Guarded([this] { saveReportAs(); }));
+    connect(actOpenReport, &QAction::triggered, &m_handlerScope, Guarded([this] { openReportClick(); }));
     // The keys work wherever the keyboard is in the window.
-    addActions({save, open});
+    addActions({actSaveReport, actOpenReport});
 }
 
 void TfrmMain::addSavedReportsToMenu(QMenu& menu)
@@ -99,6 +100,11 @@ void TfrmMain::addSavedReportsToMenu(QMenu& menu)
     menu.addSeparator();
     connect(menu.addAction(QStringLiteral("Open report...")), &QAction::triggered, &m_handlerScope,
             Guarded([this] { openReportClick(); }));
+    addRecentReports(menu);
+}
+
+void TfrmMain::addRecentReports(QMenu& menu)
+{
     for (const QString& file : m_memory.recentReports())
         connect(menu.addAction(QDir::toNativeSeparators(file)), &QAction::triggered, &m_handlerScope,
                 Guarded([this, file] { openSavedReport(file.toStdString()); }));
@@ -151,6 +157,7 @@ void TfrmMain::saveReportAs()
     if (!report)
         return;
     dlgSavedReport.folder = exportFolder();
+    dlgSavedReport.fileName = report->suggestedFileName({}, "qvr");
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgSavedReport);
     if (!choice)
         return;
@@ -159,8 +166,10 @@ void TfrmMain::saveReportAs()
     if (savedOrExplained([&] {
             WriteSavedReport(choice->path, saved);
             return true;
-        }))
+        })) {
         m_memory.addRecentReport(QFileInfo(QString::fromStdString(choice->path)).absoluteFilePath());
+        showSaved(choice->path);
+    }
 }
 
 void TfrmMain::openReportClick()
@@ -230,6 +239,10 @@ void TfrmMain::openSavedReport(const std::string& path)
     TQVReport* report = activeReport();
     if (!report)
         return;
+    // The tab is named after the saved report, and keeps that name when updated.
+    pcReports->setTabText(pcReports->currentIndex(),
+                          QFileInfo(QString::fromStdString(path)).completeBaseName());
+    pcReports->currentWidget()->setProperty(SavedReportNameProperty, true);
     if (!saved.filter.empty()) {
         TQVReport::FilterBatch batch(*report);
         report->data().SetFilterChoice(saved.filter);

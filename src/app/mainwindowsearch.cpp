@@ -3,6 +3,7 @@
 // active report.
 #include "app/mainwindow.h"
 
+#include "app/dateedit.h"
 #include "app/guardedslot.h"
 #include "app/lastresort.h"
 #include "app/reporttabs.h"

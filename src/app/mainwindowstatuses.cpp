@@ -25,11 +25,12 @@ const QString IncludeUnreconciledLink = QStringLiteral("quillet:include-unreconc
 
 void TfrmMain::setUpIncludeUnreconciled()
 {
-    actIncludeUnreconciled = PopupMenu1->addAction(QStringLiteral("&Include transactions not reconciled"));
+    actIncludeUnreconciled = new QAction(QStringLiteral("&Include transactions not reconciled"), this);
     actIncludeUnreconciled->setObjectName(QStringLiteral("actIncludeUnreconciled"));
     actIncludeUnreconciled->setCheckable(true);
     connect(actIncludeUnreconciled, &QAction::toggled, &m_handlerScope,
             Guarded<bool>([this](bool on) { includeUnreconciledClick(on); }));
+    addReportOption(actIncludeUnreconciled);
 }
 
 void TfrmMain::restoreIncludeUnreconciled()

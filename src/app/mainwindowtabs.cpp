@@ -8,6 +8,7 @@
 #include "analysis/reportviews.h"
 #include "analysis/summarypanel.h"
 #include "app/checklistbox.h"
+#include "app/dateedit.h"
 #include "app/guardedslot.h"
 #include "app/reporttabs.h"
 #include "app/statusbar.h"
@@ -23,6 +24,8 @@
 #include "text/utf8.h"
 
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
@@ -103,11 +106,16 @@ void TfrmMain::showFilter(const TQVReport& report)
         text += QStringLiteral("  Search: ") + ToQString(report.searchText());
     if (!report.narrowingText().isEmpty())
         text += QStringLiteral("  Showing: ") + report.narrowingText();
+    if (report.databasePath() != dbSQLite.path())
+        text +=
+            QStringLiteral("  from ") + QFileInfo(QString::fromStdString(report.databasePath())).fileName();
     sbarMain->setPanelText(3, text);
 }
 
 void TfrmMain::btnNewClick()
 {
+    if (!datesTaken())
+        return;
     auto* tab = new QWidget;
     {
         // Only the user's choice of tab runs pcReportsChange by itself.
@@ -115,6 +123,7 @@ void TfrmMain::btnNewClick()
         pcReports->addTab(tab,
                           ReportTabCaption(ToDateValue(dtpFromDate->date()), ToDateValue(dtpToDate->date())));
     }
+    showNoReportHint();
     // A failure here leaves the tab in place, empty.
     auto* report = new TQVReport(tab, dbSQLite);
     report->setObjectName(QLatin1String(ReportName));
@@ -125,6 +134,7 @@ void TfrmMain::btnNewClick()
     connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));
     connectReport(*report);
+    connectViewSaves(*tab);
     connect(report, &TQVReport::narrowingChanged, &m_handlerScope, [this, report] {
         if (report == activeReport())
             showFilter(*report);
@@ -143,15 +153,16 @@ void TfrmMain::btnNewClick()
 void TfrmMain::btnUpdateClick()
 {
     TQVReport* report = activeReport();
-    if (!report)
+    if (!report || !datesTaken())
         return;
     selectAccounts(*report);
     const DateValue from = ToDateValue(dtpFromDate->date());
     const DateValue to = ToDateValue(dtpToDate->date());
     if (!runReport(*report))
         return;
-    // The caption names the range the report now holds.
-    if (report->result()->startDate() == from && report->result()->endDate() == to)
+    // The caption names the range the report now holds, unless it names the saved report it came from.
+    if (report->result()->startDate() == from && report->result()->endDate() == to &&
+        !pcReports->currentWidget()->property(SavedReportNameProperty).toBool())
         pcReports->setTabText(pcReports->currentIndex(), ReportTabCaption(from, to));
     pcReportsChange();
 }
@@ -183,11 +194,22 @@ void TfrmMain::closeTab(QWidget& tab)
         if (active && pcReports->count() > 0)
             pcReports->setCurrentIndex(index < pcReports->count() ? index : 0);
     }
+    showNoReportHint();
     pcReportsChange();
+}
+
+void TfrmMain::nameTabFiles()
+{
+    for (int index = 0; index < pcReports->count(); ++index)
+        if (const TQVReport* report = ReportOfTab(*pcReports->widget(index)))
+            pcReports->setTabToolTip(
+                index, QStringLiteral("From ") +
+                           QDir::toNativeSeparators(QString::fromStdString(report->databasePath())));
 }
 
 void TfrmMain::pcReportsChange()
 {
+    nameTabFiles();
     TQVReport* report = activeReport();
     if (!report)
         return;
@@ -212,8 +234,7 @@ void TfrmMain::btnExportClick()
     if (!report)
         return;
     dlgExport.folder = exportFolder();
-    dlgExport.fileName =
-        SuggestedFileName(dbSQLite.path(), report->result()->startDate(), report->result()->endDate(), "csv");
+    dlgExport.fileName = report->suggestedFileName(report->narrowingText().toStdString(), "csv");
     const std::optional<FileChoice> choice = dialogs().saveFile(dlgExport);
     if (!choice)
         return;

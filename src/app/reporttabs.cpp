@@ -4,7 +4,6 @@
 #include "text/moneytext.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QWidget>
 
 namespace quillet {
@@ -25,15 +24,6 @@ QString ReportTabCaption(DateValue from, DateValue to)
 DateValue ToDateValue(const QDate& date)
 {
     return EncodeDate(date.year(), date.month(), date.day());
-}
-
-std::string SuggestedFileName(const std::string& databasePath, DateValue from, DateValue to,
-                              const std::string& suffix)
-{
-    std::string base = QFileInfo(QString::fromStdString(databasePath)).completeBaseName().toStdString();
-    if (base.empty())
-        base = "report";
-    return base + " " + DateText(from, "yyyy-mm-dd") + " to " + DateText(to, "yyyy-mm-dd") + "." + suffix;
 }
 
 QDate ToQDate(DateValue value)

@@ -16,6 +16,9 @@ class TQVReport;
 // The name every report carries in its tab.
 inline constexpr const char* ReportName = "QVReport";
 
+// Set on a tab captioned with the name of the saved report it was opened from.
+inline constexpr const char* SavedReportNameProperty = "savedReportName";
+
 // The tab's child named "QVReport" in any letter case; null when there is none.
 TQVReport* ReportOfTab(const QWidget& tab);
 
@@ -25,10 +28,5 @@ QString ReportTabCaption(DateValue from, DateValue to);
 
 DateValue ToDateValue(const QDate& date);
 QDate ToQDate(DateValue value);
-
-// What a save dialog suggests for a report: "household 2024-01-01 to 2024-01-31.csv"
-// for the database household.qvb, "report ..." without a database.
-std::string SuggestedFileName(const std::string& databasePath, DateValue from, DateValue to,
-                              const std::string& suffix);
 
 } // namespace quillet

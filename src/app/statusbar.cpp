@@ -26,6 +26,8 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
     m_message->setAccessibleName(QStringLiteral("Status message"));
     m_message->setTextFormat(Qt::RichText);
     m_message->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // Its link is for the mouse; Tab does not stop at a status line.
+    m_message->setFocusPolicy(Qt::NoFocus);
     addPermanentWidget(m_message);
     connect(m_message, &QLabel::linkActivated, this, &TStatusBar::messageLinkActivated);
 }

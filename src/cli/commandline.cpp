@@ -4,11 +4,13 @@
 #include "overtime/overtimegrid.h"
 #include "report/periods.h"
 #include "summary/summarytree.h"
+#include "text/dateproblem.h"
 #include "text/isodate.h"
 #include "text/plainamount.h"
 #include "text/shortlist.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +41,7 @@ const QString Rows = QStringLiteral("rows");
 const QString Columns = QStringLiteral("columns");
 const QString Figure = QStringLiteral("figure");
 const QString BudgetOption = QStringLiteral("budget");
+const QString OwnCurrencies = QStringLiteral("own-currencies");
 const QString RunningBalance = QStringLiteral("running-balance");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
@@ -52,6 +55,12 @@ QDate DateOption(const QCommandLineParser& parser, const QString& option)
 {
     const QString text = parser.value(option);
     const QDate date = IsoDateOf(text);
+    static const QRegularExpression written(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    if (const QRegularExpressionMatch parts = written.match(text); parts.hasMatch() && !date.isValid())
+        throw EUsageError("--" + option.toStdString() + ": " +
+                          MissingDateProblem(parts.captured(1).toInt(), parts.captured(2).toInt(),
+                                             parts.captured(3).toInt()) +
+                          ".");
     if (!date.isValid())
         throw EUsageError("--" + option.toStdString() + ": \"" + text.toStdString() +
                           "\" is not a date written as YYYY-MM-DD.");
@@ -207,6 +216,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                        valued(MaxAmount),
                        QCommandLineOption(NoInnerTransfers),
                        QCommandLineOption(Unreconciled),
+                       QCommandLineOption(OwnCurrencies),
                        QCommandLineOption(RunningBalance),
                        QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
                        QCommandLineOption(Version)});
@@ -301,6 +311,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (line.minAmount && line.maxAmount && *line.minAmount > *line.maxAmount)
         throw EUsageError("--min-amount is above --max-amount.");
     line.noInnerTransfers = parser.isSet(NoInnerTransfers);
+    line.ownCurrencies = parser.isSet(OwnCurrencies);
     return line;
 }
 
@@ -343,7 +354,7 @@ std::string HelpText()
         "                       [--no-inner-transfers]\n"
         "                       [--group FIELD] [--then-by FIELD]\n"
         "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE]\n"
-        "                       [--budget YEAR] DATABASE\n"
+        "                       [--budget YEAR] [--own-currencies] DATABASE\n"
         "\n"
         "Without --export the window opens, on DATABASE when one is named.\n"
         "With it, the report is written to OUT (- for the standard output) and no\n"
@@ -372,6 +383,8 @@ std::string HelpText()
         "                      keep the rows whose AMOUNT is at least or at most N in\n"
         "                      size, written as a plain number such as 100 or 1234.50\n"
         "  --no-inner-transfers  leave out transfers between the accounts reported on\n"
+        "  --own-currencies    each account's amounts in its own currency, one total\n"
+        "                      per currency, as the window's setting of that name\n"
         "\n"
         "The summary's groups, as its choosers name them (summary formats only; by\n"
         "default those of the saved report, else Category then nothing):\n"

@@ -295,6 +295,7 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         Write(context.standardError, std::string(ProgramName) + ": " + notice + "\n");
     ReportData report(connection);
     UseDatabaseCurrencies(connection, report.accounts());
+    report.setOwnCurrencies(line.ownCurrencies);
     const std::vector<std::string> accounts = SelectAccounts(report.accounts(), request.accounts);
     if (line.runningBalance) {
         if (accounts.size() != 1)

@@ -18,9 +18,9 @@
 #include "report/reportdata.h"
 #include "report/reporttable.h"
 #include "spreadsheet/workbookexport.h"
-#include "text/moneytext.h"
 #include "summary/summarycsv.h"
 #include "summary/summaryorder.h"
+#include "text/moneytext.h"
 
 #include <QIODevice>
 
@@ -96,9 +96,13 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
     const ReportResult& result = *report.result();
     const std::string footnote =
         ReportFootnote(source.accounts, report.filterDescription(), report.searchText(), report.order());
+    // Over several currencies the pages say so, and with each in its own show each amount so.
+    print.setCurrencies(report.result());
     print.setAddedColumn(report.result());
     print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);
-    WritePdf(print, path, {ReportTitle, print.texts().title + "; " + footnote});
+    WritePdf(
+        print, path,
+        {ReportTitleOfRange(result.startDate(), result.endDate()), print.texts().title + "; " + footnote});
 }
 
 // The summary's groups in the order the Summary view first shows them, as its
@@ -106,7 +110,7 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
 void WriteSummaryCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
                      CsvAmounts amounts)
 {
-    const SummaryTree tree = GroupRows(*source.report.result(), source.grouping);
+    const SummaryTree tree = GroupShownRows(*source.report.result(), source.grouping);
     if (!tree.error().empty())
         throw std::runtime_error(tree.error());
     WriteText(path, standardOutput, SummaryCsvBlock(tree, SummaryNameOrder(tree), amounts));
@@ -122,7 +126,8 @@ void WriteOverTimeCsv(const ExportSource& source, const std::string& path, QIODe
     WriteText(path, standardOutput, OverTimeCsv(grid, options.figure, amounts));
 }
 
-// The budget year named, or that of the report's From; a usage error offering the file's years where it has none.
+// The budget year named, or that of the report's From; a usage error offering the file's years where it has
+// none.
 void WriteBudgetCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
                     CsvAmounts amounts)
 {
@@ -136,9 +141,9 @@ void WriteBudgetCsv(const ExportSource& source, const std::string& path, QIODevi
             names.push_back(BudgetYearName(offered));
         const std::string asked =
             source.budget.empty() ? "for " + BudgetYearName(fromYear) : "\"" + source.budget + "\"";
-        throw EUsageError(names.empty() ? "The database has no budgets."
-                                        : "The database has no budget " + asked + ". Budgets: " + Listed(names) +
-                                              ".");
+        throw EUsageError(names.empty()
+                              ? "The database has no budgets."
+                              : "The database has no budget " + asked + ". Budgets: " + Listed(names) + ".");
     }
     const BudgetGrid grid = BuildBudgetGrid(BudgetActuals(*report.result()), book, *year);
     if (!grid.error().empty())
@@ -173,12 +178,13 @@ const std::vector<ExportFormat>& ExportFormats()
              PlainReadWait wait;
              SaveFile(path, ReportWorkbookWriter(source.report, wait));
          }},
-        {"summary-csv", "", "the summary's groups (--group, --then-by), amounts as shown",
+        {"summary-csv", "",
+         "the summary's groups (--group, --then-by), amounts as shown, with a LEVEL column",
          ExportView::Summary, false, true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteSummaryCsv(source, path, out, CsvAmounts::AsShown);
          }},
-        {"summary-plain-csv", "", "the summary, amounts as plain numbers, with a LEVEL column",
+        {"summary-plain-csv", "", "the summary, amounts as plain numbers, with its LEVEL column",
          ExportView::Summary, false, true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteSummaryCsv(source, path, out, CsvAmounts::Plain);
@@ -198,8 +204,8 @@ const std::vector<ExportFormat>& ExportFormats()
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteBudgetCsv(source, path, out, CsvAmounts::AsShown);
          }},
-        {"budget-plain-csv", "", "the budget against the actual, amounts as plain numbers", ExportView::Budget,
-         false, true,
+        {"budget-plain-csv", "", "the budget against the actual, amounts as plain numbers",
+         ExportView::Budget, false, true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteBudgetCsv(source, path, out, CsvAmounts::Plain);
          }},

@@ -6,8 +6,6 @@ namespace quillet {
 
 namespace {
 
-constexpr PrintFont CourierNew7{"Courier New", 7, false};
-constexpr PrintFont CourierNew7Bold{"Courier New", 7, true};
 constexpr PrintFont CourierNew10Bold{"Courier New", 10, true};
 
 // Cells sit in their band as the report's do.
@@ -17,8 +15,9 @@ constexpr Mm100 LabelLeft = PageMargin + 53;
 constexpr Mm100 LabelWidth = 4100;
 constexpr Mm100 ValuesLeft = PageMargin + 4200;
 constexpr Mm100 ValueWidth = 1560;
-// Between an amount and the next column.
-constexpr Mm100 ValueGap = 60;
+// A page of few columns spreads them up to this width each, in the larger type.
+constexpr Mm100 WideValueWidth = 3000;
+constexpr int ColumnsInLargerType = 8;
 constexpr Mm100 SubLineIndent = 400;
 constexpr Mm100 RightEdge = PageMargin + BandWidth - 53;
 
@@ -28,23 +27,41 @@ constexpr TemplateItem Item(const char* name, ItemSource source, PrintColumn col
     return {name, source, "", column, 0, 0, 0, CellHeight, align, font, growing, false, frames, Silver};
 }
 
-// A money item is drawn whole on one line, smaller when it is too wide; any other is wrapped to its box.
+// The items of the grid's cells in one size of type. A money item is drawn
+// whole on one line, smaller when it is too wide; any other is wrapped to its box.
+struct GridType
+{
+    // Courier's characters are 0.6 of its size wide: the gap left after an amount.
+    Mm100 characterWidth;
+    TemplateItem columns;
+    TemplateItem labelTitle;
+    TemplateItem valueTitle;
+    TemplateItem label;
+    TemplateItem amount;
+    TemplateItem totalLabel;
+    TemplateItem totalAmount;
+};
+
+constexpr GridType TypeOf(int points)
+{
+    const PrintFont regular{"Courier New", points, false};
+    const PrintFont bold{"Courier New", points, true};
+    return {
+        static_cast<Mm100>(points * 0.6 * 2540 / 72 + 0.5),
+        Item("gridColumns", ItemSource::Caption, PrintColumn::Transdate, Align::Right, regular, true),
+        Item("gridLabelTitle", ItemSource::Caption, PrintColumn::Transdate, Align::Left, bold),
+        Item("gridValueTitle", ItemSource::Caption, PrintColumn::Transdate, Align::Right, bold),
+        Item("gridLabel", ItemSource::Field, PrintColumn::Categname, Align::Left, regular, false, FrameRight),
+        Item("gridAmount", ItemSource::Field, PrintColumn::Realamount, Align::Right, regular),
+        Item("gridTotalLabel", ItemSource::Caption, PrintColumn::Transdate, Align::Left, bold),
+        Item("gridTotalAmount", ItemSource::Total, PrintColumn::Realamount, Align::Right, bold)};
+}
+
+constexpr GridType SmallType = TypeOf(7);
+constexpr GridType LargerType = TypeOf(8);
+
 constexpr TemplateItem TitleItem =
     Item("gridTitle", ItemSource::Title, PrintColumn::Transdate, Align::Left, CourierNew10Bold, true);
-constexpr TemplateItem ColumnsItem =
-    Item("gridColumns", ItemSource::Caption, PrintColumn::Transdate, Align::Right, CourierNew7, true);
-constexpr TemplateItem LabelTitleItem =
-    Item("gridLabelTitle", ItemSource::Caption, PrintColumn::Transdate, Align::Left, CourierNew7Bold);
-constexpr TemplateItem ValueTitleItem =
-    Item("gridValueTitle", ItemSource::Caption, PrintColumn::Transdate, Align::Right, CourierNew7Bold);
-constexpr TemplateItem LabelItem =
-    Item("gridLabel", ItemSource::Field, PrintColumn::Categname, Align::Left, CourierNew7, false, FrameRight);
-constexpr TemplateItem AmountItem =
-    Item("gridAmount", ItemSource::Field, PrintColumn::Realamount, Align::Right, CourierNew7);
-constexpr TemplateItem TotalLabelItem =
-    Item("gridTotalLabel", ItemSource::Caption, PrintColumn::Transdate, Align::Left, CourierNew7Bold);
-constexpr TemplateItem TotalAmountItem =
-    Item("gridTotalAmount", ItemSource::Total, PrintColumn::Realamount, Align::Right, CourierNew7Bold);
 constexpr TemplateItem PageNumberItem = {"gridPageNumber",
                                          ItemSource::PageNumber,
                                          "",
@@ -83,8 +100,15 @@ public:
     PageMaker(const PrintableGrid& grid, const GridPageTexts& texts) : m_grid(grid), m_texts(texts) {}
 
     Page page(int number, int pageCount, const GridColumnPage& columns, int columnPage, int columnPageCount,
-              const std::vector<int>& lines) const
+              const std::vector<int>& lines)
     {
+        // A page of few columns is set in the larger type and spread wider; every
+        // amount keeps a character's gap to the next.
+        const bool few = columns.count <= ColumnsInLargerType;
+        m_type = few ? &LargerType : &SmallType;
+        m_valueWidth =
+            few ? std::min<Mm100>(WideValueWidth, (RightEdge - ValuesLeft) / std::max(1, columns.count))
+                : ValueWidth;
         Page page;
         page.number = number;
         page.bands.push_back(header(columns, columnPage, columnPageCount));
@@ -112,7 +136,7 @@ private:
                 m_grid.valueColumnName(columns.first) + " to " + m_grid.valueColumnName(lastPeriod);
             if (last >= m_grid.periodColumnCount())
                 range += " and totals";
-            band.items.push_back(Placed(ColumnsItem, RightEdge, top + 100, 0, std::move(range)));
+            band.items.push_back(Placed(m_type->columns, RightEdge, top + 100, 0, std::move(range)));
         }
         return band;
     }
@@ -122,10 +146,9 @@ private:
         const Mm100 top = PageMargin + HeaderBand.height;
         PlacedBand band{&ColumnHeaderBand, top, {}};
         band.items.push_back(
-            Placed(LabelTitleItem, LabelLeft, top + CellTop, LabelWidth, m_grid.labelTitle()));
+            Placed(m_type->labelTitle, LabelLeft, top + CellTop, LabelWidth, m_grid.labelTitle()));
         for (int index = 0; index < columns.count; ++index)
-            band.items.push_back(Placed(ValueTitleItem, ValuesLeft + index * ValueWidth, top + CellTop,
-                                        ValueWidth - ValueGap,
+            band.items.push_back(Placed(m_type->valueTitle, valueLeft(index), top + CellTop, valueBox(),
                                         m_grid.valueColumnName(columns.first + index)));
         return band;
     }
@@ -136,19 +159,19 @@ private:
         PlacedBand band{strong ? &TotalBand : &LineBand, top, {}};
         if (strong) {
             band.items.push_back(
-                Placed(TotalLabelItem, LabelLeft, top + CellTop, LabelWidth, m_grid.lineText(line)));
+                Placed(m_type->totalLabel, LabelLeft, top + CellTop, LabelWidth, m_grid.lineText(line)));
         } else {
             const Mm100 indent = SubLineIndent * m_grid.lineDepth(line);
-            band.items.push_back(Placed(LabelItem, LabelLeft + indent, top + CellTop, LabelWidth - indent,
+            band.items.push_back(Placed(m_type->label, LabelLeft + indent, top + CellTop, LabelWidth - indent,
                                         m_grid.lineText(line)));
         }
         for (int index = 0; index < columns.count; ++index) {
             const std::optional<PrintableGrid::Value> value = m_grid.value(line, columns.first + index);
             if (!value)
                 continue;
-            band.items.push_back(Placed(strong ? TotalAmountItem : AmountItem,
-                                        ValuesLeft + index * ValueWidth, top + CellTop, ValueWidth - ValueGap,
-                                        value->text, value->negative ? AmountRed : AmountGreen));
+            band.items.push_back(Placed(strong ? m_type->totalAmount : m_type->amount, valueLeft(index),
+                                        top + CellTop, valueBox(), value->text,
+                                        value->negative ? AmountRed : AmountGreen));
         }
         return band;
     }
@@ -165,8 +188,14 @@ private:
         return band;
     }
 
+    Mm100 valueLeft(int index) const { return ValuesLeft + index * m_valueWidth; }
+    // The amount's box, a character short of the next column.
+    Mm100 valueBox() const { return m_valueWidth - m_type->characterWidth; }
+
     const PrintableGrid& m_grid;
     const GridPageTexts& m_texts;
+    const GridType* m_type = &SmallType;
+    Mm100 m_valueWidth = ValueWidth;
 };
 
 } // namespace

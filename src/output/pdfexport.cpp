@@ -8,6 +8,7 @@
 #include "report/reportcolumns.h"
 #include "text/utf8.h"
 
+#include <QCoreApplication>
 #include <QPdfWriter>
 
 namespace quillet {
@@ -65,7 +66,8 @@ int WritePdf(TfrmPrint& form, const std::string& path, const PdfDocument& docume
         {
             QPdfWriter writer(&file);
             writer.setTitle(ToQString(document.title));
-            writer.setCreator(QString::fromLatin1(ReportTitle));
+            // The program, as a workbook names it.
+            writer.setCreator(QCoreApplication::applicationName());
             writer.setDocumentXmpMetadata(XmpMetadata(document));
             SetReportPageLayout(writer);
             pages = form.Render(writer);

@@ -44,7 +44,7 @@ void TfrmPrint::Prepare(std::shared_ptr<const ShownRows> rows, Money total, Date
     m_texts.total = m_currencyTotals.value_or(MoneyText(total, 9, 2));
     m_texts.numOfPages = " of " + IntegerText(pageCount());
     m_texts.title = "Start date: " + ShortDateText(startDate) + ", End date: " + ShortDateText(endDate);
-    m_texts.footnote = FootnoteWithNotice(std::move(footnote), m_currencyNotice);
+    m_texts.footnote = FootnoteWithNotice(std::move(footnote), m_currencyNotice, FootnoteCharacters);
 }
 
 void TfrmPrint::setCurrencies(std::shared_ptr<const ReportResult> result)

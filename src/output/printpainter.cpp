@@ -1,12 +1,12 @@
 #include "output/printpainter.h"
 
 #include "output/printtextfit.h"
+#include "text/onelinetext.h"
 
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -149,10 +149,9 @@ QStringList PagePainter::lines(const PlacedItem& item)
     const TemplateItem& design = *item.design;
     if (design.growing || ShowsMoney(design))
         return {QString::fromUtf8(item.text)};
-    // A text of several lines, such as a note, is printed as one, its lines joined with " / ",
-    // so that no line is lost and every row keeps its height.
-    static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|\\n\\r|\\r|\\n"));
-    const QString text = QString::fromUtf8(item.text).replace(lineBreaks, QStringLiteral(" / "));
+    // A text of several lines, such as a note, is printed as one, so that no
+    // line is lost and every row keeps its height.
+    const QString text = OneLineText(QString::fromUtf8(item.text));
     Font& f = font(design.font);
     const int maxLines =
         static_cast<int>(std::floor((mm(item.height) - indentTop(design)) / f.heightMm + 1e-9));

@@ -54,6 +54,11 @@ TemplateItem summaryLabel(const char* name, ItemSource source, const char* capti
 
 } // namespace
 
+std::string ReportTitleOfRange(DateValue startDate, DateValue endDate)
+{
+    return std::string(ReportTitle) + ", " + ShortDateText(startDate) + " - " + ShortDateText(endDate);
+}
+
 const std::array<TemplateBand, 6>& ReportBands()
 {
     static const std::array<TemplateBand, 6> bands = {

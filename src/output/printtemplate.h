@@ -40,6 +40,9 @@ inline constexpr Mm100 FramedTextIndent = 40;
 
 // The report title: the preview's caption and the print job's name.
 inline constexpr const char* ReportTitle = "Quillet Transactions Report";
+// The report title with the range, "Quillet Transactions Report, 01/01/2024 - 31/01/2024":
+// the title a PDF and a workbook of the report give in their properties.
+std::string ReportTitleOfRange(DateValue startDate, DateValue endDate);
 
 enum class BandKind { PageHeader, Title, ColumnHeader, Detail, Summary, PageFooter };
 enum class Align { Left, Centre, Right };

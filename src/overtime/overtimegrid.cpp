@@ -2,6 +2,7 @@
 
 #include "report/categorytree.h"
 #include "report/groupfigures.h"
+#include "report/morefilters.h"
 #include "report/reportcolumns.h"
 #include "report/reportresult.h"
 #include "text/moneytext.h"
@@ -64,12 +65,16 @@ int ColumnOf(OverTimeRows rows)
         return ReportColumns::FromAccountColumn;
     case OverTimeRows::Type:
         return ReportColumns::CodeColumn;
+    case OverTimeRows::Tag:
+        return ReportColumns::TagsColumn;
     }
     return ReportColumns::CategoryColumn;
 }
 
 std::string EmptyLineText(OverTimeRows rows, bool subLine)
 {
+    if (rows == OverTimeRows::Tag)
+        return EmptyTagName;
     return EmptyGroupNameOf(subLine ? ReportColumns::SubCategoryColumn : ColumnOf(rows));
 }
 
@@ -157,6 +162,8 @@ std::string OverTimeRowsName(OverTimeRows rows)
         return "Account";
     case OverTimeRows::Type:
         return "Transaction type";
+    case OverTimeRows::Tag:
+        return "Tag";
     }
     return {};
 }
@@ -436,7 +443,10 @@ RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTi
             for (int above = line; above >= 0; above = this->line(above).parent)
                 label = lineText(above) + (label.empty() ? "" : " / " + label);
         } else {
-            narrowing.equalCells.emplace_back(column, shown.name);
+            if (m_rows == OverTimeRows::Tag)
+                narrowing.tag = shown.name;
+            else
+                narrowing.equalCells.emplace_back(column, shown.name);
             label = lineText(line);
         }
         if (block.heading >= 0)
@@ -563,12 +573,35 @@ private:
             first = std::min(first.value_or(*period), *period);
             last = std::max(last.value_or(*period), *period);
             const int block = blockOfRow(row);
-            m_rowLine[row] = m_categories ? categoryLine(m_categories->nodeOfRow[row], block)
-                                          : topLine(m_result.text(row, column), block);
+            if (m_grid.m_rows == OverTimeRows::Tag)
+                m_rowLine[row] = tagLines(row, block);
+            else
+                m_rowLine[row] = m_categories ? categoryLine(m_categories->nodeOfRow[row], block)
+                                              : topLine(m_result.text(row, column), block);
         }
         m_grid.m_firstPeriod = first.value_or(0);
         m_grid.m_periodCount = first ? *last - *first + 1 : 0;
         return true;
+    }
+
+    // The line of the row's first tag, or of the rows without one; the lines of
+    // its other tags go into m_moreTagLines.
+    int tagLines(std::size_t row, int block)
+    {
+        const std::string_view tags = m_result.columnCount() > ReportColumns::TagsColumn
+                                          ? m_result.text(row, ReportColumns::TagsColumn)
+                                          : std::string_view();
+        if (tags.empty())
+            return topLine({}, block);
+        int first = -1;
+        ForEachTag(tags, [&](std::string_view tag) {
+            const int line = topLine(tag, block);
+            if (first < 0)
+                first = line;
+            else
+                m_moreTagLines.emplace_back(row, line);
+        });
+        return first;
     }
 
     // A top line's parent is its block, as -1 - block.
@@ -718,6 +751,13 @@ private:
             if (!cell(line, period).add(amount) || !cell(totalLine, period).add(amount))
                 return false;
         }
+        // A row's other tags: their lines count it too, the total only once.
+        for (const auto& [row, found] : m_moreTagLines) {
+            const auto period = static_cast<std::size_t>(m_rowPeriod[row] - m_grid.m_firstPeriod);
+            const auto line = static_cast<std::size_t>(m_newIndex[static_cast<std::size_t>(found)]);
+            if (!cell(line, period).add(m_result.realAmount(row)))
+                return false;
+        }
         const bool rolledUp = RollUp(
             static_cast<int>(firstTotal), [&](int line) { return m_grid.line(line).parent; },
             [&](int parent, int child) {
@@ -757,6 +797,8 @@ private:
     // The found line of every row, and its period.
     std::vector<int> m_rowLine;
     std::vector<int> m_rowPeriod;
+    // Grouped by tag: each row's found lines after its first.
+    std::vector<std::pair<std::size_t, int>> m_moreTagLines;
     std::unordered_map<SubKey, int, SubKeyHash> m_tops;
     LinesByAddress m_seen;
     // With categories for lines: the tree of the rows' categories and, block

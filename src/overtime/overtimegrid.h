@@ -19,7 +19,8 @@ class ReportResult;
 // What the lines of the grid are: categories with their sub-categories under
 // them, payees, accounts (the from account, as the summary groups them) or
 // transaction types.
-enum class OverTimeRows { Category, Payee, Account, Type };
+// Tag: a row is counted on the line of each of its tags, so that the lines can add up to more than the total.
+enum class OverTimeRows { Category, Payee, Account, Type, Tag };
 // How long a column's period is.
 enum class OverTimePeriod { Month, Quarter, Year };
 // What a cell adds up: the signed amounts, or only those above zero (money in)
@@ -36,8 +37,8 @@ struct OverTimeOptions
 };
 
 // The choices in the order the view offers them.
-inline constexpr std::array<OverTimeRows, 4> OverTimeRowsChoices = {
-    OverTimeRows::Category, OverTimeRows::Payee, OverTimeRows::Account, OverTimeRows::Type};
+inline constexpr std::array<OverTimeRows, 5> OverTimeRowsChoices = {
+    OverTimeRows::Category, OverTimeRows::Payee, OverTimeRows::Account, OverTimeRows::Type, OverTimeRows::Tag};
 inline constexpr std::array<OverTimePeriod, 3> OverTimePeriodChoices = {
     OverTimePeriod::Month, OverTimePeriod::Quarter, OverTimePeriod::Year};
 inline constexpr std::array<OverTimeFigure, 3> OverTimeFigureChoices = {

@@ -4,6 +4,8 @@
 #include "report/reportresult.h"
 #include "text/moneytext.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace quillet {
@@ -25,12 +27,6 @@ std::string Listed(const std::vector<std::string>& names)
     return text;
 }
 
-// A currency row without a name is named for what it lacks, as its groups are.
-std::string NameOf(const BookCurrency& currency)
-{
-    return currency.name.empty() ? EmptyCurrencyName() : currency.name;
-}
-
 } // namespace
 
 CurrencyNotice NoticeOf(const ReportResult& result)
@@ -43,25 +39,39 @@ CurrencyNotice NoticeOf(const ReportResult& result)
     CurrencyNotice notice;
     for (const CurrencyTotal& total : totals) {
         const BookCurrency& currency = book.currency(total.currency);
-        names.push_back(NameOf(currency));
+        names.push_back(CurrencyName(currency));
         std::vector<std::string> accounts;
         for (const std::uint32_t account : total.accounts)
             if (account != CurrencyBook::NoAccount)
                 accounts.push_back(book.account(account).name);
         if (!notice.details.empty())
             notice.details += '\n';
-        notice.details += NameOf(currency) + (currency.known ? "" : UnknownNote) + ": " + Listed(accounts);
+        notice.details +=
+            CurrencyName(currency) + (currency.known ? "" : UnknownNote) + ": " + Listed(accounts);
     }
     notice.text = result.ownCurrencies() ? "Totals kept apart for " + Listed(names)
                                          : "Adds amounts in " + Listed(names) + " as one";
     return notice;
 }
 
-std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notice)
+// A currency row without a name is named for what it lacks, as its groups are.
+std::string CurrencyName(const BookCurrency& currency)
+{
+    return currency.name.empty() ? EmptyCurrencyName() : currency.name;
+}
+
+std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notice, std::size_t width)
 {
     if (notice.text.empty())
         return footnote;
-    return footnote.empty() ? notice.text : footnote + "; " + notice.text;
+    if (footnote.empty())
+        return notice.text;
+    const QString tail = QString::fromStdString("; " + notice.text);
+    const QString head = QString::fromStdString(footnote);
+    const qsizetype room = static_cast<qsizetype>(width) - tail.size();
+    if (head.size() <= room || room < 4)
+        return footnote + tail.toStdString();
+    return (head.left(room - 3) + QStringLiteral("...") + tail).toStdString();
 }
 
 std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace quillet {
 
 class ReportResult;
+struct BookCurrency;
 
 // What a report over accounts of several currencies says about them: a line for
 // the total bar, the summary and the pages, and the accounts of each currency.
@@ -18,9 +20,13 @@ struct CurrencyNotice
 
 CurrencyNotice NoticeOf(const ReportResult& result);
 
-// A page footer's line with the notice after it; one line, so that it cannot
-// change the number of pages.
-std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notice);
+// A currency as notices and exports name it: its name, or "(no currency)".
+std::string CurrencyName(const BookCurrency& currency);
+
+// A page footer's line with the notice after it; one line of at most width
+// characters, so that it cannot change the number of pages. The notice is kept
+// whole: the footnote before it is cut short with "..." when both do not fit.
+std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notice, std::size_t width);
 
 // The result's total in each currency, "$1,234.56 · 310,00€", each written in its
 // own format, when every amount is shown in its own currency; nothing otherwise.

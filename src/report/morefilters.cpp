@@ -13,8 +13,6 @@ namespace quillet {
 
 namespace {
 
-constexpr std::string_view TagSeparator = ", ";
-
 bool SameLetters(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
@@ -22,25 +20,9 @@ bool SameLetters(std::string_view a, std::string_view b)
     });
 }
 
-// Calls take(tag) for each tag of the list until it answers true; answers whether one did.
-template <typename Take> bool AnyTag(std::string_view tagList, Take take)
-{
-    while (!tagList.empty()) {
-        const std::size_t end = tagList.find(TagSeparator);
-        if (take(tagList.substr(0, end)))
-            return true;
-        if (end == std::string_view::npos)
-            break;
-        tagList.remove_prefix(end + TagSeparator.size());
-    }
-    return false;
-}
-
 bool HoldsTag(std::string_view tagList, const std::vector<std::string>& tags)
 {
-    return AnyTag(tagList, [&](std::string_view tag) {
-        return std::any_of(tags.begin(), tags.end(), [&](const std::string& wanted) { return SameLetters(tag, wanted); });
-    });
+    return std::any_of(tags.begin(), tags.end(), [&](const std::string& tag) { return TagListHolds(tagList, tag); });
 }
 
 std::string Folded(std::string_view text)
@@ -93,6 +75,15 @@ bool MoreFilters::matches(const RowSet& rows, const ReportColumns& columns, cons
     return true;
 }
 
+bool TagListHolds(std::string_view tagList, std::string_view tag)
+{
+    if (tag.empty())
+        return tagList.empty();
+    bool held = false;
+    ForEachTag(tagList, [&](std::string_view name) { held = held || SameLetters(name, tag); });
+    return held;
+}
+
 std::vector<std::string> PayeesOf(const RowSet& rows, const ReportColumns& columns)
 {
     std::set<std::string_view> names;
@@ -107,10 +98,8 @@ std::vector<std::string> TagsOf(const RowSet& rows, const ReportColumns& columns
     std::set<std::string_view> names;
     if (columns.count() > ReportColumns::TagsColumn)
         for (std::uint32_t row = 0; row < rows.rowCount(); ++row)
-            AnyTag(columns.text(rows, row, ReportColumns::TagsColumn), [&](std::string_view tag) {
-                names.insert(tag);
-                return false;
-            });
+            ForEachTag(columns.text(rows, row, ReportColumns::TagsColumn),
+                       [&](std::string_view tag) { names.insert(tag); });
     return InNameOrder(names);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillet {
@@ -39,6 +40,25 @@ struct MoreFilters
 
     friend bool operator==(const MoreFilters&, const MoreFilters&) = default;
 };
+
+// What the group of the rows without a tag is called.
+inline constexpr const char* EmptyTagName = "(no tag)";
+
+// Calls take(tag) for each name of a TAGS cell, in its order.
+template <typename Take> void ForEachTag(std::string_view tagList, Take take)
+{
+    constexpr std::string_view separator = ", ";
+    while (!tagList.empty()) {
+        const std::size_t end = tagList.find(separator);
+        take(tagList.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        tagList.remove_prefix(end + separator.size());
+    }
+}
+
+// Whether a TAGS cell holds the tag, letter case aside; the empty name stands for a cell without tags.
+bool TagListHolds(std::string_view tagList, std::string_view tag);
 
 // The payees and the tags the rows hold, each once, in name order with letter case aside.
 std::vector<std::string> PayeesOf(const RowSet& rows, const ReportColumns& columns);

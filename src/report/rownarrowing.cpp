@@ -1,6 +1,7 @@
 #include "report/rownarrowing.h"
 
 #include "report/categorytree.h"
+#include "report/morefilters.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/rowcurrencies.h"
@@ -59,6 +60,11 @@ bool RowNarrowing::matches(const RowSet& rows, const ReportColumns& columns, con
     for (const auto& [column, path] : cellsAtOrBelow)
         if (!AtOrBelow(columns.text(rows, row, column), path, pathDelimiter))
             return false;
+    if (tag && !TagListHolds(columns.count() > ReportColumns::TagsColumn
+                                 ? columns.text(rows, row, ReportColumns::TagsColumn)
+                                 : std::string_view(),
+                             *tag))
+        return false;
     if (!fromDate.empty() || !toDate.empty()) {
         const std::string_view date = columns.text(rows, row, ReportColumns::DateColumn).substr(0, 10);
         if ((!fromDate.empty() && date < fromDate) || (!toDate.empty() && date > toDate))

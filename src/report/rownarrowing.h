@@ -37,6 +37,8 @@ struct RowNarrowing
     Sign sign = Sign::Any;
     // The currency a row's amounts are shown in, when each is shown in its own.
     std::optional<std::uint32_t> currency;
+    // A tag the row's TAGS hold; empty for the rows without a tag.
+    std::optional<std::string> tag;
     // The rows that move money into one account (its deposits and the transfers
     // it receives), out of it (its withdrawals and the transfers it sends) or either way.
     struct AccountFlow

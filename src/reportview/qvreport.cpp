@@ -1,8 +1,11 @@
 #include "reportview/qvreport.h"
 
+#include "db/connection.h"
+#include "output/suggestedname.h"
 #include "report/currencynotice.h"
 #include "report/reporttable.h"
 #include "reportview/counttext.h"
+#include "reportview/emptynotice.h"
 #include "reportview/griddrawcell.h"
 #include "reportview/narrowingbar.h"
 #include "reportview/outlineshape.h"
@@ -34,7 +37,8 @@ constexpr int RealAmountColumn = ReportColumns::RealAmountColumn;
 
 } // namespace
 
-TQVReport::TQVReport(QWidget* owner, Connection& connection) : QFrame(owner), m_data(connection)
+TQVReport::TQVReport(QWidget* owner, Connection& connection)
+    : QFrame(owner), m_data(connection), m_connection(connection), m_databasePath(connection.path())
 {
     setUpView();
     m_data.setResultListener([this] { showResult(); });
@@ -93,14 +97,8 @@ void TQVReport::setUpView()
             &TQVReport::selectionChanged);
 
     // Over the table area, under its header; the table keeps its empty row beneath.
-    FEmptyNotice = new QLabel(FGrid->viewport());
+    FEmptyNotice = new EmptyNotice(FGrid->viewport());
     FEmptyNotice->setObjectName(QStringLiteral("FEmptyNotice"));
-    FEmptyNotice->setAlignment(Qt::AlignCenter);
-    FEmptyNotice->setWordWrap(true);
-    FEmptyNotice->setTextFormat(Qt::RichText);
-    FEmptyNotice->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    FEmptyNotice->setAttribute(Qt::WA_TranslucentBackground);
-    FEmptyNotice->hide();
     connect(FEmptyNotice, &QLabel::linkActivated, this, &TQVReport::offerTaken);
     placeTotal();
 }
@@ -127,8 +125,17 @@ void TQVReport::RunReport(DateValue startDate, DateValue endDate)
     wait.setProgressShown(
         [this](const ReadProgress& progress) { emit reading(progress.rowsRead, progress.expectedRows); });
     wait.setEndShown([this](const ReadProgress& progress) { emit filling(progress.rowsRead); });
-    if (m_data.RunReport(startDate, endDate, wait) == ReportData::RunOutcome::NoAccount)
+    const ReportData::RunOutcome outcome = m_data.RunReport(startDate, endDate, wait);
+    if (outcome == ReportData::RunOutcome::NoAccount)
         dialogs().message(MessageKind::Information, "You have to select at least one account.");
+    else if (outcome == ReportData::RunOutcome::Filled)
+        m_databasePath = m_connection.path();
+}
+
+std::string TQVReport::suggestedFileName(const std::string& what, const std::string& suffix) const
+{
+    const ReportResult& result = *m_data.result();
+    return SuggestedFileName(m_databasePath, what, result.startDate(), result.endDate(), suffix);
 }
 
 void TQVReport::stopRun()
@@ -181,28 +188,29 @@ void TQVReport::setEmptyHint(const QString& note, const QString& offer)
     showEmptyNotice();
 }
 
-void TQVReport::showEmptyNotice()
+QString TQVReport::emptyNoticeText() const
 {
     const ReportResult& result = *m_data.result();
-    if (!result.rows() || result.rowCount() > 0) {
-        FEmptyNotice->hide();
-        return;
-    }
-    QString text;
+    if (!result.rows() || result.rowCount() > 0)
+        return {};
     if (result.rows()->rows->rowCount() > 0)
-        text = QStringLiteral("No transactions match the filter and search");
-    else {
-        text = QStringLiteral("No transactions in this range for these accounts");
-        if (!m_emptyNote.isEmpty())
-            text += QStringLiteral("<br>") + m_emptyNote.toHtmlEscaped();
-        if (!m_emptyOffer.isEmpty())
-            text += QStringLiteral("<br><a href=\"offer\">%1</a>").arg(m_emptyOffer.toHtmlEscaped());
-    }
-    FEmptyNotice->setText(text);
-    FEmptyNotice->setAccessibleName(
-        FEmptyNotice->text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
-    FEmptyNotice->setGeometry(FGrid->viewport()->rect());
-    FEmptyNotice->show();
+        return QStringLiteral("No transactions match the filter and search");
+    QString text = QStringLiteral("No transactions in this range for these accounts");
+    if (!m_emptyNote.isEmpty())
+        text += QStringLiteral("<br>") + m_emptyNote.toHtmlEscaped();
+    if (!m_emptyOffer.isEmpty())
+        text += QStringLiteral("<br><a href=\"offer\">%1</a>").arg(m_emptyOffer.toHtmlEscaped());
+    return text;
+}
+
+void TQVReport::showEmptyNotice()
+{
+    const QString text = emptyNoticeText();
+    FEmptyNotice->say(text);
+    if (text == m_emptyNoticeShown)
+        return;
+    m_emptyNoticeShown = text;
+    emit emptyNoticeChanged(text);
 }
 
 QString TQVReport::selectionText() const
@@ -230,7 +238,6 @@ const ReportTable& TQVReport::Table() const
 void TQVReport::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    FEmptyNotice->setGeometry(FGrid->viewport()->rect());
     placeTotal();
 }
 

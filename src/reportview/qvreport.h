@@ -14,6 +14,7 @@ class QShortcut;
 namespace quillet {
 
 class Connection;
+class EmptyNotice;
 class NarrowingBar;
 class OutlineShape;
 class ReportGrid;
@@ -62,6 +63,14 @@ public:
     // once the result is shown.
     void FillGrid() { m_data.fill(); }
 
+    // The file the report's rows were last read from: the one open at its
+    // creation, then at each run. Another file may be open meanwhile.
+    const std::string& databasePath() const { return m_databasePath; }
+    // What a save dialog suggests for a view of this report: the file, what
+    // (the view, or empty for the transactions, or what they are narrowed to),
+    // and the dates of its result.
+    std::string suggestedFileName(const std::string& what, const std::string& suffix) const;
+
     // What the report holds without its window.
     ReportData& data() { return m_data; }
     const ReportData& data() const { return m_data; }
@@ -91,6 +100,9 @@ public:
     // Said over an empty table below "No transactions in this range for these
     // accounts": note, a plain line, and offer, a link that emits offerTaken.
     void setEmptyHint(const QString& note, const QString& offer);
+    // What the notice over an empty table says, as rich text; empty while there are rows to show.
+    // Every view of the report says the same over its own area.
+    QString emptyNoticeText() const;
 
 signals:
     // A fill has made a new result and the table and total show it.
@@ -101,6 +113,8 @@ signals:
     void selectionChanged();
     // The user took the offer of an empty report.
     void offerTaken();
+    // What emptyNoticeText() says has changed.
+    void emptyNoticeChanged(const QString& richText);
     // The report was narrowed to the rows of a figure, or shows all again.
     void narrowingChanged();
     // Now and then while RunReport reads the rows: how many so far, and about
@@ -120,9 +134,12 @@ private:
     void showEmptyNotice();
 
     ReportData m_data;
+    Connection& m_connection;
+    std::string m_databasePath;
     QString m_emptyNote;
     QString m_emptyOffer;
-    QLabel* FEmptyNotice = nullptr;
+    EmptyNotice* FEmptyNotice = nullptr;
+    QString m_emptyNoticeShown;
     TotalBar* FTotalPanel = nullptr;
     QLabel* FTotalLabel = nullptr;
     OutlineShape* FTotalFrame = nullptr;

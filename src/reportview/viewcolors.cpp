@@ -11,7 +11,7 @@ namespace quillet {
 namespace {
 
 // The designed look, shown unchanged on a light palette.
-const ViewColors DesignedColors{
+const ViewColors DesignedLook{
     .header = ReportColors::Header,
     .headerText = ReportColors::Text,
     .headerLine = ReportColors::Text,
@@ -27,18 +27,43 @@ const ViewColors DesignedColors{
 };
 
 // The colour moved towards `towards` by as little as it takes to read well on every background.
-QColor readable(const QColor& colour, const QColor& towards, std::initializer_list<QColor> backgrounds)
+QColor readable(const QColor& colour, const QColor& towards, std::initializer_list<QColor> backgrounds,
+                double contrast = MinimumContrast)
 {
     constexpr int Steps = 40;
     for (int step = 0; step < Steps; ++step) {
         const QColor candidate = MixedColour(colour, towards, static_cast<double>(step) / Steps);
         bool readsWell = true;
         for (const QColor& background : backgrounds)
-            readsWell = readsWell && ContrastRatio(candidate, background) >= MinimumContrast;
+            readsWell = readsWell && ContrastRatio(candidate, background) >= contrast;
         if (readsWell)
             return candidate;
     }
     return towards;
+}
+
+// The figures' colours: each amount colour moved towards the text until it reads
+// well on the rows and on the rows shaded with it at their strongest.
+ViewColors withFigureColours(ViewColors colors, const QColor& text)
+{
+    // Small figures are drawn smoothed at their edges, a little lighter than their
+    // colour: they aim a little above the rule.
+    constexpr double FigureContrast = MinimumContrast + 0.5;
+    const auto figure = [&](const QColor& amount) {
+        return readable(amount, text,
+                        {colors.oddRow, colors.evenRow, MixedColour(colors.oddRow, amount, StrongestShade),
+                         MixedColour(colors.evenRow, amount, StrongestShade)},
+                        FigureContrast);
+    };
+    colors.figureNotNegative = figure(colors.notNegative);
+    colors.figureNegative = figure(colors.negative);
+    return colors;
+}
+
+const ViewColors& DesignedColors()
+{
+    static const ViewColors colors = withFigureColours(DesignedLook, ReportColors::Text);
+    return colors;
 }
 
 ViewColors darkColors(const QPalette& palette)
@@ -65,7 +90,7 @@ ViewColors darkColors(const QPalette& palette)
     colors.panelText = readable(ReportColors::PanelText, windowText, {window, base});
     colors.panelButton = readable(ReportColors::PanelButton, windowText, {window, button});
     colors.band = base;
-    return colors;
+    return withFigureColours(colors, text);
 }
 
 double linear(int channel)
@@ -96,7 +121,7 @@ bool IsDarkPalette(const QPalette& palette)
 const ViewColors& ViewColorsFor(const QPalette& palette)
 {
     if (!IsDarkPalette(palette))
-        return DesignedColors;
+        return DesignedColors();
     // Cells ask for every paint; the colours are worked out again only when the palette changes.
     using Key = std::array<QRgb, 6>;
     const Key key{palette.color(QPalette::Window).rgb(), palette.color(QPalette::WindowText).rgb(),

@@ -40,10 +40,16 @@ struct ViewColors
     QColor panelText;   // the left panel's labels and lists
     QColor panelButton; // the left panel's flat buttons
     QColor band;        // the About box's band behind the product name
+    // An amount of zero or more and a negative one in the summary and over-time
+    // views: the amount colours made readable on their rows and on their shades by size.
+    QColor figureNotNegative = {};
+    QColor figureNegative = {};
 };
 
 // WCAG AA for normal text.
 inline constexpr double MinimumContrast = 4.5;
+// The strongest tint of an amount's colour over its row when figures are shaded by size.
+inline constexpr double StrongestShade = 0.28;
 
 // Dark when its window text is lighter than its window.
 bool IsDarkPalette(const QPalette& palette);

@@ -49,8 +49,7 @@ FileWriter ReportWorkbookWriter(const ReportData& report, ReadWait& wait,
                                 std::shared_ptr<const SheetWriter> beside)
 {
     const std::shared_ptr<const ReportResult>& result = report.result();
-    const std::string title = std::string(ReportTitle) + ", " + ShortDateText(result->startDate()) + " - " +
-                              ShortDateText(result->endDate());
+    const std::string title = ReportTitleOfRange(result->startDate(), result->endDate());
     std::vector<std::shared_ptr<const SheetWriter>> sheets{std::make_shared<TransactionsSheet>(result)};
     if (beside)
         sheets.push_back(std::move(beside));

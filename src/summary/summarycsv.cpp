@@ -26,12 +26,10 @@ std::string LevelName(const SummaryTree& tree, int id)
 
 std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& order, CsvAmounts amounts)
 {
-    // Plain numbers are for sums in a spreadsheet: a first column tells a group's
-    // level, so that summing one level cannot count the amounts of another again.
-    const bool levelled = amounts == CsvAmounts::Plain;
-    const auto withLevel = [&](std::string level, std::vector<std::string> cells) {
-        if (levelled)
-            cells.insert(cells.begin(), std::move(level));
+    // A first column tells a group's level, so that summing one level in a
+    // spreadsheet cannot count the amounts of another again.
+    const auto withLevel = [](std::string level, std::vector<std::string> cells) {
+        cells.insert(cells.begin(), std::move(level));
         return cells;
     };
     std::string block;

@@ -14,8 +14,8 @@ class SummaryTree;
 // unless it would add several currencies (SummaryTree::hasTotal). A
 // line has the level columns of SummaryLineNames, then the count, money in,
 // money out and net as the summary shows them, or the amounts as plain numbers.
-// With plain numbers a first LEVEL column names what a line sums ("category",
-// "sub-category", ..., "total"). Quoting is that of the report's export.
+// A first LEVEL column names what a line sums ("category", "sub-category",
+// ..., "total"). Quoting is that of the report's export.
 std::string SummaryCsvBlock(const SummaryTree& tree, const std::vector<int>& order,
                             CsvAmounts amounts = CsvAmounts::AsShown);
 

@@ -46,6 +46,9 @@ void Narrow(RowNarrowing& narrowing, const SummaryNode& group)
     case GroupField::Currency:
         narrowing.currency = group.currency;
         return;
+    case GroupField::Tag:
+        narrowing.tag = name;
+        return;
     }
 }
 

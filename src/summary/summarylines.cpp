@@ -32,6 +32,8 @@ std::string_view LevelTitle(GroupField field)
         return "DATE";
     case GroupField::Currency:
         return "CURRENCY";
+    case GroupField::Tag:
+        return "TAG";
     }
     return {};
 }

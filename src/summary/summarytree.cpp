@@ -2,6 +2,7 @@
 
 #include "report/categorytree.h"
 #include "report/groupfigures.h"
+#include "report/morefilters.h"
 #include "report/reportcolumns.h"
 #include "report/reportresult.h"
 
@@ -52,6 +53,9 @@ std::string_view GroupKey(const ReportResult& result, std::size_t row, GroupFiel
         return result.text(row, ReportColumns::DateColumn).substr(0, 10);
     case GroupField::Currency:
         return result.currencies()->book().currency(result.currencyOf(row)).name;
+    // A row's tags give its tag groups (SummaryBuilder::tagGroups).
+    case GroupField::Tag:
+        return {};
     }
     return {};
 }
@@ -78,7 +82,8 @@ const std::vector<GroupField>& ChoosableGroupFields()
 {
     static const std::vector<GroupField> fields = {GroupField::Category, GroupField::Payee,
                                                    GroupField::Month,    GroupField::Year,
-                                                   GroupField::Account,  GroupField::Type};
+                                                   GroupField::Account,  GroupField::Type,
+                                                   GroupField::Tag};
     return fields;
 }
 
@@ -103,6 +108,8 @@ std::string GroupFieldName(GroupField field)
         return "Day";
     case GroupField::Currency:
         return "Currency";
+    case GroupField::Tag:
+        return "Tag";
     }
     return {};
 }
@@ -139,6 +146,8 @@ std::string EmptyGroupName(GroupField field)
         return EmptyGroupNameOf(ReportColumns::DateColumn);
     case GroupField::Currency:
         return EmptyCurrencyName();
+    case GroupField::Tag:
+        return EmptyTagName;
     }
     return {};
 }
@@ -194,6 +203,8 @@ public:
     {
         if (m_result.failure())
             return failed(m_result.error());
+        if (std::find(m_tree.m_levels.begin(), m_tree.m_levels.end(), GroupField::Tag) != m_tree.m_levels.end())
+            return buildByTags();
         // Each row is added into its own group, the deepest; every group then
         // adds its sums into the one above it, so that each holds its own rows
         // and those of every group under it.
@@ -223,6 +234,58 @@ public:
     }
 
 private:
+    // A row with several tags lies in several groups: it is added once into
+    // every group on its ways up to the top, so that no group above the tags
+    // counts it twice and each tag's group counts it once.
+    SummaryTree buildByTags()
+    {
+        std::vector<int> ends;
+        std::vector<int> reached;
+        for (std::size_t row = 0; row < m_result.rowCount(); ++row) {
+            ends.assign(1, SummaryTree::Root);
+            for (const GroupField field : m_tree.m_levels) {
+                if (field == GroupField::SubCategory)
+                    continue;
+                std::vector<int> next;
+                for (const int id : ends) {
+                    if (field == GroupField::Tag)
+                        tagGroups(id, row, next);
+                    else if (field == GroupField::Category)
+                        next.push_back(categoryGroup(id, row));
+                    else
+                        next.push_back(field == GroupField::Currency ? currencyGroup(row)
+                                                                     : child(id, field, GroupKey(m_result, row, field)));
+                }
+                ends = std::move(next);
+            }
+            reached.clear();
+            for (int id : ends)
+                for (; id >= 0; id = m_tree.node(id).parent)
+                    if (std::find(reached.begin(), reached.end(), id) == reached.end())
+                        reached.push_back(id);
+            for (const int id : reached)
+                if (!add(id, m_result.realAmount(row)))
+                    return failed(TotalTooLargeText);
+        }
+        for (std::size_t id = 0; id < m_names.size(); ++id)
+            m_tree.m_nodes[id].name = std::string(m_names[id]);
+        dropLoneEmptySubCategories();
+        return std::move(m_tree);
+    }
+
+    // The groups of the row's tags under the group id; the group without a tag for a row that has none.
+    void tagGroups(int id, std::size_t row, std::vector<int>& groups)
+    {
+        const std::string_view tags =
+            m_result.columnCount() > ReportColumns::TagsColumn ? m_result.text(row, ReportColumns::TagsColumn)
+                                                               : std::string_view();
+        if (tags.empty()) {
+            groups.push_back(child(id, GroupField::Tag, {}));
+            return;
+        }
+        ForEachTag(tags, [&](std::string_view tag) { groups.push_back(child(id, GroupField::Tag, tag)); });
+    }
+
     // One group per currency of the rows, made before the rows are read so that
     // they stand in the order of the totals; each group's nodes write its format.
     // The groups are found by the currency, not by its name: two currency rows

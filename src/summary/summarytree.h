@@ -16,7 +16,8 @@ class ReportResult;
 // What the rows of a summary are grouped by. A sub-category level always sits
 // under a category level; a day level serves the running sum. A currency level
 // keeps apart the amounts shown each in its own currency.
-enum class GroupField { Category, SubCategory, Payee, Month, Year, Account, Type, Day, Currency };
+// Tag: a row is counted under each of its tags, so that tag groups can add up to more than their parent.
+enum class GroupField { Category, SubCategory, Payee, Month, Year, Account, Type, Day, Currency, Tag };
 
 // The fields offered for a grouping, in the order they are offered.
 const std::vector<GroupField>& ChoosableGroupFields();

@@ -20,6 +20,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QValueAxis>
 
 #include <cmath>
@@ -95,8 +97,10 @@ TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
     EXPECT_EQ(BarsText(SpendingBars(tree, 10)), "Bills -$1,001,334.56\n"
                                                 "(no category) -$78.55\n"
                                                 "Food -$30.55\n");
+    // "Other" no larger than the largest group is a bar of its own.
     EXPECT_EQ(BarsText(SpendingBars(tree, 2)), "Bills -$1,001,334.56\n"
                                                "Other -$109.10\n");
+    EXPECT_TRUE(SpendingBars(tree, 2).back().drawn);
     // A bar opens its group's money out; "Other" gathers several groups and opens none.
     const std::vector<SpendingBar> two = SpendingBars(tree, 2);
     ASSERT_TRUE(two.front().rows);
@@ -124,6 +128,57 @@ TEST_F(ChartTest, SpendingBarsAreTheLargestMoneyOutFirst)
 }
 
 // Deposits only: no bar to draw, and the plot says why instead of standing empty.
+// An "Other" larger than the largest group would leave the chart mostly
+// "Other": it is not drawn, and the chart says what it holds.
+TEST(SpendingChartTest, AnOtherLargerThanTheLargestGroupIsToldNotDrawn)
+{
+    MoneyFormatGuard format{DollarFormat()};
+    FakeDialogs dialogs;
+    Connection connection;
+    QWidget tab;
+    std::string months;
+    for (int month = 1; month <= 12; ++month)
+        months += (month == 1 ? "" : ", ") + std::string("(") + std::to_string(month) +
+                  ", 1, -1, 1, 'Withdrawal', 100, 'R', '', NULL, NULL, '2024-" + (month < 10 ? "0" : "") +
+                  std::to_string(month) + "-10')";
+    TQVReport& report =
+        MakeSummaryReport(tab, connection,
+                          "INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, "
+                          "PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS, NOTES, CATEGID, SUBCATEGID, "
+                          "TRANSDATE) VALUES " +
+                              months + ";");
+    const SummaryTree tree = GroupRows(*report.result(), {GroupField::Month, {}});
+    // Eleven months beside the largest: three bars and the rest, nine months.
+    const std::vector<SpendingBar> bars = SpendingBars(tree, 4);
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_FALSE(bars.back().drawn);
+    EXPECT_EQ(bars.back().groups, 9);
+    const std::unique_ptr<QChart> chart(
+        MakeSpendingChart(bars, QStringLiteral("Month"), ChartColours::forPaper()));
+    EXPECT_EQ(SetValues(*OnlySeries<QHorizontalBarSeries>(*chart)->barSets().front()),
+              "Money out: 100.00 100.00 100.00");
+    EXPECT_NE(ChartDescription(*chart).indexOf(QStringLiteral("Not drawn: Other, 9 groups, -$900.00 in all")),
+              -1)
+        << ChartDescription(*chart).toStdString();
+}
+
+// The share of spending is a ring of the same groups, each slice labelled with
+// its part of the money out, "Other" among them.
+TEST_F(ChartTest, ShareOfSpendingLabelsEachSliceWithItsPercentage)
+{
+    const SummaryTree tree = GroupRows(*report().result(), {GroupField::Category, {}});
+    const std::unique_ptr<QChart> chart(
+        MakeSpendingShareChart(SpendingBars(tree, 2), QStringLiteral("Category"), ChartColours::forPaper()));
+    EXPECT_EQ(chart->title(), QStringLiteral("Share of spending by category"));
+    const auto* ring = OnlySeries<QPieSeries>(*chart);
+    ASSERT_NE(ring, nullptr);
+    QStringList labels;
+    for (const QPieSlice* slice : ring->slices())
+        labels << slice->label();
+    EXPECT_EQ(labels.join(QLatin1Char('|')).toStdString(), "Bills 100.0%|Other 0.0%");
+    EXPECT_DOUBLE_EQ(ring->sum(), 1001334.56 + 109.10);
+}
+
 TEST_F(ChartTest, SpendingChartOfDepositsOnlySaysThereIsNoMoneyOut)
 {
     report().SetFilter("TRANSCODE='Deposit'");

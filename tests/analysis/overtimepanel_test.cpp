@@ -11,6 +11,8 @@
 #include "overtime/overtimecsv.h"
 #include "preview/previewdialog.h"
 #include "reportview/narrowingbar.h"
+#include "reportview/viewcolors.h"
+#include "support/darkpalette.h"
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
 
@@ -20,8 +22,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QProcess>
@@ -86,6 +90,47 @@ protected:
     QTabBar* m_switch = nullptr;
     NarrowingBar* m_bar = nullptr;
 };
+
+// The colour of a cell's text as painted: of its pixels, the one that stands
+// out most from the cell's own background, read at its left edge (figures
+// stand at the right).
+double PaintedContrast(const QImage& image, const QRect& cell)
+{
+    const QColor background = image.pixelColor(cell.left() + 2, cell.center().y());
+    double most = 1;
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+        for (int x = cell.left() + 1; x < cell.right(); ++x)
+            most = std::max(most, ContrastRatio(image.pixelColor(x, y), background));
+    return most;
+}
+
+// Shaded by size, every figure reads at least as well as text must on the
+// cell it is painted on, on a light and on a dark desktop.
+TEST_F(OverTimePanelTest, ShadedFiguresReadWellOnTheirCells)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        m_tab.setPalette(dark ? FusionDarkPalette() : QApplication::palette());
+        show(2);
+        m_panel->findChild<QCheckBox*>(QStringLiteral("overTimeShading"))->setChecked(true);
+        QApplication::processEvents();
+        auto* table = m_panel->findChild<FrozenTree*>();
+        const QImage image = table->viewport()->grab().toImage();
+        const QAbstractItemModel& grid = *table->model();
+        int shaded = 0;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            for (int column = 1; column < grid.columnCount(); ++column) {
+                const QModelIndex cell = grid.index(row, column);
+                const QRect place = table->visualRect(cell);
+                if (!cell.data(Qt::BackgroundRole).isValid() || !image.rect().contains(place))
+                    continue;
+                ++shaded;
+                EXPECT_GE(PaintedContrast(image, place), MinimumContrast)
+                    << row << "," << column << " " << cell.data().toString().toStdString();
+            }
+        EXPECT_GE(shaded, 4);
+    }
+}
 
 TEST_F(OverTimePanelTest, EveryFigureOpensTheTransactionsWhoseTotalItIs)
 {
@@ -458,11 +503,11 @@ TEST_F(CurrencyOverTimePanelTest, EachCurrencyHasItsLinesItsTotalAndItsRows)
     ASSERT_GT(income, euro);
     EXPECT_EQ(m_panel->shownIndex(income, 1).data().toString(), QString::fromUtf8("2.500,00€"));
     const ViewColors colors = ViewColorsFor(m_panel->palette());
-    EXPECT_EQ(m_panel->shownIndex(income, 1).data(Qt::ForegroundRole).value<QColor>(), colors.notNegative);
+    EXPECT_EQ(m_panel->shownIndex(income, 1).data(Qt::ForegroundRole).value<QColor>(), colors.figureNotNegative);
     const int bills = rowOf(QStringLiteral("Bills"), euro);
     ASSERT_GT(bills, euro);
     EXPECT_EQ(m_panel->shownIndex(bills, 2).data().toString(), QString::fromUtf8("-99,99€"));
-    EXPECT_EQ(m_panel->shownIndex(bills, 2).data(Qt::ForegroundRole).value<QColor>(), colors.negative);
+    EXPECT_EQ(m_panel->shownIndex(bills, 2).data(Qt::ForegroundRole).value<QColor>(), colors.figureNegative);
     EXPECT_EQ(m_panel->shownIndex(rowOf(QStringLiteral("Food")), 1).data().toString(),
               QStringLiteral("-$12.35"));
 

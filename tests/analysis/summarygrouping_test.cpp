@@ -42,6 +42,9 @@ std::string SqlKey(GroupField field)
         return "D";
     case GroupField::Currency:
         return "CUR";
+    // A row counts once per tag, which no GROUP BY does; the tag groups have tests of their own.
+    case GroupField::Tag:
+        break;
     }
     return {};
 }

@@ -33,13 +33,14 @@ TEST_F(SummaryModelTest, GroupsThenTotalEqualToTheReports)
     SummaryModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setTree(GroupRows(*report().result(), {GroupField::Type, GroupField::Year}));
-    EXPECT_EQ(Dump(model), "Withdrawal|7|$0.00|-$1,001,368.41|-$1,001,368.41\n"
-                           "  2024|7|$0.00|-$1,001,368.41|-$1,001,368.41\n"
-                           "Deposit|4|$5,005.65|$0.00|$5,005.65\n"
-                           "  2024|4|$5,005.65|$0.00|$5,005.65\n"
-                           "Transfer|3|$150.50|-$75.25|$75.25\n"
-                           "  2024|3|$150.50|-$75.25|$75.25\n"
-                           "Total|14|$5,156.15|-$1,001,443.66|-$996,287.51\n");
+    // Each group's money in and out as a part of the total's, which the view shows when asked.
+    EXPECT_EQ(Dump(model), "Withdrawal|7|$0.00|-$1,001,368.41|-$1,001,368.41|0.0%|100.0%\n"
+                           "  2024|7|$0.00|-$1,001,368.41|-$1,001,368.41|0.0%|100.0%\n"
+                           "Deposit|4|$5,005.65|$0.00|$5,005.65|97.1%|0.0%\n"
+                           "  2024|4|$5,005.65|$0.00|$5,005.65|97.1%|0.0%\n"
+                           "Transfer|3|$150.50|-$75.25|$75.25|2.9%|0.0%\n"
+                           "  2024|3|$150.50|-$75.25|$75.25|2.9%|0.0%\n"
+                           "Total|14|$5,156.15|-$1,001,443.66|-$996,287.51|100.0%|100.0%\n");
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Transaction type / Year"));
     EXPECT_EQ(ViewPart<QLabel>(report(), "FTotalLabel").text(), QStringLiteral("-$996,287.51"));
 }

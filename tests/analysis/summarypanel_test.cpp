@@ -7,21 +7,29 @@
 #include "summary/summarycsv.h"
 #include "support/fixturedb.h"
 
+#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
+#include <QXYSeries>
+#include <QtMath>
 
 namespace quillet::test {
 namespace {
@@ -127,6 +135,105 @@ TEST_F(SummaryPanelTest, ChartFollowsTheChosenKind)
     EXPECT_EQ(m_panel->chartView().chart()->title(), QStringLiteral("Money in and out by month"));
     m_panel->setChartKind(ChartKind::RunningSum);
     EXPECT_EQ(m_panel->chartView().chart()->title(), QStringLiteral("Running total"));
+}
+
+// Where the pointer rests on each bar and each point of the chart, in its view's viewport.
+std::vector<QPoint> BarsAndPoints(const QChartView& view)
+{
+    std::vector<QPoint> places;
+    QChart& chart = *view.chart();
+    const auto place = [&](QPointF value, QAbstractSeries* series) {
+        places.push_back(view.mapFromScene(chart.mapToPosition(value, series)));
+    };
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            const auto sets = bars->barSets();
+            for (qsizetype set = 0; set < sets.size(); ++set)
+                for (int index = 0; index < sets[set]->count(); ++index) {
+                    // A bar of nothing has no height to rest on.
+                    if (sets[set]->at(index) == 0)
+                        continue;
+                    // Bars of several sets stand side by side within their category.
+                    const double width = bars->barWidth();
+                    const double across =
+                        index - width / 2 +
+                        width * (static_cast<double>(set) + 0.5) / static_cast<double>(sets.size());
+                    const double along = sets[set]->at(index) / 2;
+                    place(series->type() == QAbstractSeries::SeriesTypeHorizontalBar ? QPointF(along, across)
+                                                                                     : QPointF(across, along),
+                          series);
+                }
+        } else if (auto* ring = qobject_cast<QPieSeries*>(series)) {
+            // Halfway through each slice's ring, in the middle of its angle (clockwise from the top).
+            const QRectF plot = chart.plotArea();
+            const double size = std::min(plot.width(), plot.height()) / 2;
+            const double radius = size * (ring->holeSize() + ring->pieSize()) / 2;
+            for (const QPieSlice* slice : ring->slices()) {
+                const double angle = qDegreesToRadians(slice->startAngle() + slice->angleSpan() / 2);
+                places.push_back(view.mapFromScene(
+                    plot.center() + QPointF(radius * std::sin(angle), -radius * std::cos(angle))));
+            }
+        } else if (auto* line = qobject_cast<QXYSeries*>(series)) {
+            for (const QPointF& point : line->points())
+                place(point, series);
+        }
+    }
+    return places;
+}
+
+// The pointer resting on any bar or point of any chart shows its exact
+// amount, and the tip stays while the pointer rests.
+TEST_F(SummaryPanelTest, EveryBarAndPointTellsItsAmountUnderThePointer)
+{
+    showSummary();
+    QWidget& viewport = *m_panel->chartView().viewport();
+    const QString none = QStringLiteral("none");
+    const auto hover = [&](QPoint at) {
+        QTest::mouseMove(&viewport, QPoint(1, 1));
+        QToolTip::showText(viewport.mapToGlobal(QPoint(1, 1)), none, &viewport);
+        QTest::mouseMove(&viewport, at);
+        QApplication::processEvents();
+        return QToolTip::text();
+    };
+    for (const ChartKind kind : ChartKinds) {
+        SCOPED_TRACE(ChartKindName(kind).toStdString());
+        m_panel->setChartKind(kind);
+        QApplication::processEvents();
+        const std::vector<QPoint> places = BarsAndPoints(m_panel->chartView());
+        EXPECT_GE(places.size(), 3u);
+        for (const QPoint& at : places) {
+            const QString tip = hover(at);
+            EXPECT_NE(tip, none) << at.x() << "," << at.y();
+            EXPECT_NE(tip.indexOf(QLatin1Char('$')), -1) << tip.toStdString();
+        }
+    }
+    // Resting longer than the tooltip delay keeps the tip.
+    m_panel->setChartKind(ChartKind::Spending);
+    QApplication::processEvents();
+    const QString tip = hover(BarsAndPoints(m_panel->chartView()).front());
+    QTest::qWait(1500);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), tip);
+}
+
+// Each group's part of the total is a column choice, off at first.
+TEST_F(SummaryPanelTest, PercentOfTotalIsAColumnChoice)
+{
+    showSummary();
+    auto* tree = m_panel->findChild<QTreeView*>();
+    auto* shares = m_panel->findChild<QCheckBox*>(QStringLiteral("summaryShares"));
+    ASSERT_NE(shares, nullptr);
+    const auto shown = [tree] {
+        return !tree->isColumnHidden(SummaryModel::MoneyInShareColumn) &&
+               !tree->isColumnHidden(SummaryModel::MoneyOutShareColumn);
+    };
+    EXPECT_FALSE(shown());
+    shares->click();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(tree->model()->headerData(SummaryModel::MoneyOutShareColumn, Qt::Horizontal).toString(),
+              QStringLiteral("% of money out"));
+    shares->click();
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(SummaryPanelTest, ExportsWriteTheirFiles)

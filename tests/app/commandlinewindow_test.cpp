@@ -6,6 +6,7 @@
 #include "text/moneytext.h"
 #include "windowtesting.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -277,6 +278,40 @@ TEST_F(CommandLineMatchesWindow, WritesTheGridTheOverTimeViewExportsForEachLayou
         expectTheViewsFile([&] { grid.exportFile(); }, c.plainNumbers,
                            c.plainNumbers ? "over-time-plain-csv" : "over-time-csv", c.arguments);
     }
+}
+
+// With each account in its own currency, --own-currencies writes what the
+// window writes, in every view; without it the currencies are added as one.
+TEST_F(CommandLineMatchesWindow, OwnCurrenciesWriteWhatTheWindowsSettingWrites)
+{
+    openWindow(std::string(test::LedgerSql) + R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR)
+  VALUES (2, 'Euro', '', ' €', ',', '.');
+UPDATE ACCOUNTLIST_V1 SET CURRENCYID = 2 WHERE ACCOUNTNAME = 'Holiday';
+)sql");
+    TfrmPrint print;
+    print.setClock(PrintMoment);
+    window->setPrintForm(&print);
+    test::Control<QAction>(*window, "actOwnCurrencies")->setChecked(true);
+    setDates(QDate(2024, 1, 1), QDate(2024, 3, 31));
+    click("btnNew");
+    expectTheViewsFile([&] { window->btnExportClick(); }, false, "csv", {"--own-currencies"});
+    fake.fileAnswers.push_back(FileChoice{folder() + "/window.pdf", 0});
+    window->btnPdfClick();
+    ASSERT_EQ(run({"--export", QString::fromStdString(folder() + "/line.pdf"), "--own-currencies", "--from",
+                   "2024-01-01", "--to", "2024-03-31"}),
+              ExitWritten);
+    EXPECT_EQ(FileBytes(folder() + "/line.pdf"), FileBytes(folder() + "/window.pdf"));
+    auto& summary = *showView(1).findChild<SummaryPanel*>();
+    expectTheViewsFile([&] { summary.exportFile(); }, false, "summary-csv", {"--own-currencies"});
+    auto& grid = *showView(2).findChild<OverTimePanel*>();
+    expectTheViewsFile([&] { grid.exportFile(); }, true, "over-time-plain-csv", {"--own-currencies"});
+
+    const std::string together = folder() + "/together.csv";
+    ASSERT_EQ(run({"--export", QString::fromStdString(together), "--format", "over-time-plain-csv", "--from",
+                   "2024-01-01", "--to", "2024-03-31"}),
+              ExitWritten);
+    EXPECT_NE(FileBytes(together), FileBytes(folder() + "/line.csv"));
 }
 
 } // namespace

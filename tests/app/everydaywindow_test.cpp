@@ -5,6 +5,7 @@
 #include "output/printlayout.h"
 #include "report/reportcolumns.h"
 #include "report/reporttable.h"
+#include "report/rownarrowing.h"
 #include "reportview/qvreport.h"
 #include "reportview/reportgrid.h"
 #include "support/ampletime.h"
@@ -127,15 +128,17 @@ TEST_F(EverydayWindowTest, PeriodSetsBothDatesAndIsRememberedForTheNextStart)
     EXPECT_EQ(to(), QDate(2024, 2, 1));
 }
 
-// Digits typed into a date go to its day, month and year in the locale's order;
-// a pasted ISO date is taken; Tab leaves each date at once; without the focus
-// the date shows its weekday again.
-TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDates)
+// Digits typed into a date go to its day, month and year, the order the
+// unfocused date shows in every locale, which the status bar names while it is
+// focused; a pasted ISO date is taken; Tab leaves each date at once; without
+// the focus the date shows its weekday again.
+TEST_F(EverydayWindowTest, DatesTakeTypedDigitsDayFirstAndPastedIsoDates)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
     auto* fromEdit = Control<QDateEdit>(*window, "dtpFromDate");
     auto* toEdit = Control<QDateEdit>(*window, "dtpToDate");
+    auto* bar = Control<TStatusBar>(*window, "sbarMain");
     struct Case
     {
         const char* locale;
@@ -144,7 +147,7 @@ TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDate
         QDate date;
     };
     const Case cases[] = {
-        {"en_GB", "15032024", "", QDate(2024, 3, 15)},     {"en_US", "03152024", "", QDate(2024, 3, 15)},
+        {"en_GB", "15032024", "", QDate(2024, 3, 15)},     {"en_US", "15032024", "", QDate(2024, 3, 15)},
         {"de_DE", "07112023", "", QDate(2023, 11, 7)},     {"en_GB", "", "2022-06-30", QDate(2022, 6, 30)},
         {"en_US", "", " 2021-02-03\n", QDate(2021, 2, 3)},
     };
@@ -153,6 +156,7 @@ TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDate
         fromEdit->setLocale(QLocale(QString::fromLatin1(c.locale)));
         toEdit->setFocus(Qt::TabFocusReason);
         fromEdit->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(bar->message(), "Type the day, month and year: dd/mm/yyyy");
         if (*c.typed)
             QTest::keyClicks(fromEdit, QString::fromLatin1(c.typed));
         else {
@@ -166,9 +170,60 @@ TEST_F(EverydayWindowTest, DatesTakeTypedDigitsInTheLocalesOrderAndPastedIsoDate
                   QLocale(QString::fromLatin1(c.locale)).toString(c.date, "ddd, dd/MM/yyyy"));
         QTest::keyClick(toEdit, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), Control<QComboBox>(*window, "cbPeriod"));
+        EXPECT_EQ(bar->message(), "");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_EQ(QApplication::focusWidget(), toEdit);
     }
+}
+
+// A typed date that does not exist, or whose year no finance file holds, is
+// refused as the last digit goes in: the field keeps the text and says why, and
+// New runs no report on it. Leaving the field brings back the last date taken.
+TEST_F(EverydayWindowTest, ImpossibleDatesAreRefusedAtOnceAndRunNoReport)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::AmpleWaitMs));
+    auto* fromEdit = Control<QDateEdit>(*window, "dtpFromDate");
+    auto* bar = Control<TStatusBar>(*window, "sbarMain");
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"31022024", "31/02/2024", "31 February 2024 does not exist"},
+        {"29022023", "29/02/2023", "29 February 2023 does not exist"},
+        {"10033202", "10/03/3202", "the year 3202 lies more than 100 years ahead"},
+        {"01011850", "01/01/1850", "the year 1850 is before 1900"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fromEdit->setLocale(QLocale(QStringLiteral("en_US")));
+        setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+        fromEdit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(fromEdit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(fromEdit->text(), c.shown);
+        // The digits before the last were a date and are taken as they go in.
+        const QDate taken = from();
+        EXPECT_NE(taken.toString(QStringLiteral("dd/MM/yyyy")), c.shown);
+        EXPECT_EQ(fromEdit->toolTip().toStdString(),
+                  std::string(1, static_cast<char>(std::toupper(*c.problem))) + (c.problem + 1) + ".");
+        EXPECT_EQ(bar->message().toStdString(), std::string("From: ") + c.problem);
+        QTest::keyClick(fromEdit, Qt::Key_Return);
+        EXPECT_EQ(fromEdit->text(), c.shown);
+        fake.log.clear();
+        click("btnNew");
+        EXPECT_EQ(tabs(), Lines{});
+        ASSERT_EQ(fake.log.size(), 1u);
+        EXPECT_EQ(fake.log.front(), std::string("Error: The From date is not taken: ") + c.problem + ".");
+        QTest::keyClick(fromEdit, Qt::Key_Tab);
+        EXPECT_EQ(fromEdit->text(), QLocale(QStringLiteral("en_US")).toString(taken, "ddd, dd/MM/yyyy"));
+        EXPECT_EQ(fromEdit->toolTip(), "");
+    }
+    setDates(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    click("btnNew");
+    EXPECT_EQ(tabs(), Lines{"01/01/2024-31/01/2024 *"});
 }
 
 // The remembered period gives each file its own dates as it opens.
@@ -215,6 +270,108 @@ TEST_F(EverydayWindowTest, AnEmptyReportSaysSoAndOffersTheFilesDates)
     EXPECT_EQ(notice->text(),
               QString::fromUtf8("No transactions in this range for these accounts<br><a "
                                 "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
+}
+
+// Until the first report the tab area says how to make one; an empty report
+// then says so over every view, the summary's groups and the over-time grid
+// as over its table, and each offers all the file's dates.
+TEST_F(EverydayWindowTest, EveryViewOfAnEmptyReportSaysSo)
+{
+    auto* hint = Control<QLabel>(*window, "lblNoReport");
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), "Choose dates and accounts, then press New");
+    setDates(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    click("btnNew");
+    EXPECT_FALSE(hint->isVisible());
+    const QString said = Control<QLabel>(*report(), "FEmptyNotice")->text();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("No transactions in this range for these accounts")))
+        << said.toStdString();
+    auto* views = Control<QTabBar>(*window, "reportViewSwitch");
+    for (const auto& [view, notice] : {std::pair{1, "summaryEmptyNotice"}, {2, "overTimeEmptyNotice"}}) {
+        SCOPED_TRACE(notice);
+        views->setCurrentIndex(view);
+        QApplication::processEvents();
+        auto* label = Control<QLabel>(*window, notice);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text(), said);
+    }
+    // The offer taken from the grid runs the report on all dates, and the grid fills.
+    emit Control<QLabel>(*window, "overTimeEmptyNotice")->linkActivated(QStringLiteral("offer"));
+    QApplication::processEvents();
+    EXPECT_EQ(from(), QDate(2024, 1, 3));
+    EXPECT_FALSE(Control<QLabel>(*window, "overTimeEmptyNotice")->isVisible());
+    views->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(Control<QLabel>(*window, "summaryEmptyNotice")->isVisible());
+
+    click("btnNew");
+    window->Close1Click();
+    window->Close1Click();
+    EXPECT_TRUE(hint->isVisible());
+}
+
+// Every save of every view suggests a name made from the file, the view and
+// the range, and says in the status bar that it saved its own file; the
+// transactions narrowed to a figure name what they are narrowed to.
+TEST_F(EverydayWindowTest, EverySaveSuggestsANameAndIsConfirmed)
+{
+    TfrmPrint print;
+    window->setPrintForm(&print);
+    click("btnNew");
+    const std::string base =
+        QFileInfo(QString::fromStdString(window->connection().path())).completeBaseName().toStdString();
+    const std::string range = " 2024-01-01 to 2024-01-31.";
+    auto* views = Control<QTabBar>(*window, "reportViewSwitch");
+    auto* bar = Control<TStatusBar>(*window, "sbarMain");
+    struct Case
+    {
+        int view;
+        const char* button; // empty: Save report as
+        const char* suggested;
+        const char* savedAs;
+    };
+    const Case cases[] = {
+        {0, "btnExport", "csv", "table.csv"},
+        {0, "btnPdf", "pdf", "table.pdf"},
+        {0, "", "qvr", "month.qvr"},
+        {1, "summaryExport", "summary%csv", "summary.csv"},
+        {1, "summaryExport", "summary%csv", "summary.xlsx"},
+        {1, "summarySavePdf", "summary%pdf", "summary.pdf"},
+        {1, "summarySaveChart", "chart%png", "chart.png"},
+        {2, "overTimeExport", "over time%csv", "grid.csv"},
+        {2, "overTimeExport", "over time%csv", "grid.xlsx"},
+        {2, "overTimeSavePdf", "over time%pdf", "grid.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savedAs);
+        views->setCurrentIndex(c.view);
+        QApplication::processEvents();
+        fake.fileAnswers.push_back(FileChoice{folder() + "/" + c.savedAs, 0});
+        if (*c.button)
+            click(c.button);
+        else
+            window->saveReportAs();
+        ASSERT_FALSE(fake.fileRequests.empty());
+        std::string suggested = c.suggested;
+        const std::size_t mark = suggested.find('%');
+        suggested = mark == std::string::npos
+                        ? base + range + suggested
+                        : base + " " + suggested.substr(0, mark) + range + suggested.substr(mark + 1);
+        const std::string asked = fake.fileRequests.back().fileName;
+        EXPECT_EQ(QFileInfo(QString::fromStdString(asked)).fileName().toStdString(), suggested);
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(folder() + "/" + c.savedAs)));
+        EXPECT_TRUE(bar->message().startsWith(QStringLiteral("Saved ") + QString::fromLatin1(c.savedAs)))
+            << bar->message().toStdString();
+        bar->setMessage({});
+    }
+
+    RowNarrowing food;
+    food.label = "Food / Groceries, January 2024";
+    report()->setNarrowing(food);
+    views->setCurrentIndex(0);
+    fake.fileAnswers.push_back(std::nullopt);
+    click("btnExport");
+    EXPECT_EQ(fake.fileRequests.back().fileName, base + " Food - Groceries, January 2024" + range + "csv");
 }
 
 // The total bar counts the rows shown, of those read while narrowed; the status
@@ -366,6 +523,10 @@ TEST_F(EverydayWindowTest, PdfNamesItselfAfterTheDatabaseAndRangeAndHoldsThePage
     const std::string pdf = FileBytes(QString::fromStdString(path));
     ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("Search: shop"), std::string::npos);
+    // Its properties name the report with its range, and the program that made it.
+    EXPECT_NE(pdf.find("<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Quillet Transactions Report, "
+                       "01/01/2024 - 31/01/2024<"),
+              std::string::npos);
 }
 
 // Every text on a printed page, one a line.

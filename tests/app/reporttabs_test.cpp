@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -283,6 +284,63 @@ TEST_F(ReportTabsTest, TabsMenuNamesEachChoiceWithItsOwnKey)
     EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency",
                             "&Include transactions not reconciled", "More &filters...",
                             "Show running &balance", "&Save report as...", "&Open report..."}));
+}
+
+// The Report button at the end of the toolbar holds the saved-report commands,
+// the saved reports used lately and the report options, each with its keys;
+// an option chosen there is the one on the tabs' menu.
+TEST_F(ReportTabsTest, ReportButtonHoldsTheSavedReportsAndTheOptionsWithTheirKeys)
+{
+    openWindow(test::LedgerSql);
+    auto* button = Control<QToolButton>(*window, "btnReport");
+    EXPECT_GT(button->x(), Control<QWidget>(*window, "edtSearch")->geometry().right());
+    EXPECT_LT(button->geometry().right(), Control<QWidget>(*window, "btnAbout")->x());
+    auto* menu = Control<QMenu>(*window, "mnuReport");
+    emit menu->aboutToShow();
+    Lines entries;
+    for (const QAction* action : menu->actions())
+        entries.push_back(action->isSeparator() ? "-"
+                                                : (action->text() + QLatin1Char('|') +
+                                                   action->shortcut().toString(QKeySequence::PortableText))
+                                                      .toStdString());
+    EXPECT_EQ(entries,
+              (Lines{"&Save report as...|Ctrl+Shift+S", "&Open report...|Ctrl+Shift+O", "-",
+                     "Show each account in its o&wn currency|", "&Include transactions not reconciled|",
+                     "More &filters...|Ctrl+Shift+F", "Show running &balance|"}));
+
+    click("btnNew");
+    QAction* own = Control<QAction>(*window, "actOwnCurrencies");
+    ASSERT_TRUE(menu->actions().contains(own));
+    own->trigger();
+    EXPECT_TRUE(report()->data().ownCurrencies());
+    EXPECT_TRUE(Control<QMenu>(*window, "PopupMenu1")->actions().contains(own));
+}
+
+// After another file is opened, each tab still says which file its rows came
+// from: its tooltip names it, and the status line of a tab of the other file
+// says "from"; Update runs such a tab on the file open now.
+TEST_F(ReportTabsTest, TabsOfAnotherFileNameTheirFile)
+{
+    openWindow(test::LedgerSql);
+    const QString first = QString::fromStdString(window->connection().path());
+    setDates(JanFirst, JanLast);
+    click("btnNew");
+    auto* tabBar = Control<QTabWidget>(*window, "pcReports")->tabBar();
+    EXPECT_EQ(tabBar->tabToolTip(0), QStringLiteral("From ") + first);
+    EXPECT_EQ(filterPanel().find("from "), std::string::npos) << filterPanel();
+
+    window->openDatabase(test::MakeFinanceDb(test::LedgerSql));
+    const QString second = QString::fromStdString(window->connection().path());
+    EXPECT_EQ(tabBar->tabToolTip(0), QStringLiteral("From ") + first);
+    click("btnNew");
+    EXPECT_EQ(tabBar->tabToolTip(1), QStringLiteral("From ") + second);
+    clickTab(0);
+    EXPECT_TRUE(QString::fromStdString(filterPanel())
+                    .endsWith(QStringLiteral("  from ") + QFileInfo(first).fileName()))
+        << filterPanel();
+    click("btnUpdate");
+    EXPECT_EQ(tabBar->tabToolTip(0), QStringLiteral("From ") + second);
+    EXPECT_EQ(filterPanel(), " Filter: ");
 }
 
 TEST_F(ReportTabsTest, NewWithNoAccountCheckedGivesAnEmptyActiveReport)

@@ -46,6 +46,7 @@ TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
     click("btnNew");
     window->openSavedReport(file);
     EXPECT_EQ(tabs().size(), 3u);
+    EXPECT_EQ(tabs().back(), "food *");
     EXPECT_EQ(rows(*report()), shown);
     EXPECT_EQ(filterPanel(), filter);
     EXPECT_EQ(report()->order(), (RowOrder{1, true}));
@@ -53,6 +54,9 @@ TEST_F(SavedReportWindowTest, ASavedReportOpensAgainAsTheSameReportInANewTab)
     EXPECT_TRUE(std::none_of(fake.log.begin(), fake.log.end(), [](const std::string& line) {
         return line.rfind("save", 0) != 0;
     })) << fake.log.back();
+    // The tab keeps the saved report's name once updated.
+    click("btnUpdate");
+    EXPECT_EQ(tabs().back(), "food *");
 }
 
 // A nested category's whole path is saved, and selects its node again.

@@ -81,7 +81,7 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
     const Case cases[] = {
         {{"--export", "-", "--colour", "red", database}, "Unknown option 'colour'."},
         {{"--export", "-", "--from", "2024-02-30", "--to", "2024-03-01", database},
-         "--from: \"2024-02-30\" is not a date written as YYYY-MM-DD."},
+         "--from: 30 February 2024 does not exist."},
         {{"--export", "-", "--from", "2024/01/05", "--to", "2024-03-01", database},
          "--from: \"2024/01/05\" is not a date written as YYYY-MM-DD."},
         {{"--export", "-", "--from", "2024-01-05", "--to", "2024-3-1", database},
@@ -103,16 +103,16 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
         {{"--export", "-", "--format", "pdf", database}, "The pdf format cannot go to the standard output."},
         {{"--export", "-", "--format", "summary-csv", "--group", "colour", database},
          "--group: unknown field \"colour\". Fields: Category, Payee, Month, Year, From account, Transaction "
-         "type."},
+         "type, Tag."},
         {{"--export", "-", "--format", "summary-plain-csv", "--then-by", "account", database},
          "--then-by: unknown field \"account\". Fields: nothing, Category, Payee, Month, Year, From account, "
-         "Transaction type."},
+         "Transaction type, Tag."},
         {{"--export", "-", "--format", "summary-csv", "--group", "payee", "--then-by", "Payee", database},
          "The summary cannot be grouped by Payee twice; give --then-by another field or nothing."},
         {{"--export", "-", "--group", "payee", database},
          "--group is for the formats summary-csv, summary-plain-csv, not csv."},
         {{"--export", "-", "--format", "over-time-csv", "--rows", "from-account", database},
-         "--rows: unknown field \"from-account\". Fields: Category, Payee, Account, Transaction type."},
+         "--rows: unknown field \"from-account\". Fields: Category, Payee, Account, Transaction type, Tag."},
         {{"--export", "-", "--format", "over-time-csv", "--columns", "week", database},
          "--columns: unknown column period \"week\". Columns: Month, Quarter, Year."},
         {{"--export", "-", "--format", "over-time-plain-csv", "--figure", "gross", database},
@@ -483,13 +483,15 @@ TEST_F(CommandLineTest, WritesTheBudgetOfTheYearNamedOrOfFromAndOffersTheYearsWh
     const QStringList march = {"--export", "-", "--from", "2024-02-15", "--to", "2024-03-10"};
     const Outcome plain = run(march + QStringList{"--format", "budget-plain-csv", budgets});
     EXPECT_EQ(plain.status, ExitWritten) << plain.err;
-    EXPECT_EQ(plain.out, "LEVEL,CATEGORY,SUBCATEGORY,\"2024-02 BUDGET\",\"2024-02 ACTUAL\",\"2024-03 BUDGET\","
-                         "\"2024-03 ACTUAL\",BUDGET,ACTUAL,DIFFERENCE\r\n"
-                         "category,Food,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
-                         "sub-category,Food,Groceries,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
-                         "total,Total,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n");
-    EXPECT_EQ(run(march + QStringList{"--format", "budget-csv", "--budget", "2024", budgets}).out.substr(0, 5),
-              "LEVEL");
+    EXPECT_EQ(plain.out,
+              "LEVEL,CATEGORY,SUBCATEGORY,\"2024-02 BUDGET\",\"2024-02 ACTUAL\",\"2024-03 BUDGET\","
+              "\"2024-03 ACTUAL\",BUDGET,ACTUAL,DIFFERENCE\r\n"
+              "category,Food,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
+              "sub-category,Food,Groceries,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n"
+              "total,Total,,-130.00,,-130.00,-150.00,-260.00,-150.00,110.00\r\n");
+    EXPECT_EQ(
+        run(march + QStringList{"--format", "budget-csv", "--budget", "2024", budgets}).out.substr(0, 5),
+        "LEVEL");
 
     SavedReport saved;
     saved.budget = "2023";
@@ -612,7 +614,7 @@ TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
     for (const char* shown :
          {"plain-csv", "summary-csv", "over-time-plain-csv", "--group FIELD", "--then-by FIELD",
           "From account", "--rows FIELD", "--columns PERIOD", "--figure FIGURE", "Money in",
-          "budget-plain-csv", "--budget YEAR"})
+          "budget-plain-csv", "--budget YEAR", "--own-currencies"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(run({"-h"}).out, help.out);

@@ -3,6 +3,8 @@
 
 #include "output/print.h"
 #include "output/printlayout.h"
+#include "report/reporttable.h"
+#include "support/reportcsvtext.h"
 #include "text/moneytext.h"
 
 #include <gtest/gtest.h>
@@ -60,5 +62,39 @@ TEST_F(CurrencyReportTest, RowsOfAnotherResultArePrintedInTheFilesFormat)
 }
 
 } // namespace
+
+// The last cell of every line of the CSV.
+std::vector<std::string> LastCells(const std::string& csv)
+{
+    std::vector<std::string> cells;
+    for (std::size_t start = 0, end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::size_t comma = csv.rfind(',', end - 1);
+        cells.push_back(csv.substr(comma + 1, end - comma - 1));
+    }
+    return cells;
+}
+
+// Plain numbers lose their symbols: over several currencies a last column
+// CURRENCY names each row's, with each account in its own currency or not; as
+// shown the CSV stays as it was.
+TEST_F(CurrencyReportTest, PlainNumbersOverSeveralCurrenciesNameEachRowsCurrency)
+{
+    ReportData& report = RunCurrencyReport(DollarAndEuro, {"Cash", "Savings"}, false);
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own);
+        report.setOwnCurrencies(own);
+        const ReportTable table(report.result());
+        EXPECT_EQ(
+            LastCells(ReportCsvText(table, CsvAmounts::Plain)),
+            (std::vector<std::string>{"CURRENCY", "\"US Dollar\"", "Euro", "\"US Dollar\"", "Euro", "Euro"}));
+        EXPECT_EQ(LastCells(ReportCsvText(table)).front(), "NOTES");
+    }
+}
+
+TEST_F(CurrencyReportTest, PlainNumbersOfOneCurrencyNeedNoCurrencyColumn)
+{
+    ReportData& report = RunCurrencyReport(OneCurrency, {"Cash", "Savings"}, false);
+    EXPECT_EQ(LastCells(ReportCsvText(ReportTable(report.result()), CsvAmounts::Plain)).front(), "NOTES");
+}
 
 } // namespace quillet::test

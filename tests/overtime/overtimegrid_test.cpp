@@ -48,6 +48,9 @@ std::string LineSql(OverTimeRows rows)
         return "ACC";
     case OverTimeRows::Type:
         return "CODE";
+    // A row counts once per tag, which no GROUP BY does; the tag lines have tests of their own.
+    case OverTimeRows::Tag:
+        break;
     }
     return {};
 }

@@ -106,6 +106,45 @@ TEST_F(NestedOverTimePagesTest, NestedCategoriesStandInOneStepALevel)
     EXPECT_EQ(indents["Dining"], indents["Groceries"]);
 }
 
+// Each amount leaves at least a character of its type before the next column,
+// so that amounts never touch; a page of few columns is set larger and spread
+// wider, a page of fifteen keeps the small type.
+TEST_F(OverTimePagesTest, ColumnsKeepACharactersGapAndFewColumnsAreSetLarger)
+{
+    MakeReport(Transactions("(1, 1, -1, 1, 'Withdrawal', 1450, 'R', 'a', 1, 1, '2023-01-09'),"
+                            "(2, 1, -1, 1, 'Withdrawal', 1450, 'R', 'b', 1, 1, '2024-01-09')"));
+    Select({"Cash"});
+    struct Case
+    {
+        int lastYear, lastMonth;
+        int points;
+    };
+    for (const Case c : {Case{2023, 3, 8}, Case{2024, 1, 7}}) {
+        SCOPED_TRACE(c.points);
+        ASSERT_EQ(Run(2023, 1, 1, c.lastYear, c.lastMonth, 28), ReportData::RunOutcome::Filled);
+        const OverTimeGrid grid =
+            BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Month);
+        const std::vector<Page> pages = OverTimePages(grid, OverTimeFigure::Net, EveryLine(grid), {"t", ""});
+        ASSERT_EQ(pages.size(), 1u);
+        const Mm100 character = static_cast<Mm100>(c.points * 0.6 * 2540 / 72 + 0.5);
+        for (const PlacedBand& band : pages[0].bands) {
+            if (band.items.size() < 3)
+                continue;
+            for (std::size_t item = 1; item + 1 < band.items.size(); ++item) {
+                const PlacedItem& cell = band.items[item];
+                EXPECT_EQ(cell.design->font.points, c.points) << cell.text;
+                EXPECT_LE(cell.left + cell.width + character, band.items[item + 1].left) << cell.text;
+            }
+        }
+        const PlacedBand& header = pages[0].bands[1];
+        const Mm100 columnWidth = header.items[2].left - header.items[1].left;
+        if (c.points == 8)
+            EXPECT_GT(columnWidth, 2500);
+        else
+            EXPECT_EQ(columnWidth, 1560);
+    }
+}
+
 TEST(OverTimeColumnPages, SpreadEvenlySoThatTotalAndAverageNeverStandAlone)
 {
     struct Case

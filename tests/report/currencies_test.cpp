@@ -128,6 +128,32 @@ TEST_F(CurrencyReportTest, TheNoticeNamesACurrencyWithoutAName)
     EXPECT_EQ(NoticeOf(*report.result()).text, "Totals kept apart for US Dollar and (no currency)");
 }
 
+// The footer keeps the notice whole: a footnote too long for the line beside it
+// is cut with "..." before the notice, never the notice's end.
+TEST(FootnoteWithNoticeTest, KeepsTheNoticeWholeAndTheLineWithinItsWidth)
+{
+    const CurrencyNotice notice{"Adds amounts in Australian Dollar and Euro as one", ""};
+    struct Case
+    {
+        std::string footnote;
+        std::size_t width;
+        std::string line;
+    };
+    const std::string accounts = "Accounts: Everyday Cheque, Bonus Saver, Euro Travel, Credit Card";
+    const Case cases[] = {
+        {accounts, 135, accounts + "; " + notice.text},
+        {accounts, 80, "Accounts: Everyday Cheque,...; " + notice.text},
+        {"", 20, notice.text},
+        {accounts, 40, accounts + "; " + notice.text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width));
+        const std::string line = FootnoteWithNotice(c.footnote, notice, c.width);
+        EXPECT_EQ(line, c.line);
+    }
+    EXPECT_EQ(FootnoteWithNotice(accounts, {}, 10), accounts);
+}
+
 // Plain numbers are for machines: they take the digits of the currency's SCALE
 // whatever the locale's currency has, and without a SCALE never drop the cents.
 TEST(PlainNumbers, TakeTheDigitsOfTheCurrencysScale)

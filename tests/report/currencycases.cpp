@@ -26,9 +26,10 @@ const std::vector<std::string> BothPrintedAsDollars = {"-$1,234.56", "-$1,310.00
                                                        "    $0.00"};
 const std::vector<std::string> FoundInDollars = {"$1,310.00|-$1,310.00"};
 const std::string SummaryTitles = "\"FROM ACCOUNT\",COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n";
-const std::string BothSummedAsDollars = SummaryTitles + "Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
-                                                        "Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"
-                                                        "Total,5,$0.00,\"-$2,544.56\",\"-$2,544.56\"\r\n";
+const std::string BothSummedAsDollars = "LEVEL," + SummaryTitles +
+                                        "\"from account\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                                        "\"from account\",Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"
+                                        "total,Total,5,$0.00,\"-$2,544.56\",\"-$2,544.56\"\r\n";
 
 // A line of the over-time grid over one month: the month's figure, its Total and its Average.
 std::string GridLine(const std::string& label, const std::string& figure)
@@ -117,11 +118,11 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .sortedByAmount = {"$100.00|$0.00", "$1,234.56|-$1,234.56", "20,00€|0,00€", "50,00€|0,00€",
                             "1.310,00€|-1.310,00€"},
          .printed = {"-$1,234.56", "-1.310,00€", "    $0.00", "    0,00€", "    0,00€"},
-         .summaryCsv = "CURRENCY," + SummaryTitles +
-                       "\"US Dollar\",,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
-                       "\"US Dollar\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
-                       "Euro,,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n"
-                       "Euro,Savings,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n",
+         .summaryCsv = "LEVEL,CURRENCY," + SummaryTitles +
+                       "currency,\"US Dollar\",,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                       "\"from account\",\"US Dollar\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+                       "currency,Euro,,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n"
+                       "\"from account\",Euro,Savings,3,\"0,00€\",\"-1.310,00€\",\"-1.310,00€\"\r\n",
          .overTimeCsv = OverTimeTitles + DollarsHeading + GridLine("Cash", "\"-$1,234.56\"") +
                         GridLine("Total", "\"-$1,234.56\"") + "Euro,,,\r\n" +
                         GridLine("Savings", "\"-1.310,00€\"") + GridLine("Total", "\"-1.310,00€\"")},
@@ -136,9 +137,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = {},
          .sortedByAmount = {"$20.00|$20.00", "$50.00|$50.00", "$100.00|-$100.00", "$1,234.56|-$1,234.56"},
          .printed = {"-$1,234.56", " -$100.00", "   $50.00", "   $20.00"},
-         .summaryCsv = SummaryTitles + "Cash,2,$0.00,\"-$1,334.56\",\"-$1,334.56\"\r\n"
-                                       "Savings,2,$70.00,$0.00,$70.00\r\n"
-                                       "Total,4,$70.00,\"-$1,334.56\",\"-$1,264.56\"\r\n",
+         .summaryCsv = "LEVEL," + SummaryTitles +
+                       "\"from account\",Cash,2,$0.00,\"-$1,334.56\",\"-$1,334.56\"\r\n"
+                       "\"from account\",Savings,2,$70.00,$0.00,$70.00\r\n"
+                       "total,Total,4,$70.00,\"-$1,334.56\",\"-$1,264.56\"\r\n",
          .overTimeCsv = OverTimeTitles + GridLine("Cash", "\"-$1,334.56\"") + GridLine("Savings", "$70.00") +
                         GridLine("Total", "\"-$1,264.56\"")},
         // The file holds what Cash received of the first transfer; of the second only what was sent.
@@ -155,12 +157,12 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = {"$54.00|$54.00"},
          .sortedByAmount = {"$54.00|$54.00", "$100.00|-$100.00", "$1,234.56|-$1,234.56", "20,00€|20,00€"},
          .printed = {"-$1,234.56", " -$100.00", "   $54.00", "   20,00€"},
-         .summaryCsv = "CURRENCY," + SummaryTitles +
-                       "\"US Dollar\",,3,$54.00,\"-$1,334.56\",\"-$1,280.56\"\r\n"
-                       "\"US Dollar\",Cash,2,$0.00,\"-$1,334.56\",\"-$1,334.56\"\r\n"
-                       "\"US Dollar\",Savings,1,$54.00,$0.00,$54.00\r\n"
-                       "Euro,,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n"
-                       "Euro,Savings,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n",
+         .summaryCsv = "LEVEL,CURRENCY," + SummaryTitles +
+                       "currency,\"US Dollar\",,3,$54.00,\"-$1,334.56\",\"-$1,280.56\"\r\n"
+                       "\"from account\",\"US Dollar\",Cash,2,$0.00,\"-$1,334.56\",\"-$1,334.56\"\r\n"
+                       "\"from account\",\"US Dollar\",Savings,1,$54.00,$0.00,$54.00\r\n"
+                       "currency,Euro,,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n"
+                       "\"from account\",Euro,Savings,1,\"20,00€\",\"0,00€\",\"20,00€\"\r\n",
          .overTimeCsv = OverTimeTitles + DollarsHeading + GridLine("Cash", "\"-$1,334.56\"") +
                         GridLine("Savings", "$54.00") + GridLine("Total", "\"-$1,280.56\"") + "Euro,,,\r\n" +
                         GridLine("Savings", "\"20,00€\"") + GridLine("Total", "\"20,00€\"")},
@@ -175,9 +177,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = {},
          .sortedByAmount = {"$20.00|-$20.00", "$50.00|-$50.00", "$100.00|$100.00", "$1,310.00|-$1,310.00"},
          .printed = {"-$1,310.00", "  $100.00", "  -$50.00", "  -$20.00"},
-         .summaryCsv = SummaryTitles + "Savings,3,$0.00,\"-$1,380.00\",\"-$1,380.00\"\r\n"
-                                       "Cash,1,$100.00,$0.00,$100.00\r\n"
-                                       "Total,4,$100.00,\"-$1,380.00\",\"-$1,280.00\"\r\n",
+         .summaryCsv = "LEVEL," + SummaryTitles +
+                       "\"from account\",Savings,3,$0.00,\"-$1,380.00\",\"-$1,380.00\"\r\n"
+                       "\"from account\",Cash,1,$100.00,$0.00,$100.00\r\n"
+                       "total,Total,4,$100.00,\"-$1,380.00\",\"-$1,280.00\"\r\n",
          .overTimeCsv = OverTimeTitles + GridLine("Cash", "$100.00") + GridLine("Savings", "\"-$1,380.00\"") +
                         GridLine("Total", "\"-$1,280.00\"")},
         {.name = "ReceivedInEurosOn",
@@ -191,9 +194,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = {"92,00€|92,00€"},
          .sortedByAmount = {"20,00€|-20,00€", "50,00€|-50,00€", "92,00€|92,00€", "1.310,00€|-1.310,00€"},
          .printed = {"-1.310,00€", "   92,00€", "  -50,00€", "  -20,00€"},
-         .summaryCsv = SummaryTitles + "Savings,3,\"0,00€\",\"-1.380,00€\",\"-1.380,00€\"\r\n"
-                                       "Cash,1,\"92,00€\",\"0,00€\",\"92,00€\"\r\n"
-                                       "Total,4,\"92,00€\",\"-1.380,00€\",\"-1.288,00€\"\r\n",
+         .summaryCsv = "LEVEL," + SummaryTitles +
+                       "\"from account\",Savings,3,\"0,00€\",\"-1.380,00€\",\"-1.380,00€\"\r\n"
+                       "\"from account\",Cash,1,\"92,00€\",\"0,00€\",\"92,00€\"\r\n"
+                       "total,Total,4,\"92,00€\",\"-1.380,00€\",\"-1.288,00€\"\r\n",
          .overTimeCsv = OverTimeTitles + GridLine("Cash", "\"92,00€\"") +
                         GridLine("Savings", "\"-1.380,00€\"") + GridLine("Total", "\"-1.288,00€\"")},
         // Pages write every amount with two decimals, as they write the totals.
@@ -208,9 +212,10 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .found = {"¥1,310|-¥1,310"},
          .sortedByAmount = {"¥20|-¥20", "¥50|-¥50", "¥92|¥92", "¥1,310|-¥1,310"},
          .printed = {"-¥1,310.00", "   ¥92.00", "  -¥50.00", "  -¥20.00"},
-         .summaryCsv = SummaryTitles + "Savings,3,¥0,\"-¥1,380\",\"-¥1,380\"\r\n"
-                                       "Cash,1,¥92,¥0,¥92\r\n"
-                                       "Total,4,¥92,\"-¥1,380\",\"-¥1,288\"\r\n",
+         .summaryCsv = "LEVEL," + SummaryTitles +
+                       "\"from account\",Savings,3,¥0,\"-¥1,380\",\"-¥1,380\"\r\n"
+                       "\"from account\",Cash,1,¥92,¥0,¥92\r\n"
+                       "total,Total,4,¥92,\"-¥1,380\",\"-¥1,288\"\r\n",
          .overTimeCsv = OverTimeTitles + GridLine("Cash", "¥92") + GridLine("Savings", "\"-¥1,380\"") +
                         GridLine("Total", "\"-¥1,288\"")},
         {.name = "MissingRowOff",
@@ -241,11 +246,12 @@ const std::vector<CurrencyCase>& CurrencyCases()
          .sortedByAmount = {"$100.00|$0.00", "$1,234.56|-$1,234.56", "$20.00|$0.00", "$50.00|$0.00",
                             "$1,310.00|-$1,310.00"},
          .printed = BothPrintedAsDollars,
-         .summaryCsv = "CURRENCY," + SummaryTitles +
-                       "\"US Dollar\",,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
-                       "\"US Dollar\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
-                       "\"unknown currency\",,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"
-                       "\"unknown currency\",Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n",
+         .summaryCsv =
+             "LEVEL,CURRENCY," + SummaryTitles +
+             "currency,\"US Dollar\",,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+             "\"from account\",\"US Dollar\",Cash,2,$0.00,\"-$1,234.56\",\"-$1,234.56\"\r\n"
+             "currency,\"unknown currency\",,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n"
+             "\"from account\",\"unknown currency\",Savings,3,$0.00,\"-$1,310.00\",\"-$1,310.00\"\r\n",
          .overTimeCsv = OverTimeTitles + DollarsHeading + GridLine("Cash", "\"-$1,234.56\"") +
                         GridLine("Total", "\"-$1,234.56\"") + "\"unknown currency\",,,\r\n" +
                         GridLine("Savings", "\"-$1,310.00\"") + GridLine("Total", "\"-$1,310.00\"")},
