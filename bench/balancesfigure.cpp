@@ -1,4 +1,4 @@
-// Figure 18: the Balances view of the whole report, a running balance of one
+// Figure 19: the Balances view of the whole report, a running balance of one
 // account over its rows, and the balance chart by month over its range.
 #include "benchclock.h"
 #include "figures.h"
@@ -45,7 +45,7 @@ void BalancesFigure(const BenchOptions& options, TQVReport& report)
         chart.add(timed([&] { ReportBalanceSeries(data, model.balances(), BalancePeriod::Month); }));
     }
     std::printf(
-        "18 balances of that report: the view %.3f s (target <= %.1f s, %s; the statement of a report "
+        "19 balances of that report: the view %.3f s (target <= %.1f s, %s; the statement of a report "
         "of the last 30 days %.3f s); a running balance over its %zu rows %.3f s (target <= %.1f s, %s); "
         "the chart by month %.3f s (target <= %.1f s, %s) [median of %zu]\n",
         view.median(), ViewSecondsTarget, Verdict(view.median() <= ViewSecondsTarget), lateView.median(),

@@ -63,7 +63,7 @@ void SummaryFigure(const BenchOptions& options, TQVReport& report);
 void OverTimeFigure(const BenchOptions& options, TQVReport& report);
 // Figure 17: the Budget view of the last whole year before lastDay by month, and a change of budget year.
 void BudgetFigure(const BenchOptions& options, Connection& connection, DateValue lastDay);
-// Figure 18: the Balances view of the whole report, a running balance over its rows and the balance chart.
+// Figure 19: the Balances view of the whole report, a running balance over its rows and the balance chart.
 void BalancesFigure(const BenchOptions& options, TQVReport& report);
 // Figure 9 continued: a filter change of that report while its summary is shown.
 void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
@@ -72,6 +72,8 @@ void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 void SearchSortFigure(const BenchOptions& options, Connection& connection);
 // Figure 14: each filter of the window of more filters turned on and off on the whole report.
 void MoreFiltersFigure(const BenchOptions& options, Connection& connection);
+// Figure 18: the whole report with its amounts converted to the base currency, against it unconverted.
+void ConversionFigure(const BenchOptions& options, Connection& connection);
 // Figure 5: the main window opening the file named by its settings during
 // construction, then a file of as many transactions and 5,000 accounts.
 void OpenFigure(const BenchOptions& options, std::int64_t transactions);

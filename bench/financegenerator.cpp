@@ -195,7 +195,14 @@ void WriteFinanceFile(const std::string& path, const FinanceFileOptions& options
         VALUES (1, 'Euro', '', '€', ',', '.', 'euro', 'cent', 100, 1, 'EUR'),
                (2, 'US dollar', '$', '', '.', ',', 'dollar', 'cent', 100, 1, 'USD');
         INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE) VALUES ('DATAVERSION', '2'),
-            ('USERNAME', 'Synthetic Household'), ('CREATEDATE', '2005-01-01'), ('MODIFIEDDATE', '2025-12-31');
+            ('USERNAME', 'Synthetic Household'), ('CREATEDATE', '2005-01-01'), ('MODIFIEDDATE', '2025-12-31'),
+            ('BASECURRENCYID', '1');
+        CREATE TABLE IF NOT EXISTS CURRENCYHISTORY_V1 (CURRHISTID INTEGER PRIMARY KEY, CURRENCYID INTEGER NOT NULL,
+            CURRDATE TEXT NOT NULL, CURRVALUE NUMERIC NOT NULL, CURRUPDTYPE INTEGER);
+        -- The dollar's rate on the first of every month.
+        WITH RECURSIVE month(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM month WHERE n < 251)
+        INSERT INTO CURRENCYHISTORY_V1 (CURRENCYID, CURRDATE, CURRVALUE, CURRUPDTYPE)
+            SELECT 2, date('2005-01-01', '+' || n || ' months'), 0.8 + (n % 37) / 100.0, 1 FROM month;
     )sql");
     if (current)
         exec(db.get(), "INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE) VALUES ('CATEG_DELIMITER', ':')");

@@ -1,10 +1,11 @@
 // Measures the figures of docs/performance.md on a synthetic finance file.
-//   run_benchmarks [--quick] [--runs N] [--over-time | --budget | --balances] [--two-cores] DATABASE
+//   run_benchmarks [--quick] [--runs N] [--over-time | --budget | --conversion | --balances] [--two-cores] DATABASE
 // --quick: one run of each figure and a short printed report, to check that
 // the benchmark still builds and works; its times mean nothing.
 // --over-time: figure 13 alone, on the report of all open accounts.
 // --budget: figure 17 alone.
-// --balances: figure 18 alone, on the report of all open accounts.
+// --conversion: figure 18 alone.
+// --balances: figure 19 alone, on the report of all open accounts.
 // --two-cores: this process, its threads and children kept to two CPUs. Without
 // it, on a machine of more cores, the figures are printed with all of them and
 // then again by a run of this program with it.
@@ -52,7 +53,8 @@ constexpr const char* TwoCoresOption = "--two-cores";
 
 int Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--quick] [--runs N] [--over-time | --budget | --balances] [--two-cores] DATABASE\n",
+    std::fprintf(stderr,
+                 "usage: %s [--quick] [--runs N] [--over-time | --budget | --conversion | --balances] [--two-cores] DATABASE\n",
                  program);
     return 2;
 }
@@ -108,6 +110,16 @@ int RunReportFigure(const BenchOptions& options, void (*figure)(const BenchOptio
     return 0;
 }
 
+int RunConversionFigure(const BenchOptions& options)
+{
+    quillet::Connection connection;
+    connection.setPath(options.database);
+    connection.Open();
+    std::printf("file: %s\n", options.database.c_str());
+    quillet::bench::ConversionFigure(options, connection);
+    return 0;
+}
+
 // Figure 15 on the last whole year before the last transaction's date.
 int RunBudgetFigure(const BenchOptions& options)
 {
@@ -149,6 +161,7 @@ int RunFigures(BenchOptions options)
     quillet::bench::SearchSortFigure(options, connection);
     quillet::bench::MoreFiltersFigure(options, connection);
     quillet::bench::CurrentShapeFigure(options, connection, facts.transactions);
+    quillet::bench::ConversionFigure(options, connection);
     connection.Close();
     quillet::bench::CommandLineFigure(options);
     // Creating the main window installs the busy pointer; nothing measured in this process follows it.
@@ -199,6 +212,7 @@ int main(int argc, char** argv)
         BenchOptions options;
         void (*alone)(const BenchOptions&, quillet::TQVReport&) = nullptr;
         bool budgetOnly = false;
+        bool conversionOnly = false;
         for (int i = 0; i < args.size(); ++i) {
             if (args[i] == "--quick") {
                 options.runs = 1;
@@ -212,6 +226,8 @@ int main(int argc, char** argv)
                 alone = quillet::bench::OverTimeFigure;
             } else if (args[i] == "--budget") {
                 budgetOnly = true;
+            } else if (args[i] == "--conversion") {
+                conversionOnly = true;
             } else if (args[i] == "--balances") {
                 alone = quillet::bench::BalancesFigure;
             } else if (options.database.empty() && !args[i].startsWith("--")) {
@@ -226,6 +242,8 @@ int main(int argc, char** argv)
             return RunReportFigure(options, alone);
         if (budgetOnly)
             return RunBudgetFigure(options);
+        if (conversionOnly)
+            return RunConversionFigure(options);
         const int result = RunFigures(options);
         if (result == 0 && !twoCores && quillet::UsableCores() > 2)
             RunOnTwoCores(args);

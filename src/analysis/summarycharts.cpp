@@ -63,16 +63,12 @@ QString WithShortMark(QString text, const char* mark)
 
 // A line over the plot, kept there as the chart is laid out: in its centre, or
 // in its lower right corner, where the smallest bars leave room.
-void ShowNote(QChart& chart, const QString& note, const QColor& colour, Qt::Alignment place = Qt::AlignCenter)
+void ShowNote(QChart& chart, const QString& note, const QColor& colour)
 {
     auto* text = new QGraphicsSimpleTextItem(note, &chart);
     text->setBrush(colour);
-    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [text, place](const QRectF& plot) {
-        const QRectF box = text->boundingRect();
-        text->setPos(place == Qt::AlignCenter
-                         ? plot.center() - box.center()
-                         : plot.bottomRight() - QPointF(box.width() + 4, box.height() + 2));
-    });
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart,
+                     [text](const QRectF& plot) { text->setPos(plot.center() - text->boundingRect().center()); });
 }
 
 // Labels enough for a chart half the width of a small window.
@@ -227,7 +223,9 @@ QChart* MakeSpendingChart(const std::vector<SpendingBar>& allBars, const QString
     if (bars.empty())
         ShowNote(*chart, noMoneyOut, colours.text);
     else if (!leftOut.isEmpty())
-        ShowNote(*chart, leftOut, colours.text, Qt::AlignBottom | Qt::AlignRight);
+        // Under the title, where no bar can be drawn over it.
+        chart->setTitle(chart->title() + QStringLiteral("<br><small>") + leftOut.toHtmlEscaped() +
+                        QStringLiteral("</small>"));
     auto* series = new QHorizontalBarSeries;
     series->append(set);
     series->setBarWidth(0.7);

@@ -440,8 +440,11 @@ void SummaryPanel::copyChart()
 
 std::unique_ptr<SummaryPrintout> SummaryPanel::printout() const
 {
+    // The pages have no footer: their title says how converted amounts were converted.
+    const std::string note = ConversionNote(*m_result);
     return std::make_unique<SummaryPrintout>(
-        SummaryTitle(*m_result, m_model->tree()), m_model->tree(), shownOrder(),
+        SummaryTitle(*m_result, m_model->tree()) + (note.empty() ? QString() : QStringLiteral("; ") + ToQString(note)),
+        m_model->tree(), shownOrder(),
         std::unique_ptr<QChart>(MakeReportChart(m_chartKind, *m_result, m_model->tree(),
                                                 ChartColours::forPaper(), {}, chartCurrency())));
 }

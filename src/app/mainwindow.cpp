@@ -268,6 +268,7 @@ void TfrmMain::dbSQLiteAfterConnect()
                    QString::fromStdString(fileNamePart(dbSQLite.path())));
     sbarMain->setPanelText(0, QString::fromLatin1(panel::Ready));
     restoreIncludeUnreconciled();
+    offerConversion();
     m_loaded = true;
     nameTabFiles();
     // The dates of the previous file mean nothing for this one.
@@ -289,6 +290,7 @@ void TfrmMain::dbSQLiteAfterDisconnect()
     sbarMain->setPanelText(2, QString::fromLatin1(panel::ClosedModified));
     sbarMain->setPanelText(3, QString::fromLatin1(panel::ClosedFilter));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
+    offerConversion();
 }
 
 void TfrmMain::clbAccountsClickCheck()

@@ -88,6 +88,9 @@ public:
     // The tab strip's choice to show each account in its own currency, in every report.
     void setUpOwnCurrencies();
     void ownCurrenciesClick(bool on);
+    // Offers the conversion where the open file names a usable base currency.
+    void offerConversion();
+    void convertToBaseClick(bool on);
     // The tab strip's choice to count every transaction that is not void, for the open file.
     void setUpIncludeUnreconciled();
     void restoreIncludeUnreconciled();
@@ -302,6 +305,7 @@ private:
     QAction* actSaveReport = nullptr;
     QAction* actOpenReport = nullptr;
     std::vector<QAction*> m_reportOptions;
+    QAction* actConvertToBase = nullptr;
     QAction* actIncludeUnreconciled = nullptr;
     QAction* actMoreFilters = nullptr;
     MoreFiltersDialog* m_moreFilters = nullptr;

@@ -127,6 +127,7 @@ SavedReport TfrmMain::savedReportOf(const TQVReport& report) const
     saved.filter = report.data().filterChoice();
     saved.search = report.searchText();
     saved.includeUnreconciled = report.data().includeUnreconciled();
+    saved.convert = report.data().convert();
     saved.more = report.data().moreFilters();
     saved.order = report.order();
     const QWidget* tab = report.parentWidget();
@@ -235,6 +236,9 @@ void TfrmMain::openSavedReport(const std::string& path)
         actIncludeUnreconciled->setChecked(saved.includeUnreconciled);
         m_memory.setIncludesUnreconciled(ToQString(dbSQLite.path()), saved.includeUnreconciled);
     }
+    // The new tab converts as saved where the file can; the choice follows.
+    if (saved.convert != actConvertToBase->isChecked() && actConvertToBase->isEnabled())
+        actConvertToBase->setChecked(saved.convert);
     btnNewClick();
     TQVReport* report = activeReport();
     if (!report)

@@ -130,6 +130,7 @@ void TfrmMain::btnNewClick()
     LayOutReportViews(*tab, *report);
     report->show();
     report->data().setOwnCurrencies(actOwnCurrencies->isChecked());
+    report->data().setConvert(actConvertToBase->isChecked());
     report->data().setIncludeUnreconciled(actIncludeUnreconciled->isChecked());
     connect(report, &TQVReport::columnClicked, &m_handlerScope,
             Guarded<int>([report](int column) { report->sortBy(column); }));

@@ -14,6 +14,7 @@ namespace {
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString PeriodKey = QStringLiteral("window/period");
 const QString OwnCurrenciesKey = QStringLiteral("view/own_currencies");
+const QString ConvertToBaseKey = QStringLiteral("view/convert_to_base");
 const QString UnreconciledFilesKey = QStringLiteral("files/includeUnreconciled");
 const QString RecentFilesKey = QStringLiteral("files/recent");
 const QString RecentReportsKey = QStringLiteral("files/recentReports");
@@ -74,6 +75,16 @@ bool WindowMemory::ownCurrencies() const
 void WindowMemory::setOwnCurrencies(bool on)
 {
     set(OwnCurrenciesKey, on);
+}
+
+bool WindowMemory::convertToBase() const
+{
+    return m_values.value(ConvertToBaseKey).toBool();
+}
+
+void WindowMemory::setConvertToBase(bool on)
+{
+    set(ConvertToBaseKey, on);
 }
 
 bool WindowMemory::includesUnreconciled(const QString& databasePath) const

@@ -34,6 +34,9 @@ public:
     // Whether each amount is shown in its own account's currency; off until chosen.
     bool ownCurrencies() const;
     void setOwnCurrencies(bool on);
+    // Whether every amount is also converted to the file's base currency; off until chosen.
+    bool convertToBase() const;
+    void setConvertToBase(bool on);
     // Whether reports of the finance file count every transaction that is not
     // void; off for a file until chosen for it.
     bool includesUnreconciled(const QString& databasePath) const;

@@ -1,7 +1,7 @@
 #include "budget/budgetbook.h"
 
 #include "budget/budgetamount.h"
-#include "budget/budgetsql.h"
+#include "db/tablereads.h"
 #include "report/filelayout.h"
 
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "budget/budgetcategories.h"
 
-#include "budget/budgetsql.h"
+#include "db/tablereads.h"
 #include "report/filelayout.h"
 
 #include <sqlite3.h>

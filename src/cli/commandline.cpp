@@ -35,6 +35,7 @@ const QString Payee = QStringLiteral("payee");
 const QString MinAmount = QStringLiteral("min-amount");
 const QString MaxAmount = QStringLiteral("max-amount");
 const QString NoInnerTransfers = QStringLiteral("no-inner-transfers");
+const QString Convert = QStringLiteral("convert");
 const QString Group = QStringLiteral("group");
 const QString ThenBy = QStringLiteral("then-by");
 const QString Rows = QStringLiteral("rows");
@@ -217,6 +218,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                        QCommandLineOption(NoInnerTransfers),
                        QCommandLineOption(Unreconciled),
                        QCommandLineOption(OwnCurrencies),
+                       QCommandLineOption(Convert),
                        QCommandLineOption(RunningBalance),
                        QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
                        QCommandLineOption(Version)});
@@ -312,6 +314,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         throw EUsageError("--min-amount is above --max-amount.");
     line.noInnerTransfers = parser.isSet(NoInnerTransfers);
     line.ownCurrencies = parser.isSet(OwnCurrencies);
+    line.convert = parser.isSet(Convert);
     return line;
 }
 
@@ -351,7 +354,7 @@ std::string HelpText()
         "                       [--account NAME]... [--type NAME]... [--category PATH]\n"
         "                       [--search WORDS] [--unreconciled] [--tag NAME]...\n"
         "                       [--payee NAME]... [--min-amount N] [--max-amount N]\n"
-        "                       [--no-inner-transfers]\n"
+        "                       [--no-inner-transfers] [--convert]\n"
         "                       [--group FIELD] [--then-by FIELD]\n"
         "                       [--rows FIELD] [--columns PERIOD] [--figure FIGURE]\n"
         "                       [--budget YEAR] [--own-currencies] DATABASE\n"
@@ -385,6 +388,8 @@ std::string HelpText()
         "  --no-inner-transfers  leave out transfers between the accounts reported on\n"
         "  --own-currencies    each account's amounts in its own currency, one total\n"
         "                      per currency, as the window's setting of that name\n"
+        "  --convert           every amount also in the file's base currency, at the\n"
+        "                      rates the file keeps; each total becomes one figure\n"
         "\n"
         "The summary's groups, as its choosers name them (summary formats only; by\n"
         "default those of the saved report, else Category then nothing):\n"

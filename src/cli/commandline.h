@@ -48,6 +48,8 @@ struct CommandLine
     std::optional<Money> minAmount;
     std::optional<Money> maxAmount;
     bool noInnerTransfers = false;
+    // Converts every amount to the file's base currency, whatever the saved report says.
+    bool convert = false;
     // The summary's levels as its choosers name them ("From account"; an empty
     // second level for "(nothing)"), in the place of the saved report's; empty when not given.
     std::optional<std::string> groupBy;

@@ -69,6 +69,7 @@ SavedReport Requested(const CommandLine& line)
     if (line.maxAmount)
         request.more.maxAmount = line.maxAmount;
     request.more.noInnerTransfers = request.more.noInnerTransfers || line.noInnerTransfers;
+    request.convert = request.convert || line.convert;
     if (line.category) {
         const std::size_t slash = line.category->find('/');
         request.filter.node =
@@ -321,6 +322,9 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         progress("Reading the rows of " + range.from.toString(Qt::ISODate).toStdString() + " to " +
                  range.to.toString(Qt::ISODate).toStdString() + "...");
     report.setIncludeUnreconciled(request.includeUnreconciled);
+    if (request.convert && !report.rateBook().usable())
+        throw EUsageError("--convert: " + report.rateBook().whyUnusable() + ".");
+    report.setConvert(request.convert);
     PlainReadWait wait;
     if (report.RunReport(ToDateValue(range.from), ToDateValue(range.to), wait) ==
         ReportData::RunOutcome::NoAccount)

@@ -94,6 +94,9 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
             return std::make_unique<TenthsProgress>(source.progress, endRow - firstRow);
         });
     const ReportResult& result = *report.result();
+    // Converted pages print the one total and say how it was converted.
+    if (result.conversion())
+        print.setCurrencies(report.result());
     const std::string footnote =
         ReportFootnote(source.accounts, report.filterDescription(), report.searchText(), report.order());
     // Over several currencies the pages say so, and with each in its own show each amount so.

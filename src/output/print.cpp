@@ -3,6 +3,7 @@
 #include "output/printpainter.h"
 #include "output/printrows.h"
 #include "report/currencynotice.h"
+#include "report/reportresult.h"
 #include "text/moneytext.h"
 
 #include <QDateTime>
@@ -45,11 +46,22 @@ void TfrmPrint::Prepare(std::shared_ptr<const ShownRows> rows, Money total, Date
     m_texts.numOfPages = " of " + IntegerText(pageCount());
     m_texts.title = "Start date: " + ShortDateText(startDate) + ", End date: " + ShortDateText(endDate);
     m_texts.footnote = FootnoteWithNotice(std::move(footnote), m_currencyNotice, FootnoteCharacters);
+    m_texts.convertedTitle = m_convertedTitle;
+    m_texts.convertedTotal = m_convertedTotal;
 }
 
 void TfrmPrint::setCurrencies(std::shared_ptr<const ReportResult> result)
 {
     m_currencyTotals = CurrencyTotalsText(*result, 9, 2);
+    m_convertedTitle.clear();
+    m_convertedTotal.clear();
+    if (const RowConversion* conversion = result->conversion()) {
+        m_convertedTitle = "In " + conversion->rates().base().label();
+        m_convertedTotal = MoneyText(conversion->format(), result->convertedTotal(), 9, 2);
+        // Amounts of several currencies are not added as one beside the converted total.
+        if (!m_currencyTotals && result->currencies())
+            m_currencyTotals = std::string();
+    }
     m_currencyNotice = NoticeOf(*result);
     m_currencyResult = std::move(result);
 }

@@ -40,7 +40,8 @@ public:
 
     // The next print's total in each currency and its line on what the total
     // adds, when the result's rows hold several currencies; with each amount in
-    // its own currency, the rows' amounts written so when the rows bound are the result's.
+    // its own currency, the rows' amounts written so when the rows bound are the result's;
+    // with converted amounts, their column and total.
     void setCurrencies(std::shared_ptr<const ReportResult> result);
     // The result whose column added after the report's own the next print shows last, when the rows bound are
     // its.
@@ -74,6 +75,9 @@ private:
     std::shared_ptr<const ReportResult> m_addedResult;
     std::optional<std::string> m_currencyTotals;
     CurrencyNotice m_currencyNotice;
+    // With converted amounts: their column's title and total.
+    std::string m_convertedTitle;
+    std::string m_convertedTotal;
     PrintTexts m_texts;
     Preview m_preview;
     PageProgressFactory m_progress;

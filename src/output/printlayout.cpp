@@ -62,7 +62,7 @@ public:
             m_page.rowsPlaced = row + 1;
         }
         if (!m_stopped)
-            place(ReportBand(BandKind::Summary));
+            place(band(BandKind::Summary));
         // Placing the summary may have ended the page the sink stopped at.
         if (!m_stopped)
             endPage();
@@ -72,6 +72,9 @@ public:
 private:
     const TemplateBand& band(BandKind kind) const
     {
+        // Converted amounts take the room an added column would: the pages show them alone.
+        if (m_rows.converts())
+            return ConvertedReportBand(kind, m_rows.holdsTags());
         return PrintedReportBand(kind, m_rows.holdsTags(), m_rows.holdsAdded());
     }
 
@@ -131,6 +134,12 @@ private:
         item.width = design.width;
         item.height = design.height;
         item.text = text(design, row);
+        if (design.source == ItemSource::Converted) {
+            if (const std::optional<OwnCurrencyAmount> converted =
+                    row ? m_rows.convertedAmount(*row) : std::nullopt)
+                OwnCurrencyAmountPrint(converted->amount, converted->format, item.text, item.colour);
+            return;
+        }
         if (design.source != ItemSource::Field || design.column != PrintColumn::Realamount)
             return;
         if (const std::optional<OwnCurrencyAmount> own = row ? m_rows.ownCurrencyAmount(*row) : std::nullopt)
@@ -160,6 +169,12 @@ private:
             return row ? std::string(m_rows.cell(*row, design.column)) : std::string();
         case ItemSource::Footnote:
             return m_texts.footnote;
+        case ItemSource::Converted:
+            return {};
+        case ItemSource::ConvertedTitle:
+            return m_texts.convertedTitle;
+        case ItemSource::ConvertedTotal:
+            return m_texts.convertedTotal;
         }
         return {};
     }

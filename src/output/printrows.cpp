@@ -7,15 +7,15 @@
 namespace quillet {
 
 ShownPrintRows::ShownPrintRows(std::shared_ptr<const ShownRows> rows,
-                               std::shared_ptr<const ReportResult> ownCurrencies,
+                               std::shared_ptr<const ReportResult> shownIn,
                                std::shared_ptr<const ReportResult> added)
     : m_rows(std::move(rows))
 {
     if (added && added->addedColumn() && added->rows() == m_rows)
         m_added = std::move(added);
     // Only the result of these very rows can say how each of them is shown.
-    if (ownCurrencies && ownCurrencies->ownCurrencies() && ownCurrencies->rows() == m_rows)
-        m_ownCurrencies = std::move(ownCurrencies);
+    if (shownIn && (shownIn->ownCurrencies() || shownIn->conversion()) && shownIn->rows() == m_rows)
+        m_shownIn = std::move(shownIn);
     if (!m_rows)
         return;
     for (std::size_t i = 0; i < PrintColumnCount; ++i)
@@ -48,9 +48,21 @@ bool ShownPrintRows::holdsTags() const
 
 std::optional<OwnCurrencyAmount> ShownPrintRows::ownCurrencyAmount(std::size_t row) const
 {
-    if (!m_ownCurrencies)
+    if (!m_shownIn || !m_shownIn->ownCurrencies())
         return std::nullopt;
-    return OwnCurrencyAmount{m_ownCurrencies->realAmount(row), m_ownCurrencies->formatFor(row)};
+    return OwnCurrencyAmount{m_shownIn->realAmount(row), m_shownIn->formatFor(row)};
+}
+
+bool ShownPrintRows::converts() const
+{
+    return m_shownIn && m_shownIn->conversion();
+}
+
+std::optional<OwnCurrencyAmount> ShownPrintRows::convertedAmount(std::size_t row) const
+{
+    if (!converts())
+        return std::nullopt;
+    return OwnCurrencyAmount{m_shownIn->convertedAmount(row), m_shownIn->conversion()->format()};
 }
 
 } // namespace quillet

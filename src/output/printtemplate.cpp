@@ -177,12 +177,44 @@ std::array<TemplateBand, 6> TaggedBands()
     return bands;
 }
 
+// The converted amounts take the right end of the last column's room, as wide as the amounts.
+constexpr Mm100 ConvertedWidth = 2249;
+
+std::array<TemplateBand, 6> WithConvertedColumn(std::array<TemplateBand, 6> bands)
+{
+    TemplateBand& detail = bands[static_cast<std::size_t>(BandKind::Detail)];
+    TemplateItem& last = detail.items.back();
+    const Mm100 left = last.left + last.width - ConvertedWidth;
+    last.width -= ConvertedWidth + 27;
+    last.frames |= FrameRight;
+    TemplateItem amount =
+        field("qrTextConverted", PrintColumn::Realamount, left, ConvertedWidth, Align::Right, FrameNone);
+    amount.source = ItemSource::Converted;
+    detail.items.push_back(amount);
+    // The last title keeps its width, which ends well before the converted amounts.
+    TemplateBand& header = bands[static_cast<std::size_t>(BandKind::ColumnHeader)];
+    TemplateItem title = columnLabel("qrlblConverted", "", left, ConvertedWidth, Align::Centre, FrameLeft);
+    title.source = ItemSource::ConvertedTitle;
+    header.items.push_back(title);
+    TemplateBand& summary = bands[static_cast<std::size_t>(BandKind::Summary)];
+    summary.items.push_back(
+        summaryLabel("qrlblConvertedTotal", ItemSource::ConvertedTotal, "", left, ConvertedWidth));
+    return bands;
+}
+
 } // namespace
 
 const TemplateBand& TaggedReportBand(BandKind kind)
 {
     static const std::array<TemplateBand, 6> bands = TaggedBands();
     return bands[static_cast<std::size_t>(kind)];
+}
+
+const TemplateBand& ConvertedReportBand(BandKind kind, bool tagged)
+{
+    static const std::array<TemplateBand, 6> plain = WithConvertedColumn(ReportBands());
+    static const std::array<TemplateBand, 6> withTags = WithConvertedColumn(TaggedBands());
+    return (tagged ? withTags : plain)[static_cast<std::size_t>(kind)];
 }
 
 namespace {
@@ -222,7 +254,8 @@ const TemplateBand& PrintedReportBand(BandKind kind, bool tags, bool added)
 
 bool ShowsMoney(const TemplateItem& item)
 {
-    return item.source == ItemSource::Total ||
+    return item.source == ItemSource::Total || item.source == ItemSource::Converted ||
+           item.source == ItemSource::ConvertedTotal ||
            (item.source == ItemSource::Field && item.column == PrintColumn::Realamount);
 }
 

@@ -71,7 +71,22 @@ inline constexpr std::size_t PrintColumnCount = 11;
 extern const std::array<const char*, PrintColumnCount> PrintColumnNames;
 
 // Where an item's text comes from.
-enum class ItemSource { Caption, Title, Total, NumOfPages, DateTime, RowCount, PageNumber, Field, Footnote };
+// Converted: a row's amount in the base currency; its column is headed by
+// ConvertedTitle and totalled by ConvertedTotal.
+enum class ItemSource {
+    Caption,
+    Title,
+    Total,
+    NumOfPages,
+    DateTime,
+    RowCount,
+    PageNumber,
+    Field,
+    Footnote,
+    Converted,
+    ConvertedTitle,
+    ConvertedTotal
+};
 
 struct PrintFont
 {
@@ -124,6 +139,9 @@ const std::array<TemplateBand, 6>& ReportBands();
 const TemplateBand& ReportBand(BandKind kind);
 // The same for rows that carry tags: the notes' room is shared with a Tags column.
 const TemplateBand& TaggedReportBand(BandKind kind);
+// Either of them with the last column's room shared with the amounts converted
+// to the base currency, and their total under them.
+const TemplateBand& ConvertedReportBand(BandKind kind, bool tagged);
 // The band of rows with or without tags and with a column added after the
 // report's own, such as "Balance", which takes the right end of the last column's room.
 const TemplateBand& PrintedReportBand(BandKind kind, bool tags, bool added);
@@ -136,6 +154,9 @@ struct PrintTexts
     std::string numOfPages = "qrlblNumOfPages";
     // Empty: no footnote on the pages.
     std::string footnote;
+    // With converted amounts: their column's title, "In EUR", and their total.
+    std::string convertedTitle;
+    std::string convertedTotal;
 };
 
 // The amount field's print handler: a text that reads as money is shown in the

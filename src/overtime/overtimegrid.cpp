@@ -499,7 +499,7 @@ public:
         m_grid.m_rows = rows;
         m_grid.m_period = period;
         m_grid.m_categoryDelimiter = result.categoryDelimiter();
-        if (result.ownCurrencies())
+        if (result.ownCurrencies() || result.conversion())
             makeBlocks();
         if (rows == OverTimeRows::Category) {
             m_categories = &result.categories();
@@ -740,7 +740,7 @@ private:
             return m_grid.m_cells[line * periods + period];
         };
         for (std::size_t row = 0; row < m_rowLine.size(); ++row) {
-            const Money amount = m_result.realAmount(row);
+            const Money amount = m_result.figure(row);
             const auto period = static_cast<std::size_t>(m_rowPeriod[row] - m_grid.m_firstPeriod);
             // The line of a category's own rows is left out where it would be its category's only one.
             int found = m_rowLine[row];

@@ -1,11 +1,9 @@
 #include "report/currencybook.h"
 
 #include "db/dberror.h"
-#include "db/query.h"
 #include "db/rowset.h"
 #include "db/schema.h"
-
-#include <stdexcept>
+#include "report/tablecells.h"
 
 namespace quillet {
 
@@ -15,30 +13,6 @@ constexpr const char* AccountsSql = "SELECT ACCOUNTID, ACCOUNTNAME, CURRENCYID F
 constexpr const char* CurrenciesSql = "SELECT * FROM CURRENCYFORMATS_V1";
 constexpr const char* ReceivedSql = "SELECT TOTRANSAMOUNT FROM CHECKINGACCOUNT_V1 LIMIT 0";
 constexpr const char* UnknownCurrencyName = "unknown currency";
-
-std::shared_ptr<const RowSet> ReadAll(Connection& connection, const char* sql)
-{
-    Query query(connection);
-    query.setParamCheck(false);
-    query.setSql(sql);
-    query.Open();
-    return query.rows();
-}
-
-std::string_view Cell(const RowSet& rows, std::size_t row, std::string_view column)
-{
-    const int index = rows.columnIndex(column);
-    return index < 0 ? std::string_view() : rows.text(row, index);
-}
-
-std::int64_t IntegerOf(std::string_view text)
-{
-    try {
-        return std::stoll(std::string(text));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -82,7 +56,8 @@ std::shared_ptr<const CurrencyBook> CurrencyBook::Read(Connection& connection)
                                    std::string(Cell(*currencies, r, col::DecimalPoint)),
                                    std::string(Cell(*currencies, r, col::GroupSeparator))},
                                   DigitsOfScale(Cell(*currencies, r, col::Scale)),
-                                  true};
+                                  true,
+                                  currencyId};
             account.currency = static_cast<std::uint32_t>(book->m_currencies.size());
             book->m_currencies.push_back(std::move(currency));
             indexOfCurrency.emplace(currencyId, account.currency);
@@ -104,7 +79,7 @@ std::uint32_t CurrencyBook::unknownCurrency()
 {
     if (!m_unknown) {
         m_unknown = static_cast<std::uint32_t>(m_currencies.size());
-        m_currencies.push_back({UnknownCurrencyName, {}, std::nullopt, false});
+        m_currencies.push_back({UnknownCurrencyName, {}, std::nullopt, false, 0});
     }
     return *m_unknown;
 }

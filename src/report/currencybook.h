@@ -22,6 +22,8 @@ struct BookCurrency
     CurrencyMarks marks;
     std::optional<std::uint8_t> digits;
     bool known = false;
+    // CURRENCYID; 0 for the unknown currency.
+    std::int64_t id = 0;
 };
 
 struct BookAccount
@@ -51,6 +53,8 @@ public:
     // The currency of an account index; the unknown one for NoAccount.
     std::uint32_t currencyOf(std::uint32_t account) const;
     std::size_t currencyCount() const { return m_currencies.size(); }
+    // The currency of every account where they all keep one; the unknown one without accounts.
+    std::uint32_t soleCurrency() const { return currencyOf(m_accounts.empty() ? NoAccount : 0); }
     const BookCurrency& currency(std::uint32_t index) const { return m_currencies[index]; }
     // The file's format with the money fields of the currency; the file's own for the unknown one.
     TMoneyFormat format(std::uint32_t currency, const TMoneyFormat& fileFormat) const;

@@ -1,5 +1,6 @@
 #include "report/currencynotice.h"
 
+#include "report/daynumber.h"
 #include "report/groupfigures.h"
 #include "report/reportresult.h"
 #include "text/moneytext.h"
@@ -32,6 +33,9 @@ std::string Listed(const std::vector<std::string>& names)
 CurrencyNotice NoticeOf(const ReportResult& result)
 {
     const std::vector<CurrencyTotal>& totals = result.currencyTotals();
+    // Converted amounts add up as one: the notice says how they were converted.
+    if (result.conversion())
+        return {ConversionNote(result), {}};
     if (totals.size() < 2)
         return {};
     const CurrencyBook& book = result.currencies()->book();
@@ -72,6 +76,21 @@ std::string FootnoteWithNotice(std::string footnote, const CurrencyNotice& notic
     if (head.size() <= room || room < 4)
         return footnote + tail.toStdString();
     return (head.left(room - 3) + QStringLiteral("...") + tail).toStdString();
+}
+
+std::string ConversionNote(const ReportResult& result)
+{
+    const RowConversion* conversion = result.conversion();
+    if (!conversion)
+        return {};
+    const std::string note = "Amounts converted to " + conversion->rates().base().name;
+    const std::optional<std::pair<int, int>>& days = result.rateDays();
+    if (!days)
+        return note + " at the file's fixed rates";
+    if (days->first == days->second)
+        return note + " at the file's rates of " + DayNumberText(days->first);
+    return note + " at the file's rates of " + DayNumberText(days->first) + " to " +
+           DayNumberText(days->second);
 }
 
 std::optional<std::string> CurrencyTotalsText(const ReportResult& result, int width,

@@ -62,6 +62,11 @@ bool SplitSums::add(const SplitSums& more)
 std::vector<CurrencyBlock> ShownCurrencyBlocks(const ReportResult& result)
 {
     std::vector<CurrencyBlock> blocks;
+    if (const RowConversion* conversion = result.conversion()) {
+        blocks.push_back(
+            {0, conversion->rates().base().name, std::make_shared<const TMoneyFormat>(conversion->format())});
+        return blocks;
+    }
     if (!result.ownCurrencies())
         return blocks;
     for (const CurrencyTotal& total : result.currencyTotals())

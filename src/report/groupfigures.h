@@ -41,7 +41,8 @@ struct SplitSums
 
 // With each amount shown in its own account's currency, the currencies of a
 // result's rows: one block per currency in the order of the currency totals,
-// each written in its currency's format.
+// each written in its currency's format. With the amounts converted, one block
+// of the base currency.
 struct CurrencyBlock
 {
     std::uint32_t currency = 0;

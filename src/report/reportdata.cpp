@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "report/accountrow.h"
 #include "report/categorycollector.h"
+#include "report/realamounts.h"
 #include "report/reportrows.h"
 #include "report/reportstatement.h"
 #include "report/rowfilter.h"
@@ -22,6 +23,7 @@ ReportData::ReportData(Connection& connection)
     FQuery->setParamCheck(false);
     loadAccounts();
     m_book = CurrencyBook::Read(connection);
+    m_rates = RateBook::Read(connection);
     m_layout = ReadFileLayout(connection.handle());
 }
 
@@ -73,6 +75,7 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     m_view.setNarrowing(std::nullopt);
     FQuery->setSql(statement);
     FQuery->OpenWithRows(rows);
+    m_conversion = nullptr;
     m_rowCurrencies = m_book->several()
                           ? std::make_shared<const RowCurrencies>(m_book, *rows, selectedIds(), MoneyFormat)
                           : nullptr;
@@ -119,6 +122,31 @@ void ReportData::setOwnCurrencies(bool on)
     m_view.setOwnCurrencies(shownCurrencies());
     if (m_rowCurrencies && m_view.shown())
         makeResult();
+}
+
+void ReportData::setConvert(bool on)
+{
+    on = on && m_rates->usable();
+    if (on == m_convert)
+        return;
+    m_convert = on;
+    if (m_view.shown())
+        makeResult();
+}
+
+std::shared_ptr<const RowConversion> ReportData::conversion()
+{
+    if (!m_convert || !m_view.shown())
+        return nullptr;
+    if (!m_conversion) {
+        const ShownRows& shown = *m_view.shown();
+        const ReportColumns columns(*shown.rows);
+        const std::shared_ptr<const RealAmounts> amounts =
+            shown.realAmounts ? shown.realAmounts : std::make_shared<const RealAmounts>(*shown.rows, columns);
+        m_conversion = std::make_shared<const RowConversion>(m_rates, *m_book, m_rowCurrencies.get(),
+                                                             *shown.rows, columns, *amounts, MoneyFormat);
+    }
+    return m_conversion;
 }
 
 std::shared_ptr<const RowCurrencies> ReportData::shownCurrencies() const
@@ -247,7 +275,7 @@ void ReportData::fill()
 void ReportData::makeResult()
 {
     m_result = std::make_shared<const ReportResult>(m_view.shown(), m_runStart, m_runEnd, m_rowCurrencies,
-                                                    m_ownCurrencies, categoryDelimiter(), m_added);
+                                                    m_ownCurrencies, categoryDelimiter(), conversion(), m_added);
     if (m_resultListener)
         m_resultListener();
     // Every view shows the stopped result; the caller tells the user why it stopped.
@@ -290,8 +318,8 @@ void ReportData::setNarrowing(std::optional<RowNarrowing> narrowing)
 
 void ReportData::sortBy(int column)
 {
-    // An added column keeps each row's own figure, whatever the order.
-    if (column < 0 || column >= ReportColumns::Count)
+    // The converted amounts and an added column are no columns of the rows read: they do not sort.
+    if (column < 0 || column >= m_result->columnCount())
         return;
     m_view.setOrder(m_view.order().clicked(column));
     if (m_view.shown())

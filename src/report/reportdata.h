@@ -6,6 +6,7 @@
 #include "report/entities.h"
 #include "report/filelayout.h"
 #include "report/filterchoice.h"
+#include "report/ratebook.h"
 #include "report/reportresult.h"
 #include "report/rowview.h"
 #include "text/money.h"
@@ -100,7 +101,8 @@ public:
     // The filter text followed by the more filters in words, as pages and the
     // status bar name what is in force; the filter text alone without them.
     std::string filterDescription() const;
-    // Sorts by the column, or the other way round when already sorted by it. A new run drops the order.
+    // Sorts by the column, or the other way round when already sorted by it; the
+    // column of converted amounts is left as it is. A new run drops the order.
     void sortBy(int column);
     RowOrder order() const { return m_view.order(); }
     // Shows only the rows behind one figure, on top of the filter and the
@@ -116,6 +118,13 @@ public:
     bool ownCurrencies() const { return m_ownCurrencies; }
     // The currencies of the file's accounts, read when the report was made.
     const CurrencyBook& currencyBook() const { return *m_book; }
+
+    // Whether every amount is also converted to the file's base currency, so that
+    // each total is one figure; only where the rate book is usable.
+    void setConvert(bool on);
+    bool convert() const { return m_convert; }
+    // The file's base currency and exchange rates, read when the report was made.
+    const RateBook& rateBook() const { return *m_rates; }
 
     // Whether the next run counts every transaction that is not void, rather
     // than the reconciled ones only. Deleted transactions never count.
@@ -152,6 +161,8 @@ private:
     std::vector<std::int64_t> selectedIds() const;
     // The rows' currencies when each amount is shown in its own; null otherwise.
     std::shared_ptr<const RowCurrencies> shownCurrencies() const;
+    // The run's rows in the base currency when converting, made when first asked for; null otherwise.
+    std::shared_ptr<const RowConversion> conversion();
     void filterAndFill();
     // Appends a condition as AddFilter does.
     void addCondition(const std::string& condition, const std::string& op);
@@ -167,6 +178,9 @@ private:
     // The currency of every row of the run; null for a file of one currency.
     std::shared_ptr<const RowCurrencies> m_rowCurrencies;
     bool m_ownCurrencies = false;
+    std::shared_ptr<const RateBook> m_rates;
+    std::shared_ptr<const RowConversion> m_conversion;
+    bool m_convert = false;
     FileLayout m_layout;
     AddedColumnMaker m_addedMaker;
     std::shared_ptr<const AddedColumn> m_added;

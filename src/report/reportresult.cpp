@@ -31,21 +31,14 @@ ReportResult::ReportResult() : m_format(MoneyFormat) {}
 
 ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                            std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies,
-                           std::string categoryDelimiter, std::shared_ptr<const AddedColumn> added)
-    : ReportResult(std::move(shown), startDate, endDate, std::move(currencies), ownCurrencies,
-                   std::move(categoryDelimiter))
-{
-    m_added = std::move(added);
-}
-
-ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
-                           std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies,
-                           std::string categoryDelimiter)
+                           std::string categoryDelimiter, std::shared_ptr<const RowConversion> conversion,
+                           std::shared_ptr<const AddedColumn> added)
     : m_hasDates(true), m_startDate(startDate), m_endDate(endDate), m_columns(std::in_place, *shown->rows),
       m_amounts(shown->realAmounts ? shown->realAmounts
                                    : std::make_shared<const RealAmounts>(*shown->rows, *m_columns)),
       m_format(MoneyFormat), m_categoryDelimiter(std::move(categoryDelimiter)),
-      m_currencies(std::move(currencies)), m_own(ownCurrencies && m_currencies)
+      m_currencies(std::move(currencies)), m_own(ownCurrencies && m_currencies),
+      m_conversion(std::move(conversion)), m_added(std::move(added))
 {
     const RowSet& rows = *shown->rows;
     std::vector<CurrencyTotal> sums(m_currencies ? m_currencies->book().currencyCount() : 0);
@@ -66,6 +59,8 @@ ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue sta
                 throw std::overflow_error(TotalTooLargeText);
             if (m_currencies)
                 addToCurrency(row, realAmount, sums, seenAccounts);
+            if (m_conversion)
+                addConverted(row);
             m_total = *sum;
             ++read;
         }
@@ -123,6 +118,29 @@ void ReportResult::addToCurrency(std::uint32_t row, Money realAmount, std::vecto
         seenAccounts[seenIndex] = true;
         sum.accounts.insert(std::upper_bound(sum.accounts.begin(), sum.accounts.end(), account), account);
     }
+}
+
+void ReportResult::addConverted(std::uint32_t row)
+{
+    const std::optional<Money> converted = m_conversion->amount(row);
+    const std::optional<Money> total = converted ? CheckedSum(m_convertedTotal, *converted) : std::nullopt;
+    if (!total)
+        throw std::overflow_error(converted ? TotalTooLargeText : ConvertedTooLargeText);
+    m_convertedTotal = *total;
+    if (const std::optional<int> day = m_conversion->rateOf(row).historyDay)
+        m_rateDays = m_rateDays
+                         ? std::pair(std::min(m_rateDays->first, *day), std::max(m_rateDays->second, *day))
+                         : std::pair(*day, *day);
+}
+
+Money ReportResult::convertedAmount(std::size_t index) const
+{
+    return *m_conversion->amount(sourceRow(index));
+}
+
+Money ReportResult::figure(std::size_t index) const
+{
+    return m_conversion ? convertedAmount(index) : realAmount(index);
 }
 
 const RowCurrencies::Received* ReportResult::shownReceived(std::size_t index) const

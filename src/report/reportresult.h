@@ -4,6 +4,7 @@
 #include "report/categorytree.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
+#include "report/rowconversion.h"
 #include "report/rowcurrencies.h"
 #include "report/shownrows.h"
 #include "text/money.h"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillet {
@@ -28,6 +30,7 @@ struct CurrencyTotal
 };
 
 inline constexpr const char* TotalTooLargeText = "The total of the amounts is too large";
+inline constexpr const char* ConvertedTooLargeText = "An amount converted to the base currency is too large";
 
 // What one fill of a report gives every view of it: the rows it read, in the
 // order shown, the total of their signed amounts, the dates of the run, the
@@ -48,14 +51,14 @@ public:
     // sums each currency apart; with ownCurrencies every amount is the one shown
     // in its own account's currency and written in that currency's format.
     // categoryDelimiter joins the names in SUBCATEGORY of a file of nested
-    // categories; empty where a sub-category is one name.
+    // categories; empty where a sub-category is one name. With conversion every
+    // row also has its amount in the base currency, and their exact sum is the
+    // converted total.
     ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                  std::shared_ptr<const RowCurrencies> currencies = nullptr, bool ownCurrencies = false,
-                 std::string categoryDelimiter = {});
-    // The same with a column shown after the report's own; null for none.
-    ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
-                 std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies, std::string categoryDelimiter,
-                 std::shared_ptr<const AddedColumn> added);
+                 std::string categoryDelimiter = {},
+                 std::shared_ptr<const RowConversion> conversion = nullptr,
+                 std::shared_ptr<const AddedColumn> added = nullptr);
 
     // False for a report before its first fill, which has no dates; day 0 and before are dates.
     bool hasDates() const { return m_hasDates; }
@@ -112,6 +115,18 @@ public:
     // The format a currency total is written in.
     const TMoneyFormat& currencyFormat(std::uint32_t currency) const;
 
+    // Null unless the amounts are converted to the base currency.
+    const RowConversion* conversion() const { return m_conversion.get(); }
+    Money convertedTotal() const { return m_convertedTotal; }
+    // Row index's amount in the base currency; only with conversion.
+    Money convertedAmount(std::size_t index) const;
+    // What the summary and the over-time grid add for row index: the converted
+    // amount with conversion, else the amount as shown.
+    Money figure(std::size_t index) const;
+    // The first and last history day whose rates the rows were converted at; empty
+    // when none was (fixed rates, or no conversion).
+    const std::optional<std::pair<int, int>>& rateDays() const { return m_rateDays; }
+
 private:
     std::uint32_t sourceRow(std::size_t index) const;
     // Names the stopped row's transaction when its amount is a number too large for Money.
@@ -121,6 +136,8 @@ private:
     // The currency and amount a result row adds to its currency's total.
     void addToCurrency(std::uint32_t row, Money realAmount, std::vector<CurrencyTotal>& sums,
                        std::vector<bool>& seenAccounts) const;
+    // Adds the row's converted amount to the converted total, and its rate's day to the days.
+    void addConverted(std::uint32_t row);
 
     bool m_hasDates = false;
     DateValue m_startDate = 0;
@@ -136,7 +153,10 @@ private:
     std::shared_ptr<const RowCurrencies> m_currencies;
     bool m_own = false;
     std::vector<CurrencyTotal> m_currencyTotals;
+    std::shared_ptr<const RowConversion> m_conversion;
     std::shared_ptr<const AddedColumn> m_added;
+    Money m_convertedTotal = 0;
+    std::optional<std::pair<int, int>> m_rateDays;
     std::exception_ptr m_failure;
     std::string m_error;
     // The row of the result that stopped the fill, when one did.

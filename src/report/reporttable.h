@@ -31,24 +31,30 @@ public:
     // Table rows, the header row included: 2 when the result has no row.
     int rowCount() const;
     // The columns of this table's result: ColumnCount, TAGS after them where its
-    // rows carry tags, and last the column added to the result, while it has one.
+    // rows carry tags, where the result converts its amounts "IN EUR" (each row's
+    // amount in the base currency), and last the column added to the result, while it has one.
     int columnCount() const;
+    // The last column when the result converts its amounts; -1 otherwise.
+    int convertedColumn() const { return m_convertedColumn; }
+    bool isAmount(int column) const { return ReportColumns::IsAmount(column) || column == m_convertedColumn; }
     // Empty outside the table and for cells the fill did not reach. Valid until the
     // next call for an amount cell of the same column.
     std::string_view cellText(int row, int column) const;
 
-    // The amount behind an AMOUNT, REAL AMOUNT or added cell that the fill reached; empty for any other cell.
+    // The amount behind an AMOUNT, REAL AMOUNT, converted or added cell that the fill reached; empty for any
+    // other cell.
     std::optional<Money> amount(int row, int column) const;
-    // The format the amounts of a column of a table row are written in.
-    const TMoneyFormat& format(int row, int column) const;
 
     // With each amount in its own currency, whether an AMOUNT or REAL AMOUNT cell
     // shows a negative amount: its text is not in the one format the colour rule
-    // reads. Empty for any other cell and when the amounts share one format.
+    // reads. The same for a converted amount. Empty for any other cell and when
+    // the amounts share one format.
     std::optional<bool> ownCurrencyNegative(int row, int column) const;
 
     // The format the amounts of a table row are written in.
     const TMoneyFormat& format(int row) const;
+    // The format of one amount cell: the base currency's in the converted column.
+    const TMoneyFormat& format(int row, int column) const;
 
 private:
     bool reached(int row, int column) const;
@@ -56,17 +62,15 @@ private:
     Money moneyOf(std::size_t index, int column) const;
     bool stopped() const { return m_result && m_result->failure(); }
 
-    // The result's own columns, without the added one.
-    int ownColumnCount() const { return m_result ? m_result->columnCount() : ColumnCount; }
-    bool isAdded(int column) const
-    {
-        return m_result && m_result->addedColumn() && column == ownColumnCount();
-    }
-
     std::shared_ptr<const ReportResult> m_result;
+    // The column added to the result comes after every other.
+    bool isAdded(int column) const { return m_addedColumn >= 0 && column == m_addedColumn; }
 
-    // The last text of each amount column and of the added one.
-    mutable std::array<std::string, 3> m_moneyTexts;
+    // The last text of each amount column, the converted one and the added one.
+    mutable std::array<std::string, 4> m_moneyTexts;
+    int m_addedColumn = -1;
+    std::string m_convertedHeader;
+    int m_convertedColumn = -1;
 };
 
 } // namespace quillet

@@ -148,6 +148,8 @@ std::string SavedReportText(const SavedReport& report)
         object.insert(QStringLiteral("maxAmount"), Text(PlainAmountText(*report.more.maxAmount)));
     if (report.more.noInnerTransfers)
         object.insert(QStringLiteral("noInnerTransfers"), true);
+    if (report.convert)
+        object.insert(QStringLiteral("convert"), true);
     if (!report.order.isNone())
         object.insert(
             QStringLiteral("sort"),
@@ -217,6 +219,7 @@ SavedReport ParseSavedReport(std::string_view text)
     report.more.minAmount = fields.amount("minAmount");
     report.more.maxAmount = fields.amount("maxAmount");
     report.more.noInnerTransfers = fields.flag("noInnerTransfers");
+    report.convert = fields.flag("convert");
 
     if (fields.has("sort")) {
         const Fields sort = fields.object("sort");

@@ -41,6 +41,8 @@ struct SavedReport
     // Every transaction that is not void counts, not only the reconciled ones.
     bool includeUnreconciled = false;
     MoreFilters more;
+    // Every amount also in the file's base currency, each total one figure.
+    bool convert = false;
     RowOrder order;
     View view = View::Transactions;
     // The summary's grouping and chart as their choosers name them; empty for the first choice.

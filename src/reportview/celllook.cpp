@@ -16,7 +16,7 @@ CellLook DataCellLook(int row, int column, std::string_view text, const ViewColo
                       std::optional<bool> negativeAmount)
 {
     CellLook look{row % 2 != 0 ? colors.oddRow : colors.evenRow, colors.rowText,
-                  ReportColumns::IsAmount(column)};
+                  ReportColumns::IsAmount(column) || negativeAmount.has_value()};
     if (negativeAmount)
         look.text = *negativeAmount ? colors.negative : colors.notNegative;
     else if (const auto amount = TextToMoney(text))

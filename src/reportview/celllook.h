@@ -16,8 +16,9 @@ struct CellLook
 };
 
 // Any cell whose text reads as money is green or red, in every column; only
-// the two amount columns are right-aligned. An amount written in its own
-// currency is not read from its text: negativeAmount says whether it is negative.
+// the amount columns are right-aligned. An amount written in its own currency,
+// or converted, is not read from its text: negativeAmount says whether it is
+// negative, and its cell is right-aligned.
 CellLook DataCellLook(int row, int column, std::string_view text, const ViewColors& colors,
                       std::optional<bool> negativeAmount = std::nullopt);
 

@@ -16,6 +16,7 @@
 #include "reportview/totalbar.h"
 #include "reportview/workwait.h"
 #include "text/moneytext.h"
+#include "text/utf8.h"
 #include "ui/dialogs.h"
 
 #include <QHeaderView>
@@ -151,16 +152,27 @@ void TQVReport::showResult()
     const bool hadSelection = FGrid->selectionModel()->hasSelection();
     FGrid->reportModel().setResult(m_data.result());
     const ReportResult& result = *m_data.result();
-    FTotalLabel->setText(
-        QString::fromStdString(CurrencyTotalsText(result).value_or(MoneyText(result.total()))));
-    const CurrencyNotice notice = NoticeOf(result);
-    FTotalLabel->setAccessibleName(QStringLiteral("Total: ") + FTotalLabel->text());
-    // The notice may be drawn cut short: its tooltip holds it whole above the accounts.
     ShortenedLabel& noticeLabel = *FTotalPanel->notice();
-    noticeLabel.setText(QString::fromStdString(notice.text));
-    noticeLabel.setToolTip(notice.text.empty() ? QString()
-                                               : QString::fromStdString(notice.text + '\n' + notice.details));
-    noticeLabel.setAccessibleDescription(QString::fromStdString(notice.details));
+    if (const RowConversion* conversion = result.conversion()) {
+        // One figure in the base currency, with each currency's own total beside it where they are shown.
+        FTotalPanel->setCaption(QStringLiteral("Total in %1:").arg(ToQString(conversion->rates().base().name)));
+        FTotalLabel->setText(ToQString(MoneyText(conversion->format(), result.convertedTotal())));
+        const QString totals = ToQString(CurrencyTotalsText(result).value_or(""));
+        noticeLabel.setText(totals);
+        noticeLabel.setToolTip(totals);
+        noticeLabel.setAccessibleDescription(QString());
+    } else {
+        FTotalPanel->setCaption(QStringLiteral("Total:"));
+        FTotalLabel->setText(
+            QString::fromStdString(CurrencyTotalsText(result).value_or(MoneyText(result.total()))));
+        const CurrencyNotice notice = NoticeOf(result);
+        // The notice may be drawn cut short: its tooltip holds it whole above the accounts.
+        noticeLabel.setText(QString::fromStdString(notice.text));
+        noticeLabel.setToolTip(notice.text.empty() ? QString()
+                                                   : QString::fromStdString(notice.text + '\n' + notice.details));
+        noticeLabel.setAccessibleDescription(QString::fromStdString(notice.details));
+    }
+    FTotalLabel->setAccessibleName(FTotalPanel->caption() + QLatin1Char(' ') + FTotalLabel->text());
     const std::size_t read = result.rows() ? result.rows()->rows->rowCount() : 0;
     FTotalPanel->countLabel()->setText(
         result.rows()

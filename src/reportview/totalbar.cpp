@@ -75,6 +75,14 @@ void TotalBar::placeTotal(int left, int width, int lineWidth)
     m_notice->setGeometry(noticeLeft, LabelTop, std::max(0, right - noticeLeft), Height - LabelTop);
 }
 
+void TotalBar::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
 void TotalBar::paintEvent(QPaintEvent* event)
 {
     const ViewColors& colors = ViewColorsFor(palette());
@@ -82,7 +90,7 @@ void TotalBar::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), colors.header);
     drawFrame(&painter);
     painter.setPen(colors.headerText);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Total:"));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }
 
 } // namespace quillet

@@ -30,6 +30,10 @@ public:
     OutlineShape* frame() const { return m_frame; }
     OutlineShape* topLine() const { return m_topLine; }
 
+    // The caption at the bar's left: "Total:", or "Total in Euro:" for converted amounts.
+    void setCaption(const QString& caption);
+    const QString& caption() const { return m_caption; }
+
     // Puts the amount at [left, left + width) and the frame's two visible
     // lines at left and left + width + 1; the top line spans lineWidth.
     void placeTotal(int left, int width, int lineWidth);
@@ -47,6 +51,7 @@ private:
     ShortenedLabel* m_notice;
     OutlineShape* m_frame;
     OutlineShape* m_topLine;
+    QString m_caption = QStringLiteral("Total:");
 };
 
 } // namespace quillet

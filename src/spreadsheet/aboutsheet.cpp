@@ -33,7 +33,9 @@ bool AboutSheet::write(Sheet& sheet, const std::atomic<bool>&) const
     ColumnWidths widths(2);
     for (const char* label : {"Database", "From", "To", "Accounts", "Filter", "Search", "Made"})
         widths.text(0, label);
-    for (const std::string* text : {&m_about.database, &accounts, &m_about.filter, &m_about.search})
+    if (!m_about.conversion.empty())
+        widths.text(0, "Converted");
+    for (const std::string* text : {&m_about.database, &accounts, &m_about.filter, &m_about.search, &m_about.conversion})
         widths.text(1, *text);
     widths.characters(1, std::char_traits<char>::length(DateTimeNumberFormat));
     widths.apply(sheet, TMoneyFormat());
@@ -53,6 +55,8 @@ bool AboutSheet::write(Sheet& sheet, const std::atomic<bool>&) const
     sheet.writeText(line("Accounts"), 1, accounts);
     sheet.writeText(line("Filter"), 1, m_about.filter);
     sheet.writeText(line("Search"), 1, m_about.search);
+    if (!m_about.conversion.empty())
+        sheet.writeText(line("Converted"), 1, m_about.conversion);
     sheet.writeNumber(line("Made"), 1, SheetTime(m_about.made), sheet.format({DateTimeNumberFormat}));
     return true;
 }

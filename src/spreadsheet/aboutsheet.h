@@ -24,11 +24,14 @@ struct WorkbookAbout
     std::vector<std::string> accounts;
     std::string filter;
     std::string search;
+    // How the amounts were converted to the base currency; empty when they were not.
+    std::string conversion;
     QDateTime made;
 };
 
 // The last sheet, "About": the title, then one line each for the database, the
-// range, the accounts, the filter, the search and when the workbook was made.
+// range, the accounts, the filter, the search, how the amounts were converted
+// (only where they were) and when the workbook was made.
 class AboutSheet : public SheetWriter
 {
 public:

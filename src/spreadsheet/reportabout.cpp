@@ -1,6 +1,7 @@
 #include "spreadsheet/reportabout.h"
 
 #include "db/connection.h"
+#include "report/currencynotice.h"
 #include "report/reportdata.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ WorkbookAbout AboutReport(const ReportData& report, std::string title)
     about.accounts = SelectedAccountNames(report.accounts());
     about.filter = report.filterDescription();
     about.search = report.searchText();
+    about.conversion = ConversionNote(*report.result());
     about.made = QDateTime::currentDateTime();
     return about;
 }

@@ -1,6 +1,7 @@
 #include "spreadsheet/transactionssheet.h"
 
 #include "output/fileerror.h"
+#include "report/exchangerate.h"
 #include "spreadsheet/columnwidths.h"
 #include "spreadsheet/numberformats.h"
 #include "spreadsheet/sheet.h"
@@ -10,6 +11,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -105,7 +107,7 @@ private:
 // The total of REAL AMOUNT on the rows from totalRow: one, or with labels one
 // per currency of the result, each summing the rows of its label alone.
 void WriteTotals(Sheet& sheet, const ReportResult& result, const std::vector<std::string>& labels,
-                 int totalRow)
+                 int totalRow, int currencyColumn)
 {
     const std::vector<CurrencyTotal>& currencyTotals = result.currencyTotals();
     const CellFormat bold = sheet.format({{}, true});
@@ -126,7 +128,6 @@ void WriteTotals(Sheet& sheet, const ReportResult& result, const std::vector<std
         return;
     }
     // With each amount in its own currency over several, the column after the table's.
-    const int currencyColumn = result.columnCount();
     const std::string currencies = CellRange(currencyColumn, 1, totalRow - 1);
     for (std::size_t at = 0; at < currencyTotals.size(); ++at) {
         const CurrencyTotal& sum = currencyTotals[at];
@@ -139,6 +140,67 @@ void WriteTotals(Sheet& sheet, const ReportResult& result, const std::vector<std
         sheet.writeText(row, currencyColumn, label, bold);
     }
 }
+
+// The converted amounts' total under their column, the rate and its day beside each row.
+class ConvertedColumns
+{
+public:
+    static constexpr const char* RateTitle = "RATE";
+    static constexpr const char* RateDayTitle = "RATE DATE";
+
+    ConvertedColumns(Sheet& sheet, const ReportTable& table, int rateColumn)
+        : m_sheet(sheet), m_table(table), m_conversion(*table.result()->conversion()),
+          m_column(table.convertedColumn()), m_rateColumn(rateColumn),
+          m_amount(sheet.format({MoneyNumberFormat(m_conversion.format())})),
+          m_date(sheet.format({DateNumberFormat}))
+    {
+    }
+
+    void widths(ColumnWidths& widths, int row) const
+    {
+        const std::optional<Money> amount = m_table.amount(row, m_column);
+        if (!amount)
+            return;
+        widths.amount(m_column, *amount, m_conversion.format());
+        widths.text(m_rateColumn, ExchangeRateText(rate(row).rate));
+        widths.characters(m_rateColumn + 1, std::strlen(DateNumberFormat));
+    }
+
+    void write(int row) const
+    {
+        const std::optional<Money> amount = m_table.amount(row, m_column);
+        if (!amount)
+            return;
+        m_sheet.writeMoney(row, m_column, *amount, m_amount);
+        const RateBook::DayRate& used = rate(row);
+        // The rate as a number to reckon with; the converted amounts were made from it exactly.
+        m_sheet.writeNumber(row, m_rateColumn,
+                            static_cast<double>(used.rate.units) / std::pow(10.0, used.rate.scale));
+        if (used.historyDay && *used.historyDay >= EncodeDate(1900, 3, 1))
+            m_sheet.writeNumber(row, m_rateColumn + 1, *used.historyDay, m_date);
+    }
+
+    void total(int totalRow, int lastRow, Money total) const
+    {
+        m_sheet.writeFormula(totalRow, m_column, "SUM(" + CellRange(m_column, 1, lastRow) + ")",
+                             MoneyNumber(total),
+                             m_sheet.format({MoneyNumberFormat(m_conversion.format()), true}));
+    }
+
+private:
+    const RateBook::DayRate& rate(int row) const
+    {
+        return m_conversion.rateOf(m_table.result()->rows()->order[static_cast<std::size_t>(row) - 1]);
+    }
+
+    Sheet& m_sheet;
+    const ReportTable& m_table;
+    const RowConversion& m_conversion;
+    int m_column;
+    int m_rateColumn;
+    CellFormat m_amount;
+    CellFormat m_date;
+};
 
 } // namespace
 
@@ -162,13 +224,21 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     const std::vector<std::string> labels =
         apart ? CurrencyLabels(result.currencies()->book()) : std::vector<std::string>{};
 
-    // A column added after the table's comes last, after CURRENCY, in its own format.
+    // A column added after the table's comes last, after every other, in its own format.
     const AddedColumn* added = result.addedColumn();
     const int columns = m_table.columnCount() - (added ? 1 : 0);
-    const int currencyColumn = columns;
+    // Converted amounts bring the rate and its day after the table's columns.
+    const int converted = m_table.convertedColumn();
+    const int currencyColumn = converted >= 0 ? columns + 2 : columns;
     std::vector<std::string> titles;
     for (int column = 0; column < columns; ++column)
-        titles.emplace_back(ReportColumns::headerText(column));
+        titles.emplace_back(m_table.cellText(0, column));
+    std::optional<ConvertedColumns> conversion;
+    if (converted >= 0) {
+        titles.push_back(ConvertedColumns::RateTitle);
+        titles.push_back(ConvertedColumns::RateDayTitle);
+        conversion.emplace(sheet, m_table, columns);
+    }
     if (apart)
         titles.push_back(CurrencyTitle);
     const int addedColumn = static_cast<int>(titles.size());
@@ -181,7 +251,11 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         if (stopped(row))
             return false;
         const std::size_t index = static_cast<std::size_t>(row) - 1;
+        if (conversion)
+            conversion->widths(widths, row);
         for (int column = 0; column < columns; ++column) {
+            if (column == converted)
+                continue;
             if (!ReportColumns::IsAmount(column))
                 widths.text(column, m_table.cellText(row, column));
             else if (const std::optional<Money> amount = m_table.amount(row, column); amount && own)
@@ -212,7 +286,11 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         if (stopped(row))
             return false;
         const std::size_t index = static_cast<std::size_t>(row) - 1;
+        if (conversion)
+            conversion->write(row);
         for (int column = 0; column < columns; ++column) {
+            if (column == converted)
+                continue;
             if (ReportColumns::IsAmount(column)) {
                 if (const std::optional<Money> value = m_table.amount(row, column))
                     sheet.writeMoney(row, column, *value,
@@ -231,7 +309,10 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         if (const std::optional<Money> value = m_table.amount(row, columns))
             sheet.writeMoney(row, addedColumn, *value, addedAmount);
     }
-    WriteTotals(sheet, result, labels, totalRow);
+    // Rows are written in order: the converted total goes first in the first total row.
+    if (conversion)
+        conversion->total(totalRow, totalRow - 1, result.convertedTotal());
+    WriteTotals(sheet, result, labels, totalRow, currencyColumn);
     return true;
 }
 

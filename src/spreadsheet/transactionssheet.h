@@ -12,7 +12,10 @@ namespace quillet {
 // total stored. With each amount in its own currency, every amount cell is in its
 // row's currency's format; when the rows hold several currencies a last column
 // CURRENCY names each row's, and one row "Total" per currency, in the order of
-// the result's totals, sums that currency's rows alone.
+// the result's totals, sums that currency's rows alone. With the amounts
+// converted, the table's last column holds each row's amount in the base
+// currency, with its total, and RATE and RATE DATE after it the rate each row
+// was converted at and the day of the history it is of.
 class TransactionsSheet : public SheetWriter
 {
 public:

@@ -186,7 +186,8 @@ public:
     SummaryBuilder(const ReportResult& result, const Grouping& grouping, bool asShown) : m_result(result)
     {
         const std::vector<CurrencyBlock> blocks =
-            asShown ? ShownCurrencyBlocks(result) : std::vector<CurrencyBlock>();
+            // Converted amounts are in the base currency, whichever way they are shown.
+            asShown || result.conversion() ? ShownCurrencyBlocks(result) : std::vector<CurrencyBlock>();
         m_tree.m_levels = LevelsOf(grouping, blocks.size() > 1);
         m_tree.m_categoryDelimiter = result.categoryDelimiter();
         if (std::find(m_tree.m_levels.begin(), m_tree.m_levels.end(), GroupField::Category) !=
@@ -220,7 +221,7 @@ public:
                     id = field == GroupField::Currency ? currencyGroup(row)
                                                        : child(id, field, GroupKey(m_result, row, field));
             }
-            if (!add(id, m_result.realAmount(row)))
+            if (!add(id, m_result.figure(row)))
                 return failed(TotalTooLargeText);
         }
         const auto parentOf = [this](int id) { return m_tree.node(id).parent; };

@@ -98,7 +98,8 @@ private:
 };
 
 // Groups the rows of a report's result by the grouping's fields, with the exact
-// sums of their REALAMOUNT values. A stopped result gives its error instead.
+// sums of their REALAMOUNT values, or of their amounts in the base currency when
+// the result converts them. A stopped result gives its error instead.
 SummaryTree GroupRows(const ReportResult& result, const Grouping& grouping);
 // The summary of the result as its report shows it: when each amount is shown
 // in its own currency, every sum is written in its currency's format, and when

@@ -281,9 +281,9 @@ TEST_F(ReportTabsTest, TabsMenuNamesEachChoiceWithItsOwnKey)
     for (const QAction* action : Control<QMenu>(*window, "PopupMenu1")->actions())
         if (!action->isSeparator())
             texts.push_back(action->text().toStdString());
-    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency",
-                            "&Include transactions not reconciled", "More &filters...",
-                            "Show running &balance", "&Save report as...", "&Open report..."}));
+    EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency", "Con&vert to the base currency",
+                            "&Include transactions not reconciled", "More &filters...", "Show running &balance", "&Save report as...",
+                            "&Open report..."}));
 }
 
 // The Report button at the end of the toolbar holds the saved-report commands,
@@ -303,10 +303,9 @@ TEST_F(ReportTabsTest, ReportButtonHoldsTheSavedReportsAndTheOptionsWithTheirKey
                                                 : (action->text() + QLatin1Char('|') +
                                                    action->shortcut().toString(QKeySequence::PortableText))
                                                       .toStdString());
-    EXPECT_EQ(entries,
-              (Lines{"&Save report as...|Ctrl+Shift+S", "&Open report...|Ctrl+Shift+O", "-",
-                     "Show each account in its o&wn currency|", "&Include transactions not reconciled|",
-                     "More &filters...|Ctrl+Shift+F", "Show running &balance|"}));
+    EXPECT_EQ(entries, (Lines{"&Save report as...|Ctrl+Shift+S", "&Open report...|Ctrl+Shift+O", "-",
+                              "Show each account in its o&wn currency|", "Con&vert to the base currency|",
+                              "&Include transactions not reconciled|", "More &filters...|Ctrl+Shift+F", "Show running &balance|"}));
 
     click("btnNew");
     QAction* own = Control<QAction>(*window, "actOwnCurrencies");

@@ -606,13 +606,85 @@ TEST_F(CommandLineTest, FiltersByTagPayeeAndAmountAndRefusesNamesTheFileLacks)
     }
 }
 
+// Euros are the base; the dollars of Cheque have a rate of 2024-03-01.
+const char* const TwoCurrenciesSql = R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR,
+  SCALE, BASECONVRATE, CURRENCY_SYMBOL) VALUES
+  (1, 'Euro', '€', '', '.', ',', 100, 1, 'EUR'), (2, 'Dollar', '$', '', '.', ',', 100, 0.95, 'USD');
+INSERT INTO ACCOUNTLIST_V1 (ACCOUNTID, ACCOUNTNAME, STATUS, INITIALBAL, CURRENCYID)
+  VALUES (1, 'Wallet', 'Open', 0, 1), (2, 'Cheque', 'Open', 0, 2);
+INSERT INTO PAYEE_V1 (PAYEEID, PAYEENAME) VALUES (1, 'Shop');
+INSERT INTO CATEGORY_V1 (CATEGID, CATEGNAME) VALUES (1, 'Food');
+CREATE TABLE CURRENCYHISTORY_V1 (CURRHISTID INTEGER PRIMARY KEY, CURRENCYID INTEGER NOT NULL,
+  CURRDATE TEXT NOT NULL, CURRVALUE NUMERIC NOT NULL, CURRUPDTYPE INTEGER);
+INSERT INTO CURRENCYHISTORY_V1 (CURRENCYID, CURRDATE, CURRVALUE) VALUES (2, '2024-03-01', 0.9);
+INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE, TRANSAMOUNT, STATUS,
+  CATEGID, SUBCATEGID, TRANSDATE) VALUES
+  (1, 1, -1, 1, 'Withdrawal', 10, 'R', 1, -1, '2024-03-05'),
+  (2, 2, -1, 1, 'Withdrawal', 20.05, 'R', 1, -1, '2024-03-06');
+)sql";
+
+TEST_F(CommandLineTest, ConvertsEveryFormatToTheBaseCurrency)
+{
+    const QString file = QString::fromStdString(test::MakeFinanceDb(
+        std::string(TwoCurrenciesSql) +
+        "INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE) VALUES ('BASECURRENCYID', '1');"));
+    const QStringList range{"--from", "2024-03-01", "--to", "2024-03-31", "--convert", file};
+    const struct
+    {
+        const char* format;
+        const char* written;
+    } cases[] = {
+        {"csv",
+         "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,NOTES,"
+         "\"IN EUR\"\r\n"
+         "2024-03-05,$10,-$10,Wallet,,Shop,Withdrawal,Food,,,-€10.00\r\n"
+         "2024-03-06,$20,-$20,Cheque,,Shop,Withdrawal,Food,,,-€18.05\r\n"},
+        // Each column in the digits of its currency's SCALE.
+        {"plain-csv", "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,"
+                      "NOTES,\"IN EUR\",CURRENCY\r\n"
+                      "2024-03-05,10.00,-10.00,Wallet,,Shop,Withdrawal,Food,,,-10.00,Euro\r\n"
+                      "2024-03-06,20.05,-20.05,Cheque,,Shop,Withdrawal,Food,,,-18.05,Dollar\r\n"},
+        {"summary-csv", "LEVEL,CATEGORY,SUBCATEGORY,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
+                        "category,Food,,2,€0.00,-€28.05,-€28.05\r\n"
+                        "total,Total,,2,€0.00,-€28.05,-€28.05\r\n"},
+        {"over-time-plain-csv", "Category,Sub-category,2024-03,Total,Average\r\n"
+                                "Food,,-28.05,-28.05,-28.05\r\n"
+                                "Total,,-28.05,-28.05,-28.05\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const Outcome written = run(QStringList{"--export", "-", "--format", c.format} + range);
+        EXPECT_EQ(written.status, ExitWritten) << written.err;
+        EXPECT_EQ(written.out, c.written);
+    }
+
+    SavedReport saved;
+    saved.convert = true;
+    const QString definition = folder + "/converted.qvr";
+    WriteSavedReport(definition.toStdString(), saved);
+    const Outcome fromSaved = run({"--export", "-", "--format", "csv", "--from", "2024-03-01", "--to",
+                                   "2024-03-31", "--report", definition, file});
+    EXPECT_EQ(fromSaved.out, cases[0].written) << fromSaved.err;
+}
+
+TEST_F(CommandLineTest, ConvertingAFileWithoutABaseCurrencyNamesTheMissingRow)
+{
+    const QString file = QString::fromStdString(test::MakeFinanceDb(TwoCurrenciesSql));
+    const QString out = folder + "/unconverted.csv";
+    const Outcome refused = run({"--export", out, "--convert", file});
+    EXPECT_EQ(refused.status, ExitUsage);
+    EXPECT_NE(refused.err.find("INFOTABLE_V1 has no row BASECURRENCYID"), std::string::npos) << refused.err;
+    EXPECT_FALSE(QFile::exists(out));
+}
+
 TEST_F(CommandLineTest, AnswersHelpAndVersionOnTheStandardOutput)
 {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, ExitWritten);
     EXPECT_NE(help.out.find("--export OUT"), std::string::npos);
     for (const char* shown :
-         {"plain-csv", "summary-csv", "over-time-plain-csv", "--group FIELD", "--then-by FIELD",
+         {"plain-csv", "summary-csv", "--convert", "over-time-plain-csv", "--group FIELD", "--then-by FIELD",
           "From account", "--rows FIELD", "--columns PERIOD", "--figure FIGURE", "Money in",
           "budget-plain-csv", "--budget YEAR", "--own-currencies"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown;

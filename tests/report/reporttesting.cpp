@@ -64,7 +64,7 @@ std::string DumpTable(const ReportTable& table)
 {
     std::string dump;
     for (int row = 0; row < table.rowCount(); ++row) {
-        for (int column = 0; column < ReportTable::ColumnCount; ++column) {
+        for (int column = 0; column < table.columnCount(); ++column) {
             if (column > 0)
                 dump += '|';
             dump += table.cellText(row, column);

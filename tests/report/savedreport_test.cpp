@@ -21,6 +21,7 @@ TEST(SavedReport, RoundTripsEveryField)
     rule.overTimeColumns = "Quarter";
     rule.overTimeFigure = "Money out";
     rule.budget = "2024";
+    rule.convert = true;
 
     SavedReport overTime;
     overTime.period = Period::ThisYear;
@@ -44,6 +45,9 @@ TEST(SavedReport, RoundTripsEveryField)
     EXPECT_NE(SavedReportText(rule).find("\"figure\": \"Money out\""), std::string::npos);
     EXPECT_NE(SavedReportText(overTime).find("\"view\": \"Over time\""), std::string::npos);
     EXPECT_NE(SavedReportText(rule).find("\"year\": \"2024\""), std::string::npos);
+    EXPECT_NE(SavedReportText(rule).find("\"convert\": true"), std::string::npos);
+    // Written only when on, so that reports saved before keep their text.
+    EXPECT_EQ(SavedReportText(overTime).find("convert"), std::string::npos);
 }
 
 TEST(SavedReport, RefusesWhatItCannotTrustNamingTheField)

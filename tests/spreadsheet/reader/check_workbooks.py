@@ -325,5 +325,42 @@ class EachAccountInItsOwnCurrency(unittest.TestCase):
         self.assertEqual(sheet["C3"].number_format, '"A$"#,##0.00;[Red]-"A$"#,##0.00')
 
 
+class ConvertedToTheBaseCurrency(unittest.TestCase):
+    """Accounts in yen, pounds, euros and dollars, each amount in its own currency and converted to euros."""
+
+    def setUp(self):
+        self.book = load("converted.xlsx")
+        self.stored = load("converted.xlsx", data_only=True)
+        self.sheet = self.book["Transactions"]
+
+    def test_each_row_has_its_converted_amount_rate_and_rates_day(self):
+        self.assertEqual([cell.value for cell in self.sheet[1]],
+                         HEADER + ["IN EUR", "RATE", "RATE DATE", "CURRENCY"])
+        rows = [(exact(self.sheet.cell(row, 11).value), exact(self.sheet.cell(row, 12).value),
+                 self.sheet.cell(row, 13).value) for row in range(2, 10)]
+        january = lambda day: datetime.datetime(2024, 1, day)
+        self.assertEqual(rows, [
+            (Decimal("-6.2"), Decimal("0.0062"), datetime.datetime(2024, 2, 1)),
+            (Decimal("-11.5"), Decimal("1.15"), None),
+            (Decimal("-5.55"), Decimal("1"), None),
+            (Decimal("-9.05"), Decimal("0.9"), january(10)),
+            (Decimal("-18"), Decimal("0.9"), january(10)),
+            (Decimal("46"), Decimal("0.92"), january(20)),
+            (Decimal("-92"), Decimal("0.92"), january(20)),
+            (Decimal("0"), Decimal("0.92"), january(20)),
+        ])
+        self.assertEqual(self.sheet.cell(2, 11).number_format, '"€"#,##0.00;[Red]-"€"#,##0.00')
+        self.assertEqual([self.sheet.cell(row, 14).value for row in (2, 3, 4, 5)],
+                         ["Yen", "Pound", "Euro", "US Dollar"])
+
+    def test_the_converted_total_sums_the_rounded_rows(self):
+        self.assertEqual(self.sheet["K10"].value, "=SUM(K2:K9)")
+        self.assertEqual(exact(self.stored["Transactions"]["K10"].value), Decimal("-96.3"))
+
+    def test_about_says_which_days_rates_were_taken(self):
+        lines = {row[0].value: row[1].value for row in self.book["About"].iter_rows(min_row=3)}
+        self.assertEqual(lines["Converted"], "Amounts converted to Euro at the file's rates of 2024-01-10 to 2024-02-01")
+
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

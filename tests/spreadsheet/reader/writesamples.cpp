@@ -2,6 +2,7 @@
 // reader of its own: the program's save, sheets and threads, on rows read from
 // a small database made from SQL.
 #include "analysis/summaryworkbook.h"
+#include "conversioncases.h"
 #include "currencycases.h"
 #include "db/connection.h"
 #include "db/query.h"
@@ -129,6 +130,24 @@ void WriteCurrencySamples(const std::string& folder)
          "Currencies named alike");
 }
 
+// Every account of the converting file over January 2024, each in its own currency and converted to euros.
+void WriteConversionSample(const std::string& folder)
+{
+    const test::MoneyFormatGuard dollar(test::DollarFormat());
+    Connection connection;
+    test::OpenReportDb(connection, test::ConvertingSql);
+    ReportData report(connection);
+    for (const char* name : {"Cash", "Bank", "Savings", "Card"})
+        report.accounts().FindAccount(name)->Selected = true;
+    report.setConvert(true);
+    PlainReadWait wait;
+    report.RunReport(EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), wait);
+    report.setOwnCurrencies(true);
+    PlainReadWait saving;
+    if (!SaveFile(folder + "/converted.xlsx", ReportWorkbookWriter(report, saving)))
+        throw std::runtime_error("not kept: converted.xlsx");
+}
+
 void WriteSamples(const std::string& folder)
 {
     Connection connection;
@@ -183,6 +202,7 @@ int main(int argc, char** argv)
         QDir().mkpath(QString::fromLocal8Bit(argv[1]));
         quillet::WriteSamples(argv[1]);
         quillet::WriteCurrencySamples(argv[1]);
+        quillet::WriteConversionSample(argv[1]);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << "\n";
         return 1;

@@ -1,4 +1,4 @@
-#include "budget/budgetsql.h"
+#include "db/tablereads.h"
 
 #include "db/statementrows.h"
 
