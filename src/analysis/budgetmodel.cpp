@@ -31,26 +31,31 @@ void BudgetModel::arrange()
     m_rows.clear();
     if (!m_grid.error().empty())
         return;
-    for (const int top : m_grid.topLines()) {
-        m_rows.push_back(top);
-        if (isExpanded(top))
-            m_rows.insert(m_rows.end(), m_grid.line(top).children.begin(), m_grid.line(top).children.end());
-    }
+    for (const int top : m_grid.topLines())
+        arrangeLine(top);
     m_rows.push_back(BudgetGrid::TotalLine);
+}
+
+void BudgetModel::arrangeLine(int line)
+{
+    m_rows.push_back(line);
+    if (isExpanded(line))
+        for (const int child : m_grid.line(line).children)
+            arrangeLine(child);
 }
 
 bool BudgetModel::isExpanded(int line) const
 {
-    return line >= 0 && m_expanded.contains(m_grid.line(line).key.category);
+    return line >= 0 && m_expanded.contains(m_grid.line(line).key);
 }
 
 bool BudgetModel::toggle(int line)
 {
     if (line < 0 || m_grid.line(line).children.empty())
         return false;
-    const std::string& name = m_grid.line(line).key.category;
-    if (!m_expanded.erase(name))
-        m_expanded.insert(name);
+    const CategoryKey& key = m_grid.line(line).key;
+    if (!m_expanded.erase(key))
+        m_expanded.insert(key);
     beginResetModel();
     arrange();
     endResetModel();
@@ -61,9 +66,9 @@ void BudgetModel::setAllExpanded(bool expanded)
 {
     m_expanded.clear();
     if (expanded)
-        for (const int top : m_grid.topLines())
-            if (!m_grid.line(top).children.empty())
-                m_expanded.insert(m_grid.line(top).key.category);
+        for (int line = 0; line < m_grid.lineCount(); ++line)
+            if (!m_grid.line(line).children.empty())
+                m_expanded.insert(m_grid.line(line).key);
     beginResetModel();
     arrange();
     endResetModel();
@@ -135,7 +140,7 @@ QVariant BudgetModel::data(const QModelIndex& index, int role) const
     case OverBudgetRole:
         return over;
     case DepthRole:
-        return line >= 0 && m_grid.line(line).parent >= 0 ? 1 : 0;
+        return line >= 0 ? m_grid.line(line).depth : 0;
     case FoldsRole:
         return line >= 0 && !m_grid.line(line).children.empty();
     case ExpandedRole:

@@ -57,13 +57,16 @@ public:
 
 private:
     void arrange();
+    // The line and, when it is unfolded, the lines under it.
+    void arrangeLine(int line);
     QString text(int line, const BudgetColumn& column) const;
 
     BudgetGrid m_grid;
     std::vector<BudgetColumn> m_columns;
     ViewColors m_colors;
     // Expanded categories by name, so that they stay open over a change of year or a refill.
-    std::set<std::string> m_expanded;
+    // The unfolded lines, by their category and path, so that they stay unfolded in a new grid.
+    std::set<CategoryKey> m_expanded;
     // The grid line of every table row.
     std::vector<int> m_rows;
 };

@@ -99,6 +99,7 @@ BudgetActuals::BudgetActuals(const ReportResult& result)
 
 bool BudgetActuals::collect(const ReportResult& result)
 {
+    m_delimiter = result.categoryDelimiter();
     const std::size_t count = result.rowCount();
     std::vector<int> rowMonth(count);
     std::optional<int> first;
@@ -176,13 +177,23 @@ std::vector<int> BudgetGrid::everyLine() const
 {
     std::vector<int> lines;
     lines.reserve(m_lines.size() + 1);
-    for (const int top : m_topLines) {
-        lines.push_back(top);
-        const std::vector<int>& children = line(top).children;
-        lines.insert(lines.end(), children.begin(), children.end());
+    std::vector<int> pending(m_topLines.rbegin(), m_topLines.rend());
+    while (!pending.empty()) {
+        const int next = pending.back();
+        pending.pop_back();
+        lines.push_back(next);
+        const std::vector<int>& children = line(next).children;
+        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
     lines.push_back(TotalLine);
     return lines;
+}
+
+int BudgetGrid::topOf(int index) const
+{
+    while (line(index).parent >= 0)
+        index = line(index).parent;
+    return index;
 }
 
 std::string BudgetGrid::lineText(int index) const
@@ -190,9 +201,12 @@ std::string BudgetGrid::lineText(int index) const
     if (index == TotalLine)
         return "Total";
     const BudgetLine& shown = line(index);
-    if (shown.parent >= 0)
-        return shown.key.path.empty() ? "(no sub-category)" : shown.key.path;
-    return shown.key.category.empty() ? "(no category)" : shown.key.category;
+    if (shown.parent < 0)
+        return shown.key.category.empty() ? "(no category)" : shown.key.category;
+    if (shown.key.path.empty())
+        return "(no sub-category)";
+    const std::size_t last = m_delimiter.empty() ? std::string::npos : shown.key.path.rfind(m_delimiter);
+    return last == std::string::npos ? shown.key.path : shown.key.path.substr(last + m_delimiter.size());
 }
 
 std::string BudgetGrid::levelName(int index) const
@@ -206,7 +220,8 @@ std::pair<std::string, std::string> BudgetGrid::labelCells(int index) const
 {
     if (index == TotalLine || line(index).parent < 0)
         return {lineText(index), {}};
-    return {lineText(line(index).parent), lineText(index)};
+    const std::string& path = line(index).key.path;
+    return {lineText(topOf(index)), path.empty() ? lineText(index) : path};
 }
 
 std::string BudgetGrid::monthName(int month) const
@@ -243,10 +258,15 @@ RowNarrowing BudgetGrid::narrowing(int index, std::optional<int> month) const
     if (index != TotalLine) {
         const BudgetLine& shown = line(index);
         narrowing.equalCells.emplace_back(ReportColumns::CategoryColumn, shown.key.category);
-        if (shown.parent >= 0)
+        // A nested category's line holds the rows of those below it too.
+        if (shown.parent >= 0 && !m_delimiter.empty() && !shown.key.path.empty()) {
+            narrowing.cellsAtOrBelow.emplace_back(ReportColumns::SubCategoryColumn, shown.key.path);
+            narrowing.pathDelimiter = m_delimiter;
+        } else if (shown.parent >= 0) {
             narrowing.equalCells.emplace_back(ReportColumns::SubCategoryColumn, shown.key.path);
-        narrowing.label =
-            shown.parent >= 0 ? lineText(shown.parent) + " / " + lineText(index) : lineText(index);
+        }
+        const auto [category, path] = labelCells(index);
+        narrowing.label = shown.parent >= 0 ? category + " / " + path : category;
     }
     if (month) {
         const std::string name = monthName(*month);
@@ -280,13 +300,36 @@ public:
     }
 
 private:
+    // The path above a nested category's path; "" for one right under the top.
+    std::string parentPath(const std::string& path) const
+    {
+        const std::string& delimiter = m_grid.m_delimiter;
+        const std::size_t last = delimiter.empty() ? std::string::npos : path.rfind(delimiter);
+        return last == std::string::npos ? std::string() : path.substr(0, last);
+    }
+
+    // Under each top category every path the rows or the budget name, and the paths above them.
+    std::map<std::string, std::set<std::string>> categoryPaths() const
+    {
+        std::map<std::string, std::set<std::string>> tree;
+        const auto addPath = [&](const CategoryKey& key) {
+            std::set<std::string>& paths = tree[key.category];
+            if (key.path.empty())
+                return;
+            for (std::string path = key.path; !path.empty(); path = parentPath(path))
+                paths.insert(path);
+        };
+        for (const CategoryKey& key : m_actuals.keys())
+            addPath(key);
+        for (const auto& [key, months] : m_budget)
+            addPath(key);
+        return tree;
+    }
+
     void makeLines()
     {
-        std::map<std::string, std::map<std::string, bool>> tree;
-        for (const CategoryKey& key : m_actuals.keys())
-            tree[key.category][key.path];
-        for (const auto& [key, months] : m_budget)
-            tree[key.category][key.path];
+        m_grid.m_delimiter = m_actuals.categoryDelimiter();
+        const std::map<std::string, std::set<std::string>> tree = categoryPaths();
         // In the NameOrder, names that collate alike by their bytes, lines without a name last.
         const NameOrder order;
         const auto before = [&](const std::string& a, const std::string& b) {
@@ -302,23 +345,35 @@ private:
         for (const std::string& category : tops) {
             const int top = add({category, {}}, -1);
             m_grid.m_topLines.push_back(top);
-            std::vector<std::string> paths;
-            for (const auto& [path, unused] : tree[category])
-                if (!path.empty())
-                    paths.push_back(path);
-            std::stable_sort(paths.begin(), paths.end(), before);
-            for (const std::string& path : paths) {
-                const int child = add({category, path}, top);
-                m_grid.m_lines[static_cast<std::size_t>(top)].children.push_back(child);
-            }
+            addChildren(category, {}, top, tree.at(category), before);
+        }
+    }
+
+    // The lines of the paths right under parentPath, in name order, each with those under it.
+    template <typename Before>
+    void addChildren(const std::string& category, const std::string& above, int parent,
+                     const std::set<std::string>& paths, const Before& before)
+    {
+        std::vector<std::string> children;
+        for (const std::string& path : paths)
+            if (parentPath(path) == above)
+                children.push_back(path);
+        const auto name = [&](const std::string& path) { return path.substr(above.empty() ? 0 : above.size() + m_grid.m_delimiter.size()); };
+        std::stable_sort(children.begin(), children.end(),
+                         [&](const std::string& a, const std::string& b) { return before(name(a), name(b)); });
+        for (const std::string& path : children) {
+            const int child = add({category, path}, parent);
+            m_grid.m_lines[static_cast<std::size_t>(parent)].children.push_back(child);
+            addChildren(category, path, child, paths, before);
         }
     }
 
     int add(CategoryKey key, int parent)
     {
         const int index = static_cast<int>(m_grid.m_lines.size());
+        const int depth = parent < 0 ? 0 : m_grid.m_lines[static_cast<std::size_t>(parent)].depth + 1;
         m_lineOf[key] = index;
-        m_grid.m_lines.push_back({std::move(key), parent, {}});
+        m_grid.m_lines.push_back({std::move(key), parent, {}, depth});
         return index;
     }
 
@@ -340,11 +395,10 @@ private:
         m_grid.m_cells.assign(rows * months, {});
         m_grid.m_ranges.assign(rows, {});
         const auto addKey = [&](const CategoryKey& key, const std::function<BudgetFigures(int)>& own) {
-            const int line = m_lineOf.at(key);
-            const int parent = m_grid.m_lines[static_cast<std::size_t>(line)].parent;
-            std::vector<std::size_t> into{m_grid.row(line), m_grid.row(BudgetGrid::TotalLine)};
-            if (parent >= 0)
-                into.push_back(m_grid.row(parent));
+            // The key's line, every line above it and the total.
+            std::vector<std::size_t> into{m_grid.row(BudgetGrid::TotalLine)};
+            for (int line = m_lineOf.at(key); line >= 0; line = m_grid.m_lines[static_cast<std::size_t>(line)].parent)
+                into.push_back(m_grid.row(line));
             for (int month = 0; month < m_grid.m_monthCount; ++month) {
                 const BudgetFigures figures = own(month);
                 for (const std::size_t sum : into)

@@ -36,6 +36,8 @@ public:
     // The first month as months since January of year 0, and how many follow.
     int firstMonth() const { return m_firstMonth; }
     int monthCount() const { return m_monthCount; }
+    // What joins the names of nested categories in the rows; empty where they do not nest.
+    const std::string& categoryDelimiter() const { return m_delimiter; }
     const std::vector<CategoryKey>& keys() const { return m_keys; }
     // The sum of the key's rows in the month (0 to monthCount() - 1).
     const Sum& sum(std::size_t key, int month) const
@@ -47,6 +49,7 @@ private:
     bool collect(const ReportResult& result);
 
     std::string m_error;
+    std::string m_delimiter;
     int m_firstMonth = 0;
     int m_monthCount = 0;
     std::vector<CategoryKey> m_keys;
@@ -71,12 +74,15 @@ struct BudgetFigures
     std::optional<std::int64_t> usedTenths() const;
 };
 
-// One line: a category, or a sub-category (a path of nested categories) under it.
+// One line: a category, or a sub-category under it; in a file of nested
+// categories each level of a path is a line of its own under the one above.
 struct BudgetLine
 {
     CategoryKey key;
     int parent = -1;
     std::vector<int> children;
+    // 0 for a category, 1 for the level under it, and so on.
+    int depth = 0;
 };
 
 // The budget against the actual for every category of the budget year or of
@@ -100,11 +106,11 @@ public:
     const std::vector<int>& topLines() const { return m_topLines; }
     // Every line in the order shown, children under their parents, the Total line last.
     std::vector<int> everyLine() const;
-    // "Total", "(no category)", "(no sub-category)" or the name; a sub-category's own.
+    // "Total", "(no category)", "(no sub-category)" or the name; a nested category's own, not its path.
     std::string lineText(int line) const;
     // What the line is: "category", "sub-category" or "total".
     std::string levelName(int line) const;
-    // The texts of the Category and Sub-category columns.
+    // The texts of the Category and Sub-category columns: the top category, and the path below it.
     std::pair<std::string, std::string> labelCells(int line) const;
 
     int monthCount() const { return m_monthCount; }
@@ -126,7 +132,10 @@ private:
         return line == TotalLine ? m_lines.size() : static_cast<std::size_t>(line);
     }
 
+    int topOf(int line) const;
+
     std::string m_error;
+    std::string m_delimiter;
     int m_year = 0;
     int m_firstMonth = 0;
     int m_monthCount = 0;

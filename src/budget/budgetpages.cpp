@@ -18,7 +18,7 @@ public:
     int periodColumnCount() const override { return 3 * m_grid.monthCount(); }
     std::string lineText(int line) const override { return m_grid.lineText(line); }
     bool strongLine(int line) const override { return line == BudgetGrid::TotalLine; }
-    int lineDepth(int line) const override { return m_grid.line(line).parent >= 0 ? 1 : 0; }
+    int lineDepth(int line) const override { return m_grid.line(line).depth; }
     std::optional<Value> value(int line, int column) const override
     {
         const BudgetColumn& shown = at(column);

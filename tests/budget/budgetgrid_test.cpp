@@ -88,13 +88,14 @@ TEST_F(BudgetGridTest, CategoriesHoldTheirSubCategoriesAndBudgetsWithoutRowsShow
     std::string shown;
     for (const int line : grid.everyLine()) {
         const BudgetFigures range = grid.rangeFigures(line);
-        shown += (line >= 0 && grid.line(line).parent >= 0 ? "  " : "") + grid.lineText(line) +
+        shown += std::string(line >= 0 ? 2 * static_cast<std::size_t>(grid.line(line).depth) : 0, ' ') +
+                 grid.lineText(line) +
                  (range.overBudget() ? " over" : "") + "\n";
     }
     EXPECT_EQ(
         shown,
         "Bills over\n  Power over\nBooks\nCoffee\nFood over\n  Groceries over\n"
-        "  Groceries : Organic over\n  Snacks over\nGifts\nKid's over\nLoop B over\n  Loop A over\nOdd\n"
+        "    Organic over\n  Snacks over\nGifts\nKid's over\nLoop B over\n  Loop A over\nOdd\n"
         "Salary over\n"
         "Spare\nTravel\n(no category) over\nTotal over\n");
     const int food = grid.topLines()[3];
@@ -102,7 +103,8 @@ TEST_F(BudgetGridTest, CategoriesHoldTheirSubCategoriesAndBudgetsWithoutRowsShow
     // February's month budget takes the place of the year's for Food alone; its sub-categories keep theirs.
     const BudgetFigures february = grid.figures(food, 0);
     EXPECT_EQ(february.budget, -4000000 - 2166667 - 433333 - 300000);
-    EXPECT_EQ(grid.narrowing(grid.line(food).children[1], 0).label,
+    const int groceries = grid.line(food).children[0];
+    EXPECT_EQ(grid.narrowing(grid.line(groceries).children[0], 0).label,
               "Food / Groceries : Organic, February 2024");
 }
 

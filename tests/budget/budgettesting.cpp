@@ -6,7 +6,10 @@
 #include "support/querylines.h"
 #include "text/moneytext.h"
 
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace quillet::test {
 
@@ -112,6 +115,59 @@ std::string BudgetFileSql(Layout layout)
     return sql;
 }
 
+namespace {
+
+constexpr std::string_view NestedDelimiter = " : ";
+
+// "B|A" with either side empty for none.
+std::pair<std::optional<long long>, std::optional<long long>> SumsOf(const std::string& text)
+{
+    const std::size_t bar = text.find('|');
+    const auto number = [](const std::string& part) {
+        return part.empty() ? std::nullopt : std::optional<long long>(std::stoll(part));
+    };
+    return {number(text.substr(0, bar)), number(text.substr(bar + 1))};
+}
+
+std::string SumsText(const std::optional<long long>& budget, const std::optional<long long>& actual)
+{
+    return (budget ? std::to_string(*budget) : "") + "|" + (actual ? std::to_string(*actual) : "");
+}
+
+// Every level of a nested path also holds the sums of the paths below it:
+// "Food/Groceries : Organic|M" adds into "Food/Groceries|M".
+std::map<std::string, std::string> WithNestedSums(const std::map<std::string, std::string>& sums)
+{
+    std::map<std::string, std::pair<std::optional<long long>, std::optional<long long>>> nested;
+    for (const auto& [key, text] : sums)
+        nested.try_emplace(key, SumsOf(text));
+    for (const auto& [key, text] : sums) {
+        const std::size_t slash = key.find('/');
+        const std::size_t bar = key.rfind('|');
+        if (slash == std::string::npos)
+            continue;
+        const auto [budget, actual] = SumsOf(text);
+        std::string path = key.substr(slash + 1, bar - slash - 1);
+        for (std::size_t last = path.rfind(NestedDelimiter); last != std::string::npos;
+             last = path.rfind(NestedDelimiter)) {
+            path.resize(last);
+            auto& into = nested[key.substr(0, slash + 1) + path + key.substr(bar)];
+            const auto add = [](std::optional<long long>& sum, const std::optional<long long>& more) {
+                if (more)
+                    sum = sum.value_or(0) + *more;
+            };
+            add(into.first, budget);
+            add(into.second, actual);
+        }
+    }
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, figures] : nested)
+        texts[key] = SumsText(figures.first, figures.second);
+    return texts;
+}
+
+} // namespace
+
 std::map<std::string, std::string> ExpectedBudget(const std::string& path, Layout layout,
                                                   const std::string& from, const std::string& to, int year)
 {
@@ -157,7 +213,7 @@ UNION ALL SELECT LINE, '', CAST(ROUND(SUM(B) * 10000) AS INTEGER), CAST(ROUND(SU
         const std::size_t second = text.find('|', text.find('|') + 1);
         sums[text.substr(0, second)] = text.substr(second + 1);
     }
-    return sums;
+    return nested ? WithNestedSums(sums) : sums;
 }
 
 std::string MakeLayoutDb(Layout layout, const std::string& sql)
