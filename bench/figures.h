@@ -63,6 +63,8 @@ void SummaryFigure(const BenchOptions& options, TQVReport& report);
 void OverTimeFigure(const BenchOptions& options, TQVReport& report);
 // Figure 17: the Budget view of the last whole year before lastDay by month, and a change of budget year.
 void BudgetFigure(const BenchOptions& options, Connection& connection, DateValue lastDay);
+// Figure 19: the Balances view of the whole report, a running balance over its rows and the balance chart.
+void BalancesFigure(const BenchOptions& options, TQVReport& report);
 // Figure 9 continued: a filter change of that report while its summary is shown.
 void SummaryFollowFigure(const BenchOptions& options, Connection& connection);
 

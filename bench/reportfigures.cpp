@@ -287,6 +287,7 @@ ReportFacts ReportFigures(const BenchOptions& options, Connection& connection)
     WorkbookFigure(options, report);
     SummaryFigure(options, report);
     OverTimeFigure(options, report);
+    BalancesFigure(options, report);
     return facts;
 }
 

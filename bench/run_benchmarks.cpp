@@ -1,10 +1,11 @@
 // Measures the figures of docs/performance.md on a synthetic finance file.
-//   run_benchmarks [--quick] [--runs N] [--over-time | --budget | --conversion] [--two-cores] DATABASE
+//   run_benchmarks [--quick] [--runs N] [--over-time | --budget | --conversion | --balances] [--two-cores] DATABASE
 // --quick: one run of each figure and a short printed report, to check that
 // the benchmark still builds and works; its times mean nothing.
 // --over-time: figure 13 alone, on the report of all open accounts.
 // --budget: figure 17 alone.
 // --conversion: figure 18 alone.
+// --balances: figure 19 alone, on the report of all open accounts.
 // --two-cores: this process, its threads and children kept to two CPUs. Without
 // it, on a machine of more cores, the figures are printed with all of them and
 // then again by a run of this program with it.
@@ -53,7 +54,7 @@ constexpr const char* TwoCoresOption = "--two-cores";
 int Usage(const char* program)
 {
     std::fprintf(stderr,
-                 "usage: %s [--quick] [--runs N] [--over-time | --budget | --conversion] [--two-cores] DATABASE\n",
+                 "usage: %s [--quick] [--runs N] [--over-time | --budget | --conversion | --balances] [--two-cores] DATABASE\n",
                  program);
     return 2;
 }
@@ -94,7 +95,8 @@ void RunOnTwoCores(const QStringList& arguments)
         throw std::runtime_error("the run on two cores failed");
 }
 
-int RunOverTimeFigure(const BenchOptions& options)
+// One figure of the report of all open accounts over the whole range, alone.
+int RunReportFigure(const BenchOptions& options, void (*figure)(const BenchOptions&, quillet::TQVReport&))
 {
     quillet::Connection connection;
     connection.setPath(options.database);
@@ -104,7 +106,7 @@ int RunOverTimeFigure(const BenchOptions& options)
     tab.selectAllAccounts();
     tab.report().RunReport(quillet::bench::WholeRangeStart(), quillet::bench::WholeRangeEnd());
     std::printf("report rows: %zu\n", tab.report().result()->rowCount());
-    quillet::bench::OverTimeFigure(options, tab.report());
+    figure(options, tab.report());
     return 0;
 }
 
@@ -208,7 +210,7 @@ int main(int argc, char** argv)
             return quillet::bench::HoldPreview(args[1].toStdString(), args[2].toDouble(), args[3] == "old");
 
         BenchOptions options;
-        bool overTimeOnly = false;
+        void (*alone)(const BenchOptions&, quillet::TQVReport&) = nullptr;
         bool budgetOnly = false;
         bool conversionOnly = false;
         for (int i = 0; i < args.size(); ++i) {
@@ -221,11 +223,13 @@ int main(int argc, char** argv)
                 if (options.runs < 1)
                     return Usage(argv[0]);
             } else if (args[i] == "--over-time") {
-                overTimeOnly = true;
+                alone = quillet::bench::OverTimeFigure;
             } else if (args[i] == "--budget") {
                 budgetOnly = true;
             } else if (args[i] == "--conversion") {
                 conversionOnly = true;
+            } else if (args[i] == "--balances") {
+                alone = quillet::bench::BalancesFigure;
             } else if (options.database.empty() && !args[i].startsWith("--")) {
                 options.database = QFileInfo(args[i]).absoluteFilePath().toStdString();
             } else {
@@ -234,8 +238,8 @@ int main(int argc, char** argv)
         }
         if (options.database.empty())
             return Usage(argv[0]);
-        if (overTimeOnly)
-            return RunOverTimeFigure(options);
+        if (alone)
+            return RunReportFigure(options, alone);
         if (budgetOnly)
             return RunBudgetFigure(options);
         if (conversionOnly)

@@ -1,5 +1,6 @@
 #include "analysis/reportviews.h"
 
+#include "analysis/balancespanel.h"
 #include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
@@ -20,7 +21,7 @@ namespace {
 // The views in the order the switch offers them.
 constexpr ReportViewState::View ViewsInSwitch[] = {
     ReportViewState::View::Transactions, ReportViewState::View::Summary, ReportViewState::View::OverTime,
-    ReportViewState::View::Budget};
+    ReportViewState::View::Budget, ReportViewState::View::Balances};
 
 template <typename View> View* IfShown(View* view, const QWidget& tab)
 {
@@ -45,6 +46,8 @@ void ReportViews::layOut(TQVReport& report)
     views->addWidget(m_overTime);
     m_budget = new BudgetPanel(report, this);
     views->addWidget(m_budget);
+    m_balances = new BalancesPanel(report, this);
+    views->addWidget(m_balances);
 
     m_switch = new QTabBar(this);
     m_switch->setObjectName(QStringLiteral("reportViewSwitch"));
@@ -56,6 +59,7 @@ void ReportViews::layOut(TQVReport& report)
     m_switch->addTab(QStringLiteral("Summary"));
     m_switch->addTab(QStringLiteral("Over time"));
     m_switch->addTab(QStringLiteral("Budget"));
+    m_switch->addTab(QStringLiteral("Balances"));
     KeepScrollButtonsOutOfTabOrder(*m_switch);
     layout->addWidget(m_switch);
     connect(m_switch, &QTabBar::currentChanged, views, [views, &report](int index) {
@@ -68,6 +72,7 @@ void ReportViews::layOut(TQVReport& report)
     connect(m_summary, &SummaryPanel::drilledDown, m_switch, showTransactions);
     connect(m_overTime, &OverTimePanel::drilledDown, m_switch, showTransactions);
     connect(m_budget, &BudgetPanel::drilledDown, m_switch, showTransactions);
+    connect(m_balances, &BalancesPanel::drilledDown, m_switch, showTransactions);
     connect(m_summary, &SummaryPanel::fileSaved, this, &ReportViews::fileSaved);
     connect(m_overTime, &OverTimePanel::fileSaved, this, &ReportViews::fileSaved);
     connect(m_budget, &BudgetPanel::fileSaved, this, &ReportViews::fileSaved);
@@ -82,6 +87,7 @@ ReportViewState ReportViews::state() const
     m_summary->writeState(state);
     m_overTime->writeState(state);
     m_budget->writeState(state);
+    m_balances->writeState(state);
     return state;
 }
 
@@ -90,6 +96,7 @@ void ReportViews::setState(const ReportViewState& state)
     m_summary->readState(state);
     m_overTime->readState(state);
     m_budget->readState(state);
+    m_balances->readState(state);
     m_switch->setCurrentIndex(
         static_cast<int>(std::find(std::begin(ViewsInSwitch), std::end(ViewsInSwitch), state.view) -
                          std::begin(ViewsInSwitch)));
@@ -108,6 +115,11 @@ OverTimePanel* ReportViews::shownOverTime() const
 BudgetPanel* ReportViews::shownBudget() const
 {
     return IfShown(m_budget, *this);
+}
+
+BalancesPanel* ReportViews::shownBalances() const
+{
+    return IfShown(m_balances, *this);
 }
 
 void KeepScrollButtonsOutOfTabOrder(QTabBar& bar)

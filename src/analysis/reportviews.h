@@ -8,15 +8,17 @@ class QTabBar;
 
 namespace quillet {
 
+class BalancesPanel;
+class BalancesPanel;
 class BudgetPanel;
 class OverTimePanel;
 class SummaryPanel;
 class TQVReport;
 
-// A report's tab: the report, and its summary, over-time grid and budget in the
-// same place, with a bar under them that switches between "Transactions",
-// "Summary", "Over time" and "Budget". All stay children of the tab, and each
-// keeps its state while another is shown.
+// A report's tab: the report, and its summary, over-time grid, budget and
+// balances in the same place, with a bar under them that switches between
+// "Transactions", "Summary", "Over time", "Budget" and "Balances". All stay
+// children of the tab, and each keeps its state while another is shown.
 class ReportViews : public QWidget
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
     SummaryPanel* shownSummary() const;
     OverTimePanel* shownOverTime() const;
     BudgetPanel* shownBudget() const;
+    BalancesPanel* shownBalances() const;
 
 signals:
     // A file of one of the views was saved: its export or its pages.
@@ -44,6 +47,7 @@ private:
     SummaryPanel* m_summary = nullptr;
     OverTimePanel* m_overTime = nullptr;
     BudgetPanel* m_budget = nullptr;
+    BalancesPanel* m_balances = nullptr;
 };
 
 // The arrows a tab bar shows when its tabs do not fit are for the mouse: the

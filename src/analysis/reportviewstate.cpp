@@ -1,5 +1,7 @@
 #include "analysis/reportviewstate.h"
 
+#include <utility>
+
 namespace quillet {
 
 namespace {
@@ -12,12 +14,21 @@ std::optional<ChartKind> ChartNamed(const std::string& name)
     return std::nullopt;
 }
 
+// The views as a saved report names them, beside the tab's.
+constexpr std::pair<SavedReport::View, ReportViewState::View> SavedViews[] = {
+    {SavedReport::View::Transactions, ReportViewState::View::Transactions},
+    {SavedReport::View::Summary, ReportViewState::View::Summary},
+    {SavedReport::View::OverTime, ReportViewState::View::OverTime},
+    {SavedReport::View::Budget, ReportViewState::View::Budget}};
+
 } // namespace
 
 ReportViewState SavedViewState(const SavedReport& saved, std::vector<std::string>& notes)
 {
     ReportViewState state;
-    state.view = saved.view;
+    for (const auto& [savedView, view] : SavedViews)
+        if (savedView == saved.view)
+            state.view = view;
     const std::optional<GroupField> first = ChoosableGroupFieldNamed(saved.groupBy);
     const std::optional<GroupField> second = ChoosableGroupFieldNamed(saved.thenBy);
     if (first && first == second)
@@ -42,7 +53,10 @@ ReportViewState SavedViewState(const SavedReport& saved, std::vector<std::string
 
 void SaveViewState(const ReportViewState& state, SavedReport& saved)
 {
-    saved.view = state.view;
+    saved.view = SavedReport::View::Transactions;
+    for (const auto& [savedView, view] : SavedViews)
+        if (view == state.view)
+            saved.view = savedView;
     saved.groupBy = GroupFieldName(state.grouping.first);
     saved.thenBy = state.grouping.second ? GroupFieldName(*state.grouping.second) : std::string();
     saved.chart = ChartKindName(state.chart).toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/summarycharts.h"
+#include "balances/balanceseries.h"
 #include "overtime/overtimegrid.h"
 #include "report/savedreport.h"
 #include "summary/summarytree.h"
@@ -14,7 +15,7 @@ namespace quillet {
 // choices. The tab's views read and write it; saving and opening a report keep it.
 struct ReportViewState
 {
-    using View = SavedReport::View;
+    enum class View { Transactions, Summary, OverTime, Budget, Balances };
 
     View view = View::Transactions;
     Grouping grouping;
@@ -22,6 +23,8 @@ struct ReportViewState
     OverTimeOptions overTime;
     // As BudgetYearName names the year; empty for the year of the report's From.
     std::string budgetYear;
+    // The length of the periods the balances' chart draws.
+    BalancePeriod balancesChart = BalancePeriod::Month;
 
     bool operator==(const ReportViewState&) const = default;
 };
@@ -29,7 +32,8 @@ struct ReportViewState
 // The state the saved report names. A choice the views do not know keeps its
 // first choice and adds a sentence saying so to notes.
 ReportViewState SavedViewState(const SavedReport& saved, std::vector<std::string>& notes);
-// Names the state's choices in the saved report.
+// Names the state's choices in the saved report; a saved report names no
+// balances, and a tab showing them is saved showing its transactions.
 void SaveViewState(const ReportViewState& state, SavedReport& saved);
 
 } // namespace quillet

@@ -140,6 +140,7 @@ void TfrmMain::connectHandlers()
     setUpOwnCurrencies();
     setUpIncludeUnreconciled();
     setUpMoreFilters();
+    setUpRunningBalance();
 }
 
 void TfrmMain::FormCreate(const std::string& startFile)

@@ -38,6 +38,7 @@ class QTreeWidgetItem;
 namespace quillet {
 
 class BudgetPanel;
+class BalancesPanel;
 class DateEdit;
 class EmptyNotice;
 class MoreFiltersDialog;
@@ -100,6 +101,9 @@ public:
     void moreFiltersClick();
     // Brings the window of more filters in line with the active report, when it is open.
     void showMoreFilters();
+    // The tab strip's choice to show the balance after each row, for a report of one account.
+    void setUpRunningBalance();
+    void runningBalanceClick(bool on);
     void pcReportsChange();
     void btnExportClick();
     // Both act on the view shown, the report's table or its summary.
@@ -210,6 +214,8 @@ private:
     // The same for its over-time grid.
     OverTimePanel* shownOverTime() const;
     BudgetPanel* shownBudget() const;
+    // The same for its balances.
+    BalancesPanel* shownBalances() const;
     // The footer line of the report's pages, the same on paper and in a PDF.
     static std::string PagesFootnote(const TQVReport& report);
     // Sets the Selected flag of the report's account for each account entry.
@@ -304,6 +310,7 @@ private:
     QAction* actIncludeUnreconciled = nullptr;
     QAction* actMoreFilters = nullptr;
     MoreFiltersDialog* m_moreFilters = nullptr;
+    QAction* actRunningBalance = nullptr;
 
     TStatusBar* sbarMain = nullptr;
 

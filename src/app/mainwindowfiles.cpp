@@ -2,6 +2,7 @@
 // or dropped on the window, where the save dialogs start, and the PDF command.
 #include "app/mainwindow.h"
 
+#include "analysis/balancespanel.h"
 #include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
@@ -162,6 +163,10 @@ void TfrmMain::btnPdfClick()
         budget->savePdf();
         return;
     }
+    if (BalancesPanel* balances = shownBalances()) {
+        balances->savePdf();
+        return;
+    }
     const TQVReport* report = activeReport();
     if (!report || !m_print)
         return;
@@ -175,6 +180,7 @@ void TfrmMain::btnPdfClick()
     dlgPdf.filterIndex = choice->filterIndex;
     const std::string footnote = PagesFootnote(*report);
     m_print->setCurrencies(result);
+    m_print->setAddedColumn(result);
     m_print->Prepare(report->shownRows(), result->total(), result->startDate(), result->endDate(), footnote);
     const bool saved = savedOrExplained([&] {
         return WritePdf(*m_print, choice->path,

@@ -2,6 +2,7 @@
 // tab, and the Export and Print commands on the active report.
 #include "app/mainwindow.h"
 
+#include "analysis/balancespanel.h"
 #include "analysis/budgetpanel.h"
 #include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
@@ -244,13 +245,15 @@ void TfrmMain::btnExportClick()
     const bool saved = savedOrExplained([&] {
         if (type == ExportFileType::Workbook) {
             WorkWait wait;
-            // The grid shown goes into the workbook beside the transactions.
+            // The grid, the budget or the balances shown go into the workbook beside the transactions.
             const OverTimePanel* grid = shownOverTime();
             const BudgetPanel* budget = shownBudget();
+            const BalancesPanel* balances = shownBalances();
             return SaveFile(choice->path, ReportWorkbookWriter(report->data(), wait,
-                                                               grid     ? grid->sheet()
-                                                               : budget ? budget->sheet()
-                                                                        : nullptr));
+                                                               grid       ? grid->sheet()
+                                                               : budget   ? budget->sheet()
+                                                               : balances ? balances->sheet()
+                                                                          : nullptr));
         }
         return SaveFile(choice->path, [&](QIODevice& file) {
             WriteReportCsv(report->Table(), CsvAmountsOf(type), file);
@@ -281,6 +284,12 @@ BudgetPanel* TfrmMain::shownBudget() const
     return tab ? tab->shownBudget() : nullptr;
 }
 
+BalancesPanel* TfrmMain::shownBalances() const
+{
+    const auto* tab = qobject_cast<const ReportViews*>(pcReports->currentWidget());
+    return tab ? tab->shownBalances() : nullptr;
+}
+
 void TfrmMain::btnPrintClick()
 {
     if (SummaryPanel* summary = shownSummary()) {
@@ -295,11 +304,16 @@ void TfrmMain::btnPrintClick()
         budget->printGrid();
         return;
     }
+    if (BalancesPanel* balances = shownBalances()) {
+        balances->printBalances();
+        return;
+    }
     const TQVReport* report = activeReport();
     if (!report || !m_print)
         return;
     const std::shared_ptr<const ReportResult> result = report->result();
     m_print->setCurrencies(result);
+    m_print->setAddedColumn(result);
     m_print->Print(report->shownRows(), result->total(), result->startDate(), result->endDate(),
                    PagesFootnote(*report));
 }

@@ -43,6 +43,7 @@ const QString Columns = QStringLiteral("columns");
 const QString Figure = QStringLiteral("figure");
 const QString BudgetOption = QStringLiteral("budget");
 const QString OwnCurrencies = QStringLiteral("own-currencies");
+const QString RunningBalance = QStringLiteral("running-balance");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 
@@ -218,6 +219,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                        QCommandLineOption(Unreconciled),
                        QCommandLineOption(OwnCurrencies),
                        QCommandLineOption(Convert),
+                       QCommandLineOption(RunningBalance),
                        QCommandLineOption(QStringList{QStringLiteral("h"), Help}),
                        QCommandLineOption(Version)});
     if (!parser.parse(arguments))
@@ -270,6 +272,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     ReadOverTime(parser, line);
     if (parser.isSet(BudgetOption))
         line.budget = parser.value(BudgetOption).toStdString();
+    OnlyForView(parser, {RunningBalance}, ExportView::Report, *format);
+    line.runningBalance = parser.isSet(RunningBalance);
     line.reportFile = parser.value(Report).toStdString();
 
     if (parser.isSet(PeriodOption)) {
@@ -403,6 +407,9 @@ std::string HelpText()
         "The budget against the actual (budget formats only):\n"
         "  --budget YEAR       the file's budget year, such as 2024; by default that of\n"
         "                      the saved report, else the year of the first day\n"
+        "\n"
+        "  --running-balance   a BALANCE column after the last: the account's balance\n"
+        "                      after each row (csv, plain-csv, pdf, xlsx; one account)\n"
         "\n"
         "  -h, --help          this text\n"
         "  --version           the program's version\n"

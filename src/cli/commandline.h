@@ -63,6 +63,8 @@ struct CommandLine
     std::optional<std::string> budget;
     // Each account's amounts in its own currency, as the window's setting of that name.
     bool ownCurrencies = false;
+    // The balance after each row in a column of its own, for a report of one account.
+    bool runningBalance = false;
     std::string database;
 };
 

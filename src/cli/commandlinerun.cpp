@@ -1,5 +1,6 @@
 #include "cli/commandlinerun.h"
 
+#include "balances/runningbalance.h"
 #include "cli/exportformats.h"
 #include "db/connection.h"
 #include "db/dberror.h"
@@ -294,6 +295,11 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     UseDatabaseCurrencies(connection, report.accounts());
     report.setOwnCurrencies(line.ownCurrencies);
     SelectAccounts(report.accounts(), request.accounts);
+    if (line.runningBalance) {
+        if (SelectedAccountNames(report.accounts()).size() != 1)
+            throw EUsageError("--running-balance needs a report of one account; name it with --account.");
+        report.setAddedColumn(RunningBalanceMaker(report));
+    }
     // Listing the types scans every transaction: only names asked for need it.
     if (!request.filter.types.empty())
         request.filter.types = KnownTypes(connection, request.filter.types);

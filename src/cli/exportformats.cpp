@@ -1,5 +1,7 @@
 #include "cli/exportformats.h"
 
+#include "balances/balances.h"
+#include "balances/balancescsv.h"
 #include "budget/budgetbook.h"
 #include "budget/budgetcsv.h"
 #include "budget/budgetgrid.h"
@@ -98,6 +100,7 @@ void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice
     const std::string footnote = ReportFootnote(report, FootnoteOrder::Named);
     // Over several currencies the pages say so, and with each in its own show each amount so.
     print.setCurrencies(report.result());
+    print.setAddedColumn(report.result());
     print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);
     WritePdf(
         print, path,
@@ -148,6 +151,12 @@ void WriteBudgetCsv(const ExportSource& source, const std::string& path, QIODevi
     if (!grid.error().empty())
         throw std::runtime_error(grid.error());
     WriteText(path, standardOutput, BudgetCsv(grid, amounts));
+}
+
+void WriteBalancesCsv(const ExportSource& source, const std::string& path, QIODevice* standardOutput,
+                      CsvAmounts amounts)
+{
+    WriteText(path, standardOutput, BalancesCsv(ReadReportBalances(source.report), amounts));
 }
 
 } // namespace
@@ -201,6 +210,16 @@ const std::vector<ExportFormat>& ExportFormats()
          ExportView::Budget, false, true,
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteBudgetCsv(source, path, out, CsvAmounts::Plain);
+         }},
+        {"balances-csv", "", "each account's opening and closing balance, money in and out; net worth",
+         ExportView::Balances, false, true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteBalancesCsv(source, path, out, CsvAmounts::AsShown);
+         }},
+        {"balances-plain-csv", "", "the balances, amounts as plain numbers", ExportView::Balances, false,
+         true,
+         [](const ExportSource& source, const std::string& path, QIODevice* out) {
+             WriteBalancesCsv(source, path, out, CsvAmounts::Plain);
          }},
     };
     return formats;

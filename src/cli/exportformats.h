@@ -31,7 +31,7 @@ struct ExportSource
 
 // What a format writes: the report's table or pages, or one of the report's
 // other views, whose options only its formats take.
-enum class ExportView { Report, Summary, OverTime, Budget };
+enum class ExportView { Report, Summary, OverTime, Budget, Balances };
 
 // One way of writing a report to a file: a line of the --format table.
 struct ExportFormat

@@ -68,7 +68,7 @@ void TfrmPrint::setCurrencies(std::shared_ptr<const ReportResult> result)
 
 ShownPrintRows TfrmPrint::printRows() const
 {
-    return ShownPrintRows(m_dataSet, m_currencyResult);
+    return ShownPrintRows(m_dataSet, m_currencyResult, m_addedResult);
 }
 
 int TfrmPrint::pageCount() const

@@ -43,6 +43,9 @@ public:
     // its own currency, the rows' amounts written so when the rows bound are the result's;
     // with converted amounts, their column and total.
     void setCurrencies(std::shared_ptr<const ReportResult> result);
+    // The result whose column added after the report's own the next print shows last, when the rows bound are
+    // its.
+    void setAddedColumn(std::shared_ptr<const ReportResult> result) { m_addedResult = std::move(result); }
 
     // A pass over the bound rows painted onto 'device', one sheet per page, from
     // page 'firstPage' to 'lastPage' (0: to the end), followed by the progress
@@ -69,6 +72,7 @@ private:
 
     std::shared_ptr<const ShownRows> m_dataSet;
     std::shared_ptr<const ReportResult> m_currencyResult;
+    std::shared_ptr<const ReportResult> m_addedResult;
     std::optional<std::string> m_currencyTotals;
     CurrencyNotice m_currencyNotice;
     // With converted amounts: their column's title and total.

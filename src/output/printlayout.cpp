@@ -72,9 +72,10 @@ public:
 private:
     const TemplateBand& band(BandKind kind) const
     {
+        // Converted amounts take the room an added column would: the pages show them alone.
         if (m_rows.converts())
             return ConvertedReportBand(kind, m_rows.holdsTags());
-        return m_rows.holdsTags() ? TaggedReportBand(kind) : ReportBand(kind);
+        return PrintedReportBand(kind, m_rows.holdsTags(), m_rows.holdsAdded());
     }
 
     void beginPage()
@@ -134,7 +135,8 @@ private:
         item.height = design.height;
         item.text = text(design, row);
         if (design.source == ItemSource::Converted) {
-            if (const std::optional<OwnCurrencyAmount> converted = row ? m_rows.convertedAmount(*row) : std::nullopt)
+            if (const std::optional<OwnCurrencyAmount> converted =
+                    row ? m_rows.convertedAmount(*row) : std::nullopt)
                 OwnCurrencyAmountPrint(converted->amount, converted->format, item.text, item.colour);
             return;
         }

@@ -2,13 +2,17 @@
 
 #include "report/reportresult.h"
 #include "report/shownrows.h"
+#include "text/moneytext.h"
 
 namespace quillet {
 
 ShownPrintRows::ShownPrintRows(std::shared_ptr<const ShownRows> rows,
-                               std::shared_ptr<const ReportResult> shownIn)
+                               std::shared_ptr<const ReportResult> shownIn,
+                               std::shared_ptr<const ReportResult> added)
     : m_rows(std::move(rows))
 {
+    if (added && added->addedColumn() && added->rows() == m_rows)
+        m_added = std::move(added);
     // Only the result of these very rows can say how each of them is shown.
     if (shownIn && (shownIn->ownCurrencies() || shownIn->conversion()) && shownIn->rows() == m_rows)
         m_shownIn = std::move(shownIn);
@@ -25,6 +29,12 @@ std::size_t ShownPrintRows::rowCount() const
 
 std::string_view ShownPrintRows::cell(std::size_t row, PrintColumn column) const
 {
+    if (column == PrintColumn::Added) {
+        if (!m_added || row >= m_added->rowCount())
+            return {};
+        m_addedText = MoneyText(m_added->addedColumn()->format(), m_added->addedAmount(row));
+        return m_addedText;
+    }
     const int index = m_columns[static_cast<std::size_t>(column)];
     if (index < 0)
         return {};

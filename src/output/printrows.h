@@ -38,6 +38,8 @@ public:
     virtual bool converts() const { return false; }
     // The row's amount in the base currency; nothing without conversion.
     virtual std::optional<OwnCurrencyAmount> convertedAmount(std::size_t) const { return std::nullopt; }
+    // Whether the rows have a column added after the report's own, which the pages then print last.
+    virtual bool holdsAdded() const { return false; }
 };
 
 // The rows a report shows, in the order shown; none without rows. shownIn, the
@@ -47,17 +49,22 @@ class ShownPrintRows : public PrintRows
 {
 public:
     explicit ShownPrintRows(std::shared_ptr<const ShownRows> rows,
-                            std::shared_ptr<const ReportResult> shownIn = nullptr);
+                            std::shared_ptr<const ReportResult> shownIn = nullptr,
+                            std::shared_ptr<const ReportResult> added = nullptr);
     std::size_t rowCount() const override;
     std::string_view cell(std::size_t row, PrintColumn column) const override;
     std::optional<OwnCurrencyAmount> ownCurrencyAmount(std::size_t row) const override;
     bool holdsTags() const override;
     bool converts() const override;
     std::optional<OwnCurrencyAmount> convertedAmount(std::size_t row) const override;
+    bool holdsAdded() const override { return m_added != nullptr; }
 
 private:
     std::shared_ptr<const ShownRows> m_rows;
     std::shared_ptr<const ReportResult> m_shownIn;
+    // The result of these rows, while it has a column added after the report's own.
+    std::shared_ptr<const ReportResult> m_added;
+    mutable std::string m_addedText;
     std::array<int, PrintColumnCount> m_columns{};
 };
 

@@ -5,8 +5,8 @@
 namespace quillet {
 
 const std::array<const char*, PrintColumnCount> PrintColumnNames = {
-    "TRANSDATE", "REALAMOUNT", "TRANSCODE",    "FROMACCOUNT", "TOACCOUNT",
-    "PAYEENAME", "CATEGNAME",  "SUBCATEGNAME", "NOTES", "QVTAGS"};
+    "TRANSDATE", "REALAMOUNT",   "TRANSCODE", "FROMACCOUNT", "TOACCOUNT", "PAYEENAME",
+    "CATEGNAME", "SUBCATEGNAME", "NOTES",     "QVTAGS",      ""};
 
 namespace {
 
@@ -172,7 +172,8 @@ std::array<TemplateBand, 6> TaggedBands()
     const Mm100 right = notes.left + notes.width;
     notes.width = TagsLeft - notes.left - 27;
     notes.frames = FrameRight;
-    detail.items.push_back(field("qrTextTags", PrintColumn::Tags, TagsLeft, right - TagsLeft, Align::Left, FrameNone));
+    detail.items.push_back(
+        field("qrTextTags", PrintColumn::Tags, TagsLeft, right - TagsLeft, Align::Left, FrameNone));
     return bands;
 }
 
@@ -214,6 +215,41 @@ const TemplateBand& ConvertedReportBand(BandKind kind, bool tagged)
     static const std::array<TemplateBand, 6> plain = WithConvertedColumn(ReportBands());
     static const std::array<TemplateBand, 6> withTags = WithConvertedColumn(TaggedBands());
     return (tagged ? withTags : plain)[static_cast<std::size_t>(kind)];
+}
+
+namespace {
+
+// As wide as the amount's column, at the right end of the band.
+constexpr Mm100 AddedWidth = 2249;
+
+std::array<TemplateBand, 6> WithAddedColumn(std::array<TemplateBand, 6> bands)
+{
+    TemplateBand& detail = bands[static_cast<std::size_t>(BandKind::Detail)];
+    TemplateItem& lastField = detail.items.back();
+    const Mm100 left = lastField.left + lastField.width - AddedWidth;
+    // The last column ends a gap before it, with a line, in the header as in the rows.
+    const auto endBefore = [left](TemplateItem& item) {
+        item.width = left - item.left - 27;
+        item.frames |= FrameRight;
+    };
+    endBefore(lastField);
+    detail.items.push_back(
+        field("qrTextAdded", PrintColumn::Added, left, AddedWidth, Align::Right, FrameNone));
+    TemplateBand& header = bands[static_cast<std::size_t>(BandKind::ColumnHeader)];
+    endBefore(header.items.back());
+    header.items.push_back(columnLabel("qrlblAdded", "Balance", left, AddedWidth, Align::Centre, FrameNone));
+    return bands;
+}
+
+} // namespace
+
+const TemplateBand& PrintedReportBand(BandKind kind, bool tags, bool added)
+{
+    if (!added)
+        return tags ? TaggedReportBand(kind) : ReportBand(kind);
+    static const std::array<TemplateBand, 6> plain = WithAddedColumn(ReportBands());
+    static const std::array<TemplateBand, 6> tagged = WithAddedColumn(TaggedBands());
+    return (tags ? tagged : plain)[static_cast<std::size_t>(kind)];
 }
 
 bool ShowsMoney(const TemplateItem& item)

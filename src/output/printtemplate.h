@@ -62,9 +62,11 @@ enum class PrintColumn {
     Subcategname,
     Notes,
     // Printed only for rows that carry tags.
-    Tags
+    Tags,
+    // Printed only while the report has a column added after its own.
+    Added
 };
-inline constexpr std::size_t PrintColumnCount = 10;
+inline constexpr std::size_t PrintColumnCount = 11;
 // The query's column name of each PrintColumn, in enum order.
 extern const std::array<const char*, PrintColumnCount> PrintColumnNames;
 
@@ -140,6 +142,9 @@ const TemplateBand& TaggedReportBand(BandKind kind);
 // Either of them with the last column's room shared with the amounts converted
 // to the base currency, and their total under them.
 const TemplateBand& ConvertedReportBand(BandKind kind, bool tagged);
+// The band of rows with or without tags and with a column added after the
+// report's own, such as "Balance", which takes the right end of the last column's room.
+const TemplateBand& PrintedReportBand(BandKind kind, bool tags, bool added);
 
 // The texts that the print flow sets; they start with their design texts.
 struct PrintTexts

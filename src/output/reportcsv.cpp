@@ -33,6 +33,7 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
     std::string block;
     block.reserve(BlockBytes + BlockBytes / 4);
     const int columns = table.columnCount();
+    const int addedColumn = table.result() && table.result()->addedColumn() ? columns - 1 : -1;
     const int rows = table.rowCount();
     const ReportResult* result = table.result().get();
     const bool ownCurrencies = result && result->ownCurrencies();
@@ -52,8 +53,8 @@ void WriteReportCsv(const ReportTable& table, CsvAmounts amounts, QIODevice& dev
                 continue;
             if (const std::optional<Money> amount = table.amount(row, column)) {
                 // Each row in its own currency's digits when the table shows them so,
-                // converted amounts in the base currency's.
-                plain[column] = ownCurrencies || column == table.convertedColumn()
+                // converted amounts in the base currency's, an added column in its own.
+                plain[column] = ownCurrencies || column == table.convertedColumn() || column == addedColumn
                                     ? PlainMoneyText(table.format(row, column), *amount)
                                     : PlainMoneyText(*amount);
                 cells[column] = plain[column];

@@ -64,6 +64,7 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     }
     if (!rows)
         return RunOutcome::Cancelled;
+    std::shared_ptr<const AddedColumn> added = m_addedMaker ? m_addedMaker(*rows, startDate, endDate) : nullptr;
     dropRun();
     m_view.setNarrowing(std::nullopt);
     FQuery->setSql(statement);
@@ -75,6 +76,7 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     m_runStart = startDate;
     m_runEnd = endDate;
     m_notReconciledLeftOut = notReconciled.total;
+    m_added = std::move(added);
     // The categories are gathered on another core while the result is made; both only read the rows.
     auto categories = std::async(std::launch::async, [this] {
         CollectCategories(*FQuery->rows(), *FCategories);
@@ -92,6 +94,15 @@ std::vector<std::int64_t> ReportData::selectedIds() const
         if (const TQVRAccount& account = *FAccounts->GetAccount(i); account.Selected)
             ids.push_back(account.AccountId);
     return ids;
+}
+
+void ReportData::setAddedColumn(AddedColumnMaker maker)
+{
+    m_addedMaker = std::move(maker);
+    m_added =
+        m_addedMaker && FQuery->IsOpen() ? m_addedMaker(*FQuery->rows(), m_runStart, m_runEnd) : nullptr;
+    if (m_view.shown())
+        makeResult();
 }
 
 void ReportData::setOwnCurrencies(bool on)
@@ -258,7 +269,7 @@ void ReportData::fill()
 void ReportData::makeResult()
 {
     m_result = std::make_shared<const ReportResult>(m_view.shown(), m_runStart, m_runEnd, m_rowCurrencies,
-                                                    m_ownCurrencies, categoryDelimiter(), conversion());
+                                                    m_ownCurrencies, categoryDelimiter(), conversion(), m_added);
     if (m_resultListener)
         m_resultListener();
     // Every view shows the stopped result; the caller tells the user why it stopped.
@@ -301,7 +312,7 @@ void ReportData::setNarrowing(std::optional<RowNarrowing> narrowing)
 
 void ReportData::sortBy(int column)
 {
-    // The converted amounts are no column of the rows read: their column does not sort.
+    // The converted amounts and an added column are no columns of the rows read: they do not sort.
     if (column < 0 || column >= m_result->columnCount())
         return;
     setOrder(m_view.order().clicked(column));

@@ -135,6 +135,13 @@ public:
     // How many transactions of the last run's accounts and dates it left out for
     // not being reconciled; 0 when it included them.
     std::int64_t notReconciledLeftOut() const { return m_notReconciledLeftOut; }
+    // Makes a column shown after the report's own for the rows of a run; it may
+    // give none. It is made anew after every run and at once for the rows in hand.
+    using AddedColumnMaker = std::function<std::shared_ptr<const AddedColumn>(
+        const RowSet& rows, DateValue startDate, DateValue endDate)>;
+    void setAddedColumn(AddedColumnMaker maker);
+    bool hasAddedColumn() const { return m_added != nullptr; }
+
     // The layout of the file the report reads, found when the report was made.
     const FileLayout& layout() const { return m_layout; }
 
@@ -177,6 +184,8 @@ private:
     std::shared_ptr<const RowConversion> m_conversion;
     bool m_convert = false;
     FileLayout m_layout;
+    AddedColumnMaker m_addedMaker;
+    std::shared_ptr<const AddedColumn> m_added;
     bool m_includeUnreconciled = false;
     std::int64_t m_notReconciledLeftOut = 0;
     RowView m_view;

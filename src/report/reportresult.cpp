@@ -31,13 +31,14 @@ ReportResult::ReportResult() : m_format(MoneyFormat) {}
 
 ReportResult::ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                            std::shared_ptr<const RowCurrencies> currencies, bool ownCurrencies,
-                           std::string categoryDelimiter, std::shared_ptr<const RowConversion> conversion)
+                           std::string categoryDelimiter, std::shared_ptr<const RowConversion> conversion,
+                           std::shared_ptr<const AddedColumn> added)
     : m_hasDates(true), m_startDate(startDate), m_endDate(endDate), m_columns(std::in_place, *shown->rows),
       m_amounts(shown->realAmounts ? shown->realAmounts
                                    : std::make_shared<const RealAmounts>(*shown->rows, *m_columns)),
       m_format(MoneyFormat), m_categoryDelimiter(std::move(categoryDelimiter)),
       m_currencies(std::move(currencies)), m_own(ownCurrencies && m_currencies),
-      m_conversion(std::move(conversion))
+      m_conversion(std::move(conversion)), m_added(std::move(added))
 {
     const RowSet& rows = *shown->rows;
     std::vector<CurrencyTotal> sums(m_currencies ? m_currencies->book().currencyCount() : 0);

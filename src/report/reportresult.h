@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/addedcolumn.h"
 #include "report/categorytree.h"
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
@@ -56,7 +57,8 @@ public:
     ReportResult(std::shared_ptr<const ShownRows> shown, DateValue startDate, DateValue endDate,
                  std::shared_ptr<const RowCurrencies> currencies = nullptr, bool ownCurrencies = false,
                  std::string categoryDelimiter = {},
-                 std::shared_ptr<const RowConversion> conversion = nullptr);
+                 std::shared_ptr<const RowConversion> conversion = nullptr,
+                 std::shared_ptr<const AddedColumn> added = nullptr);
 
     // False for a report before its first fill, which has no dates; day 0 and before are dates.
     bool hasDates() const { return m_hasDates; }
@@ -93,6 +95,11 @@ public:
     // The AMOUNT and REAL AMOUNT of row index as read.
     Money amount(std::size_t index) const;
     Money realAmount(std::size_t index) const;
+
+    // The column after the report's own; null for none.
+    const AddedColumn* addedColumn() const { return m_added.get(); }
+    // Its amount of row index.
+    Money addedAmount(std::size_t index) const { return m_added->amount(sourceRow(index)); }
 
     // Null unless the run's accounts keep several currencies.
     const RowCurrencies* currencies() const { return m_currencies.get(); }
@@ -147,6 +154,7 @@ private:
     bool m_own = false;
     std::vector<CurrencyTotal> m_currencyTotals;
     std::shared_ptr<const RowConversion> m_conversion;
+    std::shared_ptr<const AddedColumn> m_added;
     Money m_convertedTotal = 0;
     std::optional<std::pair<int, int>> m_rateDays;
     std::exception_ptr m_failure;

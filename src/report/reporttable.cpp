@@ -18,13 +18,15 @@ ReportTable::ReportTable(std::shared_ptr<const ReportResult> result) : m_result(
         m_convertedColumn = m_result->columnCount();
         m_convertedHeader = "IN " + m_result->conversion()->rates().base().label();
     }
+    if (m_result && m_result->addedColumn())
+        m_addedColumn = m_result->columnCount() + (m_convertedColumn >= 0 ? 1 : 0);
 }
 
 int ReportTable::columnCount() const
 {
     if (!m_result)
         return ColumnCount;
-    return m_result->columnCount() + (m_convertedColumn >= 0 ? 1 : 0);
+    return m_result->columnCount() + (m_convertedColumn >= 0 ? 1 : 0) + (m_addedColumn >= 0 ? 1 : 0);
 }
 
 int ReportTable::rowCount() const
@@ -37,10 +39,21 @@ int ReportTable::rowCount() const
 
 std::string_view ReportTable::cellText(int row, int column) const
 {
+    if (isAdded(column) && row >= 0) {
+        std::string& made = m_moneyTexts[3];
+        if (row == 0)
+            made = m_result->addedColumn()->title();
+        else if (const std::optional<Money> value = amount(row, column))
+            made = MoneyText(m_result->addedColumn()->format(), *value);
+        else
+            made.clear();
+        return made;
+    }
     if (column < 0 || column >= columnCount() || row < 0)
         return {};
     if (row == 0)
-        return column == m_convertedColumn ? std::string_view(m_convertedHeader) : ReportColumns::headerText(column);
+        return column == m_convertedColumn ? std::string_view(m_convertedHeader)
+                                           : ReportColumns::headerText(column);
     if (!reached(row, column))
         return {};
     const std::size_t index = static_cast<std::size_t>(row) - 1;
@@ -53,6 +66,11 @@ std::string_view ReportTable::cellText(int row, int column) const
 
 std::optional<Money> ReportTable::amount(int row, int column) const
 {
+    // The added cells of the rows read whole; not of a row that stopped the fill.
+    if (isAdded(column))
+        return row >= 1 && static_cast<std::size_t>(row) <= m_result->rowCount()
+                   ? std::optional<Money>(m_result->addedAmount(static_cast<std::size_t>(row) - 1))
+                   : std::nullopt;
     if (!isAmount(column) || column >= columnCount() || row < 1 || !reached(row, column))
         return std::nullopt;
     return moneyOf(static_cast<std::size_t>(row) - 1, column);
@@ -61,7 +79,7 @@ std::optional<Money> ReportTable::amount(int row, int column) const
 std::optional<bool> ReportTable::ownCurrencyNegative(int row, int column) const
 {
     // Converted amounts are in the base currency's format, not the one the colour rule reads.
-    if (!m_result || (!m_result->ownCurrencies() && column != m_convertedColumn))
+    if (!m_result || (!m_result->ownCurrencies() && column != m_convertedColumn && !isAdded(column)))
         return std::nullopt;
     const std::optional<Money> value = amount(row, column);
     if (!value)
@@ -79,8 +97,10 @@ const TMoneyFormat& ReportTable::format(int row) const
 
 const TMoneyFormat& ReportTable::format(int row, int column) const
 {
+    if (isAdded(column))
+        return m_result->addedColumn()->format();
     return column == m_convertedColumn && m_convertedColumn >= 0 ? m_result->conversion()->format()
-                                                                           : format(row);
+                                                                 : format(row);
 }
 
 Money ReportTable::moneyOf(std::size_t index, int column) const

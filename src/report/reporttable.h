@@ -31,8 +31,8 @@ public:
     // Table rows, the header row included: 2 when the result has no row.
     int rowCount() const;
     // The columns of this table's result: ColumnCount, TAGS after them where its
-    // rows carry tags, and last, where the result converts its amounts, "IN EUR":
-    // each row's amount in the base currency.
+    // rows carry tags, where the result converts its amounts "IN EUR" (each row's
+    // amount in the base currency), and last the column added to the result, while it has one.
     int columnCount() const;
     // The last column when the result converts its amounts; -1 otherwise.
     int convertedColumn() const { return m_convertedColumn; }
@@ -41,8 +41,8 @@ public:
     // next call for an amount cell of the same column.
     std::string_view cellText(int row, int column) const;
 
-    // The amount behind an AMOUNT, REAL AMOUNT or converted cell that the fill reached; empty for any other
-    // cell.
+    // The amount behind an AMOUNT, REAL AMOUNT, converted or added cell that the fill reached; empty for any
+    // other cell.
     std::optional<Money> amount(int row, int column) const;
 
     // With each amount in its own currency, whether an AMOUNT or REAL AMOUNT cell
@@ -63,8 +63,12 @@ private:
     bool stopped() const { return m_result && m_result->failure(); }
 
     std::shared_ptr<const ReportResult> m_result;
-    // The last text of each amount column.
-    mutable std::array<std::string, 3> m_moneyTexts;
+    // The column added to the result comes after every other.
+    bool isAdded(int column) const { return m_addedColumn >= 0 && column == m_addedColumn; }
+
+    // The last text of each amount column, the converted one and the added one.
+    mutable std::array<std::string, 4> m_moneyTexts;
+    int m_addedColumn = -1;
     std::string m_convertedHeader;
     int m_convertedColumn = -1;
 };

@@ -21,6 +21,31 @@ bool SignHolds(RowNarrowing::Sign sign, Money amount)
     return true;
 }
 
+namespace {
+
+bool MovesAccount(const RowNarrowing::AccountFlow& flow, const RowSet& rows, const ReportColumns& columns,
+                  std::uint32_t row)
+{
+    const std::string_view code = columns.text(rows, row, ReportColumns::CodeColumn);
+    const bool paysOut = code == "Withdrawal" || code == "Transfer";
+    const bool source = columns.text(rows, row, ReportColumns::FromAccountColumn) == flow.account;
+    const bool out = source && paysOut;
+    const bool in =
+        (source && !paysOut) ||
+        (code == "Transfer" && columns.text(rows, row, ReportColumns::ToAccountColumn) == flow.account);
+    switch (flow.side) {
+    case RowNarrowing::AccountFlow::Side::In:
+        return in;
+    case RowNarrowing::AccountFlow::Side::Out:
+        return out;
+    case RowNarrowing::AccountFlow::Side::Both:
+        break;
+    }
+    return in || out;
+}
+
+} // namespace
+
 bool RowNarrowing::matches(const RowSet& rows, const ReportColumns& columns, const RealAmounts& amounts,
                            const RowCurrencies* ownCurrencies, std::uint32_t row) const
 {
@@ -30,6 +55,8 @@ bool RowNarrowing::matches(const RowSet& rows, const ReportColumns& columns, con
     for (const auto& [column, value] : equalCells)
         if (columns.text(rows, row, column) != value)
             return false;
+    if (flow && !MovesAccount(*flow, rows, columns, row))
+        return false;
     for (const auto& [column, path] : cellsAtOrBelow)
         if (!AtOrBelow(columns.text(rows, row, column), path, pathDelimiter))
             return false;

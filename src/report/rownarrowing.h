@@ -39,6 +39,16 @@ struct RowNarrowing
     std::optional<std::uint32_t> currency;
     // A tag the row's TAGS hold; empty for the rows without a tag.
     std::optional<std::string> tag;
+    // The rows that move money into one account (its deposits and the transfers
+    // it receives), out of it (its withdrawals and the transfers it sends) or either way.
+    struct AccountFlow
+    {
+        enum class Side { In, Out, Both };
+        std::string account;
+        Side side = Side::Both;
+        bool operator==(const AccountFlow&) const = default;
+    };
+    std::optional<AccountFlow> flow;
 
     // ownCurrencies: how the rows are shown when each amount is in its own currency; null otherwise.
     bool matches(const RowSet& rows, const ReportColumns& columns, const RealAmounts& amounts,

@@ -225,7 +225,9 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     const std::vector<std::string> labels =
         apart ? CurrencyLabels(result.currencies()->book()) : std::vector<std::string>{};
 
-    const int columns = m_table.columnCount();
+    // A column added after the table's comes last, after every other, in its own format.
+    const AddedColumn* added = result.addedColumn();
+    const int columns = m_table.columnCount() - (added ? 1 : 0);
     // Converted amounts bring the rate and its day after the table's columns.
     const int converted = m_table.convertedColumn();
     const int currencyColumn = converted >= 0 ? columns + 2 : columns;
@@ -240,6 +242,9 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     }
     if (apart)
         titles.push_back(CurrencyTitle);
+    const int addedColumn = static_cast<int>(titles.size());
+    if (added)
+        titles.push_back(added->title());
     ColumnWidths widths(static_cast<int>(titles.size()));
     widths.headers(titles);
     widths.characters(DateColumn, std::strlen(DateNumberFormat));
@@ -261,6 +266,8 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         }
         if (apart)
             widths.text(currencyColumn, labels[result.currencyOf(index)]);
+        if (const std::optional<Money> value = m_table.amount(row, columns))
+            widths.amount(addedColumn, *value, added->format());
     }
     const Money total = result.total();
     if (own)
@@ -275,6 +282,7 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
     const CellFormat date = sheet.format({.numberFormat = DateNumberFormat});
     const CellFormat amount = sheet.format({.numberFormat = MoneyNumberFormat(money)});
     CurrencyLooks amounts(sheet, result, false);
+    const CellFormat addedAmount = added ? sheet.format({MoneyNumberFormat(added->format())}) : nullptr;
     for (int row = 1; row < rows; ++row) {
         if (stopped(row))
             return false;
@@ -299,6 +307,8 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         }
         if (apart)
             sheet.writeText(row, currencyColumn, labels[result.currencyOf(index)]);
+        if (const std::optional<Money> value = m_table.amount(row, columns))
+            sheet.writeMoney(row, addedColumn, *value, addedAmount);
     }
     // Rows are written in order: the converted total goes first in the first total row.
     if (conversion)

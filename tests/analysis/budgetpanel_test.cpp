@@ -83,7 +83,7 @@ TEST_F(BudgetPanelTest, TheViewComesAfterTheOthersAndStartsOnTheYearOfFrom)
 {
     open(Layout::Nested, BudgetFileSql(Layout::Nested), EncodeDate(2023, 12, 20), EncodeDate(2024, 2, 10));
     ASSERT_NE(m_panel, nullptr);
-    EXPECT_EQ(m_switch->count(), 4);
+    EXPECT_EQ(m_switch->count(), 5);
     EXPECT_EQ(m_switch->tabText(2), QStringLiteral("Over time"));
     EXPECT_EQ(m_switch->tabText(BudgetView), QStringLiteral("Budget"));
     ASSERT_EQ(yearChoice().count(), 2);

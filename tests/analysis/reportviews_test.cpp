@@ -17,12 +17,22 @@ TEST_F(SummaryTest, TheTabsViewsGiveBackTheStateTheyAreTold)
     state.grouping = {GroupField::Payee, GroupField::Month};
     state.chart = ChartKind::RunningSum;
     state.overTime = {OverTimeRows::Account, OverTimePeriod::Quarter, OverTimeFigure::MoneyOut};
+    state.balancesChart = BalancePeriod::Week;
 
     m_tab.setState(state);
 
     EXPECT_EQ(m_tab.state(), state);
     EXPECT_TRUE(m_tab.shownOverTime());
     EXPECT_FALSE(m_tab.shownSummary());
+
+    // A saved report names no balances: a tab showing them is saved showing its transactions.
+    state.view = ReportViewState::View::Balances;
+    m_tab.setState(state);
+    EXPECT_TRUE(m_tab.shownBalances());
+    SavedReport saved;
+    saved.view = SavedReport::View::Summary;
+    SaveViewState(m_tab.state(), saved);
+    EXPECT_EQ(saved.view, SavedReport::View::Transactions);
 }
 
 // A saved report's names for the views: each one the views do not know keeps

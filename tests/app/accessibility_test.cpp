@@ -167,12 +167,12 @@ TEST_F(AccessibilityTest, TabBarsAreNamedByPurposeAndTheirTabsByCaption)
     };
     auto* views = Control<QTabBar>(*window, "reportViewSwitch");
     QAccessibleInterface* viewBar = QAccessible::queryAccessibleInterface(views);
-    EXPECT_EQ(tabs(viewBar), (Lines{"Transactions *", "Summary", "Over time", "Budget"}));
+    EXPECT_EQ(tabs(viewBar), (Lines{"Transactions *", "Summary", "Over time", "Budget", "Balances"}));
     viewBar->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
     EXPECT_EQ(views->currentIndex(), 1);
     EXPECT_EQ(viewBar->text(QAccessible::Name).toStdString(), "View");
-    EXPECT_EQ(tabs(viewBar), (Lines{"Transactions", "Summary *", "Over time", "Budget"}));
+    EXPECT_EQ(tabs(viewBar), (Lines{"Transactions", "Summary *", "Over time", "Budget", "Balances"}));
 
     setDates(QDate(2024, 2, 1), QDate(2024, 2, 29));
     click("btnNew");

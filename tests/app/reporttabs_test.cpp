@@ -282,7 +282,7 @@ TEST_F(ReportTabsTest, TabsMenuNamesEachChoiceWithItsOwnKey)
         if (!action->isSeparator())
             texts.push_back(action->text().toStdString());
     EXPECT_EQ(texts, (Lines{"&Close", "Show each account in its o&wn currency", "Con&vert to the base currency",
-                            "&Include transactions not reconciled", "More &filters...", "&Save report as...",
+                            "&Include transactions not reconciled", "More &filters...", "Show running &balance", "&Save report as...",
                             "&Open report..."}));
 }
 
@@ -305,7 +305,7 @@ TEST_F(ReportTabsTest, ReportButtonHoldsTheSavedReportsAndTheOptionsWithTheirKey
                                                       .toStdString());
     EXPECT_EQ(entries, (Lines{"&Save report as...|Ctrl+Shift+S", "&Open report...|Ctrl+Shift+O", "-",
                               "Show each account in its o&wn currency|", "Con&vert to the base currency|",
-                              "&Include transactions not reconciled|", "More &filters...|Ctrl+Shift+F"}));
+                              "&Include transactions not reconciled|", "More &filters...|Ctrl+Shift+F", "Show running &balance|"}));
 
     click("btnNew");
     QAction* own = Control<QAction>(*window, "actOwnCurrencies");

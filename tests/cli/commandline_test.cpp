@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -256,6 +257,79 @@ TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
     EXPECT_EQ(grid.status, 0) << grid.err;
     EXPECT_EQ(grid.out.substr(0, grid.out.find("\r\n")),
               "Category,Sub-category,2024-02,2024-03,2024-04,Total,Average");
+}
+
+TEST_F(CommandLineTest, WritesTheBalancesOfTheAccountsAndTheirNetWorth)
+{
+    const QString book = QString::fromStdString(test::MakeFinanceDb(
+        std::string(BookSql) + "UPDATE ACCOUNTLIST_V1 SET INITIALBAL = 100 WHERE ACCOUNTID = 1;"
+                               "UPDATE CURRENCYFORMATS_V1 SET SCALE = 100;"));
+    const QStringList range = {"--from", "2024-03-01", "--to", "2024-04-30", book};
+    const std::string header =
+        "ACCOUNT,CURRENCY,\"OPENING BALANCE\",\"MONEY IN\",\"MONEY OUT\",\"CLOSING BALANCE\"\r\n";
+    const Outcome shown = run(QStringList{"--export", "-", "--format", "balances-csv"} + range);
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, header + "Cheque,Dollar,$88.00,$0.00,-$7.00,$81.00\r\n"
+                                  "Savings,Dollar,$0.00,$40.00,$0.00,$40.00\r\n"
+                                  "\"Net worth\",Dollar,$88.00,$40.00,-$7.00,$121.00\r\n");
+    const QString file = folder + "/balances.csv";
+    const Outcome plain =
+        run(QStringList{"--export", file, "--format", "balances-plain-csv", "--account", "Savings"} + range);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), header + "Savings,Dollar,0.00,40.00,0.00,40.00\r\n"
+                                                        "\"Net worth\",Dollar,0.00,40.00,0.00,40.00\r\n");
+
+    // Every status but void counts with --unreconciled, as for the report.
+    const QString withOpen = QString::fromStdString(test::MakeFinanceDb(
+        std::string(BookSql) +
+        "INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSCODE,"
+        " TRANSAMOUNT, STATUS, TRANSDATE) VALUES (4, 1, -1, 1, 'Withdrawal', 3, '', '2024-03-10');"
+        "UPDATE CURRENCYFORMATS_V1 SET SCALE = 100;"));
+    const QStringList balances = {"--export",  "-",          "--format", "balances-plain-csv",
+                                  "--account", "Cheque",     "--from",   "2024-03-01",
+                                  "--to",      "2024-04-30", withOpen};
+    EXPECT_EQ(run(balances).out, header + "Cheque,Dollar,-12.00,0.00,-7.00,-19.00\r\n"
+                                          "\"Net worth\",Dollar,-12.00,0.00,-7.00,-19.00\r\n");
+    EXPECT_EQ(run(QStringList{"--unreconciled"} + balances).out,
+              header + "Cheque,Dollar,-12.00,0.00,-10.00,-22.00\r\n"
+                       "\"Net worth\",Dollar,-12.00,0.00,-10.00,-22.00\r\n");
+}
+
+TEST_F(CommandLineTest, RunningBalanceAddsTheAccountsBalanceAfterEachRow)
+{
+    const QString book = QString::fromStdString(test::MakeFinanceDb(
+        std::string(BookSql) + "UPDATE ACCOUNTLIST_V1 SET INITIALBAL = 100 WHERE ACCOUNTID = 1;"));
+    const QStringList range = {"--from", "2024-03-01", "--to", "2024-04-30", "--running-balance"};
+    const Outcome plain =
+        run(QStringList{"--export", "-", "--format", "plain-csv", "--account", "Cheque", book} + range);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out,
+              "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,"
+              "NOTES,BALANCE\r\n2024-04-02,7.00,-7.00,Cheque,,Shop,Withdrawal,Food,,,81.00\r\n");
+
+    const Outcome several = run(QStringList{"--export", "-", book} + range);
+    EXPECT_EQ(several.status, ExitUsage);
+    EXPECT_NE(several.err.find("--running-balance needs a report of one account"), std::string::npos)
+        << several.err;
+    const Outcome summary =
+        run(QStringList{"--export", "-", "--format", "summary-csv", "--account", "Cheque", book} + range);
+    EXPECT_EQ(summary.status, ExitUsage);
+    EXPECT_NE(
+        summary.err.find("--running-balance is for the formats csv, plain-csv, pdf, xlsx, not summary-csv."),
+        std::string::npos)
+        << summary.err;
+
+    // The pages print it last, in the notes' room.
+    const QString pdf = folder + "/rows.pdf";
+    ASSERT_EQ(run(QStringList{"--export", pdf, "--account", "Cheque", book} + range).status, 0);
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(-1));
+    const std::string pages = reader.readAllStandardOutput().toStdString();
+    EXPECT_NE(pages.find("Balance"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("$81"), std::string::npos) << pages;
 }
 
 TEST_F(CommandLineTest, ASavedPeriodMovesWithTheDayAndOptionsOverrideTheSavedReport)
