@@ -216,7 +216,7 @@ std::int64_t Figure3(const BenchOptions& options, const TQVReport& report, const
         shellBytes = reference.bytes;
         const Stopwatch clock;
         SaveFile(reportCsv, [&report](QIODevice& file) {
-            WriteReportCsv(report.Table(), CsvAmounts::AsShown, file);
+            WriteReportCsv(report.table(), CsvAmounts::AsShown, file);
             return true;
         });
         exports.add(clock.seconds());

@@ -26,7 +26,7 @@ constexpr double MiB = 1024.0 * 1024.0;
 FileWriter PlainCsv(const TQVReport& report)
 {
     return [&report](QIODevice& file) {
-        WriteReportCsv(report.Table(), CsvAmounts::Plain, file);
+        WriteReportCsv(report.table(), CsvAmounts::Plain, file);
         return true;
     };
 }

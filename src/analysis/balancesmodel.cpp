@@ -13,7 +13,7 @@ const std::array<QString, BalanceColumns::Count> ColumnTitles{
     QStringLiteral("Account"),  QStringLiteral("Currency"),  QStringLiteral("Opening balance"),
     QStringLiteral("Money in"), QStringLiteral("Money out"), QStringLiteral("Closing balance")};
 
-bool IsAmount(int column)
+bool isAmount(int column)
 {
     return column >= BalanceColumns::Opening;
 }
@@ -61,10 +61,10 @@ QVariant BalancesModel::data(const QModelIndex& index, int role) const
             return ToQString(m_balances.currency(shown.currency).name);
         return ToQString(BalanceAmountText(m_balances, shown, column));
     case Qt::TextAlignmentRole:
-        return IsAmount(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+        return isAmount(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                 : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
-        if (!IsAmount(column))
+        if (!isAmount(column))
             return {};
         return BalanceAmount(shown, column) >= 0 ? m_colors.notNegative : m_colors.negative;
     case Qt::FontRole: {
@@ -90,7 +90,7 @@ QVariant BalancesModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole)
         return ColumnTitles[static_cast<std::size_t>(section)];
     if (role == Qt::TextAlignmentRole)
-        return IsAmount(section) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+        return isAmount(section) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                  : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }

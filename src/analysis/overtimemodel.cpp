@@ -63,14 +63,14 @@ void OverTimeModel::setColors(const ViewColors& colors)
 
 quintptr OverTimeModel::idOf(int line) const
 {
-    return OverTimeGrid::IsTotal(line) ? static_cast<quintptr>(m_grid.lineCount() + m_grid.blockOf(line))
+    return OverTimeGrid::isTotal(line) ? static_cast<quintptr>(m_grid.lineCount() + m_grid.blockOf(line))
                                        : static_cast<quintptr>(line);
 }
 
 int OverTimeModel::lineOf(const QModelIndex& index) const
 {
     const auto id = static_cast<int>(index.internalId());
-    return id < m_grid.lineCount() ? id : OverTimeGrid::BlockTotalLine(id - m_grid.lineCount());
+    return id < m_grid.lineCount() ? id : OverTimeGrid::blockTotalLine(id - m_grid.lineCount());
 }
 
 QModelIndex OverTimeModel::indexOfLine(int line, int column) const
@@ -81,7 +81,7 @@ QModelIndex OverTimeModel::indexOfLine(int line, int column) const
 std::pair<std::string, std::string> OverTimeModel::lineKey(int line) const
 {
     std::string path;
-    if (!OverTimeGrid::IsTotal(line))
+    if (!OverTimeGrid::isTotal(line))
         for (int above = line; above >= 0; above = m_grid.line(above).parent)
             path = m_grid.line(above).name + (above == line ? "" : "\n") + path;
     return {m_grid.blocks()[static_cast<std::size_t>(m_grid.blockOf(line))].name, path};
@@ -100,7 +100,7 @@ QModelIndex OverTimeModel::parent(const QModelIndex& child) const
     if (!child.isValid())
         return {};
     const int line = lineOf(child);
-    if (OverTimeGrid::IsTotal(line) || m_grid.line(line).parent < 0)
+    if (OverTimeGrid::isTotal(line) || m_grid.line(line).parent < 0)
         return {};
     return indexOfLine(m_grid.line(line).parent);
 }
@@ -112,7 +112,7 @@ int OverTimeModel::rowCount(const QModelIndex& parent) const
     if (parent.column() != LabelColumn)
         return 0;
     const int line = lineOf(parent);
-    return OverTimeGrid::IsTotal(line) ? 0 : static_cast<int>(m_grid.line(line).children.size());
+    return OverTimeGrid::isTotal(line) ? 0 : static_cast<int>(m_grid.line(line).children.size());
 }
 
 int OverTimeModel::columnCount(const QModelIndex&) const
@@ -184,7 +184,7 @@ QVariant OverTimeModel::data(const QModelIndex& index, int role) const
         return shade(index);
     case Qt::FontRole: {
         QFont font;
-        const bool total = OverTimeGrid::IsTotal(line);
+        const bool total = OverTimeGrid::isTotal(line);
         font.setBold(total || m_grid.line(line).heading || column > totalColumn() - 1);
         font.setItalic(column == LabelColumn && !total && m_grid.line(line).name.empty());
         return font;

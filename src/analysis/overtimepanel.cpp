@@ -9,13 +9,13 @@
 #include "output/exportfiletypes.h"
 #include "output/overtimecsv.h"
 #include "output/overtimepages.h"
-#include "spreadsheet/overtimesheet.h"
 #include "preview/laidoutdocument.h"
 #include "preview/previewdialog.h"
 #include "report/reportresult.h"
 #include "reportview/emptynotice.h"
 #include "reportview/qvreport.h"
 #include "reportview/viewcolors.h"
+#include "spreadsheet/overtimesheet.h"
 #include "text/moneytext.h"
 #include "text/utf8.h"
 
@@ -316,10 +316,10 @@ std::unique_ptr<LaidOutDocument> OverTimePanel::printout() const
     const std::string title = texts.title;
     std::vector<int> lines;
     for (const QModelIndex& row : shownRows())
-        if (const int line = m_model->lineOf(row); !OverTimeGrid::IsTotal(line))
+        if (const int line = m_model->lineOf(row); !OverTimeGrid::isTotal(line))
             lines.push_back(line);
-    return PrintoutDocument(
-        title, std::make_shared<const OverTimePrintout>(m_model->grid(), m_options.figure, lines, std::move(texts)));
+    return PrintoutDocument(title, std::make_shared<const OverTimePrintout>(m_model->grid(), m_options.figure,
+                                                                            lines, std::move(texts)));
 }
 
 void OverTimePanel::printGrid()

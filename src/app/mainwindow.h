@@ -217,7 +217,7 @@ private:
     // The same for its balances.
     BalancesPanel* shownBalances() const;
     // The footer line of the report's pages, the same on paper and in a PDF.
-    static std::string PagesFootnote(const TQVReport& report);
+    static std::string pagesFootnote(const TQVReport& report);
     // Sets the Selected flag of the report's account for each account entry.
     void selectAccounts(TQVReport& report) const;
     // Runs the report over the dates chosen, or the dates given; false when its

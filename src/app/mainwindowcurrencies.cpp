@@ -40,7 +40,7 @@ void TfrmMain::offerConversion()
 {
     std::shared_ptr<const RateBook> rates;
     if (dbSQLite.IsOpen())
-        rates = RateBook::Read(dbSQLite);
+        rates = RateBook::read(dbSQLite);
     const bool usable = rates && rates->usable();
     actConvertToBase->setText(usable ? QStringLiteral("Con&vert to ") + ToQString(rates->base().name)
                                      : QStringLiteral("Con&vert to the base currency"));

@@ -144,7 +144,7 @@ void TfrmMain::connectViewSaves(const ReportViews& tab)
     connect(&tab, &ReportViews::fileSaved, &m_handlerScope, saved);
 }
 
-std::string TfrmMain::PagesFootnote(const TQVReport& report)
+std::string TfrmMain::pagesFootnote(const TQVReport& report)
 {
     return ReportFootnote(report.data(), FootnoteOrder::Named);
 }
@@ -178,7 +178,7 @@ void TfrmMain::btnPdfClick()
     if (!choice)
         return;
     dlgPdf.filterIndex = choice->filterIndex;
-    const std::string footnote = PagesFootnote(*report);
+    const std::string footnote = pagesFootnote(*report);
     m_print->setCurrencies(result);
     m_print->setAddedColumn(result);
     m_print->Prepare(report->shownRows(), result->total(), result->startDate(), result->endDate(), footnote);

@@ -256,7 +256,7 @@ void TfrmMain::btnExportClick()
                                                                           : nullptr));
         }
         return SaveFile(choice->path, [&](QIODevice& file) {
-            WriteReportCsv(report->Table(), CsvAmountsOf(type), file);
+            WriteReportCsv(report->table(), CsvAmountsOf(type), file);
             return true;
         });
     });
@@ -315,7 +315,7 @@ void TfrmMain::btnPrintClick()
     m_print->setCurrencies(result);
     m_print->setAddedColumn(result);
     m_print->Print(report->shownRows(), result->total(), result->startDate(), result->endDate(),
-                   PagesFootnote(*report));
+                   pagesFootnote(*report));
 }
 
 } // namespace quillet

@@ -21,7 +21,7 @@ public:
     std::string lineText(int line) const override { return m_grid.lineText(line); }
     bool strongLine(int line) const override
     {
-        return OverTimeGrid::IsTotal(line) || m_grid.line(line).heading;
+        return OverTimeGrid::isTotal(line) || m_grid.line(line).heading;
     }
     int lineDepth(int line) const override { return m_grid.depth(line); }
     std::optional<Value> value(int line, int column) const override

@@ -224,7 +224,7 @@ std::optional<OverTimeOptions> OverTimeOptionsNamed(const std::string& rows, con
 
 std::string OverTimeGrid::lineText(int index) const
 {
-    if (IsTotal(index))
+    if (isTotal(index))
         return "Total";
     const OverTimeLine& shown = line(index);
     if (shown.heading)
@@ -240,7 +240,7 @@ std::vector<int> OverTimeGrid::withTotals(const std::vector<int>& lines) const
     for (int block = 0; block < static_cast<int>(m_blocks.size()); ++block) {
         for (; next != lines.end() && blockOf(*next) == block; ++next)
             ordered.push_back(*next);
-        ordered.push_back(BlockTotalLine(block));
+        ordered.push_back(blockTotalLine(block));
     }
     return ordered;
 }
@@ -309,14 +309,14 @@ std::pair<std::string, std::string> OverTimeGrid::periodDates(int period) const
 
 const SplitSums& OverTimeGrid::sums(int line, int period) const
 {
-    const std::size_t row = IsTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
+    const std::size_t row = isTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
                                           : static_cast<std::size_t>(line);
     return m_cells[row * static_cast<std::size_t>(m_periodCount) + static_cast<std::size_t>(period)];
 }
 
 const SplitSums& OverTimeGrid::totals(int line) const
 {
-    return m_lineTotals[IsTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
+    return m_lineTotals[isTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
                                       : static_cast<std::size_t>(line)];
 }
 
@@ -388,7 +388,7 @@ std::vector<std::string> OverTimeGrid::labelColumnNames() const
 std::vector<std::string> OverTimeGrid::labelCells(int line) const
 {
     std::vector<std::string> cells(m_rows == OverTimeRows::Category ? 2 : 1);
-    if (IsTotal(line) || this->line(line).heading) {
+    if (isTotal(line) || this->line(line).heading) {
         cells.front() = lineText(line);
     } else if (this->line(line).parent >= 0) {
         cells[0] = lineText(topOf(line));
@@ -421,7 +421,7 @@ RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTi
     narrowing.currency = block.currency;
     const std::string blockName = block.heading >= 0 ? lineText(block.heading) : "";
     std::string label = block.heading >= 0 ? blockName : "Total";
-    if (!IsTotal(line)) {
+    if (!isTotal(line)) {
         const OverTimeLine& shown = this->line(line);
         const int column = ColumnOf(m_rows);
         if (shown.parent >= 0) {
@@ -468,7 +468,7 @@ RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTi
 int OverTimeGrid::depth(int line) const
 {
     int depth = 0;
-    for (; !IsTotal(line) && this->line(line).parent >= 0; line = this->line(line).parent)
+    for (; !isTotal(line) && this->line(line).parent >= 0; line = this->line(line).parent)
         ++depth;
     return depth;
 }

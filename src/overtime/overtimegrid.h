@@ -38,7 +38,8 @@ struct OverTimeOptions
 
 // The choices in the order the view offers them.
 inline constexpr std::array<OverTimeRows, 5> OverTimeRowsChoices = {
-    OverTimeRows::Category, OverTimeRows::Payee, OverTimeRows::Account, OverTimeRows::Type, OverTimeRows::Tag};
+    OverTimeRows::Category, OverTimeRows::Payee, OverTimeRows::Account, OverTimeRows::Type,
+    OverTimeRows::Tag};
 inline constexpr std::array<OverTimePeriod, 3> OverTimePeriodChoices = {
     OverTimePeriod::Month, OverTimePeriod::Quarter, OverTimePeriod::Year};
 inline constexpr std::array<OverTimeFigure, 3> OverTimeFigureChoices = {
@@ -93,8 +94,8 @@ public:
     // The line index of the totals of every line (of the first block's).
     static constexpr int TotalLine = -1;
     // The Total line of a block: no sum is made across blocks.
-    static constexpr int BlockTotalLine(int block) { return -1 - block; }
-    static constexpr bool IsTotal(int line) { return line < 0; }
+    static constexpr int blockTotalLine(int block) { return -1 - block; }
+    static constexpr bool isTotal(int line) { return line < 0; }
 
     OverTimeGrid() = default;
 
@@ -117,7 +118,7 @@ public:
     // At least one; several only when each amount is shown in its own currency
     // and the rows hold more than one.
     const std::vector<OverTimeBlock>& blocks() const { return m_blocks; }
-    int blockOf(int line) const { return IsTotal(line) ? -1 - line : this->line(line).block; }
+    int blockOf(int line) const { return isTotal(line) ? -1 - line : this->line(line).block; }
     // The lines given (in the order shown) with each block's Total line after its
     // last one; every block has its Total line, even one whose lines are not given.
     std::vector<int> withTotals(const std::vector<int>& lines) const;

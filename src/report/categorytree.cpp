@@ -10,7 +10,7 @@ namespace quillet {
 
 CategoryTree::CategoryTree(std::string delimiter) : m_delimiter(std::move(delimiter)), m_nodes(1) {}
 
-CategoryTree CategoryTree::OfCategories(const TQVRCategories& categories, std::string delimiter)
+CategoryTree CategoryTree::ofCategories(const TQVRCategories& categories, std::string delimiter)
 {
     CategoryTree tree(std::move(delimiter));
     for (int index = 0; index < categories.Count(); ++index) {

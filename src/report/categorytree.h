@@ -43,7 +43,7 @@ public:
     explicit CategoryTree(std::string delimiter = {});
 
     // The tree of a run's categories and sub-categories, in their order.
-    static CategoryTree OfCategories(const TQVRCategories& categories, std::string delimiter);
+    static CategoryTree ofCategories(const TQVRCategories& categories, std::string delimiter);
 
     // The node of a row's two category cells, added with every node above it
     // when new. A row with a top category and no sub-category is its top's.

@@ -16,7 +16,7 @@ constexpr const char* UnknownCurrencyName = "unknown currency";
 
 } // namespace
 
-std::shared_ptr<const CurrencyBook> CurrencyBook::Read(Connection& connection)
+std::shared_ptr<const CurrencyBook> CurrencyBook::read(Connection& connection)
 {
     namespace col = schema::col;
     auto book = std::make_shared<CurrencyBook>();

@@ -41,7 +41,7 @@ public:
     static constexpr std::uint32_t NoAccount = UINT32_MAX;
 
     // A file whose accounts or currencies cannot be read gives the empty book.
-    static std::shared_ptr<const CurrencyBook> Read(Connection& connection);
+    static std::shared_ptr<const CurrencyBook> read(Connection& connection);
 
     // Whether the accounts keep amounts in more than one currency.
     bool several() const { return m_usedCurrencies > 1; }

@@ -40,7 +40,7 @@ bool HistoryOn(std::string_view setting)
 
 } // namespace
 
-std::shared_ptr<const RateBook> RateBook::Read(Connection& connection)
+std::shared_ptr<const RateBook> RateBook::read(Connection& connection)
 {
     namespace col = schema::col;
     auto book = std::make_shared<RateBook>();

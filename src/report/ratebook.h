@@ -46,7 +46,7 @@ public:
     };
 
     // A file whose rates cannot be read gives a book that says why.
-    static std::shared_ptr<const RateBook> Read(Connection& connection);
+    static std::shared_ptr<const RateBook> read(Connection& connection);
 
     // Whether the file names a base currency that it has a row for.
     bool usable() const { return m_whyUnusable.empty(); }

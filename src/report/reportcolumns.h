@@ -33,7 +33,7 @@ public:
     // The header of any column, TAGS included.
     static std::string_view headerText(int column);
 
-    static constexpr bool IsAmount(int column)
+    static constexpr bool isAmount(int column)
     {
         return column == AmountColumn || column == RealAmountColumn;
     }

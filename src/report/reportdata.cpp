@@ -22,8 +22,8 @@ ReportData::ReportData(Connection& connection)
     // The statement holds no parameters; a colon in it is plain text.
     FQuery->setParamCheck(false);
     loadAccounts();
-    m_book = CurrencyBook::Read(connection);
-    m_rates = RateBook::Read(connection);
+    m_book = CurrencyBook::read(connection);
+    m_rates = RateBook::read(connection);
     m_layout = ReadFileLayout(connection.handle());
 }
 
@@ -64,7 +64,8 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     }
     if (!rows)
         return RunOutcome::Cancelled;
-    std::shared_ptr<const AddedColumn> added = m_addedMaker ? m_addedMaker(*rows, startDate, endDate) : nullptr;
+    std::shared_ptr<const AddedColumn> added =
+        m_addedMaker ? m_addedMaker(*rows, startDate, endDate) : nullptr;
     dropRun();
     m_view.setNarrowing(std::nullopt);
     FQuery->setSql(statement);
@@ -80,7 +81,7 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     // The categories are gathered on another core while the result is made; both only read the rows.
     auto categories = std::async(std::launch::async, [this] {
         CollectCategories(*FQuery->rows(), *FCategories);
-        m_categoryTree = CategoryTree::OfCategories(*FCategories, categoryDelimiter());
+        m_categoryTree = CategoryTree::ofCategories(*FCategories, categoryDelimiter());
     });
     fill();
     categories.get();
@@ -268,8 +269,9 @@ void ReportData::fill()
 
 void ReportData::makeResult()
 {
-    m_result = std::make_shared<const ReportResult>(m_view.shown(), m_runStart, m_runEnd, m_rowCurrencies,
-                                                    m_ownCurrencies, categoryDelimiter(), conversion(), m_added);
+    m_result =
+        std::make_shared<const ReportResult>(m_view.shown(), m_runStart, m_runEnd, m_rowCurrencies,
+                                             m_ownCurrencies, categoryDelimiter(), conversion(), m_added);
     if (m_resultListener)
         m_resultListener();
     // Every view shows the stopped result; the caller tells the user why it stopped.

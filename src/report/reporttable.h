@@ -36,7 +36,7 @@ public:
     int columnCount() const;
     // The last column when the result converts its amounts; -1 otherwise.
     int convertedColumn() const { return m_convertedColumn; }
-    bool isAmount(int column) const { return ReportColumns::IsAmount(column) || column == m_convertedColumn; }
+    bool isAmount(int column) const { return ReportColumns::isAmount(column) || column == m_convertedColumn; }
     // Empty outside the table and for cells the fill did not reach. Valid until the
     // next call for an amount cell of the same column.
     std::string_view cellText(int row, int column) const;

@@ -137,7 +137,7 @@ std::vector<std::int64_t> SortKeys(const RowSet& rows, const ReportColumns& colu
                                    const RealAmounts& realAmounts, int column,
                                    const RowCurrencies* ownCurrencies)
 {
-    if (ReportColumns::IsAmount(column)) {
+    if (ReportColumns::isAmount(column)) {
         std::vector<std::int64_t> keys;
         ResizeLarge(keys, rows.rowCount());
         // An amount without a Money value sorts as the lowest; the view puts its row last anyway.

@@ -176,7 +176,7 @@ void RowView::arrange()
                                                          m_order.column, m_ownCurrencies.get()))
                        .first;
         OrderRows(shown->order, keys->second, m_order.descending);
-        if (m_ownCurrencies && ReportColumns::IsAmount(m_order.column))
+        if (m_ownCurrencies && ReportColumns::isAmount(m_order.column))
             GroupByCurrency(shown->order, *m_ownCurrencies);
         // A row whose amounts do not read stops the fill: sorted, it goes last
         // either way, after every row that the fill can show.

@@ -17,7 +17,7 @@ CellLook DataCellLook(int row, int column, std::string_view text, const ViewColo
 {
     CellLook look{.fill = row % 2 != 0 ? colors.oddRow : colors.evenRow,
                   .text = colors.rowText,
-                  .rightAligned = ReportColumns::IsAmount(column) || negativeAmount.has_value()};
+                  .rightAligned = ReportColumns::isAmount(column) || negativeAmount.has_value()};
     if (negativeAmount)
         look.text = *negativeAmount ? colors.negative : colors.notNegative;
     else if (const auto amount = TextToMoney(text))

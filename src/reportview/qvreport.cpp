@@ -155,7 +155,8 @@ void TQVReport::showResult()
     ShortenedLabel& noticeLabel = *FTotalPanel->notice();
     if (const RowConversion* conversion = result.conversion()) {
         // One figure in the base currency, with each currency's own total beside it where they are shown.
-        FTotalPanel->setCaption(QStringLiteral("Total in %1:").arg(ToQString(conversion->rates().base().name)));
+        FTotalPanel->setCaption(
+            QStringLiteral("Total in %1:").arg(ToQString(conversion->rates().base().name)));
         FTotalLabel->setText(ToQString(MoneyText(conversion->format(), result.convertedTotal())));
         const QString totals = ToQString(CurrencyTotalsText(result).value_or(""));
         noticeLabel.setText(totals);
@@ -168,8 +169,8 @@ void TQVReport::showResult()
         const CurrencyNotice notice = NoticeOf(result);
         // The notice may be drawn cut short: its tooltip holds it whole above the accounts.
         noticeLabel.setText(QString::fromStdString(notice.text));
-        noticeLabel.setToolTip(notice.text.empty() ? QString()
-                                                   : QString::fromStdString(notice.text + '\n' + notice.details));
+        noticeLabel.setToolTip(
+            notice.text.empty() ? QString() : QString::fromStdString(notice.text + '\n' + notice.details));
         noticeLabel.setAccessibleDescription(QString::fromStdString(notice.details));
     }
     FTotalLabel->setAccessibleName(FTotalPanel->caption() + QLatin1Char(' ') + FTotalLabel->text());
@@ -242,7 +243,7 @@ QString TQVReport::selectionText() const
                          locale());
 }
 
-const ReportTable& TQVReport::Table() const
+const ReportTable& TQVReport::table() const
 {
     return FGrid->reportModel().table();
 }

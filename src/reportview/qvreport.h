@@ -81,7 +81,7 @@ public:
     std::shared_ptr<const ShownRows> shownRows() const { return m_data.shownRows(); }
 
     // What the grid shows, the header row included; the CSV export writes it.
-    const ReportTable& Table() const;
+    const ReportTable& table() const;
 
     void setSearch(const std::string& text) { m_data.setSearch(text); }
     void prepareSearch() { m_data.prepareSearch(); }

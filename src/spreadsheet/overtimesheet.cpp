@@ -50,7 +50,7 @@ bool OverTimeSheet::write(Sheet& sheet, const std::atomic<bool>&) const
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const int line = lines[index];
         const int row = static_cast<int>(index) + 1;
-        const bool strong = OverTimeGrid::IsTotal(line) || m_grid.line(line).heading;
+        const bool strong = OverTimeGrid::isTotal(line) || m_grid.line(line).heading;
         if (!strong && m_grid.depth(line) > 0)
             sheet.setRowLevel(row, m_grid.depth(line));
         const std::vector<std::string> cells = m_grid.labelCells(line);

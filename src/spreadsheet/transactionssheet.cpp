@@ -257,7 +257,7 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         for (int column = 0; column < columns; ++column) {
             if (column == converted)
                 continue;
-            if (!ReportColumns::IsAmount(column))
+            if (!ReportColumns::isAmount(column))
                 widths.text(column, m_table.cellText(row, column));
             else if (const std::optional<Money> amount = m_table.amount(row, column); amount && own)
                 widths.amount(column, *amount, result.formatFor(index));
@@ -292,7 +292,7 @@ bool TransactionsSheet::write(Sheet& sheet, const std::atomic<bool>& stop) const
         for (int column = 0; column < columns; ++column) {
             if (column == converted)
                 continue;
-            if (ReportColumns::IsAmount(column)) {
+            if (ReportColumns::isAmount(column)) {
                 if (const std::optional<Money> value = m_table.amount(row, column))
                     sheet.writeMoney(row, column, *value,
                                      own ? amounts.of(result.currencyOf(index)) : amount);

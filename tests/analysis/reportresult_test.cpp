@@ -20,7 +20,7 @@ const char* const Header =
 void ExpectOneState(const TQVReport& report)
 {
     const ReportResult& result = *report.result();
-    EXPECT_EQ(report.Table().result(), report.result());
+    EXPECT_EQ(report.table().result(), report.result());
     EXPECT_EQ(report.result()->total(), result.total());
     EXPECT_EQ(ViewPart<QLabel>(report, "FTotalLabel").text().toStdString(), MoneyText(result.total()));
     EXPECT_EQ(report.result()->startDate(), result.startDate());
@@ -91,7 +91,7 @@ TEST_F(ReportResultTest, AnAmountWithoutMoneyValueStopsTheFillAndEveryViewAgrees
                          "(3, 1, -1, 1, 'Deposit', 7, 'R', 'after', NULL, NULL, '2009-03-03')"));
         Select({"Cash", "Bank"});
         EXPECT_EQ(FailureOf([&] { Run(2009, 3, 1, 2009, 3, 31); }), c.failure);
-        EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) +
+        EXPECT_EQ(DumpTable(m_report->table()), std::string(Header) +
                                                     "2009-03-01|$5.00|$5.00|Cash||Shop|Deposit|||before\n"
                                                     "2009-03-02|||||||||\n");
         EXPECT_EQ(m_report->result()->total(), 50000);
@@ -112,7 +112,7 @@ TEST_F(ReportResultTest, AnAmountWithoutMoneyValueStopsTheFillAndEveryViewAgrees
         }
         // A search that leaves the row out fills without a failure; one that keeps it stops again.
         EXPECT_EQ(FailureOf([&] { m_report->setSearch("7"); }), "");
-        EXPECT_EQ(m_report->Table().rowCount(), 2);
+        EXPECT_EQ(m_report->table().rowCount(), 2);
         ExpectOneState(*m_report);
         EXPECT_EQ(FailureOf([&] { m_report->setSearch("stops"); }), c.failure);
         ExpectOneState(*m_report);

@@ -255,7 +255,7 @@ TEST_F(EverydayWindowTest, AnEmptyReportSaysSoAndOffersTheFilesDates)
               QString::fromUtf8("No transactions in this range for these accounts<br>This file's "
                                 "transactions run from 03/01/2024 to 01/02/2024.<br><a "
                                 "href=\"offer\">Show all dates (2024-01-03 – 2024-02-01)</a>"));
-    EXPECT_EQ(report()->Table().rowCount(), 2);
+    EXPECT_EQ(report()->table().rowCount(), 2);
 
     emit notice->linkActivated(QStringLiteral("offer"));
     EXPECT_EQ(from(), QDate(2024, 1, 3));

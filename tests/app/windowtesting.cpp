@@ -180,7 +180,7 @@ TQVReport* ReportWindowTest::report(int index) const
 Lines ReportWindowTest::rows(const TQVReport& report)
 {
     enum { Date = 0, RealAmount = 2, Code = 6, Category = 7, SubCategory = 8 };
-    const ReportTable& table = report.Table();
+    const ReportTable& table = report.table();
     Lines result;
     for (int row = 1; row < table.rowCount(); ++row) {
         // The one empty row of a table without rows is not listed.

@@ -93,7 +93,7 @@ TEST_F(NestedOverTimePagesTest, NestedCategoriesStandInOneStepALevel)
     const OverTimeGrid grid =
         BuildOverTime(*m_report->result(), OverTimeRows::Category, OverTimePeriod::Year);
     std::vector<int> lines = grid.everyLine();
-    std::erase_if(lines, OverTimeGrid::IsTotal);
+    std::erase_if(lines, OverTimeGrid::isTotal);
     const std::vector<Page> pages =
         OverTimePages(grid, OverTimeFigure::Net, lines, {"Over time", "Accounts"});
     ASSERT_EQ(pages.size(), 1u);

@@ -73,9 +73,9 @@ TEST_F(CurrencyReportTest, CurrencyBlocksWritePlainNumbersAndNameTheirCurrency)
     EXPECT_TRUE(grid.line(2).heading);
     EXPECT_FALSE(grid.lineTotal(2, OverTimeFigure::Net));
     EXPECT_EQ(grid.narrowing(3, 0, OverTimeFigure::MoneyOut).label, "Yen / Savings, January 2024, money out");
-    EXPECT_EQ(grid.narrowing(OverTimeGrid::BlockTotalLine(1), std::nullopt, OverTimeFigure::Net).label,
+    EXPECT_EQ(grid.narrowing(OverTimeGrid::blockTotalLine(1), std::nullopt, OverTimeFigure::Net).label,
               "Yen");
-    EXPECT_EQ(grid.narrowing(OverTimeGrid::BlockTotalLine(1), std::nullopt, OverTimeFigure::Net).currency,
+    EXPECT_EQ(grid.narrowing(OverTimeGrid::blockTotalLine(1), std::nullopt, OverTimeFigure::Net).currency,
               grid.blocks()[1].currency);
 
     // Turned off, the amounts are added as one again, each in the file's format.

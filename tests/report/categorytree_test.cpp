@@ -50,7 +50,7 @@ TEST(CategoryTree, ASubCategoryOfAnOlderFileIsOneNameNeverSplit)
 {
     TQVRCategories categories;
     categories.Items(categories.Add("Food"))->AddSubCategory("Fruit : Veg");
-    const CategoryTree tree = CategoryTree::OfCategories(categories, "");
+    const CategoryTree tree = CategoryTree::ofCategories(categories, "");
     EXPECT_FALSE(tree.nested());
     EXPECT_EQ(Dump(tree), "Food [Food|]\n"
                           "  Fruit : Veg [Food|Fruit : Veg]\n");

@@ -37,7 +37,7 @@ std::shared_ptr<const RateBook> ReadBook(const std::string& path)
     Connection connection;
     connection.setPath(path);
     connection.Open();
-    return RateBook::Read(connection);
+    return RateBook::read(connection);
 }
 
 const std::string EuroBase = "INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE) VALUES ('BASECURRENCYID', '1');";

@@ -105,7 +105,7 @@ TEST_F(RunTest, RealAmountFollowsTypeAndSelectedSides)
         SCOPED_TRACE(c.name);
         Select(c.accounts);
         Run(2009, 3, 1, 2009, 3, 31);
-        EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) + c.rows);
+        EXPECT_EQ(DumpTable(m_report->table()), std::string(Header) + c.rows);
         EXPECT_EQ(Label(*m_report), c.total);
         EXPECT_EQ(MoneyText(m_report->result()->total()), c.total);
     }
@@ -122,7 +122,7 @@ TEST_F(RunTest, ReportsReconciledRowsInTheDateRangeBothEndsIncluded)
         (6, 1, -1, 1, 'Deposit', 32, 'R', 'after', NULL, NULL, '2009-04-01'))"));
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
-    EXPECT_EQ(ShownNotes(m_report->Table()), "first day,last day");
+    EXPECT_EQ(ShownNotes(m_report->table()), "first day,last day");
     EXPECT_EQ(Label(*m_report), "$18.00");
     EXPECT_EQ(m_report->result()->startDate(), EncodeDate(2009, 3, 1));
     EXPECT_EQ(m_report->result()->endDate(), EncodeDate(2009, 3, 31));
@@ -133,7 +133,7 @@ TEST_F(RunTest, StartAfterEndGivesAnEmptyTable)
     MakeReport(Transactions("(1, 1, -1, 1, 'Deposit', 2, 'R', 'x', NULL, NULL, '2009-03-15')"));
     Select({"Cash"});
     Run(2009, 3, 31, 2009, 3, 1);
-    EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) + EmptyRow);
+    EXPECT_EQ(DumpTable(m_report->table()), std::string(Header) + EmptyRow);
     EXPECT_EQ(m_report->result()->total(), 0);
     EXPECT_EQ(Label(*m_report), "$0.00");
 }
@@ -143,7 +143,7 @@ TEST_F(RunTest, KeysMatchingNoRowGiveEmptyTexts)
     MakeReport(Transactions("(1, 1, 99, 99, 'Deposit', 1, 'R', NULL, 99, 99, '2009-03-01')"));
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 1);
-    EXPECT_EQ(DumpTable(m_report->Table()),
+    EXPECT_EQ(DumpTable(m_report->table()),
               std::string(Header) + "2009-03-01|$1.00|$1.00|Cash|||Deposit|||\n");
 }
 
@@ -155,7 +155,7 @@ TEST_F(RunTest, NoSelectedAccountOnlyTellsTheUser)
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
     m_report->AddFilter("TRANSCODE", "Deposit", "OR");
-    const std::string table = DumpTable(m_report->Table());
+    const std::string table = DumpTable(m_report->table());
     const std::string categories = DumpCategories(m_report->data().categories());
 
     Select({});
@@ -163,7 +163,7 @@ TEST_F(RunTest, NoSelectedAccountOnlyTellsTheUser)
 
     EXPECT_EQ(m_dialogs.log,
               std::vector<std::string>{"Information: You have to select at least one account."});
-    EXPECT_EQ(DumpTable(m_report->Table()), table);
+    EXPECT_EQ(DumpTable(m_report->table()), table);
     EXPECT_EQ(DumpCategories(m_report->data().categories()), categories);
     EXPECT_EQ(m_report->result()->total(), 50000);
     EXPECT_EQ(Label(*m_report), "$5.00");
@@ -174,7 +174,7 @@ TEST_F(RunTest, NoSelectedAccountOnlyTellsTheUser)
 
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
-    EXPECT_EQ(ShownNotes(m_report->Table()), "one,two");
+    EXPECT_EQ(ShownNotes(m_report->table()), "one,two");
     EXPECT_EQ(m_dialogs.log.size(), 1u);
 }
 
@@ -186,10 +186,10 @@ TEST_F(RunTest, ANewRunDropsTheFilter)
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
     m_report->AddFilter("TRANSCODE", "Deposit", "OR");
-    ASSERT_EQ(ShownNotes(m_report->Table()), "one");
+    ASSERT_EQ(ShownNotes(m_report->table()), "one");
     Run(2009, 3, 1, 2009, 3, 31);
     EXPECT_EQ(m_report->Filter(), "");
-    EXPECT_EQ(ShownNotes(m_report->Table()), "one,two");
+    EXPECT_EQ(ShownNotes(m_report->table()), "one,two");
     EXPECT_EQ(Label(*m_report), "$3.00");
 }
 
@@ -200,11 +200,11 @@ TEST_F(RunTest, TableOutlivesTheClosedConnection)
         (2, 1, -1, 1, 'Withdrawal', 2, 'R', 'two', NULL, NULL, '2009-03-02'))"));
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
-    const std::string table = DumpTable(m_report->Table());
+    const std::string table = DumpTable(m_report->table());
     m_connection.Close();
     EXPECT_FALSE(m_report->DataSet().IsOpen());
     m_report->AddFilter("NOTES", "one", "OR");
-    EXPECT_EQ(DumpTable(m_report->Table()), table);
+    EXPECT_EQ(DumpTable(m_report->table()), table);
     EXPECT_EQ(Label(*m_report), "$3.00");
 }
 
@@ -239,23 +239,23 @@ TEST_F(RunTest, FillsRowCountsWithoutStaleTexts)
     Select({"Cash"});
 
     Run(2009, 1, 1, 2009, 2, 19);
-    EXPECT_EQ(m_report->Table().rowCount(), 51);
-    EXPECT_EQ(m_report->Table().cellText(50, 9), "note 50");
+    EXPECT_EQ(m_report->table().rowCount(), 51);
+    EXPECT_EQ(m_report->table().cellText(50, 9), "note 50");
     EXPECT_EQ(Label(*m_report), "$1,275.00");
 
     Run(2009, 1, 1, 2009, 1, 3);
-    EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) +
+    EXPECT_EQ(DumpTable(m_report->table()), std::string(Header) +
                                                 "2009-01-01|$1.00|$1.00|Cash||Shop|Deposit|||note 1\n"
                                                 "2009-01-02|$2.00|$2.00|Cash||Shop|Deposit|||note 2\n"
                                                 "2009-01-03|$3.00|$3.00|Cash||Shop|Deposit|||note 3\n");
-    EXPECT_EQ(m_report->Table().cellText(4, 9), "");
+    EXPECT_EQ(m_report->table().cellText(4, 9), "");
 
     m_report->SetFilter("NOTES='note 2'");
-    EXPECT_EQ(DumpTable(m_report->Table()),
+    EXPECT_EQ(DumpTable(m_report->table()),
               std::string(Header) + "2009-01-02|$2.00|$2.00|Cash||Shop|Deposit|||note 2\n");
 
     Run(2008, 1, 1, 2008, 12, 31);
-    EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) + EmptyRow);
+    EXPECT_EQ(DumpTable(m_report->table()), std::string(Header) + EmptyRow);
     EXPECT_EQ(Label(*m_report), "$0.00");
 }
 
@@ -302,7 +302,7 @@ TEST_F(RunTest, ReadsRealAmountWithTheDecimalMark)
         MoneyFormat.DecimalMark = c.decimalMark;
         MoneyFormat.GroupMark = c.groupMark;
         Run(2009, 3, 1, 2009, 3, 31);
-        EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) + c.rows);
+        EXPECT_EQ(DumpTable(m_report->table()), std::string(Header) + c.rows);
         EXPECT_EQ(Label(*m_report), c.total);
     }
 }
@@ -312,11 +312,11 @@ TEST_F(RunTest, TextsStayAsFilledWhenTheMoneySettingsChange)
     MakeReport(Transactions("(1, 1, -1, 1, 'Withdrawal', 12.5, 'R', NULL, NULL, NULL, '2009-03-01')"));
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
-    const std::string filled = DumpTable(m_report->Table());
+    const std::string filled = DumpTable(m_report->table());
     MoneyFormat.CurrencySymbol = "€";
     MoneyFormat.PositiveCurrencyOrder = 1;
     MoneyFormat.NegativeCurrencyOrder = 5;
-    EXPECT_EQ(DumpTable(m_report->Table()), filled);
+    EXPECT_EQ(DumpTable(m_report->table()), filled);
     EXPECT_EQ(Label(*m_report), "-$12.50");
 }
 
@@ -338,7 +338,7 @@ TEST_F(RunTest, UnreadableRealAmountEndsTheFillWithTheTotalOfTheRowsBeforeIt)
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
     }
-    EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) +
+    EXPECT_EQ(DumpTable(m_report->table()), std::string(Header) +
                                                 "2009-03-01|$5.00|$5.00|Cash||Shop|Deposit|||one\n"
                                                 "2009-03-02|$0.00||||||||\n");
     EXPECT_EQ(m_report->result()->total(), 50000);
@@ -379,7 +379,7 @@ TEST_F(RunTest, TotalBeyondTheMoneyRangeEndsTheFillWithTheTotalOfTheRowsBeforeIt
         } catch (const std::overflow_error& error) {
             EXPECT_STREQ(error.what(), "The total of the amounts is too large");
         }
-        const std::string table = DumpTable(m_report->Table());
+        const std::string table = DumpTable(m_report->table());
         EXPECT_EQ(table.substr(table.rfind('\n', table.size() - 2) + 1), c.lastRow);
         EXPECT_EQ(MoneyText(m_report->result()->total()), c.total);
         EXPECT_EQ(Label(*m_report), c.total);
@@ -398,7 +398,7 @@ TEST_F(RunTest, AccountIdsBeyond32BitsSelectOnlyTheirOwnRows)
     EXPECT_EQ(m_report->data().accounts().FindAccount("Far")->AccountId, 4294967297);
     Select({"Far"});
     Run(2024, 1, 1, 2024, 1, 31);
-    EXPECT_EQ(ShownNotes(m_report->Table()), "far");
+    EXPECT_EQ(ShownNotes(m_report->table()), "far");
 }
 
 // Up to the most accounts whose conditions fit SQLite's expression depth the
@@ -434,7 +434,7 @@ TEST_F(RunTest, ReportOverMoreAccountsThanTheExpressionDepthAllowsListsTheirRows
         std::string expected;
         for (int id = 100; id < 100 + count; ++id)
             expected += (expected.empty() ? "" : ",") + std::to_string(id);
-        EXPECT_EQ(ShownNotes(m_report->Table()), expected);
+        EXPECT_EQ(ShownNotes(m_report->table()), expected);
         EXPECT_EQ(m_report->result()->total(), count * 10000);
         EXPECT_TRUE(m_dialogs.log.empty());
     }
@@ -507,13 +507,13 @@ TEST_F(FilterTest, ConditionsApplyFromLeftToRight)
                 EXPECT_EQ(resets.count(), 1);
             }
             EXPECT_EQ(m_report->Filter(), c.filter);
-            EXPECT_EQ(ShownNotes(m_report->Table()), c.notes);
+            EXPECT_EQ(ShownNotes(m_report->table()), c.notes);
             EXPECT_EQ(Label(*m_report), c.total);
         }
     }
     m_report->SetFilter("");
     EXPECT_EQ(m_report->Filter(), "");
-    EXPECT_EQ(ShownNotes(m_report->Table()), "w bills,d bills,w food,t bills,d kids,d none");
+    EXPECT_EQ(ShownNotes(m_report->table()), "w bills,d bills,w food,t bills,d kids,d none");
 }
 
 TEST_F(FilterTest, AddFilterWithoutFieldOrConnectiveIsIgnored)
@@ -539,10 +539,10 @@ TEST_F(FilterTest, RefusedTextLeavesFilteringOff)
     for (const char* text : {"NOTES='one", "NOSUCHCOLUMN='one'"}) {
         SCOPED_TRACE(text);
         m_report->AddFilter("NOTES", "one", "OR");
-        ASSERT_EQ(ShownNotes(m_report->Table()), "one");
+        ASSERT_EQ(ShownNotes(m_report->table()), "one");
         EXPECT_THROW(m_report->SetFilter(text), EFilterError);
         EXPECT_EQ(m_report->Filter(), text);
-        EXPECT_EQ(ShownNotes(m_report->Table()), "one,two");
+        EXPECT_EQ(ShownNotes(m_report->table()), "one,two");
         EXPECT_EQ(m_report->DataSet().passingRows().size(), 2u);
         m_report->SetFilter("");
     }
@@ -554,13 +554,13 @@ TEST_F(FilterTest, ClosedQueryOnlyKeepsTheText)
     m_report->SetFilter("NOTES='nothing'");
     m_report->AddFilter("NOTES", "more", "AND");
     EXPECT_EQ(m_report->Filter(), "NOTES='nothing' AND NOTES='more'");
-    EXPECT_EQ(DumpTable(m_report->Table()), std::string(Header) + EmptyRow);
+    EXPECT_EQ(DumpTable(m_report->table()), std::string(Header) + EmptyRow);
     EXPECT_EQ(Label(*m_report), "     0.00");
 
     Select({"Cash"});
     Run(2009, 3, 1, 2009, 3, 31);
     EXPECT_EQ(m_report->Filter(), "");
-    EXPECT_EQ(ShownNotes(m_report->Table()), "one");
+    EXPECT_EQ(ShownNotes(m_report->table()), "one");
 }
 
 } // namespace

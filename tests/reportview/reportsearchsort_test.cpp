@@ -1,6 +1,6 @@
 #include "report/reporttable.h"
-#include "reportviewtesting.h"
 #include "reportview/reportgrid.h"
+#include "reportviewtesting.h"
 #include "support/reportcsvtext.h"
 
 #include <QHeaderView>
@@ -13,10 +13,10 @@ namespace {
 std::string ShownNotes(const TQVReport& report)
 {
     std::string notes;
-    for (int row = 1; row < report.Table().rowCount(); ++row) {
+    for (int row = 1; row < report.table().rowCount(); ++row) {
         if (row > 1)
             notes += ',';
-        notes += report.Table().cellText(row, 9);
+        notes += report.table().cellText(row, 9);
     }
     return notes;
 }
@@ -93,7 +93,7 @@ TEST_F(SearchSortTest, HeaderClicksSortTheTableExportAndPrintedRows)
     m_report->sortBy(2);
     EXPECT_EQ(ShownNotes(*m_report), "pay,refund cafe,cafe snack,Café lunch,power");
     EXPECT_EQ(header.sortIndicatorOrder(), Qt::DescendingOrder);
-    const std::string csv = test::ReportCsvText(m_report->Table());
+    const std::string csv = test::ReportCsvText(m_report->table());
     EXPECT_EQ(csv.substr(csv.find("\r\n") + 2, 11), "2009-03-01,");
 
     // The order holds through a filter; the total does not depend on it.

@@ -330,10 +330,10 @@ TEST_F(ViewTest, DatesAmountsAndTotalAreDrawnWholeInsideTheirBoxes)
             });
         };
         for (int row = 1; row <= static_cast<int>(LongAmounts().size()); ++row) {
-            EXPECT_EQ(m_report->Table().cellText(row, 2), LongAmounts()[row - 1].shown[f]);
+            EXPECT_EQ(m_report->table().cellText(row, 2), LongAmounts()[row - 1].shown[f]);
             for (int column : {0, 1, 2}) {
                 SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
-                const QString text = ToQString(m_report->Table().cellText(row, column));
+                const QString text = ToQString(m_report->table().cellText(row, column));
                 const QRect cell = Cell(row, column).translated(grid.pos());
                 EXPECT_TRUE(drawnInside(text, cell)) << text.toStdString();
             }

@@ -17,7 +17,7 @@ TEST_F(WorkWaitTest, EscapeDuringARunKeepsTheEarlierReport)
     Select({"Cash", "Bank"});
     Run(2009, 3, 1, 2009, 3, 3);
     m_report->AddFilter("TRANSCODE", "Deposit", "OR");
-    const std::string table = DumpTable(m_report->Table());
+    const std::string table = DumpTable(m_report->table());
     const std::string statement = m_report->DataSet().sql();
     const QLabel& total = ViewPart<QLabel>(*m_report, "FTotalLabel");
     const std::string label = total.text().toStdString();
@@ -27,7 +27,7 @@ TEST_F(WorkWaitTest, EscapeDuringARunKeepsTheEarlierReport)
     QCoreApplication::postEvent(m_report, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     Run(2009, 3, 1, 2009, 3, 31);
     EXPECT_EQ(fillings, 0);
-    EXPECT_EQ(DumpTable(m_report->Table()), table);
+    EXPECT_EQ(DumpTable(m_report->table()), table);
     EXPECT_EQ(m_report->DataSet().sql(), statement);
     EXPECT_TRUE(m_report->DataSet().IsOpen());
     EXPECT_EQ(m_report->Filter(), "TRANSCODE='Deposit'");
@@ -38,7 +38,7 @@ TEST_F(WorkWaitTest, EscapeDuringARunKeepsTheEarlierReport)
     EXPECT_EQ(fillings, 1);
     EXPECT_EQ(m_report->result()->endDate(), EncodeDate(2009, 3, 31));
     EXPECT_EQ(m_report->Filter(), "");
-    EXPECT_NE(DumpTable(m_report->Table()), table);
+    EXPECT_NE(DumpTable(m_report->table()), table);
 }
 
 TEST(WorkWaitProgress, ShowsHowFarTheWorkHasGotUntilItEnds)
