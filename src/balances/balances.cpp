@@ -3,7 +3,9 @@
 #include "balances/balancestatement.h"
 #include "balances/rowflows.h"
 #include "report/currencybook.h"
+#include "report/ratebook.h"
 #include "report/reportdata.h"
+#include "text/moneytext.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -42,6 +44,31 @@ Balances::Balances(std::vector<BalanceLine> accounts, std::vector<BalanceCurrenc
             sum = m_netWorth.insert(m_netWorth.end(), {NetWorthName, 0, account.currency, {}, true});
         AddTo(sum->figures, account.figures);
     }
+}
+
+void Balances::addConvertedNetWorth(const RateBook& rates, const TMoneyFormat& fileFormat)
+{
+    // Each balance at the rate of its own day: the opening one at the end of
+    // the day before the start, the closing one and what moved at the last day.
+    const std::string dayBefore = DateText(m_startDate - 1, "yyyy-mm-dd");
+    const std::string lastDay = DateText(m_endDate, "yyyy-mm-dd");
+    const auto converted = [&](Money amount, std::uint32_t currency, const std::string& day) {
+        const std::optional<Money> value = rates.convert(amount, m_currencies[currency].id, day);
+        if (!value)
+            throw std::overflow_error(BalancesTooLargeText);
+        return *value;
+    };
+    BalanceLine sum{NetWorthName + std::string(" in ") + rates.base().name, 0,
+                    static_cast<std::uint32_t>(m_currencies.size()), {}, true};
+    for (const BalanceLine& account : m_accounts) {
+        const BalanceFigures& own = account.figures;
+        AddTo(sum.figures, {converted(own.opening, account.currency, dayBefore),
+                            converted(own.moneyIn, account.currency, lastDay),
+                            converted(own.moneyOut, account.currency, lastDay),
+                            converted(own.closing, account.currency, lastDay)});
+    }
+    m_currencies.push_back({rates.base().name, rates.baseFormat(fileFormat), rates.base().id});
+    m_netWorth.push_back(std::move(sum));
 }
 
 std::vector<const BalanceLine*> Balances::lines() const
@@ -91,7 +118,8 @@ Balances ReadBalances(Connection& connection, const CurrencyBook& book, const Ba
         auto known = std::find(bookCurrencies.begin(), bookCurrencies.end(), bookCurrency);
         if (known == bookCurrencies.end()) {
             known = bookCurrencies.insert(bookCurrencies.end(), bookCurrency);
-            currencies.push_back({book.currency(bookCurrency).name, book.format(bookCurrency, fileFormat)});
+            currencies.push_back({book.currency(bookCurrency).name, book.format(bookCurrency, fileFormat),
+                                  book.currency(bookCurrency).id});
         }
         BalanceFigures& moved = figures[index];
         moved.closing = AddToBalance(AddToBalance(moved.opening, moved.moneyIn), moved.moneyOut);
@@ -118,8 +146,11 @@ BalanceRequest ReportBalanceRequest(const ReportData& report)
 Balances ReadReportBalances(const ReportData& report)
 {
     const std::shared_ptr<const RowSet> rows = report.DataSet().rows();
-    return ReadBalances(report.DataSet().connection(), report.currencyBook(), ReportBalanceRequest(report),
-                        rows.get(), MoneyFormat);
+    Balances balances = ReadBalances(report.DataSet().connection(), report.currencyBook(),
+                                     ReportBalanceRequest(report), rows.get(), MoneyFormat);
+    if (report.convert() && report.rateBook().usable())
+        balances.addConvertedNetWorth(report.rateBook(), MoneyFormat);
+    return balances;
 }
 
 } // namespace quillet

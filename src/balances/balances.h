@@ -12,6 +12,7 @@ namespace quillet {
 class Connection;
 class CurrencyBook;
 class ReportData;
+class RateBook;
 class RowSet;
 
 // An account whose balance is asked for, with its opening balance (INITIALBAL).
@@ -59,6 +60,8 @@ struct BalanceCurrency
 {
     std::string name;
     TMoneyFormat format;
+    // CURRENCYID; 0 for the unknown currency.
+    std::int64_t id = 0;
 };
 
 inline constexpr const char* NetWorthName = "Net worth";
@@ -91,6 +94,8 @@ public:
     DateValue endDate() const { return m_endDate; }
     // Only reconciled transactions count: the reconciled balance.
     bool reconciledOnly() const { return m_reconciledOnly; }
+    // Adds the net worth of every account in the base currency, after the others.
+    void addConvertedNetWorth(const RateBook& rates, const TMoneyFormat& fileFormat);
 
 private:
     std::vector<BalanceLine> m_accounts;
@@ -115,7 +120,8 @@ Balances ReadBalances(Connection& connection, const CurrencyBook& book, const Ba
 
 // The request of a report's last run: its selected accounts, its dates and the statuses it counts.
 BalanceRequest ReportBalanceRequest(const ReportData& report);
-// The balances of a report's last run, under MoneyFormat.
+// The balances of a report's last run, under MoneyFormat; with the report's
+// amounts converted, also the net worth in the base currency.
 Balances ReadReportBalances(const ReportData& report);
 
 } // namespace quillet
