@@ -202,4 +202,22 @@ TEST_F(ReportDataTest, SavedReportAppliedAfterARunShowsItsRowsInItsOrder)
     EXPECT_EQ(Notes(*m_report->result()), "lunch,to bank");
 }
 
+// A saved filter names a nested category by its path: the report keeps the
+// rows of that category and of every one below it.
+TEST_F(NestedReportTest, SavedReportNamesANestedCategoryByItsPath)
+{
+    SavedReport saved;
+    saved.filter.node = FilterChoice::Node::SubCategory;
+    saved.filter.category = "Food";
+    saved.filter.subCategory = "Groceries/Organic";
+
+    ApplySavedReport(*m_report, saved);
+
+    EXPECT_EQ(m_report->result()->total(), sqlCents(3) * 100);
+    saved.filter.subCategory = "Groceries";
+    ApplySavedReport(*m_report, saved);
+    EXPECT_EQ(m_report->result()->total(), sqlCents(2) * 100);
+    EXPECT_NE(sqlCents(2), sqlCents(3));
+}
+
 } // namespace quillet::test
