@@ -4,6 +4,7 @@
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "text/moneytext.h"
+#include "text/nameorder.h"
 
 #include <algorithm>
 #include <set>
@@ -13,6 +14,8 @@ namespace quillet {
 
 namespace {
 
+// Letter case as the file's own rule for tag names (COLLATE NOCASE) ignores it:
+// ASCII letters only, cheap enough for every row of a filter.
 bool SameLetters(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
@@ -25,20 +28,13 @@ bool HoldsTag(std::string_view tagList, const std::vector<std::string>& tags)
     return std::any_of(tags.begin(), tags.end(), [&](const std::string& tag) { return TagListHolds(tagList, tag); });
 }
 
-std::string Folded(std::string_view text)
-{
-    std::string folded(text);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return folded;
-}
-
+// In the one order of names; names that collate alike keep their byte order.
 std::vector<std::string> InNameOrder(const std::set<std::string_view>& names)
 {
     std::vector<std::string> sorted(names.begin(), names.end());
+    const NameOrder order;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const std::string& a, const std::string& b) { return Folded(a) < Folded(b); });
+                     [&](const std::string& a, const std::string& b) { return order.compare(a, b) < 0; });
     return sorted;
 }
 

@@ -60,7 +60,7 @@ template <typename Take> void ForEachTag(std::string_view tagList, Take take)
 // Whether a TAGS cell holds the tag, letter case aside; the empty name stands for a cell without tags.
 bool TagListHolds(std::string_view tagList, std::string_view tag);
 
-// The payees and the tags the rows hold, each once, in name order with letter case aside.
+// The payees and the tags the rows hold, each once, in the one order of names (NameOrder).
 std::vector<std::string> PayeesOf(const RowSet& rows, const ReportColumns& columns);
 std::vector<std::string> TagsOf(const RowSet& rows, const ReportColumns& columns);
 

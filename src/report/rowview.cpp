@@ -133,10 +133,7 @@ void RowView::setOrder(RowOrder order)
 
 void RowView::match(bool narrowing)
 {
-    if (m_search.isEmpty() && !m_moreFilters.empty()) {
-        m_matched = m_kept;
-        m_matchedAll = false;
-    } else if (m_search.isEmpty()) {
+    if (m_search.isEmpty()) {
         m_matchedAll = true;
         std::vector<std::uint32_t>().swap(m_matched);
     } else {

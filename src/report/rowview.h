@@ -66,7 +66,7 @@ private:
     void keep();
     void narrow();
     // The passing rows that match the search, in result order.
-    const std::vector<std::uint32_t>& matched() const { return m_matchedAll ? *m_passing : m_matched; }
+    const std::vector<std::uint32_t>& matched() const { return m_matchedAll ? kept() : m_matched; }
     const PooledSearch& pooledSearch();
     // The result's REALAMOUNT values, read once for the table, the sort and the search.
     const std::shared_ptr<const RealAmounts>& realAmounts();
@@ -86,7 +86,7 @@ private:
     RowOrder m_order;
     std::optional<RowNarrowing> m_narrowing;
     // The rows that match a search and the narrowing; without either every
-    // passing row does, and they are not kept twice.
+    // row the more filters keep does, and they are not kept twice.
     std::vector<std::uint32_t> m_matched;
     bool m_matchedAll = true;
     std::shared_ptr<const RealAmounts> m_realAmounts;
