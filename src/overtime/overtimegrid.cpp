@@ -755,7 +755,7 @@ private:
         for (const auto& [row, found] : m_moreTagLines) {
             const auto period = static_cast<std::size_t>(m_rowPeriod[row] - m_grid.m_firstPeriod);
             const auto line = static_cast<std::size_t>(m_newIndex[static_cast<std::size_t>(found)]);
-            if (!cell(line, period).add(m_result.realAmount(row)))
+            if (!cell(line, period).add(m_result.figure(row)))
                 return false;
         }
         const bool rolledUp = RollUp(

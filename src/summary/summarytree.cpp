@@ -204,29 +204,22 @@ public:
     {
         if (m_result.failure())
             return failed(m_result.error());
-        if (std::find(m_tree.m_levels.begin(), m_tree.m_levels.end(), GroupField::Tag) != m_tree.m_levels.end())
-            return buildByTags();
         // Each row is added into its own group, the deepest; every group then
         // adds its sums into the one above it, so that each holds its own rows
-        // and those of every group under it.
+        // and those of every group under it. By tag a row lies in several
+        // groups: it is added once into every group on its ways up to the top
+        // instead, so that no group above the tags counts it twice.
+        const bool byTags =
+            std::find(m_tree.m_levels.begin(), m_tree.m_levels.end(), GroupField::Tag) != m_tree.m_levels.end();
         for (std::size_t row = 0; row < m_result.rowCount(); ++row) {
-            int id = SummaryTree::Root;
-            for (const GroupField field : m_tree.m_levels) {
-                // A row's category path gives the sub-category levels too.
-                if (field == GroupField::SubCategory)
-                    continue;
-                if (field == GroupField::Category)
-                    id = categoryGroup(id, row);
-                else
-                    id = field == GroupField::Currency ? currencyGroup(row)
-                                                       : child(id, field, GroupKey(m_result, row, field));
-            }
-            if (!add(id, m_result.figure(row)))
+            findGroups(row);
+            const Money amount = m_result.figure(row);
+            if (!(byTags ? addOnTheWaysUp(amount) : add(m_ends.front(), amount)))
                 return failed(TotalTooLargeText);
         }
         const auto parentOf = [this](int id) { return m_tree.node(id).parent; };
-        if (!RollUp(m_tree.nodeCount(), parentOf,
-                    [this](int parent, int child) { return addInto(parent, child); }))
+        if (!byTags && !RollUp(m_tree.nodeCount(), parentOf,
+                               [this](int parent, int child) { return addInto(parent, child); }))
             return failed(TotalTooLargeText);
         for (std::size_t id = 0; id < m_names.size(); ++id)
             m_tree.m_nodes[id].name = std::string(m_names[id]);
@@ -235,43 +228,37 @@ public:
     }
 
 private:
-    // A row with several tags lies in several groups: it is added once into
-    // every group on its ways up to the top, so that no group above the tags
-    // counts it twice and each tag's group counts it once.
-    SummaryTree buildByTags()
+    // The row's deepest groups into m_ends: one, or one per tag where a level is the tag.
+    void findGroups(std::size_t row)
     {
-        std::vector<int> ends;
-        std::vector<int> reached;
-        for (std::size_t row = 0; row < m_result.rowCount(); ++row) {
-            ends.assign(1, SummaryTree::Root);
-            for (const GroupField field : m_tree.m_levels) {
-                if (field == GroupField::SubCategory)
-                    continue;
-                std::vector<int> next;
-                for (const int id : ends) {
-                    if (field == GroupField::Tag)
-                        tagGroups(id, row, next);
-                    else if (field == GroupField::Category)
-                        next.push_back(categoryGroup(id, row));
-                    else
-                        next.push_back(field == GroupField::Currency ? currencyGroup(row)
-                                                                     : child(id, field, GroupKey(m_result, row, field)));
-                }
-                ends = std::move(next);
+        m_ends.assign(1, SummaryTree::Root);
+        for (const GroupField field : m_tree.m_levels) {
+            // A row's category path gives the sub-category levels too.
+            if (field == GroupField::SubCategory)
+                continue;
+            m_next.clear();
+            for (const int id : m_ends) {
+                if (field == GroupField::Tag)
+                    tagGroups(id, row, m_next);
+                else if (field == GroupField::Category)
+                    m_next.push_back(categoryGroup(id, row));
+                else
+                    m_next.push_back(field == GroupField::Currency ? currencyGroup(row)
+                                                                   : child(id, field, GroupKey(m_result, row, field)));
             }
-            reached.clear();
-            for (int id : ends)
-                for (; id >= 0; id = m_tree.node(id).parent)
-                    if (std::find(reached.begin(), reached.end(), id) == reached.end())
-                        reached.push_back(id);
-            for (const int id : reached)
-                if (!add(id, m_result.realAmount(row)))
-                    return failed(TotalTooLargeText);
+            std::swap(m_ends, m_next);
         }
-        for (std::size_t id = 0; id < m_names.size(); ++id)
-            m_tree.m_nodes[id].name = std::string(m_names[id]);
-        dropLoneEmptySubCategories();
-        return std::move(m_tree);
+    }
+
+    // Adds the amount once into every group above the row's deepest ones, those included.
+    bool addOnTheWaysUp(Money amount)
+    {
+        m_reached.clear();
+        for (int id : m_ends)
+            for (; id >= 0; id = m_tree.node(id).parent)
+                if (std::find(m_reached.begin(), m_reached.end(), id) == m_reached.end())
+                    m_reached.push_back(id);
+        return std::all_of(m_reached.begin(), m_reached.end(), [&](int id) { return add(id, amount); });
     }
 
     // The groups of the row's tags under the group id; the group without a tag for a row that has none.
@@ -414,6 +401,10 @@ private:
     std::deque<std::string> m_blockNames;
     const ResultCategories* m_categories = nullptr;
     std::vector<int> m_path;
+    // The walk of one row: its deepest groups, the next level's, and every group above them.
+    std::vector<int> m_ends;
+    std::vector<int> m_next;
+    std::vector<int> m_reached;
 };
 
 SummaryTree GroupRows(const ReportResult& result, const Grouping& grouping)

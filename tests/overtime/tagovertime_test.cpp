@@ -39,5 +39,24 @@ TEST(TagOverTime, EachTagsLineCountsItsRowsAndTheTotalCountsEachOnce)
     }
 }
 
+// Converted, every tag's line adds the amounts in the base currency, as the Total line does.
+TEST(TagOverTime, TagLinesAddTheConvertedAmounts)
+{
+    const MoneyFormatGuard format{DollarFormat()};
+    Connection connection;
+    connection.setPath(MakeCurrentFinanceDb(std::string(TaggedLedgerSql) + TaggedLedgerRatesSql));
+    connection.Open();
+    ReportData report(connection);
+    report.accounts().GetAccount(0)->Selected = true;
+    report.setConvert(true);
+    PlainReadWait wait;
+    report.RunReport(EncodeDate(2025, 3, 1), EncodeDate(2025, 4, 30), wait);
+    const OverTimeGrid grid = BuildOverTime(*report.result(), OverTimeRows::Tag, OverTimePeriod::Year);
+    std::string totals;
+    for (int line = 0; line < grid.lineCount(); ++line)
+        totals += grid.lineText(line) + " " + std::to_string(*grid.lineTotal(line, OverTimeFigure::Net)) + "\n";
+    EXPECT_EQ(totals, "Tax -550000\ntrip -550000\n(no tag) -65000\n");
+}
+
 } // namespace
 } // namespace quillet::test

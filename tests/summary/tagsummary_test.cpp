@@ -63,6 +63,26 @@ TEST_F(TagSummaryTest, ARowCountsUnderEachOfItsTagsAndOnceInTheTotal)
               "total,Total,,,5,7.00,-140.00,-133.00\r\n");
 }
 
+// Converted, every tag's group adds the amounts in the base currency, as the total does.
+TEST(TagSummaryConverted, TagGroupsAddTheConvertedAmounts)
+{
+    const MoneyFormatGuard format{DollarFormat()};
+    Connection connection;
+    connection.setPath(MakeCurrentFinanceDb(std::string(TaggedLedgerSql) + TaggedLedgerRatesSql));
+    connection.Open();
+    ReportData report(connection);
+    report.accounts().GetAccount(0)->Selected = true;
+    report.setConvert(true);
+    PlainReadWait wait;
+    report.RunReport(EncodeDate(2025, 1, 1), EncodeDate(2025, 12, 31), wait);
+    const SummaryTree tree = GroupRows(*report.result(), {GroupField::Tag, {}});
+    std::string nets;
+    for (const int group : tree.node(SummaryTree::Root).children)
+        nets += tree.node(group).name + " " + std::to_string(tree.node(group).net()) + "\n";
+    EXPECT_EQ(nets, "Tax -550000\ntrip -550000\n -65000\n");
+    EXPECT_EQ(tree.node(SummaryTree::Root).net(), -665000);
+}
+
 TEST_F(TagSummaryTest, ATagsLineOpensItsRows)
 {
     const SummaryTree tree = GroupRows(*m_report->result(), {GroupField::Tag, {}});

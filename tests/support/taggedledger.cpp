@@ -18,4 +18,11 @@ INSERT INTO TAGLINK_V1 (REFTYPE, REFID, TAGID) VALUES ('Transaction', 1, 1), ('T
   ('Transaction', 2, 1), ('TransactionSplit', 6, 2);
 )sql";
 
+const char* const TaggedLedgerRatesSql = R"sql(
+INSERT INTO CURRENCYFORMATS_V1 (CURRENCYID, CURRENCYNAME, PFX_SYMBOL, SFX_SYMBOL, DECIMAL_POINT, GROUP_SEPARATOR,
+  SCALE, BASECONVRATE, CURRENCY_SYMBOL) VALUES (1, 'Krone', '', ' kr', '.', ',', 100, 0.5, 'KRN'),
+  (2, 'Euro', '', ' EUR', '.', ',', 100, 1, 'EUR');
+INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE) VALUES ('BASECURRENCYID', '2'), ('USECURRENCYHISTORY', 'FALSE');
+)sql";
+
 } // namespace quillet::test

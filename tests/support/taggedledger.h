@@ -10,4 +10,7 @@ namespace quillet::test {
 //   Apr  4  Withdrawal   30  split: 20 Food (no tag), 10 Fun (its own tag Tax)
 extern const char* const TaggedLedgerSql;
 
+// Cash's currency worth half a unit of the base currency, at a fixed rate.
+extern const char* const TaggedLedgerRatesSql;
+
 } // namespace quillet::test
