@@ -99,7 +99,7 @@ public:
     // The tab strip's window of the filters beyond the panel's, on the active report.
     void setUpMoreFilters();
     void moreFiltersClick();
-    // Brings the window of more filters in line with the active report, when it is open.
+    // Brings the window of more filters in line with the active report while it is shown.
     void showMoreFilters();
     // The tab strip's choice to show the balance after each row, for a report of one account.
     void setUpRunningBalance();

@@ -33,15 +33,16 @@ void TfrmMain::moreFiltersClick()
                     }
                 }));
     }
-    showMoreFilters();
     m_moreFilters->show();
+    showMoreFilters();
     m_moreFilters->raise();
     m_moreFilters->activateWindow();
 }
 
 void TfrmMain::showMoreFilters()
 {
-    if (!m_moreFilters)
+    // Listing the tags and payees reads every row: a window out of sight is brought in line when it opens.
+    if (!m_moreFilters || !m_moreFilters->isVisible())
         return;
     const TQVReport* report = activeReport();
     const std::shared_ptr<const RowSet> rows = report ? report->data().DataSet().rows() : nullptr;
