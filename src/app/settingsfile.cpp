@@ -1,8 +1,10 @@
 #include "app/settingsfile.h"
 
+#include "app/windowmemory.h"
 #include "output/savefile.h"
 #include "output/smallfile.h"
 #include "output/textfile.h"
+#include "ui/apptitle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,6 +65,13 @@ std::string SettingsFolder()
 std::string SettingsFilePath()
 {
     return SettingsPath(SettingsFolder());
+}
+
+std::vector<std::string> ProtectedSettingsFiles()
+{
+    // The settings live where the window keeps them, under the program's name.
+    QCoreApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+    return {SettingsFilePath(), WindowMemory::defaultFile().toStdString()};
 }
 
 std::string SettingsPath(const std::string& folder)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet {
 
@@ -23,6 +24,9 @@ std::string ChooseSettingsFolder(const std::string& executableFolder, const std:
 std::string SettingsPath(const std::string& folder);
 // The path of the settings file the program reads and writes.
 std::string SettingsFilePath();
+// The files of the program's settings, the window's memory too, which no
+// export may replace; named once an application object exists.
+std::vector<std::string> ProtectedSettingsFiles();
 
 // The value of last_db in the file's text: the first line whose part before its
 // first "=" is "last_db" in any letter case; the line after its first 8 characters.

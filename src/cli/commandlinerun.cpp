@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <unistd.h>
 
@@ -318,6 +317,8 @@ int Export(const CommandLine& line, const CommandLineContext& context)
         progress("Reading the rows of " + range.from.toString(Qt::ISODate).toStdString() + " to " +
                  range.to.toString(Qt::ISODate).toStdString() + "...");
     report.setIncludeUnreconciled(request.includeUnreconciled);
+    // Nothing tells what a reconciled report leaves out here.
+    report.setCountLeftOut(false);
     if (request.convert && !report.rateBook().usable())
         throw EUsageError("--convert: " + report.rateBook().whyUnusable() + ".");
     report.setConvert(request.convert);
@@ -328,7 +329,8 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     if (line.category)
         CheckCategory(report.categoryTree(), *line.category, request.filter);
     ApplySavedReport(report, request);
-    format.write({report, context.clock, progress, grouping, overTime, request.budget}, line.output,
+    format.write({report, context.clock, progress, grouping, overTime, request.budget, context.writers},
+                 line.output,
                  line.output == "-" ? &context.standardOutput : nullptr);
     if (progress)
         progress("Written: " + line.output);
@@ -385,7 +387,29 @@ void KeepQtErrors(QtMsgType type, const QMessageLogContext& context, const QStri
 
 } // namespace
 
-int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::string>()>& settingsFiles)
+namespace {
+
+// The format the arguments ask for; null for none or for arguments not understood.
+const ExportFormat* AskedFormat(const QStringList& arguments)
+{
+    try {
+        const CommandLine line = ParseCommandLine(arguments);
+        return line.action == CommandLine::Action::Export ? ChooseFormat(line.format, line.output) : nullptr;
+    } catch (const EUsageError&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool NeedsLinkedWriters(const QStringList& arguments)
+{
+    const ExportFormat* format = AskedFormat(arguments);
+    return format && format->linked;
+}
+
+int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::string>()>& settingsFiles,
+                    const LinkedOutput& linked)
 {
     qInstallMessageHandler(KeepQtErrors);
     QStringList arguments;
@@ -396,21 +420,13 @@ int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::
     standardError.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
     CommandLineContext context{
         standardOutput, standardError, QDate::currentDate(), {}, isatty(STDERR_FILENO) == 1, {},
-        STDOUT_FILENO};
+        STDOUT_FILENO, linked.writers};
 
     // Pages need fonts, which a screen-less platform gives without an X server.
-    bool paints = false;
-    try {
-        const CommandLine line = ParseCommandLine(arguments);
-        paints = line.action == CommandLine::Action::Export && ChooseFormat(line.format, line.output)->paints;
-    } catch (const EUsageError&) {
-    }
-    std::unique_ptr<QCoreApplication> application;
-    if (paints) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else
-        application = std::make_unique<QCoreApplication>(argc, argv);
+    const ExportFormat* format = AskedFormat(arguments);
+    const std::unique_ptr<QCoreApplication> application =
+        format && format->paints && linked.paintingApplication ? linked.paintingApplication(argc, argv)
+                                                               : std::make_unique<QCoreApplication>(argc, argv);
     context.settingsFiles = settingsFiles();
     LoadMoneyFormat();
     const int status = RunCommandLine(arguments, context);

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "cli/commandline.h"
+#include "cli/exportformats.h"
 #include "text/money.h"
 
 #include <QDate>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QCoreApplication;
 class QIODevice;
 
 namespace quillet {
@@ -30,6 +33,16 @@ struct CommandLineContext
     // The descriptor standardOutput writes to, which must not be one of those
     // files either; -1 when it writes to none.
     int standardOutputDescriptor = -1;
+    // The page and workbook writers, where the program links them.
+    LinkedWriters writers;
+};
+
+// What a program that links the page and workbook writers lends the command
+// line: the writers, and the application object that painting pages needs.
+struct LinkedOutput
+{
+    std::function<std::unique_ptr<QCoreApplication>(int& argc, char** argv)> paintingApplication;
+    LinkedWriters writers;
 };
 
 // Runs the request: writes the report, or the help or the version, and answers
@@ -38,11 +51,16 @@ int RunCommand(const CommandLine& line, const CommandLineContext& context);
 // Reads the arguments, the program's name first, and runs them; a usage error answers ExitUsage.
 int RunCommandLine(const QStringList& arguments, const CommandLineContext& context);
 
+// Whether the arguments ask for a format of the LinkedWriters; false for
+// arguments that are not understood.
+bool NeedsLinkedWriters(const QStringList& arguments);
+
 // The program from the command line: reads the arguments before any
 // application object exists and runs without a window system (a PDF is painted
 // on the screen-less platform), writing to the real standard output and error.
 // settingsFiles, called once the application object exists, names the files
-// that no export may replace.
-int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::string>()>& settingsFiles);
+// that no export may replace. Pages and workbooks are written only where linked is given.
+int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::string>()>& settingsFiles,
+                    const LinkedOutput& linked = {});
 
 } // namespace quillet

@@ -9,15 +9,10 @@
 #include "db/connection.h"
 #include "output/csvamounts.h"
 #include "output/overtimecsv.h"
-#include "output/pdfexport.h"
-#include "output/print.h"
-#include "output/printtemplate.h"
 #include "output/reportcsv.h"
 #include "output/savefile.h"
-#include "report/readwait.h"
 #include "report/reportdata.h"
 #include "report/reporttable.h"
-#include "spreadsheet/workbookexport.h"
 #include "summary/summarycsv.h"
 #include "summary/summaryorder.h"
 #include "text/moneytext.h"
@@ -25,6 +20,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quillet {
 
@@ -43,6 +39,13 @@ void WriteTo(const std::string& path, QIODevice* standardOutput, const std::func
     });
 }
 
+void WriteLinked(const LinkedWriters::Writer& writer, const ExportSource& source, const std::string& path)
+{
+    if (!writer)
+        throw std::logic_error("a format asked of a program that does not link its writer");
+    writer(source, path);
+}
+
 void WriteText(const std::string& path, QIODevice* standardOutput, const std::string& text)
 {
     WriteTo(path, standardOutput,
@@ -56,55 +59,6 @@ void WriteCsv(const ExportSource& source, const std::string& path, QIODevice* st
     if (source.progress)
         source.progress("Writing " + std::to_string(table.rowCount() - 1) + " rows...");
     WriteTo(path, standardOutput, [&](QIODevice& device) { WriteReportCsv(table, amounts, device); });
-}
-
-// Prints how far the pages have come, once per tenth of the rows.
-class TenthsProgress : public PageProgress
-{
-public:
-    TenthsProgress(std::function<void(const std::string&)> report, std::size_t rows)
-        : m_report(std::move(report)), m_rows(std::max<std::size_t>(rows, 1))
-    {
-    }
-
-    bool update(std::size_t rowsPlaced) override
-    {
-        const std::size_t tenths = rowsPlaced * 10 / m_rows;
-        if (tenths > m_tenths) {
-            m_tenths = tenths;
-            m_report("Pages: " + std::to_string(tenths * 10) + "% of the rows placed");
-        }
-        return true;
-    }
-
-private:
-    std::function<void(const std::string&)> m_report;
-    std::size_t m_rows;
-    std::size_t m_tenths = 0;
-};
-
-void WritePdfFile(const ExportSource& source, const std::string& path, QIODevice*)
-{
-    ReportData& report = source.report;
-    TfrmPrint print;
-    if (source.clock)
-        print.setClock(source.clock);
-    if (source.progress)
-        print.setProgress([&source](std::size_t firstRow, std::size_t endRow) {
-            return std::make_unique<TenthsProgress>(source.progress, endRow - firstRow);
-        });
-    const ReportResult& result = *report.result();
-    // Converted pages print the one total and say how it was converted.
-    if (result.conversion())
-        print.setCurrencies(report.result());
-    const std::string footnote = ReportFootnote(report, FootnoteOrder::Named);
-    // Over several currencies the pages say so, and with each in its own show each amount so.
-    print.setCurrencies(report.result());
-    print.setAddedColumn(report.result());
-    print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);
-    WritePdf(
-        print, path,
-        {ReportTitleOfRange(result.startDate(), result.endDate()), print.texts().title + "; " + footnote});
 }
 
 // The summary's groups in the order the Summary view first shows them, as its
@@ -173,13 +127,17 @@ const std::vector<ExportFormat>& ExportFormats()
          [](const ExportSource& source, const std::string& path, QIODevice* out) {
              WriteCsv(source, path, out, CsvAmounts::Plain);
          }},
-        {"pdf", ".pdf", "the printed pages as PDF", ExportView::Report, true, false, WritePdfFile},
+        {"pdf", ".pdf", "the printed pages as PDF", ExportView::Report, true, false,
+         [](const ExportSource& source, const std::string& path, QIODevice*) {
+             WriteLinked(source.writers.pages, source, path);
+         },
+         true},
         {"xlsx", ".xlsx", "the report as a workbook: numbers, dates and a total a spreadsheet can check",
          ExportView::Report, false, false,
          [](const ExportSource& source, const std::string& path, QIODevice*) {
-             PlainReadWait wait;
-             SaveFile(path, ReportWorkbookWriter(source.report, wait));
-         }},
+             WriteLinked(source.writers.workbook, source, path);
+         },
+         true},
         {"summary-csv", "",
          "the summary's groups (--group, --then-by), amounts as shown, with a LEVEL column",
          ExportView::Summary, false, true,

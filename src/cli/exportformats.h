@@ -15,6 +15,18 @@ namespace quillet {
 
 class ReportData;
 
+struct ExportSource;
+
+// The writers of printed pages and of workbooks. Their libraries take long to
+// load, so only the window program links them, and the program as started,
+// which writes the text formats, hands their formats to it.
+struct LinkedWriters
+{
+    using Writer = std::function<void(const ExportSource& source, const std::string& path)>;
+    Writer pages;
+    Writer workbook;
+};
+
 // What a format writes from: the report run as asked, with what it was asked for.
 struct ExportSource
 {
@@ -27,6 +39,8 @@ struct ExportSource
     OverTimeOptions overTime;
     // The budget year as named; empty for the year of the report's From.
     std::string budget;
+    // The writers only the window program links; empty in the program without them.
+    LinkedWriters writers;
 };
 
 // What a format writes: the report's table or pages, or one of the report's
@@ -47,6 +61,8 @@ struct ExportFormat
     bool streams = false;
     // Writes to the device when given (OUT "-"), else through the guarded save to the path.
     std::function<void(const ExportSource& source, const std::string& path, QIODevice* standardOutput)> write;
+    // Written by one of the LinkedWriters, which the window program has.
+    bool linked = false;
 };
 
 const std::vector<ExportFormat>& ExportFormats();

@@ -1,6 +1,7 @@
 #include "db/rowstore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -77,9 +78,17 @@ const char* ReadCell(const char* p, RowStore::StoredCell& cell)
     return p + length;
 }
 
+// Tells stores apart, and one store's records before and after they moved, for
+// the place a thread has reached in a record.
+std::uint64_t NewSerial()
+{
+    static std::atomic<std::uint64_t> serials{0};
+    return ++serials;
+}
+
 } // namespace
 
-RowStore::RowStore(std::size_t columnCount) : m_pools(columnCount) {}
+RowStore::RowStore(std::size_t columnCount) : m_pools(columnCount), m_serial(NewSerial()) {}
 
 bool RowStore::pool(std::string_view text)
 {
@@ -160,6 +169,7 @@ void RowStore::finish()
         m_rows[row] = fitted.get() + (m_rows[row] - last);
     m_blocks.back() = std::move(fitted);
     m_blockSize = m_blockUsed;
+    m_serial = NewSerial();
 }
 
 void RowStore::readRow(std::size_t row, StoredCell* cells) const
@@ -171,10 +181,28 @@ void RowStore::readRow(std::size_t row, StoredCell* cells) const
 
 RowStore::StoredCell RowStore::cell(std::size_t row, std::size_t column) const
 {
-    const char* p = m_rows.at(row);
+    // A row's cells read left to right, as an export reads them, walk its record once.
+    thread_local struct
+    {
+        std::uint64_t store = 0;
+        std::size_t row = 0;
+        std::size_t column = 0;
+        const char* next = nullptr;
+        StoredCell cell;
+    } reached;
+    std::size_t c = 0;
+    const char* p = nullptr;
+    if (reached.store == m_serial && reached.row == row && reached.column <= column) {
+        if (reached.column == column)
+            return reached.cell;
+        c = reached.column + 1;
+        p = reached.next;
+    } else
+        p = m_rows.at(row);
     StoredCell cell;
-    for (std::size_t c = 0; c <= column; ++c)
+    for (; c <= column; ++c)
         p = ReadCell(p, cell);
+    reached = {m_serial, row, column, p, cell};
     return cell;
 }
 

@@ -68,6 +68,8 @@ private:
     std::size_t m_blockFirstRow = 0;
     std::size_t m_blockUsed = 0;
     std::size_t m_blockSize = 0;
+    // Changes whenever records move, so that no place kept in one is read again.
+    std::uint64_t m_serial;
 };
 
 } // namespace quillet

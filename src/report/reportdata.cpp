@@ -49,14 +49,14 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     if (m_book->several())
         statement = WithAccountColumns(std::move(statement), m_book->holdsReceived());
     // What a report of reconciled rows leaves out is counted by the parts beside their rows.
-    RangeCount notReconciled{m_includeUnreconciled
-                                 ? std::string()
-                                 : NotReconciledCountStatement(lists, startDate, endDate, m_layout)};
+    const bool counts = m_countLeftOut && !m_includeUnreconciled;
+    RangeCount notReconciled{counts ? NotReconciledCountStatement(lists, startDate, endDate, m_layout)
+                                    : std::string()};
     std::shared_ptr<RowSet> rows;
     try {
         rows = ReadReportRows(FQuery->connection(), statement, wait, DefaultReportSplit(),
                               {CountedRowsCondition({m_layout, m_includeUnreconciled}), selectedIds()},
-                              m_includeUnreconciled ? nullptr : &notReconciled);
+                              counts ? &notReconciled : nullptr);
     } catch (...) {
         dropRun();
         FQuery->setSql(statement);

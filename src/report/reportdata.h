@@ -133,8 +133,11 @@ public:
     void setIncludeUnreconciled(bool on) { m_includeUnreconciled = on; }
     bool includeUnreconciled() const { return m_includeUnreconciled; }
     // How many transactions of the last run's accounts and dates it left out for
-    // not being reconciled; 0 when it included them.
+    // not being reconciled; 0 when it included them or was not asked to count.
     std::int64_t notReconciledLeftOut() const { return m_notReconciledLeftOut; }
+    // Whether runs count what they leave out (on unless turned off): only a
+    // reader who is told of it needs the walk of the range it takes.
+    void setCountLeftOut(bool on) { m_countLeftOut = on; }
     // Makes a column shown after the report's own for the rows of a run; it may
     // give none. It is made anew after every run and at once for the rows in hand.
     using AddedColumnMaker = std::function<std::shared_ptr<const AddedColumn>(
@@ -188,6 +191,7 @@ private:
     std::shared_ptr<const AddedColumn> m_added;
     bool m_includeUnreconciled = false;
     std::int64_t m_notReconciledLeftOut = 0;
+    bool m_countLeftOut = true;
     RowView m_view;
     std::shared_ptr<const ReportResult> m_result = std::make_shared<const ReportResult>();
     std::function<void()> m_resultListener;

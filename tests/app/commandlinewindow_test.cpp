@@ -1,6 +1,7 @@
 #include "analysis/overtimepanel.h"
 #include "analysis/summarypanel.h"
 #include "cli/commandlinerun.h"
+#include "cli/linkedwriters.h"
 #include "output/print.h"
 #include "reportview/qvreport.h"
 #include "text/moneytext.h"
@@ -87,7 +88,7 @@ protected:
         QBuffer err;
         out.open(QIODevice::WriteOnly);
         err.open(QIODevice::WriteOnly);
-        CommandLineContext context{out, err, QDate(2024, 3, 15), PrintMoment, false, {}};
+        CommandLineContext context{out, err, QDate(2024, 3, 15), PrintMoment, false, {}, -1, WindowProgramOutput().writers};
         arguments.prepend(QStringLiteral("quillet-reports"));
         arguments.append(QString::fromStdString(window->connection().path()));
         const int status = RunCommandLine(arguments, context);
@@ -158,7 +159,7 @@ TEST_F(CommandLineMatchesWindow, WritesTheWholeRangeOfEveryOpenAccountToTheStand
     QBuffer err;
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
-    CommandLineContext context{out, err, QDate(2024, 3, 15), PrintMoment, false, {}};
+    CommandLineContext context{out, err, QDate(2024, 3, 15), PrintMoment, false, {}, -1, WindowProgramOutput().writers};
     ASSERT_EQ(RunCommandLine({"quillet-reports", "--export", "-", "--from", "2024-01-01", "--to",
                               "2024-02-29", QString::fromStdString(window->connection().path())},
                              context),

@@ -1,4 +1,5 @@
 #include "cli/commandlinerun.h"
+#include "cli/linkedwriters.h"
 #include "output/savedreportfile.h"
 #include "support/filestates.h"
 #include "support/fixturedb.h"
@@ -48,7 +49,7 @@ protected:
         QBuffer err;
         out.open(QIODevice::WriteOnly);
         err.open(QIODevice::WriteOnly);
-        CommandLineContext context{out, err, today, {}, false, {}};
+        CommandLineContext context{out, err, today, {}, false, {}, -1, WindowProgramOutput().writers};
         arguments.prepend(QStringLiteral("quillet-reports"));
         Outcome result;
         result.status = RunCommandLine(arguments, context);
