@@ -402,12 +402,6 @@ const ExportFormat* AskedFormat(const QStringList& arguments)
 
 } // namespace
 
-bool NeedsLinkedWriters(const QStringList& arguments)
-{
-    const ExportFormat* format = AskedFormat(arguments);
-    return format && format->linked;
-}
-
 int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::string>()>& settingsFiles,
                     const LinkedOutput& linked)
 {
@@ -422,8 +416,10 @@ int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::
         standardOutput, standardError, QDate::currentDate(), {}, isatty(STDERR_FILENO) == 1, {},
         STDOUT_FILENO, linked.writers};
 
-    // Pages need fonts, which a screen-less platform gives without an X server.
     const ExportFormat* format = AskedFormat(arguments);
+    if (format && format->linked && linked.handOver)
+        return linked.handOver();
+    // Pages need fonts, which a screen-less platform gives without an X server.
     const std::unique_ptr<QCoreApplication> application =
         format && format->paints && linked.paintingApplication ? linked.paintingApplication(argc, argv)
                                                                : std::make_unique<QCoreApplication>(argc, argv);

@@ -38,11 +38,14 @@ struct CommandLineContext
 };
 
 // What a program that links the page and workbook writers lends the command
-// line: the writers, and the application object that painting pages needs.
+// line: the writers, and the application object that painting pages needs. A
+// program without them gives handOver instead, which passes the run to one
+// that has them and answers its exit status.
 struct LinkedOutput
 {
-    std::function<std::unique_ptr<QCoreApplication>(int& argc, char** argv)> paintingApplication;
-    LinkedWriters writers;
+    std::function<std::unique_ptr<QCoreApplication>(int& argc, char** argv)> paintingApplication = {};
+    LinkedWriters writers = {};
+    std::function<int()> handOver = {};
 };
 
 // Runs the request: writes the report, or the help or the version, and answers
@@ -51,15 +54,11 @@ int RunCommand(const CommandLine& line, const CommandLineContext& context);
 // Reads the arguments, the program's name first, and runs them; a usage error answers ExitUsage.
 int RunCommandLine(const QStringList& arguments, const CommandLineContext& context);
 
-// Whether the arguments ask for a format of the LinkedWriters; false for
-// arguments that are not understood.
-bool NeedsLinkedWriters(const QStringList& arguments);
-
 // The program from the command line: reads the arguments before any
 // application object exists and runs without a window system (a PDF is painted
 // on the screen-less platform), writing to the real standard output and error.
 // settingsFiles, called once the application object exists, names the files
-// that no export may replace. Pages and workbooks are written only where linked is given.
+// that no export may replace. Pages and workbooks are written, or handed over, as linked says.
 int CommandLineMain(int argc, char** argv, const std::function<std::vector<std::string>()>& settingsFiles,
                     const LinkedOutput& linked = {});
 

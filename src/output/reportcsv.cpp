@@ -15,7 +15,7 @@ namespace quillet {
 
 namespace {
 
-constexpr std::size_t BlockBytes = 1 << 20;
+constexpr std::size_t BlockBytes = 64 << 10;
 constexpr const char* CurrencyTitle = "CURRENCY";
 
 bool writeBlock(QIODevice& device, std::string& block)

@@ -114,13 +114,15 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
     Samples samples;
     std::uint64_t rows = 0;
     try {
+        // Counted on the report's own connection: a small file then opens no other.
+        rows = static_cast<std::uint64_t>(
+            SingleInteger(connection.handle(), "SELECT count(*) FROM CHECKINGACCOUNT_V1"));
+        if (rows < split.minimumTransactions)
+            return {};
         // The walk maps the whole table; on a connection of its own, closed before
         // the parts map their ranges, those pages count once in the resident size.
         const SqliteHandle sampler = connection.file()->openConnection();
         sqlite3* db = sampler.get();
-        rows = static_cast<std::uint64_t>(SingleInteger(db, "SELECT count(*) FROM CHECKINGACCOUNT_V1"));
-        if (rows < split.minimumTransactions)
-            return {};
         samples = SampleTransactions(db, rows, SamplesPerPart * split.parts, counted);
     } catch (const EDatabaseError&) {
         // A table the samples cannot be taken from is read in one piece, and the
