@@ -13,14 +13,6 @@ std::string Flags(const std::vector<bool>& chosen)
     return flags;
 }
 
-std::string Names(const std::vector<std::string>& names)
-{
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : "|") + name;
-    return text;
-}
-
 TEST(SavedReportNames, ChoosesTheNamedOpenAccountsAndTellsTheUnknownInTheirOrder)
 {
     const std::vector<std::string> open = {"Cash", "épargne", "Checking", "Checking "};
@@ -29,19 +21,19 @@ TEST(SavedReportNames, ChoosesTheNamedOpenAccountsAndTellsTheUnknownInTheirOrder
         const char* title;
         std::vector<std::string> saved;
         const char* chosen;
-        const char* unknown;
+        std::vector<std::string> unknown;
     } cases[] = {
-        {"none named is every account", {}, "xxxx", ""},
-        {"case folded beyond ASCII", {"ÉPARGNE", "cash"}, "xx..", ""},
-        {"a trailing space is part of the name", {"Checking "}, "...x", ""},
-        {"the rest are chosen", {"Savings", "Cash", "Loan"}, "x...", "Savings|Loan"},
-        {"none known chooses none", {"Savings"}, "....", "Savings"},
+        {"none named is every account", {}, "xxxx", {}},
+        {"case folded beyond ASCII", {"ÉPARGNE", "cash"}, "xx..", {}},
+        {"a trailing space is part of the name", {"Checking "}, "...x", {}},
+        {"the rest are chosen", {"Savings", "Cash", "Loan"}, "x...", {"Savings", "Loan"}},
+        {"none known chooses none", {"Savings"}, "....", {"Savings"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         const SavedAccounts accounts = ChooseSavedAccounts(c.saved, open);
         EXPECT_EQ(Flags(accounts.chosen), c.chosen);
-        EXPECT_EQ(Names(accounts.unknown), c.unknown);
+        EXPECT_EQ(accounts.unknown, c.unknown);
         EXPECT_EQ(accounts.any(), std::string(c.chosen).find('x') != std::string::npos);
     }
     EXPECT_FALSE(ChooseSavedAccounts({}, {}).any());
@@ -50,9 +42,9 @@ TEST(SavedReportNames, ChoosesTheNamedOpenAccountsAndTellsTheUnknownInTheirOrder
 TEST(SavedReportNames, MatchesATransactionTypeByItsExactCode)
 {
     const std::vector<std::string> listed = {"Withdrawal", "Deposit", "Transfer"};
-    EXPECT_EQ(Names(UnlistedNames({"Deposit", "deposit", "Transfer ", "Withdrawal"}, listed, SameCode)),
-              "deposit|Transfer ");
-    EXPECT_EQ(Names(UnlistedNames({"Deposit"}, {}, SameCode)), "Deposit");
+    EXPECT_EQ(UnlistedNames({"Deposit", "deposit", "Transfer ", "Withdrawal"}, listed, SameCode),
+              (std::vector<std::string>{"deposit", "Transfer "}));
+    EXPECT_EQ(UnlistedNames({"Deposit"}, {}, SameCode), std::vector<std::string>{"Deposit"});
 }
 
 } // namespace
