@@ -12,7 +12,6 @@
 #include "report/entities.h"
 #include "report/savedreportnames.h"
 #include "reportview/qvreport.h"
-#include "text/shortlist.h"
 #include "text/utf8.h"
 
 #include <QAction>
@@ -147,11 +146,11 @@ void TfrmMain::openSavedReport(const std::string& path)
     const SavedAccounts accounts = ChooseSavedAccounts(saved.accounts, clbAccounts->entryTexts());
     std::vector<std::string> notes;
     if (!accounts.unknown.empty())
-        notes.push_back("The database has no open account " + ShortList(accounts.unknown) + ".");
+        notes.push_back(UnlistedText("open account", accounts.unknown));
     if (const std::vector<std::string> missing =
             UnlistedNames(saved.filter.types, clbTransactionTypes->entryTexts(), SameCode);
         !missing.empty())
-        notes.push_back("The database has no transaction type " + ShortList(missing) + ".");
+        notes.push_back(UnlistedText("transaction type", missing));
     for (int row = 0; row < clbAccounts->count(); ++row)
         clbAccounts->setChecked(row, accounts.chosen[static_cast<std::size_t>(row)]);
     clbAccountsClickCheck();

@@ -102,8 +102,8 @@ void SelectAccounts(TQVRAccounts& accounts, const std::vector<std::string>& name
         all.push_back(accounts.GetAccount(i)->AccountName);
     const SavedAccounts chosen = ChooseSavedAccounts(names, all);
     if (!chosen.unknown.empty())
-        throw EUsageError("The database has no open account " + Listed(chosen.unknown) +
-                          ". Open accounts: " + Listed(all) + ".");
+        throw EUsageError(UnlistedText("open account", chosen.unknown) + " Open accounts: " + Listed(all) +
+                          ".");
     for (int i = 0; i < accounts.count(); ++i)
         accounts.GetAccount(i)->Selected = chosen.chosen[static_cast<std::size_t>(i)];
 }
@@ -127,8 +127,7 @@ std::vector<std::string> KnownNames(const std::vector<std::string>& names,
                                     const std::vector<std::string>& listed, const ListedKind& kind)
 {
     if (const std::vector<std::string> unknown = UnlistedNames(names, listed, kind.same); !unknown.empty())
-        throw EUsageError("The database has no " + std::string(kind.what) + " " + Listed(unknown) + ". " +
-                          kind.plural + ": " + Listed(listed) + ".");
+        throw EUsageError(UnlistedText(kind.what, unknown) + " " + kind.plural + ": " + Listed(listed) + ".");
     std::vector<std::string> known;
     if (kind.fileOrder)
         std::copy_if(listed.begin(), listed.end(), std::back_inserter(known), [&](const std::string& entry) {

@@ -1,6 +1,7 @@
 #include "report/savedreportnames.h"
 
 #include "report/entities.h"
+#include "text/shortlist.h"
 
 #include <algorithm>
 
@@ -28,6 +29,11 @@ std::vector<std::string> UnlistedNames(const std::vector<std::string>& names,
     std::copy_if(names.begin(), names.end(), std::back_inserter(missing),
                  [&](const std::string& name) { return !Listed(listed, name, same); });
     return missing;
+}
+
+std::string UnlistedText(std::string_view what, const std::vector<std::string>& names)
+{
+    return "The database has no " + std::string(what) + " " + ShortList(names) + ".";
 }
 
 bool SavedAccounts::any() const

@@ -17,6 +17,9 @@ bool SameCode(std::string_view given, std::string_view listed);
 std::vector<std::string> UnlistedNames(const std::vector<std::string>& names,
                                        const std::vector<std::string>& listed, SameNames same);
 
+// Says which names the database lacks: "The database has no open account Loan, Savings.".
+std::string UnlistedText(std::string_view what, const std::vector<std::string>& names);
+
 // The open accounts a saved report selects: those it names, or every one
 // where it names none.
 struct SavedAccounts
