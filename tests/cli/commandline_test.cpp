@@ -71,6 +71,15 @@ std::vector<std::string> Dates(const std::string& csv)
     return dates;
 }
 
+// The text of a PDF's pages, as laid out.
+std::string PdfText(const QString& pdf)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    reader.waitForFinished(-1);
+    return reader.readAllStandardOutput().toStdString();
+}
+
 TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
 {
     struct Case
@@ -244,6 +253,18 @@ TEST_F(CommandLineTest, AccountsNamedInAnyLetterCaseSelectTheirRows)
     EXPECT_EQ(Dates(fromFile.out), every);
 }
 
+// The types given filter in the order the window lists them, so the pages' filter reads as the window's.
+TEST_F(CommandLineTest, TypesGivenInAnyOrderAreNamedInTheFilesOrder)
+{
+    const QString pdf = folder + "/types.pdf";
+    const Outcome written = run(
+        {"--export", pdf, "--period", "all-dates", "--type", "Deposit", "--type", "Withdrawal", database});
+    ASSERT_EQ(written.status, ExitWritten) << written.err;
+    const std::string pages = PdfText(pdf);
+    EXPECT_NE(pages.find("Filter: TRANSCODE='Withdrawal' OR TRANSCODE='Deposit'"), std::string::npos)
+        << pages;
+}
+
 TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
 {
     const QString workbook = folder + "/year.xlsx";
@@ -324,10 +345,7 @@ TEST_F(CommandLineTest, RunningBalanceAddsTheAccountsBalanceAfterEachRow)
     // The pages print it last, in the notes' room.
     const QString pdf = folder + "/rows.pdf";
     ASSERT_EQ(run(QStringList{"--export", pdf, "--account", "Cheque", book} + range).status, 0);
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(reader.waitForFinished(-1));
-    const std::string pages = reader.readAllStandardOutput().toStdString();
+    const std::string pages = PdfText(pdf);
     EXPECT_NE(pages.find("Balance"), std::string::npos) << pages;
     EXPECT_NE(pages.find("$81"), std::string::npos) << pages;
 }
@@ -641,10 +659,11 @@ TEST_F(CommandLineTest, ConvertsEveryFormatToTheBaseCurrency)
          "2024-03-05,$10,-$10,Wallet,,Shop,Withdrawal,Food,,,-€10.00\r\n"
          "2024-03-06,$20,-$20,Cheque,,Shop,Withdrawal,Food,,,-€18.05\r\n"},
         // Each column in the digits of its currency's SCALE.
-        {"plain-csv", "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,"
-                      "NOTES,\"IN EUR\",CURRENCY\r\n"
-                      "2024-03-05,10.00,-10.00,Wallet,,Shop,Withdrawal,Food,,,-10.00,Euro\r\n"
-                      "2024-03-06,20.05,-20.05,Cheque,,Shop,Withdrawal,Food,,,-18.05,Dollar\r\n"},
+        {"plain-csv",
+         "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,"
+         "NOTES,\"IN EUR\",CURRENCY\r\n"
+         "2024-03-05,10.00,-10.00,Wallet,,Shop,Withdrawal,Food,,,-10.00,Euro\r\n"
+         "2024-03-06,20.05,-20.05,Cheque,,Shop,Withdrawal,Food,,,-18.05,Dollar\r\n"},
         {"summary-csv", "LEVEL,CATEGORY,SUBCATEGORY,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
                         "category,Food,,2,€0.00,-€28.05,-€28.05\r\n"
                         "total,Total,,2,€0.00,-€28.05,-€28.05\r\n"},
