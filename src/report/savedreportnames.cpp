@@ -4,12 +4,13 @@
 #include "text/shortlist.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace quillet {
 
 namespace {
 
-bool Listed(const std::vector<std::string>& listed, const std::string& name, SameNames same)
+bool IsListed(const std::string& name, const std::vector<std::string>& listed, SameNames same)
 {
     return std::any_of(listed.begin(), listed.end(),
                        [&](const std::string& entry) { return same(name, entry); });
@@ -27,7 +28,7 @@ std::vector<std::string> UnlistedNames(const std::vector<std::string>& names,
 {
     std::vector<std::string> missing;
     std::copy_if(names.begin(), names.end(), std::back_inserter(missing),
-                 [&](const std::string& name) { return !Listed(listed, name, same); });
+                 [&](const std::string& name) { return !IsListed(name, listed, same); });
     return missing;
 }
 

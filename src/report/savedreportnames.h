@@ -6,6 +6,10 @@
 
 namespace quillet {
 
+// Before a saved report runs, its names are matched to those of the open
+// database here, for the window and the command line alike: the window tells
+// the names the database lacks and goes on, the command line refuses them.
+
 // Whether a name in a saved report or on the command line is one the open
 // database lists: an account as SameAccountName has it, a transaction type by
 // its exact code.
