@@ -124,6 +124,7 @@ void OverTimePanel::buildControls()
     m_emptyNotice->setObjectName(QStringLiteral("overTimeEmptyNotice"));
     connect(m_emptyNotice, &QLabel::linkActivated, m_report.data(), &TQVReport::offerTaken);
 
+    offerFigures(m_options.rows);
     for (QComboBox* box : {m_rowsChoice, m_periodChoice, m_figureChoice})
         connect(box, &QComboBox::currentIndexChanged, this, &OverTimePanel::readChoices);
     connect(m_shading, &QCheckBox::toggled, m_model, &OverTimeModel::setShading);
