@@ -39,31 +39,34 @@ OverTimeGrid BalanceOverTime(const Balances& balances, const std::vector<Balance
     OverTimeBalances grid;
     grid.period = period;
     grid.ends = PeriodEnds(balances.startDate(), balances.endDate(), BalancePeriodOf(period));
-    // The accounts' currencies are the first ones, in the order they occur; a
-    // net worth in the base currency has none of them and no line here.
-    std::uint32_t currencies = 0;
-    for (const BalanceLine& account : balances.accounts())
-        currencies = std::max(currencies, account.currency + 1);
-    grid.blocks.clear();
-    for (std::uint32_t currency = 0; currency < std::max(currencies, 1u); ++currency) {
-        OverTimeBlock block;
-        if (currency < balances.currencyCount()) {
-            block.format = std::make_shared<const TMoneyFormat>(balances.currency(currency).format);
-            if (currencies > 1)
-                block.name = balances.currency(currency).name;
-        }
-        grid.blocks.push_back(std::move(block));
-        grid.totals.emplace_back(grid.ends.size(), 0);
-    }
-    for (const BalanceSeries& one : series) {
-        if (one.currency >= currencies)
-            continue;
-        const int block = currencies > 1 ? static_cast<int>(one.currency) : 0;
+    // A block per net worth, in their order; the one in the base currency holds no account.
+    std::vector<const BalanceSeries*> netWorths;
+    for (const BalanceSeries& one : series)
         if (one.netWorth)
-            grid.totals[static_cast<std::size_t>(block)] = BalancesOf(one);
-        else
-            grid.lines.push_back({one.name, block, BalancesOf(one)});
+            netWorths.push_back(&one);
+    const auto blockOf = [&](std::uint32_t currency) {
+        const auto found =
+            std::find_if(netWorths.begin(), netWorths.end(),
+                         [&](const BalanceSeries* netWorth) { return netWorth->currency == currency; });
+        return static_cast<int>(found - netWorths.begin());
+    };
+    if (!netWorths.empty())
+        grid.blocks.clear();
+    for (const BalanceSeries* netWorth : netWorths) {
+        OverTimeBlock block;
+        block.format = std::make_shared<const TMoneyFormat>(balances.currency(netWorth->currency).format);
+        // The net worth in the base currency is named so, apart from the accounts in that currency.
+        const bool ofAccounts = std::any_of(series.begin(), series.end(), [&](const BalanceSeries& one) {
+            return !one.netWorth && one.currency == netWorth->currency;
+        });
+        if (netWorths.size() > 1)
+            block.name = ofAccounts ? balances.currency(netWorth->currency).name : netWorth->name;
+        grid.blocks.push_back(std::move(block));
+        grid.totals.push_back(BalancesOf(*netWorth));
     }
+    for (const BalanceSeries& one : series)
+        if (!one.netWorth)
+            grid.lines.push_back({one.name, blockOf(one.currency), BalancesOf(one)});
     return BuildBalanceOverTime(grid);
 }
 

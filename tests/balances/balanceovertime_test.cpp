@@ -65,6 +65,31 @@ TEST_F(BalancesTest, OverTimeBalanceAtTheEndHoldsEachAccountsBalanceAtEveryMonth
     }
 }
 
+// With the amounts converted, the net worth in the base currency follows as a
+// block of its own: at every end each balance at the rate of that day.
+TEST_F(BalancesTest, OverTimeBalanceAddsTheNetWorthInTheBaseCurrencyWhenConverted)
+{
+    ReportData& report = MakeReport(std::string(BalanceTransactionsSql) + R"sql(
+INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE) VALUES ('BASECURRENCYID', '1');
+INSERT INTO CURRENCYHISTORY_V1 (CURRENCYID, CURRDATE, CURRVALUE) VALUES (2, '2024-02-29', 0.0066),
+  (2, '2024-03-31', 0.0067);
+)sql");
+    report.setConvert(true);
+    Read("2024-02-01", "2024-03-31");
+    EXPECT_EQ(OverTimeCsv(ReportBalanceOverTime(report, OverTimePeriod::Month), OverTimeFigure::BalanceAtEnd,
+                          CsvAmounts::Plain),
+              "Account,2024-02,2024-03,Total,Average\r\n"
+              "\"US Dollar\",,,,\r\n"
+              "Checking,100.00,60.00,60.00,80.00\r\n"
+              "Savings,30.00,22.00,22.00,26.00\r\n"
+              "Total,130.00,82.00,82.00,106.00\r\n"
+              "Yen,,,,\r\n"
+              "\"Yen cash\",5000,6500,6500,5750\r\n"
+              "Total,5000,6500,6500,5750\r\n"
+              "\"Net worth in US Dollar\",,,,\r\n"
+              "Total,163.00,125.55,125.55,144.28\r\n");
+}
+
 TEST_F(BalancesTest, OverTimeBalanceOpensTheAccountsRowsUpToThePeriodsEnd)
 {
     MakeReport(BalanceTransactionsSql);
