@@ -69,11 +69,7 @@ TEST_F(BalancesTest, OverTimeBalanceAtTheEndHoldsEachAccountsBalanceAtEveryMonth
 // block of its own: at every end each balance at the rate of that day.
 TEST_F(BalancesTest, OverTimeBalanceAddsTheNetWorthInTheBaseCurrencyWhenConverted)
 {
-    ReportData& report = MakeReport(std::string(BalanceTransactionsSql) + R"sql(
-INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE) VALUES ('BASECURRENCYID', '1');
-INSERT INTO CURRENCYHISTORY_V1 (CURRENCYID, CURRDATE, CURRVALUE) VALUES (2, '2024-02-29', 0.0066),
-  (2, '2024-03-31', 0.0067);
-)sql");
+    ReportData& report = MakeReport(std::string(BalanceTransactionsSql) + BalanceRatesSql);
     report.setConvert(true);
     Read("2024-02-01", "2024-03-31");
     EXPECT_EQ(OverTimeCsv(ReportBalanceOverTime(report, OverTimePeriod::Month), OverTimeFigure::BalanceAtEnd,

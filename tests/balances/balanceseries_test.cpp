@@ -76,11 +76,7 @@ TEST_F(BalancesTest, SeriesHoldEachAccountsAndTheNetWorthsBalanceAtEveryPeriodsE
 // converted closing net worth.
 TEST_F(BalancesTest, ConvertedSeriesHoldTheNetWorthInTheBaseCurrencyAtEachEndsRate)
 {
-    ReportData& report = MakeReport(std::string(BalanceTransactionsSql) + R"sql(
-INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE) VALUES ('BASECURRENCYID', '1');
-INSERT INTO CURRENCYHISTORY_V1 (CURRENCYID, CURRDATE, CURRVALUE) VALUES (2, '2024-02-29', 0.0066),
-  (2, '2024-03-31', 0.0067);
-)sql");
+    ReportData& report = MakeReport(std::string(BalanceTransactionsSql) + BalanceRatesSql);
     report.setConvert(true);
     const Balances balances = Read("2024-02-01", "2024-03-31");
     const std::vector<BalanceSeries> series = ReportBalanceSeries(report, balances, BalancePeriod::Month);
