@@ -7,6 +7,7 @@
 #include "analysis/reportviews.h"
 #include "balances/balancescsv.h"
 #include "balances/balancetexts.h"
+#include "report/savedreport.h"
 #include "reportview/qvreport.h"
 #include "support/fakedialogs.h"
 #include "support/fixturedb.h"
@@ -199,6 +200,26 @@ TEST_F(BalancesPanelTest, OverTimeShowsTheBalanceAtTheEndWhenItsLinesAreAccounts
     EXPECT_TRUE(overTime->openCell(1, 1));
     EXPECT_EQ(m_report->result()->rowCount(), 4u);
     m_report->setNarrowing(std::nullopt);
+
+    // The pages hold the balances; a saved report keeps the figure.
+    const std::string pdf = TempDir() + "/balances by month.pdf";
+    m_dialogs.fileAnswers.push_back(FileChoice{pdf, 0, false});
+    overTime->savePdf();
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(reader.waitForFinished(-1));
+    const std::string text = reader.readAllStandardOutput().toStdString();
+    for (const char* expected : {"Over time: balance at the end by account and month", "Checking", "$60.00",
+                                 "$82.00", "Yen cash", "6,500 JPY"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    SavedReport saved;
+    ReportViewState state;
+    overTime->writeState(state);
+    SaveViewState(state, saved);
+    EXPECT_EQ(saved.overTimeFigure, "Balance at the end");
+    std::vector<std::string> notes;
+    EXPECT_EQ(SavedViewState(saved, notes).overTime, overTime->options());
+    EXPECT_TRUE(notes.empty());
 
     // Lines of another kind cannot show a balance: the view falls back to the first figure.
     overTime->setOptions({OverTimeRows::Payee, OverTimePeriod::Month, OverTimeFigure::BalanceAtEnd});
