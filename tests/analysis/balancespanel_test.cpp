@@ -70,6 +70,16 @@ protected:
         return text;
     }
 
+    // The PDF's text as laid out.
+    static std::string pdfText(const std::string& path)
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), QString::fromStdString(path), "-"});
+        EXPECT_TRUE(reader.waitForFinished(-1));
+        return reader.readAllStandardOutput().toStdString();
+    }
+
     std::string savedText(const std::string& path)
     {
         QFile file(QString::fromStdString(path));
@@ -205,10 +215,7 @@ TEST_F(BalancesPanelTest, OverTimeShowsTheBalanceAtTheEndWhenItsLinesAreAccounts
     const std::string pdf = TempDir() + "/balances by month.pdf";
     m_dialogs.fileAnswers.push_back(FileChoice{pdf, 0, false});
     overTime->savePdf();
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(reader.waitForFinished(-1));
-    const std::string text = reader.readAllStandardOutput().toStdString();
+    const std::string text = pdfText(pdf);
     for (const char* expected : {"Over time: balance at the end by account and month", "Checking", "$60.00",
                                  "$82.00", "Yen cash", "6,500 JPY"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -245,10 +252,7 @@ TEST_F(BalancesPanelTest, ExportsAndPdfHoldTheFiguresShown)
     const std::string pdf = folder + "/balances.pdf";
     m_dialogs.fileAnswers.push_back(FileChoice{pdf, 0, false});
     m_panel->savePdf();
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(reader.waitForFinished(-1));
-    const std::string text = reader.readAllStandardOutput().toStdString();
+    const std::string text = pdfText(pdf);
     for (const char* expected : {"Reconciled balance, 3/1/24 - 3/31/24", "Opening", "Yen cash", "6,500 JPY",
                                  "Net worth", "-$63.00", "$82.00", "Page 1 of 1"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
