@@ -234,6 +234,11 @@ OverTimeOptions RequestedOverTime(const SavedReport& request)
         throw EUsageError("The saved report's over-time rows \"" + request.overTimeRows + "\", columns \"" +
                           request.overTimeColumns + "\" or figure \"" + request.overTimeFigure +
                           "\" are not all offered by the grid; see --help for the names.");
+    if (!OverTimeFigureOffered(options->figure, options->rows))
+        throw EUsageError("The figure \"" + OverTimeFigureName(options->figure) + "\" is for rows by " +
+                          OverTimeRowsName(OverTimeRows::Account) + ", not by " +
+                          OverTimeRowsName(options->rows) + "; give --rows " +
+                          OverTimeRowsName(OverTimeRows::Account) + ".");
     return *options;
 }
 

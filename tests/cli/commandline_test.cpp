@@ -125,7 +125,12 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
         {{"--export", "-", "--format", "over-time-csv", "--columns", "week", database},
          "--columns: unknown column period \"week\". Columns: Month, Quarter, Year."},
         {{"--export", "-", "--format", "over-time-plain-csv", "--figure", "gross", database},
-         "--figure: unknown figure \"gross\". Figures: Net, Money in, Money out."},
+         "--figure: unknown figure \"gross\". Figures: Net, Money in, Money out, Balance at the end."},
+        {{"--export", "-", "--format", "over-time-csv", "--figure", "balance at the end", database},
+         "The figure \"Balance at the end\" is for rows by Account, not by Category; give --rows Account."},
+        {{"--export", "-", "--format", "over-time-csv", "--figure", "Balance at the end", "--rows", "payee",
+          database},
+         "The figure \"Balance at the end\" is for rows by Account, not by Payee; give --rows Account."},
         {{"--export", "-", "--format", "summary-csv", "--figure", "net", database},
          "--figure is for the formats over-time-csv, over-time-plain-csv, not summary-csv."},
         {{"--export", "-", "--period", "All dates", "--category", "Nope", database},
@@ -278,6 +283,29 @@ TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
     EXPECT_EQ(grid.status, 0) << grid.err;
     EXPECT_EQ(grid.out.substr(0, grid.out.find("\r\n")),
               "Category,Sub-category,2024-02,2024-03,2024-04,Total,Average");
+}
+
+// Cheque opens with 100.00; each cell is an account's balance at the end of
+// its month, Total the last of them, Average their mean.
+TEST_F(CommandLineTest, OverTimeBalanceAtTheEndWritesEachAccountsBalanceByMonth)
+{
+    const QString book = QString::fromStdString(test::MakeFinanceDb(
+        std::string(BookSql) + "UPDATE ACCOUNTLIST_V1 SET INITIALBAL = 100 WHERE ACCOUNTID = 1;"
+                               "UPDATE CURRENCYFORMATS_V1 SET SCALE = 100;"));
+    const QStringList grid = {
+        "--export", "-",          "--rows", "account",    "--figure", "balance at the end",
+        "--from",   "2024-02-01", "--to",   "2024-04-30", book};
+    const Outcome plain = run(QStringList{"--format", "over-time-plain-csv"} + grid);
+    EXPECT_EQ(plain.status, ExitWritten) << plain.err;
+    EXPECT_EQ(plain.out, "Account,2024-02,2024-03,2024-04,Total,Average\r\n"
+                         "Cheque,88.00,88.00,81.00,81.00,85.67\r\n"
+                         "Savings,0.00,40.00,40.00,40.00,26.67\r\n"
+                         "Total,88.00,128.00,121.00,121.00,112.33\r\n");
+    const Outcome shown = run(QStringList{"--format", "over-time-csv", "--account", "Cheque"} + grid);
+    EXPECT_EQ(shown.status, ExitWritten) << shown.err;
+    EXPECT_EQ(shown.out, "Account,2024-02,2024-03,2024-04,Total,Average\r\n"
+                         "Cheque,$88.00,$88.00,$81.00,$81.00,$85.67\r\n"
+                         "Total,$88.00,$88.00,$81.00,$81.00,$85.67\r\n");
 }
 
 TEST_F(CommandLineTest, WritesTheBalancesOfTheAccountsAndTheirNetWorth)
