@@ -95,16 +95,10 @@ std::vector<SpendingBar> SpendingBars(const SummaryTree& tree, int maxBars, int 
 RowNarrowing MonthRows(const MonthFlow& month, RowNarrowing::Sign sign, const RowNarrowing& within)
 {
     RowNarrowing rows;
-    rows.fromDate = DateText(EncodeDate(month.year, month.month, 1), "yyyy-mm-dd");
-    // A day sorts at or before the 31st.
-    rows.toDate = rows.fromDate.substr(0, 8) + "31";
-    rows.sign = sign;
+    NarrowToMonth(rows, DateText(EncodeDate(month.year, month.month, 1), "yyyy-mm"));
     rows.label =
         MoneyFormat.MonthNames[static_cast<std::size_t>(month.month - 1)] + " " + std::to_string(month.year);
-    if (sign == RowNarrowing::Sign::In)
-        rows.label += ", money in";
-    else if (sign == RowNarrowing::Sign::Out)
-        rows.label += ", money out";
+    KeepSide(rows, sign);
     return Within(within, std::move(rows));
 }
 

@@ -6,6 +6,7 @@
 #include "analysis/overtimemodel.h"
 #include "analysis/panelparts.h"
 #include "analysis/viewexport.h"
+#include "balances/balanceovertime.h"
 #include "output/exportfiletypes.h"
 #include "output/overtimecsv.h"
 #include "output/overtimepages.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include <set>
@@ -122,6 +124,7 @@ void OverTimePanel::buildControls()
     m_emptyNotice->setObjectName(QStringLiteral("overTimeEmptyNotice"));
     connect(m_emptyNotice, &QLabel::linkActivated, m_report.data(), &TQVReport::offerTaken);
 
+    offerFigures(m_options.rows);
     for (QComboBox* box : {m_rowsChoice, m_periodChoice, m_figureChoice})
         connect(box, &QComboBox::currentIndexChanged, this, &OverTimePanel::readChoices);
     connect(m_shading, &QCheckBox::toggled, m_model, &OverTimeModel::setShading);
@@ -143,10 +146,25 @@ void OverTimePanel::readChoices()
     options.rows = static_cast<OverTimeRows>(m_rowsChoice->currentData().toInt());
     options.period = static_cast<OverTimePeriod>(m_periodChoice->currentData().toInt());
     options.figure = static_cast<OverTimeFigure>(m_figureChoice->currentData().toInt());
+    offerFigures(options.rows);
+    // Lines that cannot show the figure fall back to the first one.
+    if (!OverTimeFigureOffered(options.figure, options.rows)) {
+        options.figure = OverTimeFigureChoices.front();
+        const QSignalBlocker quiet(m_figureChoice);
+        m_figureChoice->setCurrentIndex(m_figureChoice->findData(static_cast<int>(options.figure)));
+    }
     m_options = options;
     m_stale = true;
     if (isVisible())
         refresh();
+}
+
+void OverTimePanel::offerFigures(OverTimeRows rows)
+{
+    auto& items = static_cast<QStandardItemModel&>(*m_figureChoice->model());
+    for (int index = 0; index < m_figureChoice->count(); ++index)
+        items.item(index)->setEnabled(OverTimeFigureOffered(
+            static_cast<OverTimeFigure>(m_figureChoice->itemData(index).toInt()), rows));
 }
 
 void OverTimePanel::setOptions(const OverTimeOptions& options)
@@ -188,8 +206,11 @@ void OverTimePanel::refresh()
     if (!m_report)
         return;
     m_stale = false;
+    const auto balances = [](const OverTimeOptions& options) {
+        return options.figure == OverTimeFigure::BalanceAtEnd;
+    };
     const bool sameRows = m_result == m_report->result() && m_built && m_built->rows == m_options.rows &&
-                          m_built->period == m_options.period;
+                          m_built->period == m_options.period && balances(*m_built) == balances(m_options);
     m_result = m_report->result();
     m_tagCountNote->setVisible(m_options.rows == OverTimeRows::Tag);
     m_model->setFigure(m_options.figure);
@@ -199,7 +220,8 @@ void OverTimePanel::refresh()
         for (const QModelIndex& row : shownRows())
             if (m_table->isExpanded(row))
                 unfolded.insert(m_model->lineKey(m_model->lineOf(row)));
-        m_model->setGrid(BuildOverTime(*m_result, m_options.rows, m_options.period));
+        m_model->setGrid(balances(m_options) ? balanceGrid()
+                                             : BuildOverTime(*m_result, m_options.rows, m_options.period));
         m_built = m_options;
         for (int line = 0; line < m_model->grid().lineCount(); ++line)
             if (unfolded.count(m_model->lineKey(line)) > 0)
@@ -209,6 +231,17 @@ void OverTimePanel::refresh()
     m_error->setText(ToQString(error));
     m_emptyNotice->say(m_report->emptyNoticeText());
     m_pages->setCurrentWidget(error.empty() ? static_cast<QWidget*>(m_table) : m_error);
+}
+
+OverTimeGrid OverTimePanel::balanceGrid() const
+{
+    // Before a run there is nothing to read: no accounts were chosen for it.
+    if (!m_report->data().DataSet().IsOpen()) {
+        OverTimeBalances none;
+        none.period = m_options.period;
+        return BuildBalanceOverTime(none);
+    }
+    return ReportBalanceOverTime(m_report->data(), m_options.period);
 }
 
 std::vector<QModelIndex> OverTimePanel::shownRows() const

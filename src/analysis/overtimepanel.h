@@ -82,6 +82,10 @@ private:
     void tellSaved(const std::optional<std::string>& path);
     void buildControls();
     void readChoices();
+    // Enables the figures the lines can show.
+    void offerFigures(OverTimeRows rows);
+    // The grid of balances of the report's last run.
+    OverTimeGrid balanceGrid() const;
     void reportFilled();
     void refresh();
     bool printable() const;

@@ -32,6 +32,14 @@ std::string TCheckListBox::entryText(int row) const
     return item(row)->data(Qt::UserRole).toString().toStdString();
 }
 
+std::vector<std::string> TCheckListBox::entryTexts() const
+{
+    std::vector<std::string> texts;
+    for (int row = 0; row < count(); ++row)
+        texts.push_back(entryText(row));
+    return texts;
+}
+
 void TCheckListBox::setChecked(int row, bool checked)
 {
     const QScopedValueRollback guard(m_settingByProgram, true);

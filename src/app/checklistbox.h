@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include <string>
+#include <vector>
 
 namespace quillet {
 
@@ -20,6 +21,7 @@ public:
     bool isChecked(int row) const;
     // The entry's text in UTF-8, as the program's texts are kept: the text it was added with.
     std::string entryText(int row) const;
+    std::vector<std::string> entryTexts() const;
     void setChecked(int row, bool checked);
 
 signals:

@@ -10,8 +10,8 @@
 #include "output/savedreportfile.h"
 #include "report/applysavedreport.h"
 #include "report/entities.h"
+#include "report/savedreportnames.h"
 #include "reportview/qvreport.h"
-#include "text/shortlist.h"
 #include "text/utf8.h"
 
 #include <QAction>
@@ -37,26 +37,6 @@ std::string Joined(const std::vector<std::string>& texts, const char* mark)
     for (const std::string& text : texts)
         joined += (joined.empty() ? "" : mark) + text;
     return joined;
-}
-
-bool SameText(std::string_view first, std::string_view second)
-{
-    return first == second;
-}
-
-// The names that no entry of the list has, as 'same' compares them.
-std::vector<std::string> Unlisted(const std::vector<std::string>& names, const TCheckListBox& list,
-                                  bool (*same)(std::string_view, std::string_view))
-{
-    std::vector<std::string> missing;
-    for (const std::string& name : names) {
-        bool listed = false;
-        for (int row = 0; row < list.count() && !listed; ++row)
-            listed = same(list.entryText(row), name);
-        if (!listed)
-            missing.push_back(name);
-    }
-    return missing;
 }
 
 } // namespace
@@ -162,26 +142,19 @@ void TfrmMain::openSavedReport(const std::string& path)
         return;
     }
     m_memory.addRecentReport(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+    // Names the database lacks are told, and the report is made of the rest.
+    const SavedAccounts accounts = ChooseSavedAccounts(saved.accounts, clbAccounts->entryTexts());
     std::vector<std::string> notes;
-    if (const std::vector<std::string> missing = Unlisted(saved.accounts, *clbAccounts, SameAccountName);
+    if (!accounts.unknown.empty())
+        notes.push_back(UnlistedText("open account", accounts.unknown));
+    if (const std::vector<std::string> missing =
+            UnlistedNames(saved.filter.types, clbTransactionTypes->entryTexts(), SameCode);
         !missing.empty())
-        notes.push_back("The database has no open account " + ShortList(missing) + ".");
-    if (const std::vector<std::string> missing = Unlisted(saved.filter.types, *clbTransactionTypes, SameText);
-        !missing.empty())
-        notes.push_back("The database has no transaction type " + ShortList(missing) + ".");
-
-    bool anyAccount = false;
-    for (int row = 0; row < clbAccounts->count(); ++row) {
-        const std::string name = clbAccounts->entryText(row);
-        const bool chosen =
-            saved.accounts.empty() ||
-            std::any_of(saved.accounts.begin(), saved.accounts.end(),
-                        [&](const std::string& savedName) { return SameAccountName(savedName, name); });
-        clbAccounts->setChecked(row, chosen);
-        anyAccount = anyAccount || chosen;
-    }
+        notes.push_back(UnlistedText("transaction type", missing));
+    for (int row = 0; row < clbAccounts->count(); ++row)
+        clbAccounts->setChecked(row, accounts.chosen[static_cast<std::size_t>(row)]);
     clbAccountsClickCheck();
-    if (!anyAccount) {
+    if (!accounts.any()) {
         dialogs().message(MessageKind::Error, "The saved report's accounts are not in this database." +
                                                   std::string(MessageLineBreak) + Joined(notes, " "));
         return;

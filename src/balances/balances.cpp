@@ -53,13 +53,13 @@ void Balances::addConvertedNetWorth(const RateBook& rates, const TMoneyFormat& f
     const std::string dayBefore = DateText(m_startDate - 1, "yyyy-mm-dd");
     const std::string lastDay = DateText(m_endDate, "yyyy-mm-dd");
     const auto converted = [&](Money amount, std::uint32_t currency, const std::string& day) {
-        const std::optional<Money> value = rates.convert(amount, m_currencies[currency].id, day);
-        if (!value)
-            throw std::overflow_error(BalancesTooLargeText);
-        return *value;
+        return inBaseCurrency(rates, amount, currency, day);
     };
-    BalanceLine sum{NetWorthName + std::string(" in ") + rates.base().name, 0,
-                    static_cast<std::uint32_t>(m_currencies.size()), {}, true};
+    BalanceLine sum{NetWorthName + std::string(" in ") + rates.base().name,
+                    0,
+                    static_cast<std::uint32_t>(m_currencies.size()),
+                    {},
+                    true};
     for (const BalanceLine& account : m_accounts) {
         const BalanceFigures& own = account.figures;
         AddTo(sum.figures, {converted(own.opening, account.currency, dayBefore),
@@ -69,6 +69,22 @@ void Balances::addConvertedNetWorth(const RateBook& rates, const TMoneyFormat& f
     }
     m_currencies.push_back({rates.base().name, rates.baseFormat(fileFormat), rates.base().id});
     m_netWorth.push_back(std::move(sum));
+}
+
+Money Balances::inBaseCurrency(const RateBook& rates, Money amount, std::uint32_t currency,
+                               const std::string& day) const
+{
+    const std::optional<Money> value = rates.convert(amount, m_currencies[currency].id, day);
+    if (!value)
+        throw std::overflow_error(BalancesTooLargeText);
+    return *value;
+}
+
+bool Balances::isConverted(const BalanceLine& line) const
+{
+    return line.netWorth &&
+           std::none_of(m_accounts.begin(), m_accounts.end(),
+                        [&](const BalanceLine& account) { return account.currency == line.currency; });
 }
 
 std::vector<const BalanceLine*> Balances::lines() const

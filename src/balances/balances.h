@@ -96,6 +96,12 @@ public:
     bool reconciledOnly() const { return m_reconciledOnly; }
     // Adds the net worth of every account in the base currency, after the others.
     void addConvertedNetWorth(const RateBook& rates, const TMoneyFormat& fileFormat);
+    // An amount of one of the currencies in the base currency at the rate of
+    // the day (yyyy-mm-dd). Throws std::overflow_error (BalancesTooLargeText).
+    Money inBaseCurrency(const RateBook& rates, Money amount, std::uint32_t currency,
+                         const std::string& day) const;
+    // Whether the line is the net worth in the base currency, which no account is in.
+    bool isConverted(const BalanceLine& line) const;
 
 private:
     std::vector<BalanceLine> m_accounts;

@@ -65,7 +65,8 @@ std::vector<DateValue> PeriodEnds(DateValue startDate, DateValue endDate, Balanc
     return ends;
 }
 
-std::vector<BalanceSeries> BalanceSeriesOf(const Balances& balances, const RowSet* rows, BalancePeriod period)
+std::vector<BalanceSeries> BalanceSeriesOf(const Balances& balances, const RowSet* rows, BalancePeriod period,
+                                           const RateBook* rates)
 {
     const std::vector<DateValue> ends = PeriodEnds(balances.startDate(), balances.endDate(), period);
     std::vector<std::string> endTexts;
@@ -100,14 +101,24 @@ std::vector<BalanceSeries> BalanceSeriesOf(const Balances& balances, const RowSe
         series.push_back(std::move(one));
     }
     for (const BalanceLine& netWorth : balances.netWorth()) {
+        const bool converted = balances.isConverted(netWorth);
+        if (converted && !rates)
+            continue;
         BalanceSeries sum{netWorth.name, netWorth.currency, true, {}};
         for (const DateValue end : ends)
             sum.points.push_back({end, 0});
-        for (std::size_t account = 0; account < names.size(); ++account)
-            if (series[account].currency == netWorth.currency)
-                for (std::size_t point = 0; point < ends.size(); ++point)
-                    sum.points[point].balance =
-                        AddToBalance(sum.points[point].balance, series[account].points[point].balance);
+        for (std::size_t account = 0; account < names.size(); ++account) {
+            const std::uint32_t currency = series[account].currency;
+            if (!converted && currency != netWorth.currency)
+                continue;
+            for (std::size_t point = 0; point < ends.size(); ++point) {
+                const Money balance = series[account].points[point].balance;
+                sum.points[point].balance = AddToBalance(
+                    sum.points[point].balance,
+                    converted ? balances.inBaseCurrency(*rates, balance, currency, endTexts[point])
+                              : balance);
+            }
+        }
         series.push_back(std::move(sum));
     }
     return series;
@@ -116,17 +127,15 @@ std::vector<BalanceSeries> BalanceSeriesOf(const Balances& balances, const RowSe
 std::vector<BalanceSeries> ReportBalanceSeries(const ReportData& report, const Balances& balances,
                                                BalancePeriod period)
 {
-    return BalanceSeriesOf(balances, report.DataSet().rows().get(), period);
+    const bool converted = report.convert() && report.rateBook().usable();
+    return BalanceSeriesOf(balances, report.DataSet().rows().get(), period,
+                           converted ? &report.rateBook() : nullptr);
 }
 
 RowNarrowing BalancePointRows(const BalanceSeries& series, const BalancePoint& point)
 {
-    RowNarrowing rows;
-    rows.toDate = DayText(point.date);
-    rows.label = series.name + ", up to " + ShortDateText(point.date);
-    if (!series.netWorth)
-        rows.flow = RowNarrowing::AccountFlow{series.name, RowNarrowing::AccountFlow::Side::Both};
-    return rows;
+    return RowsUpToDay(series.name, point.date,
+                       series.netWorth ? std::nullopt : std::optional<std::string>(series.name));
 }
 
 } // namespace quillet

@@ -9,6 +9,8 @@
 
 namespace quillet {
 
+class RateBook;
+
 enum class BalancePeriod { Day, Week, Month, Quarter, Year };
 inline constexpr std::array<BalancePeriod, 5> BalancePeriodChoices{
     BalancePeriod::Day, BalancePeriod::Week, BalancePeriod::Month, BalancePeriod::Quarter,
@@ -39,10 +41,13 @@ struct BalanceSeries
 // The balances' accounts, then their net worth per currency, at the end of
 // every period of their range: their opening balances and what the rows of
 // the range (in the order of their dates, as VisitRowFlows tells) moved up to
-// each end. Throws EConvertError, or std::overflow_error (BalancesTooLargeText).
-std::vector<BalanceSeries> BalanceSeriesOf(const Balances& balances, const RowSet* rows,
-                                           BalancePeriod period);
-// The same over the rows of the report's last run, which the balances are of.
+// each end. With rates, the net worth in the base currency too, each balance at
+// the rate of the end's day; without, it has no series. Throws EConvertError,
+// or std::overflow_error (BalancesTooLargeText).
+std::vector<BalanceSeries> BalanceSeriesOf(const Balances& balances, const RowSet* rows, BalancePeriod period,
+                                           const RateBook* rates = nullptr);
+// The same over the rows of the report's last run, which the balances are of,
+// at the report's rates when its amounts are converted.
 std::vector<BalanceSeries> ReportBalanceSeries(const ReportData& report, const Balances& balances,
                                                BalancePeriod period);
 

@@ -16,6 +16,7 @@
 #include "report/currencyformat.h"
 #include "report/readwait.h"
 #include "report/reportdata.h"
+#include "report/savedreportnames.h"
 #include "summary/summarytree.h"
 #include "text/moneytext.h"
 
@@ -95,28 +96,52 @@ SavedReport Requested(const CommandLine& line)
 // database does not have.
 void SelectAccounts(TQVRAccounts& accounts, const std::vector<std::string>& names)
 {
-    std::vector<std::string> unknown;
-    for (const std::string& name : names)
-        if (!accounts.FindAccount(name))
-            unknown.push_back(name);
     std::vector<std::string> all;
     for (int i = 0; i < accounts.count(); ++i)
         all.push_back(accounts.GetAccount(i)->AccountName);
-    if (!unknown.empty())
-        throw EUsageError("The database has no open account " + Listed(unknown) +
-                          ". Open accounts: " + Listed(all) + ".");
-    for (int i = 0; i < accounts.count(); ++i) {
-        TQVRAccount& account = *accounts.GetAccount(i);
-        account.Selected =
-            names.empty() || std::any_of(names.begin(), names.end(), [&](const std::string& name) {
-                return SameAccountName(name, account.AccountName);
-            });
-    }
+    const SavedAccounts chosen = ChooseSavedAccounts(names, all);
+    if (!chosen.unknown.empty())
+        throw EUsageError(UnlistedText("open account", chosen.unknown) + " Open accounts: " + Listed(all) +
+                          ".");
+    for (int i = 0; i < accounts.count(); ++i)
+        accounts.GetAccount(i)->Selected = chosen.chosen[static_cast<std::size_t>(i)];
 }
 
-// The types named, in the order the window lists them. Throws EUsageError naming those the database does not
-// have.
-std::vector<std::string> KnownTypes(Connection& connection, const std::vector<std::string>& names)
+// What the database lists of one kind, and how a name given is matched to it.
+struct ListedKind
+{
+    const char* what;
+    const char* plural;
+    SameNames same;
+    // The names come back in the file's order, each once, and not in the order given.
+    bool fileOrder;
+};
+
+constexpr ListedKind TransactionTypes{"transaction type", "Types", SameCode, true};
+constexpr ListedKind Tags{"tag", "Tags", SameName, false};
+constexpr ListedKind Payees{"payee", "Payees", SameName, false};
+
+// The names as the file spells them. Throws EUsageError naming those it lacks.
+std::vector<std::string> KnownNames(const std::vector<std::string>& names,
+                                    const std::vector<std::string>& listed, const ListedKind& kind)
+{
+    if (const std::vector<std::string> unknown = UnlistedNames(names, listed, kind.same); !unknown.empty())
+        throw EUsageError(UnlistedText(kind.what, unknown) + " " + kind.plural + ": " + Listed(listed) + ".");
+    std::vector<std::string> known;
+    if (kind.fileOrder)
+        std::copy_if(listed.begin(), listed.end(), std::back_inserter(known), [&](const std::string& entry) {
+            return std::any_of(names.begin(), names.end(),
+                               [&](const std::string& name) { return kind.same(name, entry); });
+        });
+    else
+        for (const std::string& name : names)
+            known.push_back(*std::find_if(listed.begin(), listed.end(),
+                                          [&](const std::string& entry) { return kind.same(name, entry); }));
+    return known;
+}
+
+// The transaction types in the order the window lists them.
+std::vector<std::string> TypesIn(Connection& connection)
 {
     Query query(connection);
     query.setSql(schema::TransactionTypesSql);
@@ -124,19 +149,7 @@ std::vector<std::string> KnownTypes(Connection& connection, const std::vector<st
     std::vector<std::string> listed;
     for (query.First(); !query.Eof(); query.Next())
         listed.emplace_back(query.FieldText(schema::col::TransCode));
-    query.Close();
-    std::vector<std::string> unknown;
-    for (const std::string& name : names)
-        if (std::find(listed.begin(), listed.end(), name) == listed.end())
-            unknown.push_back(name);
-    if (!unknown.empty())
-        throw EUsageError("The database has no transaction type " + Listed(unknown) +
-                          ". Types: " + Listed(listed) + ".");
-    std::vector<std::string> types;
-    std::copy_if(listed.begin(), listed.end(), std::back_inserter(types), [&](const std::string& type) {
-        return std::find(names.begin(), names.end(), type) != names.end();
-    });
-    return types;
+    return listed;
 }
 
 // Throws EUsageError, naming those there are, when no row read has the category
@@ -177,27 +190,6 @@ std::vector<std::string> NamesIn(Connection& connection, const char* sql)
     for (query.First(); !query.Eof(); query.Next())
         names.emplace_back(query.FieldText("NAME"));
     return names;
-}
-
-// The names as the file spells them. Throws EUsageError naming those it lacks.
-std::vector<std::string> KnownNames(const std::vector<std::string>& names,
-                                    const std::vector<std::string>& listed, const std::string& what,
-                                    const std::string& plural)
-{
-    std::vector<std::string> known;
-    std::vector<std::string> unknown;
-    for (const std::string& name : names) {
-        const auto found = std::find_if(listed.begin(), listed.end(),
-                                        [&](const std::string& entry) { return SameName(name, entry); });
-        if (found == listed.end())
-            unknown.push_back(name);
-        else
-            known.push_back(*found);
-    }
-    if (!unknown.empty())
-        throw EUsageError("The database has no " + what + " " + Listed(unknown) + ". " + plural + ": " +
-                          Listed(listed) + ".");
-    return known;
 }
 
 // The money format the window takes on opening the database: the currency of each open account in turn.
@@ -241,6 +233,11 @@ OverTimeOptions RequestedOverTime(const SavedReport& request)
         throw EUsageError("The saved report's over-time rows \"" + request.overTimeRows + "\", columns \"" +
                           request.overTimeColumns + "\" or figure \"" + request.overTimeFigure +
                           "\" are not all offered by the grid; see --help for the names.");
+    if (!OverTimeFigureOffered(options->figure, options->rows))
+        throw EUsageError("The figure \"" + OverTimeFigureName(options->figure) + "\" is for rows by " +
+                          OverTimeRowsName(OverTimeRows::Account) + ", not by " +
+                          OverTimeRowsName(options->rows) + "; give --rows " +
+                          OverTimeRowsName(OverTimeRows::Account) + ".");
     return *options;
 }
 
@@ -301,16 +298,15 @@ int Export(const CommandLine& line, const CommandLineContext& context)
     }
     // Listing the types scans every transaction: only names asked for need it.
     if (!request.filter.types.empty())
-        request.filter.types = KnownTypes(connection, request.filter.types);
+        request.filter.types = KnownNames(request.filter.types, TypesIn(connection), TransactionTypes);
     MoreFilters& more = request.more;
     if (!more.tags.empty())
-        more.tags =
-            KnownNames(more.tags, NamesIn(connection, "SELECT TAGNAME AS NAME FROM TAG_V1 ORDER BY TAGNAME"),
-                       "tag", "Tags");
+        more.tags = KnownNames(
+            more.tags, NamesIn(connection, "SELECT TAGNAME AS NAME FROM TAG_V1 ORDER BY TAGNAME"), Tags);
     if (!more.payees.empty())
         more.payees = KnownNames(
             more.payees, NamesIn(connection, "SELECT PAYEENAME AS NAME FROM PAYEE_V1 ORDER BY PAYEENAME"),
-            "payee", "Payees");
+            Payees);
     const DateRange range = ReportRange(request, connection, context.today);
 
     if (progress)

@@ -1,5 +1,6 @@
 #include "cli/exportformats.h"
 
+#include "balances/balanceovertime.h"
 #include "balances/balances.h"
 #include "balances/balancescsv.h"
 #include "budget/budgetbook.h"
@@ -76,7 +77,9 @@ void WriteOverTimeCsv(const ExportSource& source, const std::string& path, QIODe
                       CsvAmounts amounts)
 {
     const OverTimeOptions& options = source.overTime;
-    const OverTimeGrid grid = BuildOverTime(*source.report.result(), options.rows, options.period);
+    const OverTimeGrid grid = options.figure == OverTimeFigure::BalanceAtEnd
+                                  ? ReportBalanceOverTime(source.report, options.period)
+                                  : BuildOverTime(*source.report.result(), options.rows, options.period);
     if (!grid.error().empty())
         throw std::runtime_error(grid.error());
     WriteText(path, standardOutput, OverTimeCsv(grid, options.figure, amounts));

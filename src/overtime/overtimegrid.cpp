@@ -190,8 +190,15 @@ std::string OverTimeFigureName(OverTimeFigure figure)
         return "Money in";
     case OverTimeFigure::MoneyOut:
         return "Money out";
+    case OverTimeFigure::BalanceAtEnd:
+        return "Balance at the end";
     }
     return {};
+}
+
+bool OverTimeFigureOffered(OverTimeFigure figure, OverTimeRows rows)
+{
+    return figure != OverTimeFigure::BalanceAtEnd || rows == OverTimeRows::Account;
 }
 
 namespace {
@@ -337,6 +344,8 @@ template <typename SumsType> std::optional<Money> FigureOf(const SumsType& sums,
         if (sums.countOut == 0)
             return std::nullopt;
         return sums.moneyOut;
+    case OverTimeFigure::BalanceAtEnd:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -345,6 +354,7 @@ RowNarrowing::Sign SignOf(OverTimeFigure figure)
 {
     switch (figure) {
     case OverTimeFigure::Net:
+    case OverTimeFigure::BalanceAtEnd:
         return RowNarrowing::Sign::Any;
     case OverTimeFigure::MoneyIn:
         return RowNarrowing::Sign::In;
@@ -358,24 +368,48 @@ RowNarrowing::Sign SignOf(OverTimeFigure figure)
 
 std::optional<Money> OverTimeGrid::cell(int line, int period, OverTimeFigure figure) const
 {
-    if (!m_error.empty())
+    if (!m_error.empty() || m_holdsBalances != (figure == OverTimeFigure::BalanceAtEnd))
         return std::nullopt;
-    return FigureOf(sums(line, period), figure);
+    return m_holdsBalances ? balance(line, period) : FigureOf(sums(line, period), figure);
 }
 
 std::optional<Money> OverTimeGrid::lineTotal(int line, OverTimeFigure figure) const
 {
-    if (!m_error.empty())
+    if (!m_error.empty() || m_holdsBalances != (figure == OverTimeFigure::BalanceAtEnd))
         return std::nullopt;
+    if (m_holdsBalances)
+        return m_periodCount == 0 ? std::nullopt : balance(line, m_periodCount - 1);
     return FigureOf(totals(line), figure);
 }
 
 std::optional<Money> OverTimeGrid::lineAverage(int line, OverTimeFigure figure) const
 {
-    const std::optional<Money> total = lineTotal(line, figure);
+    std::optional<Money> total = lineTotal(line, figure);
     if (!total || m_periodCount == 0)
         return std::nullopt;
+    if (m_holdsBalances) {
+        total = 0;
+        for (int period = 0; period < m_periodCount && total; ++period)
+            total = CheckedSum(*total, *balance(line, period));
+        if (!total)
+            return std::nullopt;
+    }
     return DividedRounded(*total, m_periodCount);
+}
+
+std::optional<Money> OverTimeGrid::balance(int line, int period) const
+{
+    const std::size_t row = isTotal(line) ? m_lines.size() + static_cast<std::size_t>(blockOf(line))
+                                          : static_cast<std::size_t>(line);
+    return m_balances[row * static_cast<std::size_t>(m_periodCount) + static_cast<std::size_t>(period)];
+}
+
+RowNarrowing OverTimeGrid::balanceNarrowing(int line, int period) const
+{
+    const DateValue end = m_periodEnds[static_cast<std::size_t>(period)];
+    if (isTotal(line))
+        return RowsUpToDay(lineText(line), end, std::nullopt);
+    return RowsUpToDay(lineText(line), end, this->line(line).name);
 }
 
 std::vector<std::string> OverTimeGrid::labelColumnNames() const
@@ -415,6 +449,8 @@ std::optional<Money> OverTimeGrid::value(int line, int column, OverTimeFigure fi
 
 RowNarrowing OverTimeGrid::narrowing(int line, std::optional<int> period, OverTimeFigure figure) const
 {
+    if (m_holdsBalances)
+        return balanceNarrowing(line, period.value_or(m_periodCount - 1));
     RowNarrowing narrowing;
     narrowing.sign = SignOf(figure);
     const OverTimeBlock& block = m_blocks[static_cast<std::size_t>(blockOf(line))];
@@ -811,6 +847,41 @@ private:
 OverTimeGrid BuildOverTime(const ReportResult& result, OverTimeRows rows, OverTimePeriod period)
 {
     return OverTimeBuilder(result, rows, period).build();
+}
+
+OverTimeGrid BuildBalanceOverTime(const OverTimeBalances& balances)
+{
+    OverTimeGrid grid;
+    grid.m_rows = OverTimeRows::Account;
+    grid.m_period = balances.period;
+    grid.m_holdsBalances = true;
+    grid.m_blocks = balances.blocks;
+    grid.m_error = balances.error;
+    if (!grid.m_error.empty())
+        return grid;
+    grid.m_periodEnds = balances.ends;
+    grid.m_periodCount = static_cast<int>(balances.ends.size());
+    grid.m_firstPeriod = balances.ends.empty() ? 0 : PeriodOfDate(balances.ends.front(), balances.period);
+    const auto addLine = [&](const std::string& name, int block, const std::vector<Money>* figures) {
+        grid.m_lines.push_back({name, -1, {}, block, !figures});
+        grid.m_topLines.push_back(static_cast<int>(grid.m_lines.size()) - 1);
+        for (std::size_t period = 0; period < balances.ends.size(); ++period)
+            grid.m_balances.push_back(figures ? std::optional<Money>((*figures)[period]) : std::nullopt);
+    };
+    for (int block = 0; block < static_cast<int>(grid.m_blocks.size()); ++block) {
+        OverTimeBlock& shown = grid.m_blocks[static_cast<std::size_t>(block)];
+        if (grid.m_blocks.size() > 1) {
+            shown.heading = static_cast<int>(grid.m_lines.size());
+            addLine(shown.name, block, nullptr);
+        }
+        for (const OverTimeBalanceLine& account : balances.lines)
+            if (account.block == block)
+                addLine(account.name, block, &account.balances);
+    }
+    for (const std::vector<Money>& total : balances.totals)
+        for (const Money balance : total)
+            grid.m_balances.emplace_back(balance);
+    return grid;
 }
 
 } // namespace quillet

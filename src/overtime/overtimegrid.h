@@ -24,8 +24,9 @@ enum class OverTimeRows { Category, Payee, Account, Type, Tag };
 // How long a column's period is.
 enum class OverTimePeriod { Month, Quarter, Year };
 // What a cell adds up: the signed amounts, or only those above zero (money in)
-// or the others (money out), split as the summary splits them.
-enum class OverTimeFigure { Net, MoneyIn, MoneyOut };
+// or the others (money out), split as the summary splits them; or, with
+// accounts for lines, what each account holds at the end of the period.
+enum class OverTimeFigure { Net, MoneyIn, MoneyOut, BalanceAtEnd };
 
 struct OverTimeOptions
 {
@@ -42,13 +43,16 @@ inline constexpr std::array<OverTimeRows, 5> OverTimeRowsChoices = {
     OverTimeRows::Tag};
 inline constexpr std::array<OverTimePeriod, 3> OverTimePeriodChoices = {
     OverTimePeriod::Month, OverTimePeriod::Quarter, OverTimePeriod::Year};
-inline constexpr std::array<OverTimeFigure, 3> OverTimeFigureChoices = {
-    OverTimeFigure::Net, OverTimeFigure::MoneyIn, OverTimeFigure::MoneyOut};
+inline constexpr std::array<OverTimeFigure, 4> OverTimeFigureChoices = {
+    OverTimeFigure::Net, OverTimeFigure::MoneyIn, OverTimeFigure::MoneyOut, OverTimeFigure::BalanceAtEnd};
 
 // Names for the user, such as "Transaction type", "Quarter", "Money in".
 std::string OverTimeRowsName(OverTimeRows rows);
 std::string OverTimePeriodName(OverTimePeriod period);
 std::string OverTimeFigureName(OverTimeFigure figure);
+
+// Whether the figure can be shown with those lines: a balance only by account.
+bool OverTimeFigureOffered(OverTimeFigure figure, OverTimeRows rows);
 
 // The options the choosers' names give, written as the functions above write
 // them; an empty name gives the first choice. Empty when a name is not offered.
@@ -84,6 +88,27 @@ struct OverTimeBlock
     int heading = -1;
 };
 
+// One account's balance at the end of every period of a grid of balances.
+struct OverTimeBalanceLine
+{
+    std::string name;
+    int block = 0;
+    std::vector<Money> balances;
+};
+
+// What a grid of the figure "Balance at the end" holds: the last day of each
+// period (the range's last day for the last one), the blocks, the lines and,
+// block by block, the sum of its lines at every end. An error leaves it without figures.
+struct OverTimeBalances
+{
+    OverTimePeriod period = OverTimePeriod::Month;
+    std::vector<DateValue> ends;
+    std::vector<OverTimeBlock> blocks = std::vector<OverTimeBlock>(1);
+    std::vector<OverTimeBalanceLine> lines;
+    std::vector<std::vector<Money>> totals;
+    std::string error;
+};
+
 // The sums of a report's shown rows by line and period, money in and money out
 // apart so that a change of figure needs no new pass. The periods run from the
 // first period of the report's dates (or of its first row, when earlier) to the
@@ -101,6 +126,8 @@ public:
 
     OverTimePeriod period() const { return m_period; }
     OverTimeRows rows() const { return m_rows; }
+    // A grid of balances holds the figure BalanceAtEnd alone, the others none.
+    bool holdsBalances() const { return m_holdsBalances; }
     // Why there are no sums: the report's fill was stopped, or a sum left the Money range.
     const std::string& error() const { return m_error; }
 
@@ -146,9 +173,11 @@ public:
     // The figure of a cell; empty when no row counts in it. line may be TotalLine.
     std::optional<Money> cell(int line, int period, OverTimeFigure figure) const;
     // The figure of a line over all periods; empty when no row counts in it.
+    // A balance's is the one at the end of the last period.
     std::optional<Money> lineTotal(int line, OverTimeFigure figure) const;
     // The line's total divided by the number of periods, rounded half away
-    // from zero to Money's unit (a ten-thousandth); empty with the total.
+    // from zero to Money's unit (a ten-thousandth); empty with the total. A
+    // balance's is the mean of its balances at the periods' ends.
     std::optional<Money> lineAverage(int line, OverTimeFigure figure) const;
 
     // The columns of figures as the grid's views hold them: the periods, then Total and Average.
@@ -158,11 +187,15 @@ public:
     std::optional<Money> value(int line, int column, OverTimeFigure figure) const;
 
     // The rows behind a cell (period set) or a line's total (period empty), of
-    // the line's currency when the grid has several.
+    // the line's currency when the grid has several. Behind a balance: the
+    // account's rows (every account's on a Total line) up to the period's end.
     RowNarrowing narrowing(int line, std::optional<int> period, OverTimeFigure figure) const;
 
 private:
     friend class OverTimeBuilder;
+    friend OverTimeGrid BuildBalanceOverTime(const OverTimeBalances& balances);
+    std::optional<Money> balance(int line, int period) const;
+    RowNarrowing balanceNarrowing(int line, int period) const;
     using Sums = SplitSums;
     const Sums& sums(int line, int period) const;
     const Sums& totals(int line) const;
@@ -185,6 +218,11 @@ private:
     std::string m_error;
     // What joins nested category names; empty where sub-categories are single names.
     std::string m_categoryDelimiter;
+    bool m_holdsBalances = false;
+    // Of a grid of balances: line by line, period by period, the Total lines
+    // last, empty on a heading; and the day each period ends.
+    std::vector<std::optional<Money>> m_balances;
+    std::vector<DateValue> m_periodEnds;
 };
 
 // One pass over the rows of the result, in any order: the grid of their
@@ -193,5 +231,9 @@ private:
 // shown, written in their currency's format, and a result over several
 // currencies gets a block of lines per currency, in the order of its totals.
 OverTimeGrid BuildOverTime(const ReportResult& result, OverTimeRows rows, OverTimePeriod period);
+
+// The grid of balances, by account: a line per balance line in its order,
+// each block (when several) under its heading and followed by its Total line.
+OverTimeGrid BuildBalanceOverTime(const OverTimeBalances& balances);
 
 } // namespace quillet

@@ -14,8 +14,9 @@ namespace {
 
 bool HasRow(sqlite3* db, const std::string& sql)
 {
-    const Statement statement = PrepareReading(db, sql);
-    return sqlite3_step(statement.get()) == SQLITE_ROW;
+    bool found = false;
+    ForEachRow(db, sql, [&](sqlite3_stmt*) { found = true; });
+    return found;
 }
 
 } // namespace
@@ -24,12 +25,13 @@ FileLayout ReadFileLayout(sqlite3* db)
 {
     FileLayout layout;
     try {
-        layout.nestedCategories =
-            TableColumns(db, "CATEGORY_V1").contains("PARENTID") && TableColumns(db, "SUBCATEGORY_V1").empty();
+        layout.nestedCategories = TableColumns(db, "CATEGORY_V1").contains("PARENTID") &&
+                                  TableColumns(db, "SUBCATEGORY_V1").empty();
         layout.deletedTime = TableColumns(db, "CHECKINGACCOUNT_V1").contains("DELETEDTIME");
         const std::set<std::string> split = TableColumns(db, "SPLITTRANSACTIONS_V1");
         layout.splits = split.contains("TRANSID") && split.contains("CATEGID") &&
-                        split.contains("SPLITTRANSAMOUNT") && HasRow(db, "SELECT 1 FROM SPLITTRANSACTIONS_V1 LIMIT 1");
+                        split.contains("SPLITTRANSAMOUNT") &&
+                        HasRow(db, "SELECT 1 FROM SPLITTRANSACTIONS_V1 LIMIT 1");
         layout.splitNotes = layout.splits && split.contains("NOTES");
         layout.splitSubCategories = layout.splits && !layout.nestedCategories && split.contains("SUBCATEGID");
         layout.tags = !TableColumns(db, "TAG_V1").empty() && !TableColumns(db, "TAGLINK_V1").empty() &&

@@ -5,8 +5,19 @@
 #include "report/realamounts.h"
 #include "report/reportcolumns.h"
 #include "report/rowcurrencies.h"
+#include "text/moneytext.h"
 
 namespace quillet {
+
+RowNarrowing RowsUpToDay(const std::string& name, DateValue day, const std::optional<std::string>& account)
+{
+    RowNarrowing rows;
+    rows.toDate = DateText(day, "yyyy-mm-dd");
+    rows.label = name + ", up to " + ShortDateText(day);
+    if (account)
+        rows.flow = RowNarrowing::AccountFlow{*account, RowNarrowing::AccountFlow::Side::Both};
+    return rows;
+}
 
 bool SignHolds(RowNarrowing::Sign sign, Money amount)
 {

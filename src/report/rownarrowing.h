@@ -57,6 +57,10 @@ struct RowNarrowing
     bool operator==(const RowNarrowing&) const = default;
 };
 
+// The rows dated up to the end of the day, named "name, up to <day>": those
+// that move money into or out of the account, or every row without one.
+RowNarrowing RowsUpToDay(const std::string& name, DateValue day, const std::optional<std::string>& account);
+
 // Whether an amount counts as money in or out under the sign.
 bool SignHolds(RowNarrowing::Sign sign, Money amount);
 

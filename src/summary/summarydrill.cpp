@@ -36,8 +36,7 @@ void Narrow(RowNarrowing& narrowing, const SummaryNode& group)
             narrowing.toDate.empty() ? name + "-12-31" : std::min(narrowing.toDate, name + "-12-31");
         return;
     case GroupField::Month:
-        narrowing.fromDate = std::max(narrowing.fromDate, name + "-01");
-        narrowing.toDate = narrowing.toDate.empty() ? name + "-31" : std::min(narrowing.toDate, name + "-31");
+        NarrowToMonth(narrowing, name);
         return;
     case GroupField::Day:
         narrowing.fromDate = name;
@@ -81,15 +80,30 @@ RowNarrowing SummaryNarrowing(const SummaryTree& tree, int node, int column)
         Narrow(narrowing, tree.node(group));
         label = SummaryGroupText(tree, group) + (label.empty() ? "" : " / " + label);
     }
-    if (column == SummaryColumns::MoneyInColumn) {
-        narrowing.sign = RowNarrowing::Sign::In;
-        label += ", money in";
-    } else if (column == SummaryColumns::MoneyOutColumn) {
-        narrowing.sign = RowNarrowing::Sign::Out;
-        label += ", money out";
-    }
-    narrowing.label = label.empty() ? "Total" : label;
+    narrowing.label = label;
+    if (column == SummaryColumns::MoneyInColumn)
+        KeepSide(narrowing, RowNarrowing::Sign::In);
+    else if (column == SummaryColumns::MoneyOutColumn)
+        KeepSide(narrowing, RowNarrowing::Sign::Out);
+    if (narrowing.label.empty())
+        narrowing.label = "Total";
     return narrowing;
+}
+
+void NarrowToMonth(RowNarrowing& narrowing, const std::string& month)
+{
+    // A day sorts at or before the 31st.
+    narrowing.fromDate = std::max(narrowing.fromDate, month + "-01");
+    narrowing.toDate = narrowing.toDate.empty() ? month + "-31" : std::min(narrowing.toDate, month + "-31");
+}
+
+void KeepSide(RowNarrowing& narrowing, RowNarrowing::Sign sign)
+{
+    narrowing.sign = sign;
+    if (sign == RowNarrowing::Sign::In)
+        narrowing.label += ", money in";
+    else if (sign == RowNarrowing::Sign::Out)
+        narrowing.label += ", money out";
 }
 
 } // namespace quillet

@@ -2,9 +2,12 @@
 
 #include "analysis/balancesmodel.h"
 #include "analysis/balancespanel.h"
+#include "analysis/overtimemodel.h"
+#include "analysis/overtimepanel.h"
 #include "analysis/reportviews.h"
 #include "balances/balancescsv.h"
 #include "balances/balancetexts.h"
+#include "report/savedreport.h"
 #include "reportview/qvreport.h"
 #include "support/fakedialogs.h"
 #include "support/fixturedb.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QProcess>
+#include <QStandardItemModel>
 #include <QTabBar>
 
 #include <memory>
@@ -26,6 +30,7 @@
 namespace quillet::test {
 namespace {
 
+constexpr int OverTimeView = 2;
 constexpr int BalancesView = 4;
 
 class BalancesPanelTest : public ::testing::Test
@@ -63,6 +68,16 @@ protected:
         for (int column = 0; column < BalanceColumns::Count; ++column)
             text += (column ? "|" : "") + m_panel->model().index(row, column).data().toString().toStdString();
         return text;
+    }
+
+    // The PDF's text as laid out.
+    static std::string pdfText(const std::string& path)
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), QString::fromStdString(path), "-"});
+        EXPECT_TRUE(reader.waitForFinished(-1));
+        return reader.readAllStandardOutput().toStdString();
     }
 
     std::string savedText(const std::string& path)
@@ -163,6 +178,63 @@ TEST_F(BalancesPanelTest, ChartDrawsEachCurrencysBalancesAndOpensTheRowsUpToAPoi
     EXPECT_EQ(m_report->result()->text(0, 0), "2024-03-05");
 }
 
+// The Over time view offers the balance only with accounts for lines: there it
+// shows each account's balance at the end of the month and opens its rows up to it.
+TEST_F(BalancesPanelTest, OverTimeShowsTheBalanceAtTheEndWhenItsLinesAreAccounts)
+{
+    m_switch->setCurrentIndex(OverTimeView);
+    auto* overTime = m_tab.findChild<OverTimePanel*>();
+    ASSERT_NE(overTime, nullptr);
+    QAbstractItemModelTester tester(const_cast<OverTimeModel*>(&overTime->model()),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto* figures = overTime->findChild<QComboBox*>(QStringLiteral("overTimeFigure"));
+    auto& items = static_cast<QStandardItemModel&>(*figures->model());
+    const int balance = figures->findData(static_cast<int>(OverTimeFigure::BalanceAtEnd));
+    ASSERT_GE(balance, 0);
+    EXPECT_EQ(figures->itemText(balance), QStringLiteral("Balance at the end"));
+    EXPECT_FALSE(items.item(balance)->isEnabled());
+
+    overTime->setOptions({OverTimeRows::Account, OverTimePeriod::Month, OverTimeFigure::BalanceAtEnd});
+    EXPECT_TRUE(items.item(balance)->isEnabled());
+    const auto line = [&](int row) {
+        std::string text;
+        for (int column = 0; column < overTime->model().columnCount(); ++column)
+            text += (column ? "|" : "") + overTime->shownIndex(row, column).data().toString().toStdString();
+        return text;
+    };
+    ASSERT_EQ(overTime->shownRowCount(), 7);
+    EXPECT_EQ(line(1), "Checking|$60.00|$60.00|$60.00");
+    EXPECT_EQ(line(3), "Total|$82.00|$82.00|$82.00");
+    EXPECT_EQ(line(5), "Yen cash|6,500 JPY|6,500 JPY|6,500 JPY");
+    // Its transfers in and out and the two parts of its split withdrawal.
+    EXPECT_TRUE(overTime->openCell(1, 1));
+    EXPECT_EQ(m_report->result()->rowCount(), 4u);
+    m_report->setNarrowing(std::nullopt);
+
+    // The pages hold the balances; a saved report keeps the figure.
+    const std::string pdf = TempDir() + "/balances by month.pdf";
+    m_dialogs.fileAnswers.push_back(FileChoice{pdf, 0, false});
+    overTime->savePdf();
+    const std::string text = pdfText(pdf);
+    for (const char* expected : {"Over time: balance at the end by account and month", "Checking", "$60.00",
+                                 "$82.00", "Yen cash", "6,500 JPY"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    SavedReport saved;
+    ReportViewState state;
+    overTime->writeState(state);
+    SaveViewState(state, saved);
+    EXPECT_EQ(saved.overTimeFigure, "Balance at the end");
+    std::vector<std::string> notes;
+    EXPECT_EQ(SavedViewState(saved, notes).overTime, overTime->options());
+    EXPECT_TRUE(notes.empty());
+
+    // Lines of another kind cannot show a balance: the view falls back to the first figure.
+    overTime->setOptions({OverTimeRows::Payee, OverTimePeriod::Month, OverTimeFigure::BalanceAtEnd});
+    EXPECT_EQ(overTime->options().figure, OverTimeFigure::Net);
+    EXPECT_EQ(figures->currentData().toInt(), static_cast<int>(OverTimeFigure::Net));
+    EXPECT_FALSE(items.item(balance)->isEnabled());
+}
+
 TEST_F(BalancesPanelTest, ExportsAndPdfHoldTheFiguresShown)
 {
     const std::string folder = TempDir();
@@ -180,10 +252,7 @@ TEST_F(BalancesPanelTest, ExportsAndPdfHoldTheFiguresShown)
     const std::string pdf = folder + "/balances.pdf";
     m_dialogs.fileAnswers.push_back(FileChoice{pdf, 0, false});
     m_panel->savePdf();
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(reader.waitForFinished(-1));
-    const std::string text = reader.readAllStandardOutput().toStdString();
+    const std::string text = pdfText(pdf);
     for (const char* expected : {"Reconciled balance, 3/1/24 - 3/31/24", "Opening", "Yen cash", "6,500 JPY",
                                  "Net worth", "-$63.00", "$82.00", "Page 1 of 1"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;

@@ -131,24 +131,20 @@ INSERT INTO CHECKINGACCOUNT_V1 (TRANSID, ACCOUNTID, TOACCOUNTID, PAYEEID, TRANSC
     }
 }
 
-
 // With the amounts converted, the net worth is also one figure in the base
 // currency: each opening balance at the rate of the day before the start, the
 // rest at the rate of the last day.
 TEST_F(BalancesTest, ConvertedNetWorthTakesEachBalanceAtTheRateOfItsDay)
 {
-    ReportData& report = MakeReport(std::string(BalanceTransactionsSql) + R"sql(
-INSERT INTO INFOTABLE_V1 (INFONAME, INFOVALUE) VALUES ('BASECURRENCYID', '1');
-INSERT INTO CURRENCYHISTORY_V1 (CURRENCYID, CURRDATE, CURRVALUE) VALUES (2, '2024-02-29', 0.0066),
-  (2, '2024-03-31', 0.0067);
-)sql");
+    ReportData& report = MakeReport(std::string(BalanceTransactionsSql) + BalanceRatesSql);
     report.setConvert(true);
-    EXPECT_EQ(Dump(Read("2024-03-01", "2024-03-31")), "Checking|US Dollar|100.00|10.00|-50.00|60.00\n"
-                                                      "Savings|US Dollar|30.00|5.00|-13.00|22.00\n"
-                                                      "Yen cash|Yen|5000|1500|0|6500\n"
-                                                      "Net worth|US Dollar|130.00|15.00|-63.00|82.00\n"
-                                                      "Net worth|Yen|5000|1500|0|6500\n"
-                                                      "Net worth in US Dollar|US Dollar|163.00|25.05|-63.00|125.55\n");
+    EXPECT_EQ(Dump(Read("2024-03-01", "2024-03-31")),
+              "Checking|US Dollar|100.00|10.00|-50.00|60.00\n"
+              "Savings|US Dollar|30.00|5.00|-13.00|22.00\n"
+              "Yen cash|Yen|5000|1500|0|6500\n"
+              "Net worth|US Dollar|130.00|15.00|-63.00|82.00\n"
+              "Net worth|Yen|5000|1500|0|6500\n"
+              "Net worth in US Dollar|US Dollar|163.00|25.05|-63.00|125.55\n");
 }
 
 } // namespace

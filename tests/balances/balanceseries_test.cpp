@@ -71,5 +71,30 @@ TEST_F(BalancesTest, SeriesHoldEachAccountsAndTheNetWorthsBalanceAtEveryPeriodsE
     EXPECT_EQ(m_report->result()->rowCount(), 1u);
 }
 
+// With the amounts converted, the net worth in the base currency has its series
+// too: at every end each balance at the rate of that day, the last one the
+// converted closing net worth.
+TEST_F(BalancesTest, ConvertedSeriesHoldTheNetWorthInTheBaseCurrencyAtEachEndsRate)
+{
+    ReportData& report = MakeReport(std::string(BalanceTransactionsSql) + BalanceRatesSql);
+    report.setConvert(true);
+    const Balances balances = Read("2024-02-01", "2024-03-31");
+    const std::vector<BalanceSeries> series = ReportBalanceSeries(report, balances, BalancePeriod::Month);
+    ASSERT_EQ(series.size(), 6u);
+    const BalanceSeries& converted = series.back();
+    EXPECT_EQ(converted.name, "Net worth in US Dollar");
+    EXPECT_TRUE(converted.netWorth);
+    EXPECT_EQ(converted.currency, 2u);
+    std::vector<Money> figures;
+    for (const BalancePoint& point : converted.points)
+        figures.push_back(point.balance);
+    // 130.00 + 5,000 yen at 0.0066, then 82.00 + 6,500 yen at 0.0067.
+    EXPECT_EQ(figures, (std::vector<Money>{1630000, 1255500}));
+    EXPECT_EQ(figures.back(), balances.netWorth().back().figures.closing);
+
+    // Without the rates the base currency has no series rather than one of zeros.
+    EXPECT_EQ(BalanceSeriesOf(balances, m_report->DataSet().rows().get(), BalancePeriod::Month).size(), 5u);
+}
+
 } // namespace
 } // namespace quillet::test

@@ -30,6 +30,9 @@ inline constexpr const char* OldId = "1735689600000004";
 //   Savings    30.00 in  5.00 out -13.00 closing 22.00
 //   Yen cash  5,000  in 1,500 out 0      closing 6,500
 extern const char* const BalanceTransactionsSql;
+// The dollar as the base currency, the yen at 0.0066 on 29 February 2024 and
+// at 0.0067 on 31 March.
+extern const char* const BalanceRatesSql;
 
 // A report of every open account on a file of the SQL.
 class BalancesTest : public ::testing::Test

@@ -72,6 +72,15 @@ std::vector<std::string> Dates(const std::string& csv)
     return dates;
 }
 
+// The text of a PDF's pages, as laid out.
+std::string PdfText(const QString& pdf)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    reader.waitForFinished(-1);
+    return reader.readAllStandardOutput().toStdString();
+}
+
 TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
 {
     struct Case
@@ -117,7 +126,12 @@ TEST_F(CommandLineTest, RefusesWrongArgumentsWithTheValidNames)
         {{"--export", "-", "--format", "over-time-csv", "--columns", "week", database},
          "--columns: unknown column period \"week\". Columns: Month, Quarter, Year."},
         {{"--export", "-", "--format", "over-time-plain-csv", "--figure", "gross", database},
-         "--figure: unknown figure \"gross\". Figures: Net, Money in, Money out."},
+         "--figure: unknown figure \"gross\". Figures: Net, Money in, Money out, Balance at the end."},
+        {{"--export", "-", "--format", "over-time-csv", "--figure", "balance at the end", database},
+         "The figure \"Balance at the end\" is for rows by Account, not by Category; give --rows Account."},
+        {{"--export", "-", "--format", "over-time-csv", "--figure", "Balance at the end", "--rows", "payee",
+          database},
+         "The figure \"Balance at the end\" is for rows by Account, not by Payee; give --rows Account."},
         {{"--export", "-", "--format", "summary-csv", "--figure", "net", database},
          "--figure is for the formats over-time-csv, over-time-plain-csv, not summary-csv."},
         {{"--export", "-", "--period", "All dates", "--category", "Nope", database},
@@ -245,6 +259,18 @@ TEST_F(CommandLineTest, AccountsNamedInAnyLetterCaseSelectTheirRows)
     EXPECT_EQ(Dates(fromFile.out), every);
 }
 
+// The types given filter in the order the window lists them, so the pages' filter reads as the window's.
+TEST_F(CommandLineTest, TypesGivenInAnyOrderAreNamedInTheFilesOrder)
+{
+    const QString pdf = folder + "/types.pdf";
+    const Outcome written = run(
+        {"--export", pdf, "--period", "all-dates", "--type", "Deposit", "--type", "Withdrawal", database});
+    ASSERT_EQ(written.status, ExitWritten) << written.err;
+    const std::string pages = PdfText(pdf);
+    EXPECT_NE(pages.find("Filter: TRANSCODE='Withdrawal' OR TRANSCODE='Deposit'"), std::string::npos)
+        << pages;
+}
+
 TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
 {
     const QString workbook = folder + "/year.xlsx";
@@ -258,6 +284,29 @@ TEST_F(CommandLineTest, WritesAWorkbookAndTheOverTimeGrid)
     EXPECT_EQ(grid.status, 0) << grid.err;
     EXPECT_EQ(grid.out.substr(0, grid.out.find("\r\n")),
               "Category,Sub-category,2024-02,2024-03,2024-04,Total,Average");
+}
+
+// Cheque opens with 100.00; each cell is an account's balance at the end of
+// its month, Total the last of them, Average their mean.
+TEST_F(CommandLineTest, OverTimeBalanceAtTheEndWritesEachAccountsBalanceByMonth)
+{
+    const QString book = QString::fromStdString(test::MakeFinanceDb(
+        std::string(BookSql) + "UPDATE ACCOUNTLIST_V1 SET INITIALBAL = 100 WHERE ACCOUNTID = 1;"
+                               "UPDATE CURRENCYFORMATS_V1 SET SCALE = 100;"));
+    const QStringList grid = {
+        "--export", "-",          "--rows", "account",    "--figure", "balance at the end",
+        "--from",   "2024-02-01", "--to",   "2024-04-30", book};
+    const Outcome plain = run(QStringList{"--format", "over-time-plain-csv"} + grid);
+    EXPECT_EQ(plain.status, ExitWritten) << plain.err;
+    EXPECT_EQ(plain.out, "Account,2024-02,2024-03,2024-04,Total,Average\r\n"
+                         "Cheque,88.00,88.00,81.00,81.00,85.67\r\n"
+                         "Savings,0.00,40.00,40.00,40.00,26.67\r\n"
+                         "Total,88.00,128.00,121.00,121.00,112.33\r\n");
+    const Outcome shown = run(QStringList{"--format", "over-time-csv", "--account", "Cheque"} + grid);
+    EXPECT_EQ(shown.status, ExitWritten) << shown.err;
+    EXPECT_EQ(shown.out, "Account,2024-02,2024-03,2024-04,Total,Average\r\n"
+                         "Cheque,$88.00,$88.00,$81.00,$81.00,$85.67\r\n"
+                         "Total,$88.00,$88.00,$81.00,$81.00,$85.67\r\n");
 }
 
 TEST_F(CommandLineTest, WritesTheBalancesOfTheAccountsAndTheirNetWorth)
@@ -325,10 +374,7 @@ TEST_F(CommandLineTest, RunningBalanceAddsTheAccountsBalanceAfterEachRow)
     // The pages print it last, in the notes' room.
     const QString pdf = folder + "/rows.pdf";
     ASSERT_EQ(run(QStringList{"--export", pdf, "--account", "Cheque", book} + range).status, 0);
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(reader.waitForFinished(-1));
-    const std::string pages = reader.readAllStandardOutput().toStdString();
+    const std::string pages = PdfText(pdf);
     EXPECT_NE(pages.find("Balance"), std::string::npos) << pages;
     EXPECT_NE(pages.find("$81"), std::string::npos) << pages;
 }
@@ -642,10 +688,11 @@ TEST_F(CommandLineTest, ConvertsEveryFormatToTheBaseCurrency)
          "2024-03-05,$10,-$10,Wallet,,Shop,Withdrawal,Food,,,-€10.00\r\n"
          "2024-03-06,$20,-$20,Cheque,,Shop,Withdrawal,Food,,,-€18.05\r\n"},
         // Each column in the digits of its currency's SCALE.
-        {"plain-csv", "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,"
-                      "NOTES,\"IN EUR\",CURRENCY\r\n"
-                      "2024-03-05,10.00,-10.00,Wallet,,Shop,Withdrawal,Food,,,-10.00,Euro\r\n"
-                      "2024-03-06,20.05,-20.05,Cheque,,Shop,Withdrawal,Food,,,-18.05,Dollar\r\n"},
+        {"plain-csv",
+         "DATE,AMOUNT,\"REAL AMOUNT\",\"FROM ACCOUNT\",\"TO ACCOUNT\",PAYEE,CODE,CATEGORY,SUBCATEGORY,"
+         "NOTES,\"IN EUR\",CURRENCY\r\n"
+         "2024-03-05,10.00,-10.00,Wallet,,Shop,Withdrawal,Food,,,-10.00,Euro\r\n"
+         "2024-03-06,20.05,-20.05,Cheque,,Shop,Withdrawal,Food,,,-18.05,Dollar\r\n"},
         {"summary-csv", "LEVEL,CATEGORY,SUBCATEGORY,COUNT,\"MONEY IN\",\"MONEY OUT\",NET\r\n"
                         "category,Food,,2,€0.00,-€28.05,-€28.05\r\n"
                         "total,Total,,2,€0.00,-€28.05,-€28.05\r\n"},

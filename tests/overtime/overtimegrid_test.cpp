@@ -77,6 +77,8 @@ std::string FigureSql(OverTimeFigure figure)
         return "CENTS > 0";
     case OverTimeFigure::MoneyOut:
         return "CENTS <= 0";
+    case OverTimeFigure::BalanceAtEnd:
+        break;
     }
     return {};
 }
