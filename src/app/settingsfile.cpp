@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdlib>
+
 #include <vector>
 
 namespace quillet {
@@ -34,9 +36,28 @@ bool isKey(std::string_view name)
 
 } // namespace
 
+namespace {
+
+std::string& StartedProgramFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+} // namespace
+
 std::string ExecutableFolder()
 {
-    return QCoreApplication::applicationDirPath().toStdString();
+    const std::string& started = StartedProgramFolder();
+    return started.empty() ? QCoreApplication::applicationDirPath().toStdString() : started;
+}
+
+void TakeStartedProgramFolder()
+{
+    if (const char* folder = std::getenv(StartedProgramFolderVariable))
+        StartedProgramFolder() = folder;
+    // Not for whatever this program might start.
+    ::unsetenv(StartedProgramFolderVariable);
 }
 
 std::string ChooseSettingsFolder(const std::string& executableFolder, const std::string& configFolder)

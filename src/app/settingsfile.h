@@ -9,8 +9,15 @@ namespace quillet {
 
 // qvreports.ini: one line "last_db=" followed by the path of the database last opened.
 
-// The folder of the program's executable.
+// The folder of the program's executable: of the program as started when it
+// handed the window over (TakeStartedProgramFolder), so that a copy of it keeps
+// its settings beside it.
 std::string ExecutableFolder();
+// Takes the folder the program as started named for the window program, once
+// at start, before any thread; without one the folder is the executable's own.
+void TakeStartedProgramFolder();
+// The name of the variable of the environment that carries that folder.
+inline constexpr const char* StartedProgramFolderVariable = "QUILLET_STARTED_FROM";
 
 // Where the settings file lives: the executable's folder for a portable copy
 // (a settings file already stands there) and for a build folder (a CMakeCache.txt

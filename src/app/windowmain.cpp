@@ -21,6 +21,7 @@
 int main(int argc, char** argv)
 {
     quillet::TuneAllocator();
+    quillet::TakeStartedProgramFolder();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quillet {
 
-// The window, and everything else that paints (printed pages), is a program of
-// its own, so that a report written from the command line starts without the
-// graphical libraries. It stands beside the program, or in the private folder
-// of an installed one.
-std::string WindowProgramPath(const std::string& programFolder);
+// The window, and the writers of pages and workbooks, make a program of their
+// own, so that a text report written from the command line starts without
+// their libraries. The places it is looked for, in order, from the folder of
+// the program as started: beside it (a build, or a copy made with it), the
+// package's private folder relative to it and where the package installs it,
+// and, for a program built but not packaged, the build's own.
+std::vector<std::string> WindowProgramPlaces(const std::string& programFolder);
 
-// Replaces this process by the window program with the same arguments; returns
-// only when that fails, after saying so on the standard error, with the exit status.
+// Replaces this process by the window program with the same arguments, telling
+// it this program's folder, where the settings are; returns only when no
+// window program can be started, after saying so, with the exit status.
 int StartWindowProgram(char** argv);
 
 } // namespace quillet

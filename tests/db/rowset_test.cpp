@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -144,6 +145,41 @@ TEST(RowSet, KeepsEveryCellWhenFinishedAndWhenRowsFollow)
                 FAIL() << "row " << i << ": " << rows.text(i, 0) << ", " << rows.text(i, 1);
         }
     }
+}
+
+// Reading a row's cells from left to right walks its record once; any other
+// order, another row or another store in between, and the records moved by
+// finishing, must each read the cell asked for.
+TEST(RowSet, ReadsCellsInAnyOrderAcrossStoresAndFinishing)
+{
+    const auto filled = [](int rowCount, const std::string& mark) {
+        auto rows = std::make_unique<RowSet>(std::vector<std::string>{"A", "B", "C", "D"});
+        for (int row = 0; row < rowCount; ++row) {
+            for (int column = 0; column < 4; ++column)
+                rows->addCell(mark + std::to_string(row) + ":" + std::to_string(column));
+            rows->endRow();
+        }
+        return rows;
+    };
+    const auto expected = [](const std::string& mark, int row, int column) {
+        return mark + std::to_string(row) + ":" + std::to_string(column);
+    };
+    std::unique_ptr<RowSet> first = filled(50, "x");
+    std::unique_ptr<RowSet> second = filled(50, "y");
+    const std::vector<std::pair<int, int>> order = {{3, 0}, {3, 1}, {3, 1}, {3, 3}, {3, 2}, {3, 0},
+                                                    {4, 2}, {3, 3}, {49, 0}, {49, 3}, {0, 3}, {0, 0}};
+    for (const auto& [row, column] : order) {
+        EXPECT_EQ(first->text(row, column), expected("x", row, column));
+        EXPECT_EQ(second->text(row, column), expected("y", row, column));
+    }
+    // The last block is cut to its records on finishing: a place kept in the old one is gone.
+    EXPECT_EQ(first->text(49, 1), expected("x", 49, 1));
+    first->finish();
+    EXPECT_EQ(first->text(49, 2), expected("x", 49, 2));
+    // A store made where another was freed is another store.
+    first.reset();
+    std::unique_ptr<RowSet> third = filled(50, "z");
+    EXPECT_EQ(third->text(49, 3), expected("z", 49, 3));
 }
 
 // A column whose first texts are nearly all new stops pooling early, also
