@@ -24,8 +24,10 @@ namespace {
 
 // Transactions looked at per part to find where to cut.
 constexpr unsigned SamplesPerPart = 64;
-// Below this many transactions one connection is as quick as several.
-constexpr std::size_t SplitFromTransactions = 50'000;
+// Below this many transactions one connection is as quick as several; above
+// it a part of fewer transactions costs more to start than it saves.
+constexpr std::size_t SplitFromTransactions = 8'000;
+constexpr std::size_t TransactionsPerPart = 4'000;
 
 std::int64_t SingleInteger(sqlite3* db, const std::string& sql)
 {
@@ -113,17 +115,23 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
         return {};
     Samples samples;
     std::uint64_t rows = 0;
+    unsigned parts = split.parts;
     try {
         // Counted on the report's own connection: a small file then opens no other.
         rows = static_cast<std::uint64_t>(
             SingleInteger(connection.handle(), "SELECT count(*) FROM CHECKINGACCOUNT_V1"));
         if (rows < split.minimumTransactions)
             return {};
+        if (split.transactionsPerPart > 0)
+            parts = static_cast<unsigned>(
+                std::min<std::uint64_t>(parts, std::max<std::uint64_t>(1, rows / split.transactionsPerPart)));
+        if (parts < 2)
+            return {};
         // The walk maps the whole table; on a connection of its own, closed before
         // the parts map their ranges, those pages count once in the resident size.
         const SqliteHandle sampler = connection.file()->openConnection();
         sqlite3* db = sampler.get();
-        samples = SampleTransactions(db, rows, SamplesPerPart * split.parts, counted);
+        samples = SampleTransactions(db, rows, SamplesPerPart * parts, counted);
     } catch (const EDatabaseError&) {
         // A table the samples cannot be taken from is read in one piece, and the
         // statement itself reports what is wrong with it.
@@ -144,8 +152,8 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
     for (Sample& sample : dated)
         dates.push_back(std::move(sample.date));
     std::sort(dates.begin(), dates.end());
-    for (unsigned part = 1; part < split.parts && !dates.empty(); ++part) {
-        const std::string& date = dates[dates.size() * part / split.parts];
+    for (unsigned part = 1; part < parts && !dates.empty(); ++part) {
+        const std::string& date = dates[dates.size() * part / parts];
         if (date > dates.front() && (range.boundaries.empty() || date > range.boundaries.back()))
             range.boundaries.push_back(date);
     }
@@ -179,7 +187,7 @@ PartsOf(const std::string& statement, const std::vector<std::string>& boundaries
 
 ReportSplit DefaultReportSplit()
 {
-    return {UsableCores(), SplitFromTransactions};
+    return {UsableCores(), SplitFromTransactions, TransactionsPerPart};
 }
 
 std::vector<std::string> PartBoundaries(Connection& connection, const std::string& startText,

@@ -19,6 +19,8 @@ struct ReportSplit
 {
     unsigned parts = 1;
     std::size_t minimumTransactions = 0;
+    // At most one part per this many transactions; 0 for no such limit.
+    std::size_t transactionsPerPart = 0;
 };
 
 // One part per core this process may use (UsableCores), for files where that pays.
