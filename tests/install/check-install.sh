@@ -22,12 +22,7 @@ share=$prefix/share
 test -x "$prefix/bin/quillet-reports" || fail "no program in bin"
 window=$prefix/libexec/quillet-reports/quillet-reports-window
 test -x "$window" || fail "no window program in libexec/quillet-reports"
-# The program as installed finds the window program for what it hands over
-# (a workbook here): the window program's own refusal of an empty file shows it ran.
-sqlite3 "$prefix/empty.qvb" "CREATE TABLE ACCOUNTLIST_V1(ACCOUNTID INTEGER PRIMARY KEY, STATUS TEXT);"
-handed=$("$prefix/bin/quillet-reports" --export "$prefix/out.xlsx" "$prefix/empty.qvb" 2>&1 </dev/null) &&
-    fail "a workbook of a file without accounts was written"
-grep -q 'no open account' <<<"$handed" || fail "the workbook was not handed to the window program: $handed"
+report=$("$(dirname "$0")/check-handover.sh" "$prefix/bin/quillet-reports" "$prefix") || fail "$report"
 
 # The manual page reads without a warning from groff, as Debian's checker reads it.
 manual=$share/man/man1/quillet-reports.1.gz

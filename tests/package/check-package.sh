@@ -22,6 +22,7 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 id=org.quillet.Reports
 for path in \
     ./usr/bin/quillet-reports \
+    ./usr/libexec/quillet-reports/quillet-reports-window \
     ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/mime/packages/$id.xml \
@@ -51,6 +52,12 @@ for library in libc6 libqt6widgets6 libqt6charts6 libsqlite3-0 libxlsxwriter; do
 done
 grep -q '(>= ' <<<"$depends" || fail "Depends has no versions, so it was not read from the program: '$depends'"
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no Maintainer or Description"
+
+# The packaged program finds the window program beside it in the package.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+report=$(tests/install/check-handover.sh "$unpacked/usr/bin/quillet-reports" "$unpacked") || fail "$report"
 
 # Warnings lintian may give, each with its reason:
 #  - none so far.
