@@ -70,6 +70,12 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     m_view.setNarrowing(std::nullopt);
     FQuery->setSql(statement);
     FQuery->OpenWithRows(rows);
+    // The categories are gathered on another core while the rows' currencies and
+    // the result are made; all of them only read the rows.
+    auto categories = std::async(std::launch::async, [this] {
+        CollectCategories(*FQuery->rows(), *FCategories);
+        m_categoryTree = CategoryTree::ofCategories(*FCategories, categoryDelimiter());
+    });
     m_conversion = nullptr;
     m_rowCurrencies = m_book->several()
                           ? std::make_shared<const RowCurrencies>(m_book, *rows, selectedIds(), MoneyFormat)
@@ -78,11 +84,6 @@ ReportData::RunOutcome ReportData::RunReport(DateValue startDate, DateValue endD
     m_runEnd = endDate;
     m_notReconciledLeftOut = notReconciled.total;
     m_added = std::move(added);
-    // The categories are gathered on another core while the result is made; both only read the rows.
-    auto categories = std::async(std::launch::async, [this] {
-        CollectCategories(*FQuery->rows(), *FCategories);
-        m_categoryTree = CategoryTree::ofCategories(*FCategories, categoryDelimiter());
-    });
     fill();
     categories.get();
     return RunOutcome::Filled;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -59,6 +60,8 @@ struct Samples
     std::vector<Sample> dated;
     // Every transaction looked at, a dated one or not.
     std::uint64_t looked = 0;
+    // The rowids of those, in the table's order.
+    std::vector<std::int64_t> rowids;
 };
 
 // Transactions at evenly spaced ranks of the table's row order, so that they
@@ -93,6 +96,7 @@ Samples SampleTransactions(sqlite3* db, std::uint64_t rows, unsigned count,
         if (!found)
             break;
         ++samples.looked;
+        samples.rowids.push_back(rowid);
         if (rowid == std::numeric_limits<std::int64_t>::max())
             break;
         from = rowid + 1;
@@ -106,6 +110,9 @@ struct SampledRange
 {
     std::vector<std::string> boundaries;
     std::size_t expectedRows = 0;
+    // Sampled rowids in the table's order, where a count over the range is
+    // cheaper by slices of the table than by the parts' dates; else empty.
+    std::vector<std::int64_t> countSlices;
 };
 
 SampledRange SampleRange(Connection& connection, const std::string& startText, const std::string& endText,
@@ -141,6 +148,9 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
     std::erase_if(dated,
                   [&](const Sample& sample) { return sample.date < startText || sample.date > endText; });
     SampledRange range;
+    // A look-up through the date index costs about three rows of a walk of the table.
+    if (samples.looked > 0 && 3 * dated.size() >= samples.looked)
+        range.countSlices = std::move(samples.rowids);
     if (samples.looked > 0) {
         const auto reported =
             std::count_if(dated.begin(), dated.end(), [](const Sample& s) { return s.reported; });
@@ -160,11 +170,39 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
     return range;
 }
 
-// The parts of statement between the boundaries, and the same parts of the count beside it (none without
-// one).
-std::pair<std::vector<ReadPart>, std::vector<std::string>>
-PartsOf(const std::string& statement, const std::vector<std::string>& boundaries, const RangeCount* alongside)
+constexpr std::string_view CountedTable = " FROM CHECKINGACCOUNT_V1 WHERE ";
+
+// The count over the rowids from the sampled rowid at index from up to the one
+// at before (either end open for none), walking the table rather than an index.
+// Empty for a slice with no rowids.
+std::string CountOfSlice(const std::string& count, const std::vector<std::int64_t>& rowids,
+                         std::optional<std::size_t> from, std::optional<std::size_t> before)
 {
+    if (from && before && rowids[*from] >= rowids[*before])
+        return {};
+    std::string slice = count;
+    slice.replace(slice.find(CountedTable), CountedTable.size(),
+                  " FROM CHECKINGACCOUNT_V1 NOT INDEXED WHERE ");
+    if (from)
+        slice += " AND CHECKINGACCOUNT_V1.rowid>=" + std::to_string(rowids[*from]);
+    if (before)
+        slice += " AND CHECKINGACCOUNT_V1.rowid<" + std::to_string(rowids[*before]);
+    return slice;
+}
+
+// The parts of statement between the boundaries, and the parts of the count
+// beside it (none without one): over the same dates, or over slices of the
+// table at the sampled rowids where the range gives them.
+std::pair<std::vector<ReadPart>, std::vector<std::string>> PartsOf(const std::string& statement,
+                                                                   const SampledRange& range,
+                                                                   const RangeCount* alongside)
+{
+    const std::vector<std::string>& boundaries = range.boundaries;
+    const std::vector<std::int64_t>& rowids = range.countSlices;
+    const bool sliced = alongside && !rowids.empty() && !boundaries.empty() &&
+                        alongside->statement.find(CountedTable) != std::string::npos;
+    const std::size_t pieces = boundaries.size() + 1;
+    const auto cut = [&](std::size_t i) { return rowids.size() * i / pieces; };
     std::vector<ReadPart> parts;
     std::vector<std::string> counts;
     for (std::size_t i = 0; i <= boundaries.size(); ++i) {
@@ -172,7 +210,11 @@ PartsOf(const std::string& statement, const std::vector<std::string>& boundaries
         const bool withFrom = i > 0;
         const bool withBefore = i < boundaries.size();
         part.sql = ReportPartStatement(statement, withFrom, withBefore);
-        if (alongside)
+        if (sliced)
+            counts.push_back(CountOfSlice(alongside->statement, rowids,
+                                          withFrom ? std::optional(cut(i)) : std::nullopt,
+                                          withBefore ? std::optional(cut(i + 1)) : std::nullopt));
+        else if (alongside)
             counts.push_back(ReportPartStatement(alongside->statement, withFrom, withBefore));
         if (withFrom)
             part.textParams.emplace_back(PartFromParam, boundaries[i - 1]);
@@ -207,7 +249,7 @@ std::shared_ptr<RowSet> ReadReportRows(Connection& connection, const std::string
                                    ? SampleRange(connection, Unquoted(dates->fromLiteral),
                                                  Unquoted(dates->toLiteral), split, counted)
                                    : SampledRange{};
-    auto [parts, counts] = PartsOf(statement, range.boundaries, alongside);
+    auto [parts, counts] = PartsOf(statement, range, alongside);
     if (connection.path().empty()) {
         BusyCounter busy;
         std::shared_ptr<RowSet> rows = ReadPartRows(connection.handle(), parts.front());

@@ -41,8 +41,12 @@ struct CountedTransactions
 };
 
 // A count the parts make beside the rows: statement gives one integer over the
-// same TRANSDATE range as the report statement (FindDateRange), and each part
-// counts its own dates, in the same read as its rows. total is their sum.
+// same TRANSDATE range as the report statement (FindDateRange), in the same read
+// as the rows. total is the sum of the parts' counts. Each part counts its own
+// dates; where the range holds much of the table and the statement counts
+// FROM CHECKINGACCOUNT_V1 alone, each counts a slice of the table by rowid
+// instead, which a walk of the table reads at a third of the cost of the date
+// index and its look-ups.
 struct RangeCount
 {
     std::string statement;

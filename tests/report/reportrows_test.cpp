@@ -84,7 +84,8 @@ TEST_F(ReportRowsTest, PartsJoinToTheRowsOfOneConnection)
         const ReportSplit split{c.parts, 0};
         EXPECT_EQ(PartBoundaries(m_connection, "2009-03-02", DateText(end, "yyyy-mm-dd"), split).size(),
                   c.parts - 1);
-        // A count beside the rows, its range up to the end of the last day: each part counts its own dates.
+        // A count beside the rows, its range up to the end of the last day: over most of the table the
+        // parts count slices of its rowids, over a few days their own dates; either way the same total.
         RangeCount deposits{"SELECT COUNT(*) AS N FROM CHECKINGACCOUNT_V1 WHERE TRANSCODE='Deposit' AND "
                             "CHECKINGACCOUNT_V1.TRANSDATE BETWEEN \"2009-03-02\" AND \"" +
                             DateText(end, "yyyy-mm-dd") + "~\""};
