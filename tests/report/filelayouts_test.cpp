@@ -2,8 +2,11 @@
 // report gets from each, and which rows count.
 #include "reporttesting.h"
 
+#include "db/rowset.h"
+#include "db/rowstore.h"
 #include "report/filelayout.h"
 #include "report/readwait.h"
+#include "report/reportrows.h"
 #include "report/reportstatement.h"
 #include "support/fixturedb.h"
 #include "text/moneytext.h"
@@ -109,6 +112,35 @@ TEST_F(FileLayoutsTest, ReconciledOnlyCountsWhatItLeavesOut)
     report.setIncludeUnreconciled(true);
     Run(EncodeDate(2025, 1, 1), EncodeDate(2025, 1, 31));
     EXPECT_EQ(report.notReconciledLeftOut(), 0);
+}
+
+// Read in parts, the count of what a reconciled report leaves out is the sum of
+// the parts' counts: the same rows as the statement read whole, and each
+// transaction counted once, however many split parts it has, the void and the
+// deleted ones never.
+TEST_F(FileLayoutsTest, PartsCountWhatAReconciledReportLeavesOut)
+{
+    ReportData& report = Open(MakeCurrentFinanceDb(CurrentFile));
+    const AccountLists lists = SelectedAccountLists(report.accounts());
+    const DateValue from = EncodeDate(2025, 1, 1);
+    const DateValue to = EncodeDate(2025, 1, 31);
+    const std::string statement = ReportStatement(lists, from, to, {report.layout(), false});
+    for (const unsigned parts : {2u, 3u, 5u}) {
+        SCOPED_TRACE(parts);
+        RangeCount leftOut{NotReconciledCountStatement(lists, from, to, report.layout())};
+        PlainReadWait wait;
+        const std::shared_ptr<RowSet> rows =
+            ReadReportRows(m_connection, statement, wait, {parts, 0}, {}, &leftOut);
+        ASSERT_NE(rows, nullptr);
+        PlainReadWait wholeWait;
+        const std::shared_ptr<RowSet> whole = ReadReportRows(m_connection, statement, wholeWait, {1, 0});
+        ASSERT_EQ(rows->rowCount(), whole->rowCount());
+        for (std::size_t row = 0; row < rows->rowCount(); ++row)
+            for (int column = 0; column < static_cast<int>(rows->store(0).columnCount()); ++column)
+                ASSERT_EQ(rows->text(row, column), whole->text(row, column)) << row << ", " << column;
+        // The deposit, the transfer, the duplicate and the loop.
+        EXPECT_EQ(leftOut.total, 4);
+    }
 }
 
 TEST_F(FileLayoutsTest, ARangeOfOneDayHoldsItsRowsWithAndWithoutTimes)
