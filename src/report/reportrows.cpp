@@ -23,6 +23,9 @@ namespace quillet {
 
 namespace {
 
+// Below this size a file's count maps little enough to stay on the report's connection.
+constexpr std::int64_t SmallFileBytes = 16 << 20;
+constexpr const char* CountSql = "SELECT count(*) FROM CHECKINGACCOUNT_V1";
 // Transactions looked at per part to find where to cut.
 constexpr unsigned SamplesPerPart = 64;
 // Below this many transactions one connection is as quick as several; above
@@ -124,9 +127,15 @@ SampledRange SampleRange(Connection& connection, const std::string& startText, c
     std::uint64_t rows = 0;
     unsigned parts = split.parts;
     try {
-        // Counted on the report's own connection: a small file then opens no other.
+        // A small file is counted on the report's own connection and then opens no
+        // other; a large one on a connection of its own, as the pages the count
+        // maps would stay with the report's connection.
+        const bool small = SingleInteger(connection.handle(), "SELECT page_count * page_size FROM "
+                                                              "pragma_page_count(), pragma_page_size()") <
+                           SmallFileBytes;
         rows = static_cast<std::uint64_t>(
-            SingleInteger(connection.handle(), "SELECT count(*) FROM CHECKINGACCOUNT_V1"));
+            small ? SingleInteger(connection.handle(), CountSql)
+                  : SingleInteger(connection.file()->openConnection().get(), CountSql));
         if (rows < split.minimumTransactions)
             return {};
         if (split.transactionsPerPart > 0)
