@@ -1,5 +1,5 @@
 // Figure 15: the report of a file in today's layout beside the same number of transactions in the described
-// one.
+// one; the file of the layout the given file does not have is written for it.
 #include "figures.h"
 #include "generatedfile.h"
 #include "reporttab.h"
@@ -8,6 +8,7 @@
 
 #include "db/connection.h"
 #include "db/rowset.h"
+#include "report/filelayout.h"
 #include "reportview/qvreport.h"
 
 #include <cstdio>
@@ -21,15 +22,20 @@ constexpr double CurrentShapeRatioTarget = 1.15;
 
 } // namespace
 
-void CurrentShapeFigure(const BenchOptions& options, Connection& described, std::int64_t transactions)
+void CurrentShapeFigure(const BenchOptions& options, Connection& given, std::int64_t transactions)
 {
-    const std::string database =
-        GeneratedFile(options, QStringLiteral("current.qvb"),
-                      {QStringLiteral("--shape=current"), QString::number(transactions)});
-    Connection current;
-    current.setPath(database);
+    // The file of the other layout, with as many transactions, whichever layout the given one has.
+    const bool givenIsCurrent = ReadFileLayout(given.handle()).nestedCategories;
+    const std::string other =
+        givenIsCurrent ? GeneratedFile(options, QStringLiteral("described.qvb"), {QString::number(transactions)})
+                       : GeneratedFile(options, QStringLiteral("current.qvb"),
+                                       {QStringLiteral("--shape=current"), QString::number(transactions)});
+    Connection generated;
+    generated.setPath(other);
+    Connection& current = givenIsCurrent ? given : generated;
+    Connection& described = givenIsCurrent ? generated : given;
     try {
-        current.Open();
+        generated.Open();
         ReportTab tab(current);
         tab.selectAllAccounts();
         tab.report().RunReport(WholeRangeStart(), WholeRangeEnd());

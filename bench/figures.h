@@ -82,9 +82,10 @@ void MemoryFigure(const BenchOptions& options, const ReportFacts& facts);
 
 // Figure 16: the report of a small file written by the command line, against the shell, whole processes.
 void CommandLineFigure(const BenchOptions& options);
-// Figure 15: the report of a file of today's layout with as many transactions, against that of described
-// (the connection's file), and the filter, search and sort figures on it.
-void CurrentShapeFigure(const BenchOptions& options, Connection& described, std::int64_t transactions);
+// Figure 15: the report of a file of today's layout against that of a file of the described layout with as
+// many transactions, one of them given's file and the other written for it, and the filter, search and sort
+// figures on the one of today's layout.
+void CurrentShapeFigure(const BenchOptions& options, Connection& given, std::int64_t transactions);
 
 // Figure 11: opening the file in place and, in WAL mode without its index, through a private copy.
 void SnapshotFigure(const BenchOptions& options);
