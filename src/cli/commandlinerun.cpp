@@ -381,10 +381,6 @@ void KeepQtErrors(QtMsgType type, const QMessageLogContext& context, const QStri
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-} // namespace
-
-namespace {
-
 // The format the arguments ask for; null for none or for arguments not understood.
 const ExportFormat* AskedFormat(const QStringList& arguments)
 {

@@ -4,9 +4,9 @@
 #include "output/pdfexport.h"
 #include "output/print.h"
 #include "output/printtemplate.h"
+#include "output/savefile.h"
 #include "report/readwait.h"
 #include "report/reportdata.h"
-#include "output/savefile.h"
 #include "spreadsheet/workbookexport.h"
 
 #include <QGuiApplication>
@@ -55,11 +55,9 @@ void WritePdfFile(const ExportSource& source, const std::string& path)
             return std::make_unique<TenthsProgress>(source.progress, endRow - firstRow);
         });
     const ReportResult& result = *report.result();
-    // Converted pages print the one total and say how it was converted.
-    if (result.conversion())
-        print.setCurrencies(report.result());
     const std::string footnote = ReportFootnote(report, FootnoteOrder::Named);
-    // Over several currencies the pages say so, and with each in its own show each amount so.
+    // Over several currencies the pages say so, and with each in its own show each amount so;
+    // converted pages print the one total and say how it was converted.
     print.setCurrencies(report.result());
     print.setAddedColumn(report.result());
     print.Prepare(report.shownRows(), result.total(), result.startDate(), result.endDate(), footnote);
